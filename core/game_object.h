@@ -1,0 +1,83 @@
+// The base of every object in the playfield, the three object lists and the world-wide passes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/matrix.h"
+
+class GameObject {
+ public:
+  GameObject(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength, int32_t phase);
+  // Unlinks an object whose concrete destructor has not (a safety net, not the rule).
+  virtual ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  // Advances the object by one game tick, including its own erase and redraw.
+  virtual void tick() = 0;
+  // Draws once with exclusive-or and flips `drawn`.
+  virtual void draw() = 0;
+  // Reacts to contact with `other` (which may be null).
+  virtual void collide(GameObject* other) = 0;
+
+  GameObject* nextObject = nullptr;
+  GameObject* prevObject = nullptr;
+  GameObject* nextInGroup = nullptr;
+  GameObject* prevInGroup = nullptr;
+  int32_t points = 0;
+  int32_t segmentId;
+  int32_t phase;
+  int32_t strength;
+  int32_t radius;
+  int32_t destroySound = 901;
+  int32_t drawn = 0;
+  int32_t dead = 0;
+  int32_t inDefenseList = 0;
+  int32_t inHostileList = 0;
+  int32_t x;
+  int32_t y;
+  // The model transform of the last draw; an erase repeats it exactly.
+  Matrix matrix = identityMatrix;
+
+ protected:
+  // Sets the model transform to `matrix`, the colour when the class has one, and draws the
+  // segment, reporting failures; then flips `drawn`.
+  void drawSegmentWithMatrix();
+  void drawSegmentWithMatrix(uint32_t colour);
+  void eraseIfDrawn() {
+    if (drawn) draw();
+  }
+  // What every concrete destructor does first: leave the lists and take the image away.
+  void retire() {
+    unlinkFromLists();
+    eraseIfDrawn();
+  }
+
+ private:
+  void unlinkFromLists();
+};
+
+extern GameObject* objectList;
+extern GameObject* hostileList;
+extern GameObject* defenseList;
+extern bool repaintPending;
+extern uint32_t randomSeed;
+
+void addToObjectList(GameObject* obj);
+void removeFromObjectList(GameObject* obj);
+void addToHostileList(GameObject* obj);
+void removeFromHostileList(GameObject* obj);
+void addToDefenseList(GameObject* obj);
+void removeFromDefenseList(GameObject* obj);
+// Unlinks the object from whichever lists hold it (every concrete destructor starts so).
+void unlinkObject(GameObject* obj);
+
+void tickAllObjects();
+void deleteDeadObjects();
+void checkCollisions();
+void repaintWorld();
+void drawAllObjects();
+void clearWorld();
+
+// A pseudo-random value in [0, n); n must be at least 1.
+uint32_t gameRandom(uint32_t n);

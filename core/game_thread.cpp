@@ -1,0 +1,87 @@
+// The game thread's loop and tick, the game state and the holds on the game.
+#include "core/game_thread.h"
+
+#include <thread>
+
+#include "core/game_object.h"
+#include "platform/surface.h"
+#include "platform/tick_timer.h"
+
+GameState gameState = GameState::Title;
+int32_t stateTick = 0;
+
+GameMutex gameMutex;
+EventSem tickEvent;
+EventSem dialogDoneEvent;
+
+std::atomic<bool> gameRunning{false};
+std::atomic<uint64_t> gameThreadId{0};
+std::atomic<int> holdCount{0};
+
+namespace {
+
+std::thread gameThread;
+TickTimer tickTimer;
+
+}  // namespace
+
+void enterState(GameState state) {
+  gameState = state;
+  stateTick = 0;
+}
+
+bool holdGame() {
+  if (holdCount == 0 && !lockWithin(gameMutex, 1000)) return false;
+  ++holdCount;
+  return true;
+}
+
+void releaseGame() {
+  if (holdCount > 0 && --holdCount == 0) gameMutex.unlock();
+}
+
+void runGameTick() {
+  std::lock_guard guard(gameMutex);
+  auto index = static_cast<unsigned>(gameState);
+  if (index < gameStateCount && stateFunctions[index]) stateFunctions[index]();
+  if (repaintPending) repaintWorld();
+  deleteDeadObjects();
+  tickAllObjects();
+  gameSurface().present();
+}
+
+void gameThreadMain() {
+  while (gameRunning) {
+    tickEvent.wait();
+    // Posts that came while the last tick ran are dropped here: a slow tick slows the game.
+    tickEvent.reset();
+    runGameTick();
+  }
+  gameThreadId = 0;
+}
+
+bool startGameThread() {
+  gameRunning = true;
+  gameThreadId = 1;  // set before the thread can clear it on a quick exit
+  try {
+    gameThread = std::thread(gameThreadMain);
+  } catch (const std::system_error&) {
+    gameRunning = false;
+    gameThreadId = 0;
+    return false;
+  }
+  return true;
+}
+
+bool startTickTimer() { return tickTimer.start(tickEvent, std::chrono::milliseconds(50)); }
+
+void stopTickTimer() { tickTimer.stop(); }
+
+void endGameThread() {
+  if (!gameThread.joinable()) return;
+  if (gameThreadId == 0)
+    gameThread.join();
+  else
+    gameThread.detach();
+  gameThreadId = 0;
+}

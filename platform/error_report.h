@@ -1,0 +1,11 @@
+// The error reporters: modal boxes titled "ERROR", callable from any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+void reportError(const std::string& text);
+// "%s failed (%lX)" with the drawing surface's last error code.
+void reportPmError(const std::string& callName);
+// "%s failed (%ld)".
+void reportRc(const std::string& callName, long rc);

@@ -1,0 +1,23 @@
+// The current game window and its do-nothing stand-in.
+#include "platform/game_window.h"
+
+#include <atomic>
+
+namespace {
+
+class NullGameWindow final : public GameWindow {
+ public:
+  void postMessage(int, intptr_t) override {}
+  void enableMenuItem(int, bool) override {}
+  void invalidate() override {}
+  void showError(const std::string&) override {}
+};
+
+NullGameWindow nullWindow;
+std::atomic<GameWindow*> currentWindow{&nullWindow};
+
+}  // namespace
+
+GameWindow& gameWindow() { return *currentWindow.load(); }
+
+void setGameWindow(GameWindow* window) { currentWindow.store(window ? window : &nullWindow); }

@@ -1,0 +1,23 @@
+// The small interface through which game code reaches its window; the shell implements it
+// with Qt, the tests with a recording fake, and a null version stands in until either is set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class GameWindow {
+ public:
+  virtual ~GameWindow() = default;
+  // Posted: handled later on the user-interface thread.
+  virtual void postMessage(int message, intptr_t param = 0) = 0;
+  virtual void enableMenuItem(int id, bool enabled) = 0;
+  // Asks for a paint of the whole client area.
+  virtual void invalidate() = 0;
+  // Shows a modal box titled "ERROR" and returns when it has been dismissed.
+  virtual void showError(const std::string& text) = 0;
+};
+
+// The window in use; never null (a do-nothing window until one is set).
+GameWindow& gameWindow();
+// Sets the window in use; null restores the do-nothing window.
+void setGameWindow(GameWindow* window);

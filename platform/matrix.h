@@ -1,0 +1,31 @@
+// The nine-element transform of the drawing surface and the in-memory matrix operations.
+#pragma once
+
+#include <cstdint>
+
+// M11, M12, M21, M22 are 16.16 fixed point; M31, M32 integer translations; M13 = M23 = 0, M33 = 1.
+// A point (x, y) maps to (x·M11 + y·M21 + M31, x·M12 + y·M22 + M32).
+struct Matrix {
+  int32_t m11, m12, m13;
+  int32_t m21, m22, m23;
+  int32_t m31, m32, m33;
+  friend bool operator==(const Matrix&, const Matrix&) = default;
+};
+
+inline constexpr Matrix identityMatrix{0x10000, 0, 0, 0, 0x10000, 0, 0, 0, 1};
+
+struct Point {
+  int32_t x, y;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Result of `first` then `second`: p → second(first(p)).
+Matrix combine(const Matrix& first, const Matrix& second);
+
+// Applies the matrix to a point, truncating toward zero.
+Point transformPoint(const Matrix& m, Point p);
+
+// The old graphics layer's in-memory rotate and scale, "added after" the given matrix:
+// angle in 16.16 degrees, factors in 16.16, both about `centre`.
+void rotateMatrix(Matrix& m, int32_t angle, Point centre = {0, 0});
+void scaleMatrix(Matrix& m, int32_t sx, int32_t sy, Point centre = {0, 0});

@@ -1,0 +1,99 @@
+// Our retained-mode drawing surface: segments of drawing orders, model and view transforms,
+// exclusive-or drawing into a back buffer, and a front buffer for the window to show.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "platform/matrix.h"
+
+enum class TransformMode {
+  Replace,  // the given matrix becomes the model transform
+  Add,      // the given matrix is applied after the one in force
+};
+
+// Mix values of the old graphics layer that the game uses.
+inline constexpr int mixXor = 4;
+inline constexpr int backMixLeaveAlone = 5;
+
+struct SegmentData;  // parsed primitives of one segment; defined in the implementation
+
+class Surface {
+ public:
+  explicit Surface(int width = 0, int height = 0);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  // Both buffers take the new size and turn black.
+  void resize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // While a segment is open, drawing calls are recorded into it and nothing is drawn.
+  // Opening an id that holds a segment starts it afresh.
+  bool openSegment(int id);
+  bool closeSegment();
+  void deleteSegment(int id);  // harmless for an id that holds nothing
+  bool segmentExists(int id) const;
+  // Appends an order stream, taken as stored; unknown orders are skipped by the framing rules.
+  void putData(std::span<const uint8_t> orders);
+
+  // Recorded into the open segment; ignored when none is open.
+  void move(Point p);
+  void line(Point p);  // a line from a point to itself is one dot
+  void polyLine(std::span<const Point> points);
+  void setMix(int mix);
+  void setBackMix(int mix);
+
+  // Outside a segment: the colour for primitives that set none. Inside: recorded.
+  void setColor(uint32_t rgb);
+  // Outside a segment: sets the model transform. Inside, with Add: recorded, applied after
+  // the transform in force for the rest of the segment.
+  bool setModelTransform(const Matrix& m, TransformMode mode = TransformMode::Replace);
+  const Matrix& modelTransform() const { return model_; }
+
+  const Matrix& viewMatrix() const { return view_; }
+  void setViewMatrix(const Matrix& m) { view_ = m; }
+
+  // Replays the segment through the model transform and then the view, each pixel XORed
+  // with the colour. A second identical draw restores the pixels.
+  bool drawSegment(int id);
+
+  void fillBlack();
+
+  // The world point under a device pixel: the inverse of the view with the identity model.
+  Point deviceToWorld(Point device) const;
+
+  // Window pixels count from the bottom-left, y up; outside the buffer reads 0.
+  uint32_t pixel(int x, int y) const;
+  const std::vector<uint32_t>& backBuffer() const { return back_; }  // rows top first
+
+  // Copies the back buffer to the front buffer under the surface's own lock.
+  void present();
+  // Calls `show` with the front buffer (rows top first, 0x00RRGGBB) under the same lock.
+  void withFrontBuffer(const std::function<void(const uint32_t* pixels, int width, int height)>& show) const;
+
+  uint32_t lastError() const { return lastError_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> back_;
+  std::vector<uint32_t> front_;
+  mutable std::mutex frontLock_;
+  Matrix model_ = identityMatrix;
+  Matrix view_ = identityMatrix;
+  uint32_t colour_ = 0xFFFFFF;
+  uint32_t lastError_ = 0;
+};
+
+// The one surface every game object draws into (the game window's presentation space).
+Surface& gameSurface();

@@ -1,0 +1,50 @@
+// The recording game window.
+#include "tests/support/recording_window.h"
+
+void RecordingWindow::postMessage(int message, intptr_t param) {
+  std::lock_guard guard(lock_);
+  posted_.push_back({message, param});
+}
+
+void RecordingWindow::enableMenuItem(int id, bool enabled) {
+  std::lock_guard guard(lock_);
+  menuChanges_.emplace_back(id, enabled);
+}
+
+void RecordingWindow::invalidate() {
+  std::lock_guard guard(lock_);
+  ++invalidations_;
+}
+
+void RecordingWindow::showError(const std::string& text) {
+  std::lock_guard guard(lock_);
+  errors_.push_back(text);
+}
+
+std::vector<RecordingWindow::Posted> RecordingWindow::posted() const {
+  std::lock_guard guard(lock_);
+  return posted_;
+}
+
+std::vector<std::pair<int, bool>> RecordingWindow::menuChanges() const {
+  std::lock_guard guard(lock_);
+  return menuChanges_;
+}
+
+std::vector<std::string> RecordingWindow::errors() const {
+  std::lock_guard guard(lock_);
+  return errors_;
+}
+
+int RecordingWindow::invalidations() const {
+  std::lock_guard guard(lock_);
+  return invalidations_;
+}
+
+void RecordingWindow::clear() {
+  std::lock_guard guard(lock_);
+  posted_.clear();
+  menuChanges_.clear();
+  errors_.clear();
+  invalidations_ = 0;
+}
