@@ -89,9 +89,7 @@ constexpr Orders colour(uint32_t rgb) {
 constexpr Orders position(int32_t x, int32_t y) { return order(codeSetPosition, {{x, y}}); }
 
 // The unit circle: P = 1, Q = 1, R = 0, S = 0.
-constexpr Orders unitArcParameters() {
-  return order(codeSetArcParameters, {{1, 1}, {0, 0}});
-}
+constexpr Orders unitArcParameters() { return order(codeSetArcParameters, {{1, 1}, {0, 0}}); }
 
 constexpr Orders fullArc(int32_t radius) {
   Orders o;
@@ -141,7 +139,9 @@ constexpr Orders lineAt(std::initializer_list<Point> points) {
 }
 
 // A one-point line to the current position: one pixel.
-constexpr Orders dot(int32_t x, int32_t y) { return join(position(x, y), order(codeLineAtCurrent, {{x, y}})); }
+constexpr Orders dot(int32_t x, int32_t y) {
+  return join(position(x, y), order(codeLineAtCurrent, {{x, y}}));
+}
 
 constexpr Orders dots(std::initializer_list<Point> points) {
   Orders o;

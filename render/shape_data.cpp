@@ -6,6 +6,9 @@ namespace {
 
 using namespace orders;
 
+// The figures are laid out as the rows of the shape table.
+// clang-format off
+
 // Every stream begins with exclusive-or mix and the background left alone (added by shapeStream).
 // The template argument is the stream's stored length in bytes.
 
@@ -182,6 +185,8 @@ constexpr ResourceEntry shapeTable[] = {
     {resourceTypeShape, 1018, heptagram},
     {resourceTypeShape, 1019, catHead},
 };
+
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ bool shapesBuilt = false;
 
 namespace {
 
+// clang-format off
 constexpr ShapeSource buildOrder[] = {
     {ShapeId::Planet, 1000},          {ShapeId::NeighbourPlanet, 1014},
     {ShapeId::Shield, 1001},          {ShapeId::CatHead, 1019},
@@ -32,6 +33,8 @@ constexpr ShapeId deleteOrder[] = {
     ShapeId::CatHead,       ShapeId::Blast,        ShapeId::Shield,         ShapeId::NeighbourPlanet,
     ShapeId::Planet,
 };
+
+// clang-format on
 
 constexpr int sparksLargeDots = 50;
 

@@ -37,6 +37,4 @@ int defaultWindowSize(int screenHeight, int titleBarHeight, int menuHeight, int 
   return (screenHeight - 10 - titleBarHeight - menuHeight - 2 * dialogBorderHeight) / 100;
 }
 
-int clampWindowSize(int windowSize) {
-  return std::clamp(windowSize, smallestWindowSize, largestWindowSize);
-}
+int clampWindowSize(int windowSize) { return std::clamp(windowSize, smallestWindowSize, largestWindowSize); }

@@ -1,4 +1,6 @@
 // The shape library on the game surface: build and delete, colours, erasing, the logo, segment 6.
+#include "render/shape_library.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "platform/fixed_point.h"
 #include "platform/resources.h"
 #include "platform/surface.h"
-#include "render/shape_library.h"
 #include "render/view_transform.h"
 #include "tests/support/recording_window.h"
 
@@ -29,16 +30,26 @@ struct LibraryShape {
 };
 
 const LibraryShape libraryShapes[] = {
-    {ShapeId::Planet, 1000, false},         {ShapeId::Blast, 1002, false},
-    {ShapeId::Dart, 1003, false},           {ShapeId::SparksSmall, 1011, true},
-    {ShapeId::SparksMedium, 1012, true},    {ShapeId::SparksLarge, 0, true},
-    {ShapeId::Arrowhead, 1005, false},      {ShapeId::SpikedDiamond, 1006, false},
-    {ShapeId::DoublePentagon, 1008, false}, {ShapeId::Asteroid, 1010, false},
-    {ShapeId::Asterisk, 1009, false},       {ShapeId::Shield, 1001, true},
-    {ShapeId::Triangle, 1004, false},       {ShapeId::TriangleOrb, 1007, false},
-    {ShapeId::NeighbourPlanet, 1014, false}, {ShapeId::SolarCollector, 1015, false},
-    {ShapeId::EscapeShip, 1017, false},     {ShapeId::Heptagram, 1018, false},
-    {ShapeId::CatHead, 1019, false},        {ShapeId::MeowLogo, 1016, true},
+    {ShapeId::Planet, 1000, false},
+    {ShapeId::Blast, 1002, false},
+    {ShapeId::Dart, 1003, false},
+    {ShapeId::SparksSmall, 1011, true},
+    {ShapeId::SparksMedium, 1012, true},
+    {ShapeId::SparksLarge, 0, true},
+    {ShapeId::Arrowhead, 1005, false},
+    {ShapeId::SpikedDiamond, 1006, false},
+    {ShapeId::DoublePentagon, 1008, false},
+    {ShapeId::Asteroid, 1010, false},
+    {ShapeId::Asterisk, 1009, false},
+    {ShapeId::Shield, 1001, true},
+    {ShapeId::Triangle, 1004, false},
+    {ShapeId::TriangleOrb, 1007, false},
+    {ShapeId::NeighbourPlanet, 1014, false},
+    {ShapeId::SolarCollector, 1015, false},
+    {ShapeId::EscapeShip, 1017, false},
+    {ShapeId::Heptagram, 1018, false},
+    {ShapeId::CatHead, 1019, false},
+    {ShapeId::MeowLogo, 1016, true},
     {ShapeId::CatFace, 1013, true},
 };
 
@@ -117,7 +128,9 @@ TEST_F(ShapeLibrary, BuildsEveryShapeFromItsResourceAndDeletesThemAll) {
 
   deleteShapeLibrary();
   EXPECT_FALSE(shapesBuilt);
-  for (const LibraryShape& shape : libraryShapes) EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
+  for (const LibraryShape& shape : libraryShapes) {
+    EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
+  }
 }
 
 TEST_F(ShapeLibrary, DeletingAnUnbuiltLibraryLeavesTheSegmentsAlone) {
@@ -129,14 +142,14 @@ TEST_F(ShapeLibrary, DeletingAnUnbuiltLibraryLeavesTheSegmentsAlone) {
 
 TEST(ShapeLibraryOrder, BuildAndDeleteRunInTheFixedOrders) {
   const std::vector<std::pair<int, int>> build = {
-      {1, 1000},  {16, 1014}, {13, 1001}, {20, 1019}, {2, 1002},   {3, 1003},   {14, 1004},
-      {19, 1018}, {15, 1007}, {7, 1005},  {8, 1006},  {9, 1008},   {11, 1009},  {10, 1010},
+      {1, 1000},  {16, 1014}, {13, 1001}, {20, 1019},  {2, 1002},  {3, 1003},   {14, 1004},
+      {19, 1018}, {15, 1007}, {7, 1005},  {8, 1006},   {9, 1008},  {11, 1009},  {10, 1010},
       {4, 1011},  {5, 1012},  {6, 0},     {109, 1013}, {17, 1015}, {100, 1016}, {18, 1017}};
   std::vector<std::pair<int, int>> built;
   for (const ShapeSource& s : shapeBuildOrder()) built.emplace_back(segmentOf(s.segment), s.resourceId);
   EXPECT_EQ(built, build);
 
-  const std::vector<int> remove = {18, 100, 17, 109, 6, 5, 4, 10, 11, 9, 7,
+  const std::vector<int> remove = {18, 100, 17, 109, 6, 5,  4, 10, 11, 9, 7,
                                    8,  15,  19, 14,  3, 20, 2, 13, 16, 1};
   std::vector<int> removed;
   for (ShapeId id : shapeDeleteOrder()) removed.push_back(segmentOf(id));

@@ -1,4 +1,6 @@
 // The view for each window size, where world points land in the client area, and clicks back.
+#include "render/view_transform.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +9,6 @@
 
 #include "platform/settings.h"
 #include "platform/surface.h"
-#include "render/view_transform.h"
 #include "tests/support/recording_window.h"
 
 namespace {
@@ -138,15 +139,15 @@ TEST(WindowSize, DefaultComesFromTheScreenHeightBeforeTheClamp) {
     int screenHeight;
     int expected;
   };
-  for (Case c : {Case{480, 4}, Case{600, 5}, Case{768, 7}, Case{1024, 9}, Case{1200, 11},
-                 Case{300, 2}, Case{1157, 10}, Case{1158, 11}}) {
+  for (Case c : {Case{480, 4}, Case{600, 5}, Case{768, 7}, Case{1024, 9}, Case{1200, 11}, Case{300, 2},
+                 Case{1157, 10}, Case{1158, 11}}) {
     EXPECT_EQ(defaultWindowSize(c.screenHeight, 20, 20, 4), c.expected) << c.screenHeight;
   }
 }
 
 TEST(WindowSize, ClampKeepsFourToNine) {
-  const std::vector<std::pair<int, int>> cases = {{-3, 4}, {0, 4}, {3, 4}, {4, 4}, {6, 6},
-                                                  {9, 9}, {11, 9}, {12, 9}};
+  const std::vector<std::pair<int, int>> cases = {{-3, 4}, {0, 4}, {3, 4},  {4, 4},
+                                                  {6, 6},  {9, 9}, {11, 9}, {12, 9}};
   for (auto [given, expected] : cases) EXPECT_EQ(clampWindowSize(given), expected) << given;
 }
 
