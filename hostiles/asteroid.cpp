@@ -2,11 +2,12 @@
 #include "hostiles/asteroid.h"
 
 #include "hostiles/course.h"
-#include "hostiles/segments.h"
 #include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
-Asteroid::Asteroid(int32_t x, int32_t y) : SpiralHostile(asteroidSegment, x, y, 40, toughnessLevel + 10, 10) {
+Asteroid::Asteroid(int32_t x, int32_t y)
+    : SpiralHostile(segmentOf(ShapeId::Asteroid), x, y, 40, toughnessLevel + 10, 10) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();

@@ -2,12 +2,12 @@
 #include "hostiles/dive_ship.h"
 
 #include "hostiles/course.h"
-#include "hostiles/segments.h"
 #include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
 DiveShip::DiveShip(int32_t x, int32_t y)
-    : Hostile(dartSegment, x, y, 20, toughnessLevel / 2, 1),
+    : Hostile(segmentOf(ShapeId::Dart), x, y, 20, toughnessLevel / 2, 1),
       exactX(exactUnits(x)),
       exactY(exactUnits(y)),
       speed(atMost(speedLevel / 2 + 8, 60)) {

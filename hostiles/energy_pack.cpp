@@ -4,8 +4,8 @@
 #include "core/kept_objects.h"
 #include "core/shield.h"
 #include "hostiles/course.h"
-#include "hostiles/segments.h"
 #include "hostiles/sounds.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 #include "screens/status_display.h"
 #include "screens/text_objects.h"
@@ -20,7 +20,7 @@ constexpr int32_t digitTicks = 30;
 
 EnergyPack::EnergyPack(int32_t x, int32_t y)
     // Its pace follows the wave number, not speedLevel.
-    : SpiralHostile(catHeadSegment, x, y, 20, 1, atMost(waveNumber / 2 + 20, 70)) {
+    : SpiralHostile(segmentOf(ShapeId::CatHead), x, y, 20, 1, atMost(waveNumber / 2 + 20, 70)) {
   destroySound = soundEnergyRelease;
   chooseSide(speed < 40 ? 1.0 : 1.1);
   tick();

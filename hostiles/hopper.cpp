@@ -5,12 +5,13 @@
 
 #include "hostiles/course.h"
 #include "hostiles/missile.h"
-#include "hostiles/segments.h"
 #include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
 Hopper::Hopper(int32_t x, int32_t y)
-    : Hostile(heptagramSegment, x, y, 20, toughnessLevel / 4, 1), speed(atMost(speedLevel / 2 + 8, 60)) {
+    : Hostile(segmentOf(ShapeId::Heptagram), x, y, 20, toughnessLevel / 4, 1),
+      speed(atMost(speedLevel / 2 + 8, 60)) {
   pickHopTarget();
   exactX = exactUnits(x);
   exactY = exactUnits(y);

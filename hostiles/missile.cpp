@@ -3,15 +3,15 @@
 
 #include "core/game_object.h"
 #include "hostiles/course.h"
-#include "hostiles/segments.h"
 #include "hostiles/sounds.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
 Missile::Missile(int32_t x, int32_t y)
-    : Hostile(asteriskSegment, x, y, 20, toughnessLevel / 49, 1),
+    : Hostile(segmentOf(ShapeId::Asterisk), x, y, 20, toughnessLevel / 49, 1),
       exactX(exactUnits(x)),
       exactY(exactUnits(y)) {
   heading = directionToPlanet(x, y);

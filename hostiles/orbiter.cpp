@@ -4,8 +4,8 @@
 #include "core/game_thread.h"
 #include "hostiles/course.h"
 #include "hostiles/missile.h"
-#include "hostiles/segments.h"
 #include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr double orbitTurn = 1.57;
 }  // namespace
 
 Orbiter::Orbiter(int32_t x, int32_t y, int32_t orbitRadius, int32_t fireChance)
-    : SpiralHostile(doublePentagonSegment, x, y, 40, 1, atMost(speedLevel / 5 + 10, 40)),
+    : SpiralHostile(segmentOf(ShapeId::DoublePentagon), x, y, 40, 1, atMost(speedLevel / 5 + 10, 40)),
       orbitRadiusSquared(orbitRadius * orbitRadius),
       fireChance(fireChance) {
   strength = toughnessLevel / 2 + 10;

@@ -5,8 +5,8 @@
 
 #include "hostiles/course.h"
 #include "hostiles/missile.h"
-#include "hostiles/segments.h"
 #include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
 namespace {
@@ -40,7 +40,7 @@ const Braking& brakingFor(int32_t level) {
 }  // namespace
 
 Sniper::Sniper(int32_t x, int32_t y)
-    : Hostile(arrowheadSegment, x, y, 20, toughnessLevel / 2, approaching),
+    : Hostile(segmentOf(ShapeId::Arrowhead), x, y, 20, toughnessLevel / 2, approaching),
       exactX(exactUnits(x)),
       exactY(exactUnits(y)) {
   const Braking& braking = brakingFor(speedLevel);

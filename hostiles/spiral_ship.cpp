@@ -2,12 +2,13 @@
 #include "hostiles/spiral_ship.h"
 
 #include "hostiles/course.h"
-#include "hostiles/segments.h"
 #include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
 SpiralShip::SpiralShip(int32_t x, int32_t y)
-    : SpiralHostile(spikedDiamondSegment, x, y, 20, toughnessLevel / 10, atMost(speedLevel * 3 / 5 + 7, 70)) {
+    : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), x, y, 20, toughnessLevel / 10,
+                    atMost(speedLevel * 3 / 5 + 7, 70)) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();

@@ -3,8 +3,8 @@
 
 #include "hostiles/course.h"
 #include "hostiles/missile.h"
-#include "hostiles/segments.h"
 #include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int32_t firingBox = 900;
 }  // namespace
 
 Strafer::Strafer(int32_t x, int32_t y, int32_t fireChance)
-    : Hostile(triangleSegment, x, y, 20, toughnessLevel / 3, 1),
+    : Hostile(segmentOf(ShapeId::Triangle), x, y, 20, toughnessLevel / 3, 1),
       exactX(exactUnits(x)),
       exactY(exactUnits(y)),
       speed(atMost(speedLevel / 2 + 8, 60)),

@@ -5,8 +5,8 @@
 
 #include "hostiles/course.h"
 #include "hostiles/missile.h"
-#include "hostiles/segments.h"
 #include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
 #include "screens/spark_burst.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr double turnGrowth = 1.004;
 }  // namespace
 
 SwoopShip::SwoopShip(int32_t x, int32_t y, int32_t fireChance)
-    : SpiralHostile(triangleOrbSegment, x, y, 30, 1, atMost(speedLevel * 3 / 5 + 7, 70)),
+    : SpiralHostile(segmentOf(ShapeId::TriangleOrb), x, y, 30, 1, atMost(speedLevel * 3 / 5 + 7, 70)),
       fireChance(fireChance) {
   // Set after the base construction, so a toughnessLevel of 0 is kept (not raised to 1).
   strength = toughnessLevel;
