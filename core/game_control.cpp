@@ -90,7 +90,8 @@ void togglePause() {
   }
   paused = true;
   pausedText = new (std::nothrow) CenteredText(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
-  resumeText = new (std::nothrow) CenteredText(108, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+  resumeText =
+      new (std::nothrow) CenteredText(108, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
   gameSurface().present();
 }
 

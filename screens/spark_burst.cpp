@@ -11,9 +11,9 @@ namespace {
 
 // What sets the kinds apart, one row each.
 struct BurstKind {
-  int32_t life;        // the age at which the burst dies
-  int scaleShift;      // the scale at age a is a shifted left by this (16.16)
-  uint32_t fadeStep;   // taken from each colour byte per tick; never reaches below zero
+  int32_t life;       // the age at which the burst dies
+  int scaleShift;     // the scale at age a is a shifted left by this (16.16)
+  uint32_t fadeStep;  // taken from each colour byte per tick; never reaches below zero
 };
 
 // clang-format off

@@ -48,7 +48,8 @@ void updateScoreDisplay() {
   deleteKeptObject(scoreNumberText);
   char text[16];
   std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(score));
-  scoreNumberText = new (std::nothrow) PlacedText(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
+  scoreNumberText =
+      new (std::nothrow) PlacedText(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
 }
 
 void advanceWaveNumber() {
@@ -57,5 +58,6 @@ void advanceWaveNumber() {
   char text[16];
   // Shown as unsigned, as a 32-bit value.
   std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));
-  waveNumberText = new (std::nothrow) PlacedText(waveNumberSegment, text, statusColour, -650, -950, statusScale);
+  waveNumberText =
+      new (std::nothrow) PlacedText(waveNumberSegment, text, statusColour, -650, -950, statusScale);
 }

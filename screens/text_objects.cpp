@@ -36,7 +36,10 @@ void deleteTextSegment(int32_t segmentId) { gameSurface().deleteSegment(segmentI
 
 BlinkingText::BlinkingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
                            int32_t lastAge)
-    : GameObject(segmentId, centeredTextX(text, scale), y, 0, 1, 1), scale(scale), lastAge(lastAge), colour(colour) {
+    : GameObject(segmentId, centeredTextX(text, scale), y, 0, 1, 1),
+      scale(scale),
+      lastAge(lastAge),
+      colour(colour) {
   buildTextSegment(segmentId, text, scale);
   addToObjectList(this);
 }
@@ -63,7 +66,10 @@ void BlinkingText::draw() {
 // ---- SparkleText
 
 SparkleText::SparkleText(const char* text, int32_t x, int32_t y, int32_t scale, int32_t ticksLeft)
-    : GameObject(takePopupSegment(), x, y, 0, 1, 1), scale(scale), ticksLeft(ticksLeft), colour(sparklePalette[0]) {
+    : GameObject(takePopupSegment(), x, y, 0, 1, 1),
+      scale(scale),
+      ticksLeft(ticksLeft),
+      colour(sparklePalette[0]) {
   buildTextSegment(segmentId, text, scale);
   addToObjectList(this);
 }
@@ -155,7 +161,8 @@ void CenteredText::draw() {
 
 // ---- PlacedText
 
-PlacedText::PlacedText(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y, int32_t scale)
+PlacedText::PlacedText(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y,
+                       int32_t scale)
     : GameObject(segmentId, x, y, 0, 1, 1), scale(scale), colour(colour) {
   buildTextSegment(segmentId, text, scale);
   draw();

@@ -1,4 +1,6 @@
 // Blasts: their growth, their strikes, the score they bring, and when a click fires one.
+#include "core/blast.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/blast.h"
 #include "core/kept_objects.h"
 #include "platform/messages.h"
 #include "tests/core/test_hostile.h"
@@ -167,8 +168,8 @@ TEST_F(FiringTest, AFifthBlastWaitsForTheOldestToBeDeleted) {
 }
 
 TEST_F(FiringTest, NothingFiresOutsidePlayOrWhileTheGameIsHeld) {
-  for (GameState state : {GameState::Title, GameState::IncomingWave, GameState::WaveEnded, GameState::GameOver,
-                          GameState::Intro, GameState::HighScores}) {
+  for (GameState state : {GameState::Title, GameState::IncomingWave, GameState::WaveEnded,
+                          GameState::GameOver, GameState::Intro, GameState::HighScores}) {
     enterState(state);
     fireBlast({250, 250});
   }

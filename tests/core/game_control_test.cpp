@@ -1,11 +1,12 @@
 // Starting, pausing and stopping games: the world a start builds and what pause, New and the screens do.
+#include "core/game_control.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 #include <typeinfo>
 
-#include "core/game_control.h"
 #include "core/kept_objects.h"
 #include "core/planet.h"
 #include "core/shield.h"
@@ -57,8 +58,8 @@ TEST_F(GameControlTest, StartBuildsLabelsStarsPlanetAndShield) {
   EXPECT_EQ(shieldObject->strength, 100);
 
   // Newest first: the order of making, reversed.
-  const std::type_info* expected[] = {&typeid(Shield), &typeid(Planet), &typeid(Starfield), &typeid(PlacedText),
-                                      &typeid(PlacedText), &typeid(PlacedText)};
+  const std::type_info* expected[] = {&typeid(Shield),     &typeid(Planet),     &typeid(Starfield),
+                                      &typeid(PlacedText), &typeid(PlacedText), &typeid(PlacedText)};
   const int32_t segments[] = {13, 1, 12, 105, 102, 101};
   GameObject* obj = objectList;
   for (int i = 0; i < 6; ++i, obj = obj->nextObject) {

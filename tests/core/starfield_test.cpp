@@ -1,10 +1,11 @@
 // The starfield: at most fifty stars, none near the planet, a new field for each game.
+#include "core/starfield.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 
-#include "core/starfield.h"
 #include "tests/support/world_fixture.h"
 
 namespace {

@@ -71,14 +71,16 @@ TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
   // The planet's ocean circle (radius 90) and the white ring (radius 140) round the centre pixel.
   for (double angle = 0; angle < 6.28; angle += 0.3) {
     const Point ocean{static_cast<int32_t>(90 * std::cos(angle)), static_cast<int32_t>(90 * std::sin(angle))};
-    const Point ring{static_cast<int32_t>(140 * std::cos(angle)), static_cast<int32_t>(140 * std::sin(angle))};
+    const Point ring{static_cast<int32_t>(140 * std::cos(angle)),
+                     static_cast<int32_t>(140 * std::sin(angle))};
     EXPECT_TRUE(colourNear(ocean, {sea, sea ^ land})) << "size " << n << " angle " << angle;
     EXPECT_TRUE(colourNear(ring, {white, white ^ star})) << "size " << n << " angle " << angle;
   }
   EXPECT_EQ(toPixel({0, 0}), (Point{centre, centre}));
 
   // Every lit pixel belongs to the element of its colour and lies where that element stands.
-  const Box labels[] = {{-950, -950, -770, -910}, {500, -950, 695, -910}, {550, 900, 770, 940}, {850, 900, 975, 940}};
+  const Box labels[] = {
+      {-950, -950, -770, -910}, {500, -950, 695, -910}, {550, 900, 770, 940}, {850, 900, 975, 940}};
   int whites = 0, stars = 0, planet = 0;
   for (int py = 0; py < gameSurface().height(); ++py)
     for (int px = 0; px < gameSurface().width(); ++px) {
@@ -97,10 +99,12 @@ TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
         ++whites;
         bool inLabel = false;
         for (const Box& b : labels)
-          inLabel |= wx >= b.left - slack && wx <= b.right + slack && wy >= b.bottom - slack && wy <= b.top + slack;
+          inLabel |=
+              wx >= b.left - slack && wx <= b.right + slack && wy >= b.bottom - slack && wy <= b.top + slack;
         EXPECT_TRUE(inLabel || std::abs(r - 140) <= slack) << "size " << n << " pixel " << px << "," << py;
       } else {
-        ADD_FAILURE() << "size " << n << ": colour " << std::hex << colour << " at " << std::dec << px << "," << py;
+        ADD_FAILURE() << "size " << n << ": colour " << std::hex << colour << " at " << std::dec << px << ","
+                      << py;
       }
     }
   EXPECT_GT(planet, 0);
@@ -163,7 +167,8 @@ TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
     if (tick % 20 == 0) {
       eraseLiveObjects();
       ++checks;
-      ASSERT_TRUE(surfaceIsBlack()) << "size " << n << " tick " << tick << ": " << litPixels() << " pixels left";
+      ASSERT_TRUE(surfaceIsBlack()) << "size " << n << " tick " << tick << ": " << litPixels()
+                                    << " pixels left";
     }
   }
   EXPECT_GT(blastsFired, 50);

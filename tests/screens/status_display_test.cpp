@@ -1,11 +1,12 @@
 // The status display: labels, the score and wave numbers, their formats, places and replacement.
+#include "screens/status_display.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 
 #include "core/kept_objects.h"
-#include "screens/status_display.h"
 #include "screens/text_objects.h"
 #include "tests/support/world_fixture.h"
 

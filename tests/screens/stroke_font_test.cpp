@@ -1,11 +1,12 @@
 // The stroke font: glyph look-up, centring, and where the characters of a built text land.
+#include "screens/stroke_font.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "screens/stroke_font.h"
 #include "screens/text_objects.h"
 #include "tests/support/world_fixture.h"
 
@@ -24,12 +25,12 @@ TEST_P(CentringTest, LeftEndOfACentredText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CentringTest,
-                         ::testing::Values(CentringCase{"WAVE", 0x8000, -87},     //
-                                           CentringCase{"WAVE", 0x10000, -175},   //
-                                           CentringCase{"", 0x10000, 5},          //
-                                           CentringCase{"", 0x8000, 3},           //
-                                           CentringCase{nullptr, 0x10000, 5},     //
-                                           CentringCase{"wave", 0x10000, -115},   // 4 blanks of 60
+                         ::testing::Values(CentringCase{"WAVE", 0x8000, -87},       //
+                                           CentringCase{"WAVE", 0x10000, -175},     //
+                                           CentringCase{"", 0x10000, 5},            //
+                                           CentringCase{"", 0x8000, 3},             //
+                                           CentringCase{nullptr, 0x10000, 5},       //
+                                           CentringCase{"wave", 0x10000, -115},     // 4 blanks of 60
                                            CentringCase{"\xC9\x80", 0x10000, -55},  // high bytes: 60 each
                                            CentringCase{"GAME PAUSED", 0x10000, -425}));
 
@@ -102,7 +103,10 @@ TEST_F(TextLayoutTest, EachPenStepIsRoundedDownOnItsOwn) {
 
 TEST_F(TextLayoutTest, CharactersWithoutAGlyphAdvance60AndDrawNothing) {
   expectLayout("AbC", -300, 0x10000, {{"A", -300}, {"C", -300 + 90 + 60}});
-  expectLayout("A\xC9" "C", 0, 0x10000, {{"A", 0}, {"C", 150}});
+  expectLayout(
+      "A\xC9"
+      "C",
+      0, 0x10000, {{"A", 0}, {"C", 150}});
   PlacedText blanks(60, "abc\x80\xFF~", 0xFFFFFF, 0, 0, 0x10000);
   EXPECT_TRUE(surfaceIsBlack());
 }

@@ -1,4 +1,6 @@
 // Text objects and spark bursts: when each is on the screen, in which colour, and when it ends.
+#include "screens/text_objects.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "screens/spark_burst.h"
-#include "screens/text_objects.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -176,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BurstCase{"Large", [](int32_t x, int32_t y) -> GameObject* { return new LargeSparkBurst(x, y); }, 64,
                   0x818181, 0x10000},
-        BurstCase{"Medium", [](int32_t x, int32_t y) -> GameObject* { return new MediumSparkBurst(x, y); }, 30,
-                  0xA8A8A8, 30 << 12},
+        BurstCase{"Medium", [](int32_t x, int32_t y) -> GameObject* { return new MediumSparkBurst(x, y); },
+                  30, 0xA8A8A8, 30 << 12},
         BurstCase{"Small", [](int32_t x, int32_t y) -> GameObject* { return new SmallSparkBurst(x, y); }, 20,
                   0x7A7A7A, 20 << 12}),
     [](const auto& info) { return std::string(info.param.name); });
