@@ -3,6 +3,7 @@
 
 #include "core/game_thread.h"
 #include "core/kept_objects.h"
+#include "platform/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
 
@@ -28,4 +29,5 @@ void clickOnWorld(Point pixel) {
   deleteKeptObject(restartCaptionText);
   deleteKeptObject(restartCodeText);
   deleteKeptObject(clickPromptText);
+  gameSurface().present();
 }

@@ -111,7 +111,7 @@ TEST(EnteredName, KeepsAtMost15CharactersInUpperCase) {
 
 class HighScoreEntryTest : public ScreenTest {};
 
-TEST_F(HighScoreEntryTest, AskesForTheNameStoresTheEntryAndSavesAtOnce) {
+TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   score = 650;
   waveNumber = 17;

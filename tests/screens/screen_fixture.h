@@ -10,6 +10,7 @@
 #include "core/game_object.h"
 #include "core/game_thread.h"
 #include "core/kept_objects.h"
+#include "platform/messages.h"
 #include "platform/profile_store.h"
 #include "platform/settings.h"
 #include "platform/surface.h"

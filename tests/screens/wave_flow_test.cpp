@@ -199,7 +199,9 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
     EXPECT_EQ(text->y, line.y);
     EXPECT_EQ(text->scale, line.scale);
     EXPECT_EQ(text->ticksLeft, line.ticks - 1);
-    if (line.tick == 5) EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 906}}));
+    if (line.tick == 5) {
+      EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 906}}));
+    }
   }
   runTicks(299 - at);
   EXPECT_EQ(gameState, GameState::Victory);
