@@ -1,7 +1,9 @@
 // High scores: the ranking, the stored record, the name hand-shake and the high-score screen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "screens/high_scores.h"
@@ -117,7 +119,12 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   waveNumber = 17;
   window.typedName = "fifteen chars!!";
   tickEvent.post();
-  enterHighScore();
+  // The window answers inside the post: a wait armed only after posting would never end.
+  auto entering = std::async(std::launch::async, enterHighScore);
+  if (entering.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    dialogDoneEvent.post();
+    FAIL() << "the answer to the name request was lost";
+  }
 
   EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_HIGHSCORENAME, 0}}));
   const HighScoreEntry& entry = highScoreTable.entries[3];
