@@ -1,0 +1,4 @@
+// The in-memory Settings record, all zeros until the profile is read.
+#include "platform/settings.h"
+
+Settings settings{};

@@ -1,0 +1,56 @@
+// The library of vector shapes: retained segments of the game surface, built once at start-up.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+enum class ShapeId : int32_t {
+  Planet = 1,
+  Blast = 2,
+  Dart = 3,
+  SparksSmall = 4,
+  SparksMedium = 5,
+  SparksLarge = 6,
+  Arrowhead = 7,
+  SpikedDiamond = 8,
+  DoublePentagon = 9,
+  Asteroid = 10,
+  Asterisk = 11,
+  Starfield = 12,
+  Shield = 13,
+  Triangle = 14,
+  TriangleOrb = 15,
+  NeighbourPlanet = 16,
+  SolarCollector = 17,
+  EscapeShip = 18,
+  Heptagram = 19,
+  CatHead = 20,
+  MeowLogo = 100,
+  CatFace = 109,
+};
+
+constexpr int32_t segmentOf(ShapeId id) { return static_cast<int32_t>(id); }
+
+// One step of the start-up build: a segment and the resource it is copied from
+// (0: the segment is built in code).
+struct ShapeSource {
+  ShapeId segment;
+  int resourceId;
+};
+
+extern bool shapesBuilt;
+
+// Opens segment `segmentId`, appends the stored stream of shape resource `resourceId` as it
+// stands, and closes the segment.
+void loadShapeResource(int32_t segmentId, int resourceId);
+// Segment 6: fifty dots at random in the square from -999 to 999, drawn from gameRandom.
+void buildSparksLargeShape();
+void deleteShape(int32_t segmentId);
+
+// Builds every library segment in the start-up order, then sets shapesBuilt.
+void buildShapeLibrary();
+// Deletes the library segments in the shutdown order, if they were built.
+void deleteShapeLibrary();
+
+std::span<const ShapeSource> shapeBuildOrder();
+std::span<const ShapeId> shapeDeleteOrder();

@@ -1,0 +1,40 @@
+// View transform arithmetic: world to window pixels and back, and choosing a window size.
+#include "render/view_transform.h"
+
+#include <algorithm>
+
+#include "platform/error_report.h"
+#include "platform/game_window.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+
+Matrix viewTransformFor(int windowSize) {
+  Matrix view = identityMatrix;
+  // Integer division on purpose: the scale is a little under N/20 for every N but 5, which
+  // keeps world x = 1000 inside the last pixel column.
+  int32_t scale = (windowSize * 32768) / 10;
+  view.m11 = scale;
+  view.m22 = scale;
+  view.m31 = 50 * windowSize;
+  view.m32 = 50 * windowSize;
+  return view;
+}
+
+void resetViewTransform() {
+  gameSurface().setViewMatrix(viewTransformFor(settings.windowSize));
+  gameWindow().invalidate();
+}
+
+Point windowToWorld(Point pixel) {
+  Surface& surface = gameSurface();
+  if (!surface.setModelTransform(identityMatrix, TransformMode::Replace)) {
+    reportPmError("GpiSetModelTransformMatrix");
+  }
+  return surface.deviceToWorld(pixel);
+}
+
+int defaultWindowSize(int screenHeight, int titleBarHeight, int menuHeight, int dialogBorderHeight) {
+  return (screenHeight - 10 - titleBarHeight - menuHeight - 2 * dialogBorderHeight) / 100;
+}
+
+int clampWindowSize(int windowSize) { return std::clamp(windowSize, smallestWindowSize, largestWindowSize); }

@@ -1,0 +1,24 @@
+// The view transform from the world square onto the client area, and the window-size arithmetic.
+#pragma once
+
+#include "platform/matrix.h"
+
+inline constexpr int smallestWindowSize = 4;
+inline constexpr int largestWindowSize = 9;
+
+// The view for a client area 100·N pixels wide: scale (N·32768) div 10 in 16.16 on both axes,
+// the world origin 50·N pixels from the left and bottom edges.
+Matrix viewTransformFor(int windowSize);
+
+// Sets the view for settings.windowSize on the game surface, replacing any change made to it,
+// and asks for a repaint of the whole client area.
+void resetViewTransform();
+
+// The world point under a client pixel (counted from the bottom-left, y up), through the inverse
+// of whatever view is in force.
+Point windowToWorld(Point pixel);
+
+// The largest size whose client area fits the screen height with 10 pixels to spare; not clamped.
+int defaultWindowSize(int screenHeight, int titleBarHeight, int menuHeight, int dialogBorderHeight);
+// Into 4..9.
+int clampWindowSize(int windowSize);

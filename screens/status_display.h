@@ -1,0 +1,15 @@
+// The status display: labels and numbers for the wave, the score and the shield.
+#pragma once
+
+#include <cstdint>
+
+extern uint32_t score;
+extern bool scoreChanged;
+extern int32_t waveNumber;
+
+// Makes the "WAVE", "SCORE" and "SHIELD" labels, in that order.
+void createStatusLabels();
+// Replaces the score number when `scoreChanged` is set.
+void updateScoreDisplay();
+// Adds one to `waveNumber` and replaces the wave number's text.
+void advanceWaveNumber();

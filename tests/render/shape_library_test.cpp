@@ -1,0 +1,355 @@
+// The shape library on the game surface: build and delete, colours, erasing, the logo, segment 6.
+#include "render/shape_library.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game_object.h"
+#include "platform/fixed_point.h"
+#include "platform/resources.h"
+#include "platform/surface.h"
+#include "render/view_transform.h"
+#include "tests/support/recording_window.h"
+
+namespace {
+
+using Image = std::vector<uint32_t>;
+
+constexpr uint32_t objectColour = 0x2A5A8C;
+
+struct LibraryShape {
+  ShapeId id;
+  int resourceId;  // 0: built in code
+  bool objectColoured;
+};
+
+const LibraryShape libraryShapes[] = {
+    {ShapeId::Planet, 1000, false},
+    {ShapeId::Blast, 1002, false},
+    {ShapeId::Dart, 1003, false},
+    {ShapeId::SparksSmall, 1011, true},
+    {ShapeId::SparksMedium, 1012, true},
+    {ShapeId::SparksLarge, 0, true},
+    {ShapeId::Arrowhead, 1005, false},
+    {ShapeId::SpikedDiamond, 1006, false},
+    {ShapeId::DoublePentagon, 1008, false},
+    {ShapeId::Asteroid, 1010, false},
+    {ShapeId::Asterisk, 1009, false},
+    {ShapeId::Shield, 1001, true},
+    {ShapeId::Triangle, 1004, false},
+    {ShapeId::TriangleOrb, 1007, false},
+    {ShapeId::NeighbourPlanet, 1014, false},
+    {ShapeId::SolarCollector, 1015, false},
+    {ShapeId::EscapeShip, 1017, false},
+    {ShapeId::Heptagram, 1018, false},
+    {ShapeId::CatHead, 1019, false},
+    {ShapeId::MeowLogo, 1016, true},
+    {ShapeId::CatFace, 1013, true},
+};
+
+std::string nameOf(ShapeId id) { return "segment " + std::to_string(segmentOf(id)); }
+
+// Scale (x and y in hundredths), then turn (whole degrees), then move to (x, y) in world units.
+Matrix placed(int scaleX, int scaleY, int degrees, int x, int y) {
+  Matrix m = identityMatrix;
+  scaleMatrix(m, scaleX * fx::one / 100, scaleY * fx::one / 100);
+  rotateMatrix(m, degrees * fx::one);
+  m.m31 += x;
+  m.m32 += y;
+  return m;
+}
+
+// A one-to-one view: one world unit per pixel, world (0, 0) at pixel (offset, offset).
+Matrix unitView(int offset) {
+  Matrix v = identityMatrix;
+  v.m31 = v.m32 = offset;
+  return v;
+}
+
+class ShapeLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gameSurface().resize(900, 902);
+    gameSurface().setViewMatrix(viewTransformFor(9));
+    randomSeed = 12345;
+    buildShapeLibrary();
+  }
+  void TearDown() override {
+    deleteShapeLibrary();
+    gameSurface().resize(0, 0);
+    gameSurface().setViewMatrix(identityMatrix);
+  }
+
+  static void draw(ShapeId id, const Matrix& m, uint32_t colour = objectColour) {
+    Surface& s = gameSurface();
+    ASSERT_TRUE(s.setModelTransform(m));
+    s.setColor(colour);
+    ASSERT_TRUE(s.drawSegment(segmentOf(id)));
+  }
+  static Image drawnAlone(ShapeId id, const Matrix& m, uint32_t colour = objectColour) {
+    gameSurface().fillBlack();
+    draw(id, m, colour);
+    return gameSurface().backBuffer();
+  }
+  static int litCount(const Image& image) {
+    return static_cast<int>(std::count_if(image.begin(), image.end(), [](uint32_t p) { return p != 0; }));
+  }
+
+  RecordingWindow window;
+};
+
+TEST_F(ShapeLibrary, BuildsEveryShapeFromItsResourceAndDeletesThemAll) {
+  EXPECT_TRUE(shapesBuilt);
+  const Matrix big = placed(400, 400, 0, 0, 0);
+  const int scratch = 198;
+  for (const LibraryShape& shape : libraryShapes) {
+    SCOPED_TRACE(nameOf(shape.id));
+    ASSERT_TRUE(gameSurface().segmentExists(segmentOf(shape.id)));
+    if (shape.resourceId == 0) continue;
+    Image fromLibrary = drawnAlone(shape.id, big);
+    gameSurface().openSegment(scratch);
+    gameSurface().putData(findResource(resourceTypeShape, shape.resourceId));
+    gameSurface().closeSegment();
+    gameSurface().fillBlack();
+    gameSurface().setColor(objectColour);
+    gameSurface().drawSegment(scratch);
+    gameSurface().deleteSegment(scratch);
+    EXPECT_GT(litCount(fromLibrary), 0);
+    EXPECT_TRUE(fromLibrary == gameSurface().backBuffer());
+  }
+  EXPECT_FALSE(gameSurface().segmentExists(segmentOf(ShapeId::Starfield)));
+  EXPECT_TRUE(window.errors().empty());
+
+  deleteShapeLibrary();
+  EXPECT_FALSE(shapesBuilt);
+  for (const LibraryShape& shape : libraryShapes) {
+    EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
+  }
+}
+
+TEST_F(ShapeLibrary, DeletingAnUnbuiltLibraryLeavesTheSegmentsAlone) {
+  shapesBuilt = false;
+  deleteShapeLibrary();
+  EXPECT_TRUE(gameSurface().segmentExists(segmentOf(ShapeId::Planet)));
+  shapesBuilt = true;
+}
+
+// A segment that cannot be opened is reported and left out; the build goes on, and nothing
+// spills into the segment that stood open.
+TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
+  deleteShapeLibrary();
+  const int strayOpen = 197;
+  ASSERT_TRUE(gameSurface().openSegment(strayOpen));
+  buildShapeLibrary();
+  ASSERT_TRUE(gameSurface().closeSegment());
+
+  EXPECT_TRUE(shapesBuilt);
+  EXPECT_EQ(window.errors(), std::vector<std::string>(21, "GpiOpenSegment failed (2002)"));
+  for (const LibraryShape& shape : libraryShapes) {
+    EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
+  }
+  gameSurface().fillBlack();
+  gameSurface().setModelTransform(identityMatrix);
+  gameSurface().drawSegment(strayOpen);
+  EXPECT_EQ(litCount(gameSurface().backBuffer()), 0);
+  gameSurface().deleteSegment(strayOpen);
+}
+
+TEST(ShapeLibraryOrder, BuildAndDeleteRunInTheFixedOrders) {
+  const std::vector<std::pair<int, int>> build = {
+      {1, 1000},  {16, 1014}, {13, 1001}, {20, 1019},  {2, 1002},  {3, 1003},   {14, 1004},
+      {19, 1018}, {15, 1007}, {7, 1005},  {8, 1006},   {9, 1008},  {11, 1009},  {10, 1010},
+      {4, 1011},  {5, 1012},  {6, 0},     {109, 1013}, {17, 1015}, {100, 1016}, {18, 1017}};
+  std::vector<std::pair<int, int>> built;
+  for (const ShapeSource& s : shapeBuildOrder()) built.emplace_back(segmentOf(s.segment), s.resourceId);
+  EXPECT_EQ(built, build);
+
+  const std::vector<int> remove = {18, 100, 17, 109, 6, 5,  4, 10, 11, 9, 7,
+                                   8,  15,  19, 14,  3, 20, 2, 13, 16, 1};
+  std::vector<int> removed;
+  for (ShapeId id : shapeDeleteOrder()) removed.push_back(segmentOf(id));
+  EXPECT_EQ(removed, remove);
+}
+
+struct Placement {
+  const char* name;
+  Matrix matrix;
+  bool showsEveryShape;  // false: may show nothing (wholly off, or only the outline's far parts)
+  bool whollyOff;
+};
+
+const Placement placements[] = {
+    {"unit at the origin", placed(100, 100, 0, 0, 0), true, false},
+    {"scaled and turned", placed(250, 250, 30, 300, -200), true, false},
+    {"small", placed(30, 30, 0, -500, 500), true, false},
+    {"unequal scales, turned", placed(300, 50, 123, 100, 100), true, false},
+    {"partly off the right edge", placed(200, 200, 0, 980, 0), true, false},
+    {"partly off the bottom", placed(150, 150, 20, -300, -1010), true, false},
+    {"ninety times larger than the window", placed(9000, 9000, 0, 0, 0), false, false},
+    {"wholly off, top right", placed(100, 100, 0, 5000, 5000), false, true},
+    {"wholly off, left", placed(100, 100, 45, -3000, 100), false, true},
+};
+
+TEST_F(ShapeLibrary, DrawingAnyShapeTwiceLeavesTheSurfaceAsItWas) {
+  // A busy background, so that restoring it means more than restoring black.
+  draw(ShapeId::Planet, placed(900, 900, 0, 0, 0), 0);
+  draw(ShapeId::SparksLarge, placed(100, 100, 0, 0, 0), 0xFFFFFF);
+  draw(ShapeId::CatFace, placed(500, 500, 10, 100, 0), 0x808080);
+  const Image background = gameSurface().backBuffer();
+  ASSERT_GT(litCount(background), 1000);
+
+  for (const Placement& place : placements) {
+    for (const LibraryShape& shape : libraryShapes) {
+      SCOPED_TRACE(nameOf(shape.id) + ", " + place.name);
+      draw(shape.id, place.matrix);
+      bool changed = gameSurface().backBuffer() != background;
+      if (place.showsEveryShape) {
+        EXPECT_TRUE(changed);
+      }
+      if (place.whollyOff) {
+        EXPECT_FALSE(changed);
+      }
+      draw(shape.id, place.matrix);
+      EXPECT_TRUE(gameSurface().backBuffer() == background);
+    }
+  }
+}
+
+TEST_F(ShapeLibrary, ColouredShapesKeepTheirColoursOthersTakeTheObjects) {
+  const Matrix m = placed(300, 300, 0, 0, 0);
+  for (const LibraryShape& shape : libraryShapes) {
+    SCOPED_TRACE(nameOf(shape.id));
+    Image first = drawnAlone(shape.id, m, 0x123456);
+    Image second = drawnAlone(shape.id, m, 0x654321);
+    ASSERT_GT(litCount(first), 0);
+    std::set<uint32_t> firstColours(first.begin(), first.end());
+    firstColours.erase(0);
+    if (shape.objectColoured) {
+      EXPECT_EQ(firstColours, std::set<uint32_t>{0x123456});
+      for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i] != 0, second[i] != 0);
+    } else {
+      EXPECT_TRUE(first == second);
+      EXPECT_EQ(firstColours.count(0x123456), 0u);
+    }
+  }
+}
+
+// Columns of the surface that hold a lit pixel, as runs [first, last].
+std::vector<std::pair<int, int>> litColumnRuns() {
+  const Surface& s = gameSurface();
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < s.width(); ++x) {
+    bool lit = false;
+    for (int y = 0; y < s.height() && !lit; ++y) lit = s.pixel(x, y) != 0;
+    if (!lit) continue;
+    if (!runs.empty() && runs.back().second == x - 1) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  return runs;
+}
+
+std::pair<int, int> litRowRange() {
+  const Surface& s = gameSurface();
+  int low = s.height(), high = -1;
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x)
+      if (s.pixel(x, y) != 0) {
+        low = std::min(low, y);
+        high = std::max(high, y);
+      }
+  return {low, high};
+}
+
+// The letters' translations are world units after the object's scale, so at half size the
+// letters stand apart: M 0-30, E 45-65, O 80-105, W 120-160.
+TEST_F(ShapeLibrary, LogoAtHalfScaleSpellsFourLettersOneHundredAndSixtyWide) {
+  gameSurface().setViewMatrix(unitView(100));
+  drawnAlone(ShapeId::MeowLogo, placed(50, 50, 0, 0, 0));
+  const std::vector<std::pair<int, int>> letters = {{100, 130}, {145, 165}, {180, 205}, {220, 260}};
+  EXPECT_EQ(litColumnRuns(), letters);
+  EXPECT_EQ(litRowRange(), (std::pair<int, int>{100, 140}));
+
+  // At full size the left edges keep their distances and the letters run into each other.
+  drawnAlone(ShapeId::MeowLogo, placed(100, 100, 0, 0, 0));
+  EXPECT_EQ(litColumnRuns(), (std::vector<std::pair<int, int>>{{100, 300}}));
+  EXPECT_EQ(litRowRange(), (std::pair<int, int>{100, 180}));
+}
+
+TEST_F(ShapeLibrary, BlastIsACircleOfFortyThatStretchesIntoAnEllipse) {
+  gameSurface().setViewMatrix(unitView(400));
+  drawnAlone(ShapeId::Blast, placed(100, 100, 0, 0, 0));
+  EXPECT_EQ(litColumnRuns(), (std::vector<std::pair<int, int>>{{360, 440}}));
+  EXPECT_EQ(litRowRange(), (std::pair<int, int>{360, 440}));
+  EXPECT_EQ(gameSurface().pixel(400, 400), 0u);
+
+  drawnAlone(ShapeId::Blast, placed(200, 100, 0, 0, 0));
+  EXPECT_EQ(litColumnRuns(), (std::vector<std::pair<int, int>>{{320, 480}}));
+  EXPECT_EQ(litRowRange(), (std::pair<int, int>{360, 440}));
+}
+
+TEST_F(ShapeLibrary, SparkDotsAreOnePixelEachAtAnyScale) {
+  for (int scale : {100, 400, 700}) {
+    EXPECT_EQ(litCount(drawnAlone(ShapeId::SparksSmall, placed(scale, scale, 0, 0, 0))), 10) << scale;
+    EXPECT_EQ(litCount(drawnAlone(ShapeId::SparksMedium, placed(scale, scale, 0, 0, 0))), 14) << scale;
+  }
+}
+
+// The dots that fifty pairs drawn from `seed` should light, x drawn before y; a point drawn twice
+// cancels itself.
+std::set<std::pair<int, int>> expectedLargeSparks(uint32_t seed) {
+  randomSeed = seed;
+  std::set<std::pair<int, int>> dots;
+  for (int i = 0; i < 50; ++i) {
+    int x = static_cast<int>(gameRandom(1999)) - 999;
+    int y = static_cast<int>(gameRandom(1999)) - 999;
+    auto [at, fresh] = dots.emplace(x, y);
+    if (!fresh) dots.erase(at);
+  }
+  return dots;
+}
+
+std::set<std::pair<int, int>> litLargeSparks() {
+  gameSurface().fillBlack();
+  gameSurface().setModelTransform(identityMatrix);
+  gameSurface().setColor(0xFFFFFF);
+  gameSurface().drawSegment(segmentOf(ShapeId::SparksLarge));
+  std::set<std::pair<int, int>> lit;
+  const Surface& s = gameSurface();
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x)
+      if (s.pixel(x, y) != 0) lit.emplace(x - 1000, y - 1000);
+  return lit;
+}
+
+TEST_F(ShapeLibrary, LargeSparksAreFiftyDotsDrawnFromTheSeed) {
+  gameSurface().resize(2001, 2001);
+  gameSurface().setViewMatrix(unitView(1000));
+  auto expected = expectedLargeSparks(777);
+  ASSERT_GE(expected.size(), 48u);
+  for (auto [x, y] : expected) {
+    ASSERT_LE(std::abs(x), 999);
+    ASSERT_LE(std::abs(y), 999);
+  }
+
+  randomSeed = 777;
+  buildSparksLargeShape();
+  const uint32_t seedAfter = randomSeed;
+  EXPECT_EQ(litLargeSparks(), expected);
+  expectedLargeSparks(777);
+  EXPECT_EQ(seedAfter, randomSeed) << "segment 6 draws exactly a hundred random numbers";
+
+  randomSeed = 778;
+  buildSparksLargeShape();
+  EXPECT_NE(litLargeSparks(), expected);
+}
+
+}  // namespace
