@@ -12,7 +12,7 @@ ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
   // The surface covers every pixel: nothing is to be erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  // A window of its own, as the old client window was, so the desktop sees its exact geometry.
+  // A window of its own, so the desktop (and a test driving it) sees its exact geometry.
   setAttribute(Qt::WA_NativeWindow);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -25,7 +25,8 @@ bool ClientWidget::event(QEvent* event) {
 
 void ClientWidget::paintEvent(QPaintEvent*) {
   gameSurface().withFrontBuffer([this](const uint32_t* pixels, int width, int height) {
-    if (shown_.width() != width || shown_.height() != height) shown_ = QImage(width, height, QImage::Format_RGB32);
+    if (shown_.width() != width || shown_.height() != height)
+      shown_ = QImage(width, height, QImage::Format_RGB32);
     if (width == 0 || height == 0) return;
     auto* out = reinterpret_cast<uint32_t*>(shown_.bits());
     std::transform(pixels, pixels + static_cast<size_t>(width) * height, out,

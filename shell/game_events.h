@@ -1,4 +1,4 @@
-// The Qt events that carry the old window messages to the game window's procedure.
+// The Qt events that carry private messages, menu commands and paints to the game window's procedure.
 #pragma once
 
 #include <QEvent>

@@ -81,7 +81,8 @@ void buildGameMenu(QMenuBar& bar, std::function<void(int id)> command) {
     if (isSizeItem(entry.id)) item->setCheckable(true);
   }
   // Alt+Q, whether or not it comes as a capital, quits from anywhere in the window.
-  items[menu::quit]->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Q)});
+  items[menu::quit]->setShortcuts(
+      {QKeySequence(Qt::ALT | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Q)});
 }
 
 QAction* menuItem(int id) {

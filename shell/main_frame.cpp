@@ -12,6 +12,9 @@
 #include "shell/window_proc.h"
 
 MainFrame::MainFrame() : client_(new ClientWidget(this)) {
+  // Title bar, system menu and a minimise button; a fixed size leaves nothing to maximise.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Tibbon"));
   setWindowIcon(makeGameIcon());
   // In the window on every desktop, so the two commands on the bar itself always work.

@@ -30,10 +30,10 @@ std::unique_ptr<QMessageBox> makeErrorBox(const std::string& text) {
 }
 
 std::unique_ptr<QMessageBox> makeQuitQuestionBox(QWidget* owner) {
-  auto box = std::make_unique<QMessageBox>(
-      QMessageBox::Warning, QStringLiteral("WARNING"),
-      QStringLiteral("A game is in progress.  Are you sure you want to quit?"), QMessageBox::Yes | QMessageBox::No,
-      owner);
+  auto box =
+      std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("WARNING"),
+                                    QStringLiteral("A game is in progress.  Are you sure you want to quit?"),
+                                    QMessageBox::Yes | QMessageBox::No, owner);
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
   // Modal to the game window only, so the help window stays usable meanwhile.

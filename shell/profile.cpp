@@ -24,7 +24,9 @@ namespace {
 std::unique_ptr<QSettings> profile;
 int openCount = 0;
 
-QString keyPath(const char* key) { return QString::fromLatin1(profileApplication) + '/' + QString::fromLatin1(key); }
+QString keyPath(const char* key) {
+  return QString::fromLatin1(profileApplication) + '/' + QString::fromLatin1(key);
+}
 
 }  // namespace
 

@@ -39,39 +39,40 @@ uint32_t seedFromHandles() {
 
 }  // namespace
 
+// The order is fixed: the profile before the window (its size comes from there), the window and
+// its surface before the shapes are built into it, and the thread only when all it uses exists.
 bool startUp() {
-  readScreenSize();                                       // 2
-  settings = Settings{};                                  // 3
+  readScreenSize();
+  settings = Settings{};
   highScoreRecord.fill(0);
-  const std::string startupDirectory = QDir::currentPath().toStdString();  // 4
-  // 5: Qt has no window classes to register.
-  if (!checkRestartCodeTables()) return false;            // 6
-  formProfilePath(startupDirectory);                      // 7
+  const std::string startupDirectory = QDir::currentPath().toStdString();
+  if (!checkRestartCodeTables()) return false;
+  formProfilePath(startupDirectory);
   readProfile();
-  loadGamePointer();                                      // 8
-  // 9: gameMutex lives for the whole process.
-  if (!createGameWindows()) {                             // 10
+  loadGamePointer();
+  if (!createGameWindows()) {
     reportError("Error creating window.");
     return false;
   }
-  // 11: the surface is RGB, records segments without drawing, and always draws exclusive-or.
-  if (settings.windowSize == 0)                           // 12
+  // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
+  // exclusive-or. Sizing the window shows it.
+  if (settings.windowSize == 0)
     chooseDefaultWindowSize();
   else
     applyWindowSize();
-  gameSurface().fillBlack();                              // 13
+  gameSurface().fillBlack();
   gameSurface().present();
-  startSound();                                           // 14
-  updateWindowSizeMenu();                                 // 15
-  randomSeed = seedFromHandles();                         // 16
-  buildShapeLibrary();                                    // 17
-  dialogDoneEvent.reset();                                // 18
+  startSound();
+  updateWindowSizeMenu();
+  randomSeed = seedFromHandles();
+  buildShapeLibrary();
+  dialogDoneEvent.reset();
   tickEvent.reset();
-  if (!startGameThread()) {                               // 19
+  if (!startGameThread()) {
     reportError("Error creating thread.");
     return false;
   }
-  if (!startTickTimer()) {                                // 20
+  if (!startTickTimer()) {
     reportRc("DosStartTimer", 1);
     return false;
   }
@@ -84,29 +85,31 @@ void saveSettingsAtExit() {
   saveSettings(position.x(), position.y());
 }
 
+// Ask the game thread to end and give it a second; clear the world; only then, with the timer
+// stopped, leave behind a thread that did not end.
 void shutDown() {
-  gameRunning = false;                                    // 1
-  // A pause or another hold keeps the game thread waiting for the mutex; it could never end by
+  gameRunning = false;
+  // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
   releaseAllHolds();
-  for (int i = 0; i < 10 && gameThreadId != 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  stopGame();                                             // 2
-  if (timerStarted) stopTickTimer();                      // 3
+  for (int i = 0; i < 10 && gameThreadId != 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  stopGame();
+  if (timerStarted) stopTickTimer();
   timerStarted = false;
-  const bool locked = lockWithin(gameMutex, 1000);        // 4
+  const bool locked = lockWithin(gameMutex, 1000);
   const bool leftBehind = gameThreadId != 0;
-  endGameThread();                                        // 5
+  endGameThread();
   if (leftBehind) {
     // The thread may still be inside a tick, using the world, the surface and the window:
-    // nothing of those is released; the process ends around it.
-    shutSoundDown();                                      // 8
+    // none of them is released; the process ends around it.
+    shutSoundDown();
     std::fflush(nullptr);
-    std::_Exit(0);                                        // 10
+    std::_Exit(0);
   }
-  // 6: gameMutex lives for the whole process.
-  if (shapesBuilt) deleteShapeLibrary();                  // 7
-  shutSoundDown();                                        // 8
-  destroyGameWindows();                                   // 9
+  if (shapesBuilt) deleteShapeLibrary();
+  shutSoundDown();
+  destroyGameWindows();
   gamePointer = QCursor();
   if (locked) gameMutex.unlock();
 }
@@ -115,17 +118,17 @@ int runGameProgram() {
   // Message boxes come and go: only the Quit command and closing the frame end the loop.
   QApplication::setQuitOnLastWindowClosed(false);
   if (startUp()) {
-    QApplication::exec();                                 // 21
-    saveSettingsAtExit();                                 // 22
+    QApplication::exec();
+    saveSettingsAtExit();
   }
   shutDown();
-  return 0;                                               // 10
+  return 0;
 }
 
 int runTibbon(const char* programName) {
   // The program takes no command-line options, so Qt sees none either.
   int argc = 1;
   char* argv[] = {const_cast<char*>(programName), nullptr};
-  QApplication app(argc, argv);                           // 1
+  QApplication app(argc, argv);
   return runGameProgram();
 }

@@ -25,7 +25,7 @@ class QtGameWindow final : public GameWindow {
  private:
   QWidget* client_;
   // Invalidations and frames between two visits of the event loop collapse into one event each,
-  // as the old window system merged update regions into one paint message.
+  // as a window system merges update regions into one paint.
   std::atomic<bool> paintQueued_{false};
   std::atomic<bool> frameQueued_{false};
 };

@@ -235,7 +235,8 @@ bool confirmQuit() {
 // exit(), not quit(): Qt's quit first asks every window to close, and the frame answers a close
 // by posting the quit message.
 void postQuitMessage() {
-  QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void clickOnWorld(Point pixel) {

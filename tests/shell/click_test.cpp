@@ -1,5 +1,6 @@
 // Button 1 in the playfield: a click on the planet while the restart code is shown takes the
 // three texts away; pixels count from the client's bottom-left corner.
+#include <QAction>
 #include <QTest>
 
 #include "core/kept_objects.h"
@@ -8,8 +9,6 @@
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "tests/shell/shell_fixture.h"
-
-#include <QAction>
 
 namespace {
 
@@ -30,7 +29,8 @@ class ClickTest : public ShellTest {
   }
   // Qt counts rows from the top.
   static void clickAt(int x, int yFromBottom) {
-    QTest::mouseClick(clientWindow(), Qt::LeftButton, {}, QPoint(x, clientWindow()->height() - 1 - yFromBottom));
+    QTest::mouseClick(clientWindow(), Qt::LeftButton, {},
+                      QPoint(x, clientWindow()->height() - 1 - yFromBottom));
   }
 };
 
@@ -67,11 +67,14 @@ TEST_F(ClickTest, JustInsideTheRadiusCounts) {
 }
 
 TEST_F(ClickTest, TheRowsAreCountedFromTheBottom) {
+  // The client is 502 rows high: Qt's row r is row 501 - r from below, and the planet's centre
+  // is row 250 from below. Row 270 from the top lies 76 units below the centre (inside);
+  // row 231 from the top lies 80 units above it (outside). Rows counted from the top would
+  // give the opposite answers.
   showRestartCode();
-  clickAt(250, 251 + 500 - 250 - 250);  // one row up from the centre, counted from below
-  EXPECT_EQ(clickPromptText, nullptr);
-  showRestartCode();
-  QTest::mouseClick(clientWindow(), Qt::LeftButton, {}, QPoint(250, 250));  // Qt's row 250 is 251 from below
+  QTest::mouseClick(clientWindow(), Qt::LeftButton, {}, QPoint(250, 231));
+  EXPECT_NE(clickPromptText, nullptr);
+  QTest::mouseClick(clientWindow(), Qt::LeftButton, {}, QPoint(250, 270));
   EXPECT_EQ(clickPromptText, nullptr);
 }
 

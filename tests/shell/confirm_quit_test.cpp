@@ -50,7 +50,7 @@ TEST_F(ConfirmQuitTest, TheQuestionIsAWarningWithYesAndNoAndNoTheDefault) {
   enterState(GameState::Playing);
   confirmQuit();
   ASSERT_EQ(player.seen().size(), 1u);
-  const SeenBox& box = player.seen()[0];
+  const SeenBox box = player.seen()[0];
   EXPECT_EQ(box.title, "WARNING");
   EXPECT_EQ(box.text, question);
   EXPECT_EQ(box.icon, QMessageBox::Warning);

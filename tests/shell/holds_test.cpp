@@ -11,7 +11,7 @@
 namespace {
 
 class HoldsTest : public ShellTest {
- protected:
+ public:
   void minimise() { mainFrame()->setWindowState(Qt::WindowMinimized); }
   void restore() { mainFrame()->setWindowState(Qt::WindowNoState); }
   void loseSelection() { send(QEvent::WindowDeactivate); }
@@ -37,10 +37,16 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
     EXPECT_TRUE(minimiseHold);
     EXPECT_EQ(holdCount, 2);
 
-    if (order.pauseEndsFirst) releaseGame(); else restore();
+    if (order.pauseEndsFirst)
+      releaseGame();
+    else
+      restore();
     EXPECT_FALSE(gameCouldTick());
 
-    if (order.pauseEndsFirst) restore(); else releaseGame();
+    if (order.pauseEndsFirst)
+      restore();
+    else
+      releaseGame();
     EXPECT_TRUE(gameCouldTick());
     EXPECT_FALSE(minimiseHold);
     EXPECT_EQ(holdCount, 0);
@@ -73,8 +79,9 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
     void (HoldsTest::*end)();
     bool* flag;
   };
-  for (Holder holder : {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore, &minimiseHold},
-                        Holder{"selection", &HoldsTest::loseSelection, &HoldsTest::regainSelection, &selectionHold}}) {
+  for (Holder holder :
+       {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore, &minimiseHold},
+        Holder{"selection", &HoldsTest::loseSelection, &HoldsTest::regainSelection, &selectionHold}}) {
     SCOPED_TRACE(holder.name);
     ForeignHold gameThreadInDialog;
     (this->*holder.take)();

@@ -1,5 +1,7 @@
 // Requests from the game thread reach the window through Qt's event queue: private messages,
 // menu items and error boxes.
+#include "platform/messages.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QTest>
@@ -8,7 +10,6 @@
 #include "core/game_thread.h"
 #include "platform/error_report.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "shell/game_menu.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -20,7 +21,7 @@ TEST_F(MessagesTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
   dialogDoneEvent.reset();
   std::thread gameThread([] {
     gameWindow().postMessage(WM_HIGHSCORENAME);
-    dialogDoneEvent.wait();
+    dialogDoneEvent.waitFor(std::chrono::seconds(5));
   });
   EXPECT_TRUE(QTest::qWaitFor([] { return dialogDoneEvent.isPosted(); }, 5000));
   gameThread.join();
@@ -46,7 +47,7 @@ TEST_F(MessagesTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWai
   gameThread.join();
   EXPECT_TRUE(returned);
   ASSERT_EQ(player.seen().size(), 1u);
-  const SeenBox& box = player.seen()[0];
+  const SeenBox box = player.seen()[0];
   EXPECT_TRUE(box.onGuiThread);
   EXPECT_EQ(box.title, "ERROR");
   EXPECT_EQ(box.text, "DosStartTimer failed (8)");

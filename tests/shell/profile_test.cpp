@@ -1,5 +1,7 @@
 // The profile file: defaults for missing, short and unreadable values, the save at exit, and the
 // other record surviving.
+#include "shell/profile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <cstring>
 
 #include "platform/settings.h"
-#include "shell/profile.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -38,7 +39,9 @@ class ProfileTest : public ::testing::Test {
     for (qsizetype i = 0; i < value.size(); ++i) value[i] = static_cast<char>(first + i);
     return value;
   }
-  static QByteArray settingsBytes() { return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings); }
+  static QByteArray settingsBytes() {
+    return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings);
+  }
   static bool highScoresAre(const QByteArray& expected) {
     return expected.size() == highScoreRecordSize &&
            std::memcmp(highScoreRecord.data(), expected.constData(), highScoreRecordSize) == 0;

@@ -1,8 +1,8 @@
 // The shell tests' shared pieces.
 #include "tests/shell/shell_fixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QThread>
 #include <mutex>
 #include <thread>
@@ -29,11 +29,13 @@ void ShellTest::TearDown() {
 }
 
 bool gameCouldTick() {
-  return std::async(std::launch::async, [] {
-           if (!gameMutex.try_lock()) return false;
-           gameMutex.unlock();
-           return true;
-         }).get();
+  return std::async(std::launch::async,
+                    [] {
+                      if (!gameMutex.try_lock()) return false;
+                      gameMutex.unlock();
+                      return true;
+                    })
+      .get();
 }
 
 ForeignHold::ForeignHold() {

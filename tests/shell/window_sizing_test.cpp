@@ -1,5 +1,7 @@
 // The window sizes: the client area for each size, the clamp stored back, the menu's check marks,
 // the surface following the window, and a resize that cannot have the game.
+#include "shell/window_sizing.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +16,6 @@
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/profile.h"
-#include "shell/window_sizing.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
