@@ -4,10 +4,10 @@
 
 #include "core/game_thread.h"
 #include "core/kept_objects.h"
+#include "hostiles/wave_parameters.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "render/view_transform.h"
-#include "hostiles/wave_parameters.h"
 #include "screens/status_display.h"
 #include "screens/text_objects.h"
 #include "screens/wave_flow.h"
@@ -22,7 +22,8 @@ void incomingWaveState() {
     // Undoes any zoom of the introduction; the repaint it asks for redraws the whole world.
     resetViewTransform();
     char number[16];
-    std::snprintf(number, sizeof number, "%lu", static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));
+    std::snprintf(number, sizeof number, "%lu",
+                  static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));
     waveNumberText = new (std::nothrow) PlacedText(103, number, white, -650, -950, halfSize);
     new (std::nothrow) BlinkingText(111, "INCOMING WAVE", cyan, 400, fullSize, 35);
     loadWaveParameters();

@@ -86,6 +86,7 @@ bool checkRestartTables(const RestartTables& tables) {
   for (char c = '0'; c <= '9'; ++c) agree = agree && symbolMatches(c);
   for (char c = 'A'; c <= 'Z'; ++c) agree = agree && symbolMatches(c);
   if (!agree)
-    reportError("Internal data error; executable file may be corrupt.  Try re-installing from original disk.");
+    reportError(
+        "Internal data error; executable file may be corrupt.  Try re-installing from original disk.");
   return agree;
 }

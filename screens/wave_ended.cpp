@@ -32,8 +32,10 @@ void showBonus() {
 
 void showRestartCode() {
   restartCaptionText = new (std::nothrow) CenteredText(112, "YOUR RESTART CODE IS", cyan, -300, halfSize);
-  restartCodeText = new (std::nothrow) CenteredText(113, currentRestartCode().c_str(), lightRed, -500, fullSize);
-  clickPromptText = new (std::nothrow) CenteredText(114, "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
+  restartCodeText =
+      new (std::nothrow) CenteredText(113, currentRestartCode().c_str(), lightRed, -500, fullSize);
+  clickPromptText =
+      new (std::nothrow) CenteredText(114, "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
 }
 
 }  // namespace

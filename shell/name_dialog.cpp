@@ -68,7 +68,8 @@ void NameDialog::showEvent(QShowEvent* event) {
 void NameDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 bool NameDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != entry_ || !filtering_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  if (watched != entry_ || !filtering_ || event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (!carriesPrintableCharacter(key)) return false;
   const char16_t typed = key->text().at(0).unicode();

@@ -17,6 +17,7 @@ constexpr int codeEntryLimit = 7;
 // The dialog opens all the same when the game cannot be had in this time.
 constexpr int holdLimitMs = 3000;
 
+// clang-format off
 const char* const explanation[] = {
     "Enter 'restart code' to start from a",
     "certain point in the game.  The wave",
@@ -24,6 +25,7 @@ const char* const explanation[] = {
     "the values they had when the code was",
     "given, but your score will start at zero.",
 };
+// clang-format on
 
 void showCodeError(const char* text) {
   auto box = makeErrorBox(text);

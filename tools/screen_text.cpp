@@ -60,9 +60,10 @@ struct TextPlace {
 double match(const Image& screen, const TextPlace& place, const std::string& text) {
   Surface& surface = gameSurface();
   surface.fillBlack();
-  GameObject* drawn = place.centered
-                          ? static_cast<GameObject*>(new CenteredText(120, text.c_str(), place.colour, place.y, place.scale))
-                          : new PlacedText(120, text.c_str(), place.colour, place.x, place.y, place.scale);
+  GameObject* drawn =
+      place.centered
+          ? static_cast<GameObject*>(new CenteredText(120, text.c_str(), place.colour, place.y, place.scale))
+          : new PlacedText(120, text.c_str(), place.colour, place.x, place.y, place.scale);
   int lit = 0;
   int shown = 0;
   const std::vector<uint32_t>& pixels = surface.backBuffer();
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
 
   if (command == "aim" && argc == 5) {
     int px = 0, py = 0;
-    if (!aim(screen, static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 16)), std::atoi(argv[4]), px, py)) return 1;
+    if (!aim(screen, static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 16)), std::atoi(argv[4]), px, py))
+      return 1;
     std::printf("%d %d\n", px, py);
     return 0;
   }

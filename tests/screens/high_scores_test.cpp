@@ -1,4 +1,6 @@
 // High scores: the ranking, the stored record, the name hand-shake and the high-score screen.
+#include "screens/high_scores.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <future>
 #include <thread>
 
-#include "screens/high_scores.h"
 #include "screens/spark_burst.h"
 #include "screens/text_objects.h"
 #include "tests/screens/screen_fixture.h"

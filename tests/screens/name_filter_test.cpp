@@ -10,13 +10,15 @@ namespace {
 TEST(NameCharFilter, UpperCasesLettersAndKeepsWhatTheFontDraws) {
   const std::string drawable = " %'(),-.0123456789:?ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   for (char c : drawable) EXPECT_EQ(nameCharFilter(static_cast<unsigned char>(c)), c) << c;
-  for (char c = 'a'; c <= 'z'; ++c) EXPECT_EQ(nameCharFilter(static_cast<unsigned char>(c)), c - 'a' + 'A') << c;
+  for (char c = 'a'; c <= 'z'; ++c)
+    EXPECT_EQ(nameCharFilter(static_cast<unsigned char>(c)), c - 'a' + 'A') << c;
 }
 
 TEST(NameCharFilter, DropsEverythingElse) {
   for (uint32_t c = 0; c < 128; ++c) {
-    const bool drawable = std::string(" %'(),-.0123456789:?").find(static_cast<char>(c)) != std::string::npos ||
-                          (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    const bool drawable =
+        std::string(" %'(),-.0123456789:?").find(static_cast<char>(c)) != std::string::npos ||
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     if (!drawable) {
       EXPECT_EQ(nameCharFilter(c), droppedCharacter) << c;
     }

@@ -45,7 +45,8 @@ TEST(RestartCode, SymbolsComeFromTheAlphabetOnly) {
     ASSERT_EQ(code.size(), 6u);
     for (char c : code) {
       EXPECT_EQ(code.find_first_of("01IO"), std::string::npos) << code;
-      EXPECT_NE(std::string(restartAlphabet.begin(), restartAlphabet.end()).find(c), std::string::npos) << code;
+      EXPECT_NE(std::string(restartAlphabet.begin(), restartAlphabet.end()).find(c), std::string::npos)
+          << code;
     }
   }
 }
@@ -71,26 +72,30 @@ TEST(RestartCode, WrongLengthsAndForeignCharactersAreRefused) {
 }
 
 // Every other symbol in every place: refused unless the changed value still carries the check value.
+// Every code the game can show, every other symbol in every place.
 TEST(RestartCode, EverySingleSymbolChangeIsRefusedUnlessItKeepsTheCheckValue) {
+  int changes = 0;
   int accepted = 0;
-  for (auto [wave, shield] : {std::pair{1u, 100u}, {25u, 0u}, {49u, 57u}}) {
-    const std::string code = codeOf(wave, shield);
-    for (int place = 0; place < 6; ++place) {
-      for (char symbol : restartAlphabet) {
-        if (symbol == code[place]) continue;
-        std::string changed = code;
-        changed[place] = symbol;
-        const uint32_t value = decode(changed);
-        EXPECT_NE(value, valueOf(wave, shield)) << changed;
-        if (value != 0) {
-          EXPECT_EQ(value >> 16, restartCheckValue) << changed;
+  for (uint32_t wave = 1; wave <= 49; ++wave) {
+    for (uint32_t shield = 0; shield <= 100; ++shield) {
+      const std::string code = codeOf(wave, shield);
+      for (int place = 0; place < 6; ++place) {
+        for (char symbol : restartAlphabet) {
+          if (symbol == code[place]) continue;
+          std::string changed = code;
+          changed[place] = symbol;
+          const uint32_t value = decode(changed);
+          ++changes;
+          if (value == 0) continue;
           ++accepted;
+          ASSERT_EQ(value >> 16, restartCheckValue) << changed;
+          ASSERT_NE(value, valueOf(wave, shield)) << changed;
         }
       }
     }
   }
-  // With 14 check bits hardly any of the 558 changes can pass; most are refused.
-  EXPECT_LT(accepted, 10);
+  // A change scrambles all 30 bits: about one in 2^14 keeps the check value by chance.
+  EXPECT_LT(accepted, changes / 4000);
 }
 
 // One of the rare changes that keep the check value: a typo in a real code can name wave 197.
@@ -136,7 +141,8 @@ struct TableCopy {
 };
 
 TEST(RestartTables, TheSelfCheckFailsWhenTheTablesDisagree) {
-  const char* message = "Internal data error; executable file may be corrupt.  Try re-installing from original disk.";
+  const char* message =
+      "Internal data error; executable file may be corrupt.  Try re-installing from original disk.";
   auto swapSubstitution = [](TableCopy& t) { std::swap(t.substitution[3], t.substitution[4]); };
   auto swapInverse = [](TableCopy& t) { std::swap(t.inverse[0], t.inverse[31]); };
   auto swapAlphabet = [](TableCopy& t) { std::swap(t.alphabet[0], t.alphabet[1]); };

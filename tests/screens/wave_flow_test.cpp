@@ -1,4 +1,6 @@
 // The screens around the waves, tick by tick.
+#include "screens/wave_flow.h"
+
 #include <gtest/gtest.h>
 
 #include "core/game_control.h"
@@ -9,7 +11,6 @@
 #include "screens/restart_code.h"
 #include "screens/restart_game.h"
 #include "screens/text_objects.h"
-#include "screens/wave_flow.h"
 #include "tests/screens/screen_fixture.h"
 
 namespace {
@@ -182,8 +183,8 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
     int32_t ticks;
   };
   const Line lines[] = {
-      {5, 111, 0xFFFFFF, 400, 0x10000, 255},  {10, 112, 0x00FFFF, -200, 0x8000, 255},
-      {15, 113, 0x00FFFF, -400, 0x8000, 255}, {20, 114, 0x00FFFF, -600, 0x8000, 255},
+      {5, 111, 0xFFFFFF, 400, 0x10000, 255},   {10, 112, 0x00FFFF, -200, 0x8000, 255},
+      {15, 113, 0x00FFFF, -400, 0x8000, 255},  {20, 114, 0x00FFFF, -600, 0x8000, 255},
       {145, 115, 0xFF7F7F, -800, 0x8000, 150},
   };
   window.recorder.clear();

@@ -49,11 +49,10 @@ TEST_F(RestartDialogTest, ShowsItsLinesAndHoldsTheGameWhileItIsOpen) {
   {
     RestartDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Tibbon Restart Game");
-    EXPECT_EQ(labelsOf(dialog), (QStringList{"Enter 'restart code' to start from a",
-                                             "certain point in the game.  The wave",
-                                             "number and your shields will be set to",
-                                             "the values they had when the code was",
-                                             "given, but your score will start at zero."}));
+    EXPECT_EQ(labelsOf(dialog),
+              (QStringList{"Enter 'restart code' to start from a", "certain point in the game.  The wave",
+                           "number and your shields will be set to", "the values they had when the code was",
+                           "given, but your score will start at zero."}));
     EXPECT_EQ(dialog.codeEntry()->maxLength(), 7);
     EXPECT_EQ(dialog.restartButton()->text(), "Restart");
     EXPECT_TRUE(dialog.restartButton()->isDefault());
@@ -154,8 +153,9 @@ class NameDialogTest : public ShellTest {};
 TEST_F(NameDialogTest, ShowsItsLinesAndOnlyADoneButton) {
   NameDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), "Tibbon High Score");
-  EXPECT_EQ(labelsOf(dialog), (QStringList{"Congratulations!  Your score is one", "of the top 10 scores on record.",
-                                           "Type in your name below (up to 15", "characters) and press Enter."}));
+  EXPECT_EQ(labelsOf(dialog),
+            (QStringList{"Congratulations!  Your score is one", "of the top 10 scores on record.",
+                         "Type in your name below (up to 15", "characters) and press Enter."}));
   EXPECT_EQ(dialog.nameEntry()->maxLength(), 15);
   EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 1);
   EXPECT_EQ(dialog.doneButton()->text(), "Done");
