@@ -1,0 +1,14 @@
+// The installer's main window: it only carries the icon and the window-list entry, minimised.
+#include "installer/install_window.h"
+
+#include <QIcon>
+
+#include "installer/installer_texts.h"
+
+InstallWindow::InstallWindow() {
+  setWindowTitle(installerWindowTitle);
+  // The icon text is what a desktop's window list shows for a minimised window.
+  setWindowIconText(windowListTitle);
+  setWindowIcon(QIcon(":/installer/tibbon_install.png"));
+  resize(427, 293);
+}
