@@ -5,7 +5,11 @@
 
 #include "installer/installer_texts.h"
 
+// Outside any namespace, as the resource system asks: the images live in a static library.
+static void loadInstallerImages() { Q_INIT_RESOURCE(installer); }
+
 InstallWindow::InstallWindow() {
+  loadInstallerImages();
   setWindowTitle(installerWindowTitle);
   // The icon text is what a desktop's window list shows for a minimised window.
   setWindowIconText(windowListTitle);

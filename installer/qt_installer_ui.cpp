@@ -1,7 +1,7 @@
 // The installer's windows realised with Qt widgets.
 #include "installer/qt_installer_ui.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 #include "installer/install_dialog.h"
@@ -14,6 +14,8 @@ QtInstallerUi::~QtInstallerUi() = default;
 
 bool QtInstallerUi::createMainWindow() {
   mainWindow = std::make_unique<InstallWindow>();
+  // The dialogs and message boxes carry the program's icon too.
+  QApplication::setWindowIcon(mainWindow->windowIcon());
   mainWindow->showMinimized();
   return true;
 }
