@@ -42,11 +42,20 @@ std::string desktopStringValue(const std::string& text) {
   std::string value;
   for (char c : text) {
     switch (c) {
-      case '\\': value += "\\\\"; break;
-      case '\n': value += "\\n"; break;
-      case '\t': value += "\\t"; break;
-      case '\r': value += "\\r"; break;
-      default: value.push_back(c);
+      case '\\':
+        value += "\\\\";
+        break;
+      case '\n':
+        value += "\\n";
+        break;
+      case '\t':
+        value += "\\t";
+        break;
+      case '\r':
+        value += "\\r";
+        break;
+      default:
+        value.push_back(c);
     }
   }
   return value;
@@ -58,14 +67,16 @@ std::string desktopExecValue(const std::string& program) {
 
 std::string desktopEntryText(const std::string& destinationPath) {
   std::string directory = withTrailingSlash(absoluteDirectory(destinationPath));
-  return "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Name=Tibbon\n"
-         "Comment=Defend the planet ZAVO against fifty waves of robot ships\n"
-         "Exec=" + desktopExecValue(directory + std::string(gameFileName)) + "\n"
-         "Path=" + desktopStringValue(directory) + "\n"
-         "Terminal=false\n"
-         "Categories=Game;ArcadeGame;\n";
+  std::string text = "[Desktop Entry]\n";
+  text += "Type=Application\n";
+  text += "Name=Tibbon\n";
+  text += "Comment=Defend the planet ZAVO against fifty waves of robot ships\n";
+  text += "Exec=" + desktopExecValue(directory + std::string(gameFileName)) + "\n";
+  // The game keeps its profile file in the directory it starts in: beside the executable.
+  text += "Path=" + desktopStringValue(directory) + "\n";
+  text += "Terminal=false\n";
+  text += "Categories=Game;ArcadeGame;\n";
+  return text;
 }
 
 std::string desktopDirectory() {
@@ -76,7 +87,6 @@ int createDesktopLauncher(const std::string& destinationPath, const std::string&
   std::error_code ignored;  // a directory that cannot be made fails the write below
   std::filesystem::create_directories(desktopDir, ignored);
   std::string text = desktopEntryText(destinationPath);
-  return replaceFile(withTrailingSlash(desktopDir) + launcherFileName, 0755, [&text](int fd) {
-    return writeAll(fd, text.data(), text.size());
-  });
+  return replaceFile(withTrailingSlash(desktopDir) + launcherFileName, 0755,
+                     [&text](int fd) { return writeAll(fd, text.data(), text.size()); });
 }

@@ -3,17 +3,21 @@
 
 #include "installer/installer_texts.h"
 
-PathFields installDialogFields(const InstallState& state) { return {state.sourcePath, state.destinationPath}; }
+PathFields installDialogFields(const InstallState& state) {
+  return {state.sourcePath, state.destinationPath};
+}
 
-std::optional<int> installDialogProc(InstallState& state, InstallerUi& ui, int command, const PathFields& typed) {
+std::optional<int> installDialogProc(InstallState& state, InstallerUi& ui, int command,
+                                     const PathFields& typed) {
   switch (command) {
     case installCommand:
-      state.sourcePath = typed.source;
-      state.destinationPath = typed.destination;
-      if (state.sourcePath.empty() || state.destinationPath.empty()) {
+      // Refused fields are not taken: a Skip after them must still mean the starting directory.
+      if (typed.source.empty() || typed.destination.empty()) {
         ui.showMessage(pathsRequiredText, errorTitle, MessageIcon::None);
         return std::nullopt;
       }
+      state.sourcePath = typed.source;
+      state.destinationPath = typed.destination;
       return 1;
     case skipCommand:
       // The fields are not read: a launcher made after Skip starts the game in the directory
@@ -33,8 +37,11 @@ std::optional<int> waitDialogProc(int) { return std::nullopt; }
 
 std::optional<int> objectDialogProc(int command) {
   switch (command) {
-    case yesCommand: return 1;
-    case noCommand: return 0;
-    default: return std::nullopt;
+    case yesCommand:
+      return 1;
+    case noCommand:
+      return 0;
+    default:
+      return std::nullopt;
   }
 }

@@ -27,6 +27,7 @@ PathFields installDialogFields(const InstallState& state);
 
 // Each procedure returns the dialog's result when `command` closes it, or nothing when the
 // dialog stays open.
-std::optional<int> installDialogProc(InstallState& state, InstallerUi& ui, int command, const PathFields& typed);
+std::optional<int> installDialogProc(InstallState& state, InstallerUi& ui, int command,
+                                     const PathFields& typed);
 std::optional<int> waitDialogProc(int command);
 std::optional<int> objectDialogProc(int command);

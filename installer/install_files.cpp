@@ -34,7 +34,8 @@ int copyFile(const std::string& from, const std::string& to) {
   int error = fstat(source, &info) != 0 ? errno : 0;
   if (error == 0 && !S_ISREG(info.st_mode)) error = EINVAL;
   if (error == 0) {
-    error = replaceFile(to, info.st_mode & 0777, [source](int target) { return copyContents(source, target); });
+    error =
+        replaceFile(to, info.st_mode & 0777, [source](int target) { return copyContents(source, target); });
   }
   close(source);
   return error;
@@ -43,7 +44,8 @@ int copyFile(const std::string& from, const std::string& to) {
 }  // namespace
 
 void copyInstallFile(InstallState& state, std::string_view name) {
-  state.lastInstallError = copyFile(state.sourcePath + std::string(name), state.destinationPath + std::string(name));
+  state.lastInstallError =
+      copyFile(state.sourcePath + std::string(name), state.destinationPath + std::string(name));
 }
 
 void installFiles(InstallState& state) {

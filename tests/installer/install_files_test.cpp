@@ -93,6 +93,7 @@ TEST_F(InstallFilesTest, RefusedPathsTouchNothing) {
     EXPECT_FALSE(state.installSucceeded) << c.destinationPath;
     EXPECT_EQ(state.lastInstallError, c.refusal) << c.destinationPath;
   }
-  EXPECT_EQ(namesIn(home), std::vector<std::string>{"plain"}) << "no directory may be made for a refused path";
+  EXPECT_EQ(namesIn(home), std::vector<std::string>{"plain"})
+      << "no directory may be made for a refused path";
   EXPECT_EQ(readFile(home + "/plain"), "not a directory");
 }

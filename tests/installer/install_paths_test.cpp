@@ -70,14 +70,11 @@ TEST_F(InstallPathsSandboxTest, PathsThatAreNotDirectoriesAreRefused) {
     int refusal;
   };
   const Case cases[] = {
-      {source + "/", home + "/new/levels/", 0},
-      {source + "/", home + "/", 0},
-      {source + "/", home + "/plain/", ENOTDIR},
-      {source + "/", home + "/plain/below/", ENOTDIR},
-      {source + "/tibbon/", home + "/tibbon/", ENOTDIR},
-      {root + "/missing/", home + "/tibbon/", ENOENT},
+      {source + "/", home + "/new/levels/", 0},          {source + "/", home + "/", 0},
+      {source + "/", home + "/plain/", ENOTDIR},         {source + "/", home + "/plain/below/", ENOTDIR},
+      {source + "/tibbon/", home + "/tibbon/", ENOTDIR}, {root + "/missing/", home + "/tibbon/", ENOENT},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(checkInstallPaths(c.sourcePath, c.destinationPath), c.refusal) << c.sourcePath << " -> "
-                                                                             << c.destinationPath;
+    EXPECT_EQ(checkInstallPaths(c.sourcePath, c.destinationPath), c.refusal)
+        << c.sourcePath << " -> " << c.destinationPath;
 }

@@ -74,7 +74,8 @@ std::vector<std::string> InstallSandbox::namesIn(const std::string& directory) {
 
 void InstallSandbox::writeStartReportingGame(const std::string& path, const std::string& report) {
   // Renamed into place so that the test never reads a half-written report.
-  writeFile(path, "#!/bin/sh\npwd > '" + report + ".part' && mv '" + report + ".part' '" + report + "'\n", 0755);
+  writeFile(path, "#!/bin/sh\npwd > '" + report + ".part' && mv '" + report + ".part' '" + report + "'\n",
+            0755);
 }
 
 bool InstallSandbox::waitForFile(const std::string& path) {

@@ -22,7 +22,8 @@ std::vector<std::string> labelTexts(const QWidget& window) {
 
 std::vector<std::string> buttonTexts(const QWidget& window) {
   std::vector<std::string> texts;
-  for (const QPushButton* button : window.findChildren<QPushButton*>()) texts.push_back(button->text().toStdString());
+  for (const QPushButton* button : window.findChildren<QPushButton*>())
+    texts.push_back(button->text().toStdString());
   return texts;
 }
 
@@ -57,7 +58,8 @@ TEST_F(InstallDialogTest, ShowsItsTextsFieldsAndButtons) {
                                       "If not, verify that source path is correct and set destination",
                                       "path to desired directory, which will be created if it doesn't",
                                       "exist.  Existing files in destination will be overwritten.",
-                                      "Source Path (where to install from)", "Destination Path (where to install to)"}));
+                                      "Source Path (where to install from)",
+                                      "Destination Path (where to install to)"}));
   EXPECT_EQ(buttonTexts(dialog), (std::vector<std::string>{"Install", "Skip", "Abort"}));
   EXPECT_TRUE(button(dialog, "Install")->isDefault());
   EXPECT_EQ(field(dialog, "sourcePathField")->text(), "/media/cdrom/");
@@ -82,7 +84,8 @@ TEST_F(InstallDialogTest, EmptyFieldShowsTheMessageAndStays) {
   field(dialog, "sourcePathField")->clear();
   button(dialog, "Install")->click();
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(ui.shown, std::vector<std::string>{"message ERROR: Both Source and Destination paths are required."});
+  EXPECT_EQ(ui.shown,
+            std::vector<std::string>{"message ERROR: Both Source and Destination paths are required."});
 }
 
 TEST_F(InstallDialogTest, SkipAndAbortCloseWithNoInstall) {

@@ -98,7 +98,8 @@ wait_until_gone "Installation for Tibbon v1.00" "$path_dialog"
 object_dialog=$(wait_for_window "Installation for Tibbon v1.00" "$path_dialog")
 sleep 0.5
 import -window root "$shots/2-object-dialog.png"
-press_return_in "$object_dialog"
+xdotool windowfocus --sync "$object_dialog"
+xdotool key alt+y  # the mnemonic of "~Yes"; Return on the default button is covered offscreen
 
 complete_box=$(wait_for_window "Tibbon")
 sleep 0.5

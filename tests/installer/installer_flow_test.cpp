@@ -36,8 +36,9 @@ TEST_F(InstallerFlowTest, DefaultsInstallIntoHomeAndMakeTheLauncher) {
 
   EXPECT_EQ(ui.fieldsAtOpening.source, source + "/");
   EXPECT_EQ(ui.fieldsAtOpening.destination, home + "/tibbon/");
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", "wait dialog", "wait dialog closed",
-                                                "object dialog", completeMessage, "main window destroyed"}));
+  EXPECT_EQ(ui.shown,
+            (std::vector<std::string>{"main window", "install dialog", "wait dialog", "wait dialog closed",
+                                      "object dialog", completeMessage, "main window destroyed"}));
   EXPECT_EQ(namesIn(home + "/tibbon"), threeFiles);
   EXPECT_EQ(readFile(launcher()), desktopEntryText(home + "/tibbon/"));
 }
@@ -58,9 +59,20 @@ TEST_F(InstallerFlowTest, SkipThenYesLaunchesTheGameWhereTheInstallerStarted) {
   ui.objectDialogPresses = {yesCommand};
   run();
 
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", "object dialog", completeMessage,
-                                                "main window destroyed"}));
+  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", "object dialog",
+                                                completeMessage, "main window destroyed"}));
   EXPECT_EQ(namesIn(home), std::vector<std::string>{"Desktop"}) << "Skip copies nothing";
+  EXPECT_NE(readFile(launcher()).find("\nExec=\"" + source + "/tibbon\"\n"), std::string::npos);
+}
+
+TEST_F(InstallerFlowTest, SkipAfterARefusedInstallStillMeansTheStartingDirectory) {
+  ui.pathDialogPresses = {
+      {installCommand, PathFields{home + "/elsewhere", ""}},
+      {skipCommand, std::nullopt},
+  };
+  ui.objectDialogPresses = {yesCommand};
+  run();
+
   EXPECT_NE(readFile(launcher()).find("\nExec=\"" + source + "/tibbon\"\n"), std::string::npos);
 }
 
@@ -93,9 +105,9 @@ TEST_F(InstallerFlowTest, EmptyFieldKeepsTheDialogOpen) {
   run();
 
   const std::string required = "message ERROR: Both Source and Destination paths are required.";
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", required, required, "wait dialog",
-                                                "wait dialog closed", "object dialog", completeMessage,
-                                                "main window destroyed"}));
+  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", required, required,
+                                                "wait dialog", "wait dialog closed", "object dialog",
+                                                completeMessage, "main window destroyed"}));
   EXPECT_EQ(namesIn(home + "/tibbon"), threeFiles);
 }
 
@@ -104,8 +116,9 @@ TEST_F(InstallerFlowTest, MissingManualShowsTheFailureAfterCopyingTheGame) {
   ui.pathDialogPresses = {{installCommand, std::nullopt}};
   run();
 
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", "wait dialog", "wait dialog closed",
-                                                failedMessage, "main window destroyed"}));
+  EXPECT_EQ(ui.shown,
+            (std::vector<std::string>{"main window", "install dialog", "wait dialog", "wait dialog closed",
+                                      failedMessage, "main window destroyed"}));
   EXPECT_EQ(namesIn(home + "/tibbon"), std::vector<std::string>{"tibbon"});
 }
 
@@ -144,6 +157,7 @@ TEST_F(InstallerFlowTest, DestinationWithABlankAndAQuoteWorksEndToEnd) {
 TEST_F(InstallerFlowTest, MainWindowFailureEndsTheRun) {
   ui.mainWindowFails = true;
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "message ERROR (error icon): Error registering window class.",
+  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window",
+                                                "message ERROR (error icon): Error registering window class.",
                                                 "main window destroyed"}));
 }
