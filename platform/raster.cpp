@@ -60,12 +60,15 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   }
   if (kLo > kHi) return;
 
-  // Minor offsets q that stay on the target: b0 + sb·q within [0, bSize - 1].
+  // Minor offsets q that stay on the target: b0 + sb·q within [0, bSize - 1]. Most lines lie
+  // within the target across, and skip this wide arithmetic.
+  const int64_t b1 = b0 + sb * db;
+  const bool minorInside = std::min(b0, b1) >= 0 && std::max(b0, b1) < bSize;
   const int64_t qLo = sb > 0 ? -b0 : b0 - (bSize - 1);
   const int64_t qHi = sb > 0 ? bSize - 1 - b0 : b0;
-  if (db == 0) {
+  if (!minorInside && db == 0) {
     if (qLo > 0 || qHi < 0) return;
-  } else {
+  } else if (!minorInside) {
     const Wide twoDb = Wide{2} * db;
     const Wide kMin = ceilDiv((Wide{2} * qLo - 1) * da, twoDb);
     const Wide kMax = ceilDiv((Wide{2} * qHi + 1) * da, twoDb) - 1;
@@ -77,7 +80,13 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const int64_t twoDa = 2 * da;
   int64_t q = 0;
   int64_t r = 0;
-  if (da > 0) {
+  if (kLo == 0) {
+    r = da;
+  } else if (kLo < (int64_t{1} << 30) && db < (int64_t{1} << 30)) {
+    const int64_t num = 2 * kLo * db + da;
+    q = num / twoDa;
+    r = num % twoDa;
+  } else {
     const Wide num = Wide{2} * kLo * db + da;
     q = static_cast<int64_t>(num / twoDa);
     r = static_cast<int64_t>(num % twoDa);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 
 #include "tests/platform/surface_fixture.h"
 #include "tests/support/sample_shapes.h"
@@ -208,6 +209,34 @@ TEST(Arcs, OtherArcParametersScaleTheFigure) {
   Extent e = litExtent(s);
   EXPECT_NEAR(e.maxX - e.minX, 120, 2);
   EXPECT_NEAR(e.maxY - e.minY, 40, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Clipping, AClippedLineKeepsThePixelsOfTheWholeLine) {
+  // The small surface is a window onto the middle of the large one; lines that leave the
+  // small one must light there exactly the pixels that the large one shows in the same place.
+  Surface small(300, 300), large(700, 700);
+  small.setViewMatrix(identityMatrix);
+  Matrix shifted = identityMatrix;
+  shifted.m31 = shifted.m32 = 200;
+  large.setViewMatrix(shifted);
+  std::mt19937 random(99);
+  auto coordinate = [&] { return static_cast<int32_t>(random() % 700) - 200; };
+  for (int i = 0; i < 400; ++i) {
+    std::vector<uint8_t> line = OrderWriter{}.lineAt({{coordinate(), coordinate()}, {coordinate(), coordinate()}}).bytes;
+    for (Surface* s : {&small, &large}) {
+      loadSegment(*s, 1, line);
+      drawWith(*s, 1, identityMatrix, static_cast<uint32_t>(i * 0x010203));
+    }
+  }
+  int mismatches = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x) mismatches += small.pixel(x, y) != large.pixel(x + 200, y + 200);
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(litPixels(small), 10000);
 }
 
 }  // namespace
