@@ -11,8 +11,8 @@ namespace {
 
 // Segment ids of the library and the resources they are copied from.
 constexpr std::pair<int, int> librarySources[] = {
-    {1, 1000},  {16, 1014}, {13, 1001}, {20, 1019}, {2, 1002},  {3, 1003},  {14, 1004},
-    {19, 1018}, {15, 1007}, {7, 1005},  {8, 1006},  {9, 1008},  {11, 1009}, {10, 1010},
+    {1, 1000},  {16, 1014}, {13, 1001},  {20, 1019}, {2, 1002},   {3, 1003},  {14, 1004},
+    {19, 1018}, {15, 1007}, {7, 1005},   {8, 1006},  {9, 1008},   {11, 1009}, {10, 1010},
     {4, 1011},  {5, 1012},  {109, 1013}, {17, 1015}, {100, 1016}, {18, 1017},
 };
 
@@ -122,10 +122,11 @@ std::vector<DrawCall> busyWorld() {
   for (int phase = 2; phase <= 8; phase += 2)
     world.push_back({2, placedMatrix(phase / 8.0, 0, coordinate(900), coordinate(900)), 0});
   for (int i = 0; i < 4; ++i)
-    world.push_back({i % 2 ? 4 : 5, placedMatrix(0.5 + 0.25 * i, random() % 360, coordinate(800), coordinate(800)),
+    world.push_back({i % 2 ? 4 : 5,
+                     placedMatrix(0.5 + 0.25 * i, random() % 360, coordinate(800), coordinate(800)),
                      0xFF7F00});
   for (int i = 0; i < textCount; ++i)
-    world.push_back({firstTextSegment + i, placedMatrix(i % 2 ? 0.5 : 1.0, 0, -900 + 100 * (i % 3), 900 - 150 * i),
-                     0xFFFFFF});
+    world.push_back({firstTextSegment + i,
+                     placedMatrix(i % 2 ? 0.5 : 1.0, 0, -900 + 100 * (i % 3), 900 - 150 * i), 0xFFFFFF});
   return world;
 }

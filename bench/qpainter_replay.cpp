@@ -27,7 +27,8 @@ QPainterReplay::QPainterReplay(const std::vector<BenchSegment>& segments) {
         case PrimitiveKind::Transform:
           op.kind = Op::Transform;
           op.add = p.add != 0;
-          op.transform = toQt(Matrix{p.value[0], p.value[1], 0, p.value[2], p.value[3], 0, p.value[4], p.value[5], 1});
+          op.transform =
+              toQt(Matrix{p.value[0], p.value[1], 0, p.value[2], p.value[3], 0, p.value[4], p.value[5], 1});
           break;
         case PrimitiveKind::Figure: {
           bool dot = true;

@@ -30,7 +30,8 @@ struct OverpaintPixel {
 // first and last step on the target directly, so a line thousands of times the window's size
 // costs no more than the part that shows, and the pixels it draws are those of the unclipped line.
 template <class Plot>
-void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd, Plot plot) {
+void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd,
+               Plot plot) {
   const int64_t w = t.width;
   const int64_t h = t.height;
   if ((x0 < 0 && x1 < 0) || (x0 >= w && x1 >= w) || (y0 < 0 && y1 < 0) || (y0 >= h && y1 >= h)) return;
@@ -127,7 +128,8 @@ class FigureRun {
   }
 
   void finish() {
-    if (!moved_ || lastX_ != firstX_ || lastY_ != firstY_) lineSteps(t_, lastX_, lastY_, lastX_, lastY_, true, plot_);
+    if (!moved_ || lastX_ != firstX_ || lastY_ != firstY_)
+      lineSteps(t_, lastX_, lastY_, lastX_, lastY_, true, plot_);
   }
 
  private:
@@ -167,8 +169,8 @@ const TurnTable& turnTable() {
 }
 
 template <class Plot>
-void fullArc(const PixelTarget& t, const DeviceMap& map, Point centre, const int32_t params[4], int32_t multiplier,
-             Plot plot) {
+void fullArc(const PixelTarget& t, const DeviceMap& map, Point centre, const int32_t params[4],
+             int32_t multiplier, Plot plot) {
   const int32_t p = params[0], q = params[1], r = params[2], s = params[3];
   // Device vectors of the figure's cos and sin terms: the shape-unit vectors (P, S) and (R, Q)
   // through the linear part of the map, times the 16.16 multiplier.
@@ -190,8 +192,12 @@ void fullArc(const PixelTarget& t, const DeviceMap& map, Point centre, const int
   const int segments = arcSegmentCount(extent);
   const int stride = maxArcSegments / segments;
   const TurnTable& turn = turnTable();
-  auto vertexX = [&](int i) { return devicePixel(cx + ((ux * turn.cosine[i] + vx * turn.sine[i]) >> unitShift)); };
-  auto vertexY = [&](int i) { return devicePixel(cy + ((uy * turn.cosine[i] + vy * turn.sine[i]) >> unitShift)); };
+  auto vertexX = [&](int i) {
+    return devicePixel(cx + ((ux * turn.cosine[i] + vx * turn.sine[i]) >> unitShift));
+  };
+  auto vertexY = [&](int i) {
+    return devicePixel(cy + ((uy * turn.cosine[i] + vy * turn.sine[i]) >> unitShift));
+  };
   FigureRun<Plot> run(t, plot, vertexX(0), vertexY(0));
   for (int i = stride; i < maxArcSegments; i += stride) run.to(vertexX(i), vertexY(i));
   run.to(vertexX(0), vertexY(0));
@@ -208,14 +214,16 @@ int arcSegmentCount(int64_t extentPixels) {
   return n;
 }
 
-void rasterLine(const PixelTarget& target, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd, Pen pen) {
+void rasterLine(const PixelTarget& target, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd,
+                Pen pen) {
   if (pen.mix == PixelMix::Xor)
     lineSteps(target, x0, y0, x1, y1, includeEnd, XorPixel{pen.colour});
   else
     lineSteps(target, x0, y0, x1, y1, includeEnd, OverpaintPixel{pen.colour});
 }
 
-void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count, Pen pen) {
+void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
+                  Pen pen) {
   if (count == 0) return;
   if (pen.mix == PixelMix::Xor)
     figure(target, map, points, count, XorPixel{pen.colour});

@@ -27,7 +27,8 @@ void rasterLine(const PixelTarget& target, int64_t x0, int64_t y0, int64_t x1, i
 // A connected run of lines through `count` points (count ≥ 1). Joints are drawn once; the last
 // point is drawn unless it closes the figure on its first pixel; a figure that never leaves one
 // pixel (a dot) is that one pixel.
-void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count, Pen pen);
+void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
+                  Pen pen);
 
 // The outline x = P·cos t + R·sin t, y = S·cos t + Q·sin t scaled by `multiplier` (16.16) about
 // `centre`, as a closed polyline fine enough for its size on the target; nothing when it lies

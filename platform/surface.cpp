@@ -163,9 +163,7 @@ Point Surface::deviceToWorld(Point device) const {
   }
   const Wide ex = (Wide{device.x} - view_.m31) * 0x10000;
   const Wide ey = (Wide{device.y} - view_.m32) * 0x10000;
-  auto narrow = [](Wide v) {
-    return static_cast<int32_t>(std::clamp<Wide>(v, INT32_MIN, INT32_MAX));
-  };
+  auto narrow = [](Wide v) { return static_cast<int32_t>(std::clamp<Wide>(v, INT32_MIN, INT32_MAX)); };
   return {narrow((ex * a22 - ey * a21) / det), narrow((ey * a11 - ex * a12) / det)};
 }
 

@@ -56,7 +56,8 @@ TEST_P(XorRestore, SecondDrawOfEveryShapeRestoresTheSurface) {
   // Draw onto a busy picture so that restoring means more than returning to black.
   s.setViewMatrix(viewForSize(4));
   for (size_t i = 0; i < shapes.size(); ++i)
-    drawWith(s, static_cast<int>(i) + 1, placed(3, 3, 0, -700 + 200 * static_cast<int>(i % 8), 600), 0x123456);
+    drawWith(s, static_cast<int>(i) + 1, placed(3, 3, 0, -700 + 200 * static_cast<int>(i % 8), 600),
+             0x123456);
   s.setViewMatrix(c.view);
 
   int shapesSeen = 0;
@@ -76,13 +77,12 @@ TEST_P(XorRestore, SecondDrawOfEveryShapeRestoresTheSurface) {
     EXPECT_EQ(shapesSeen, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrices, XorRestore, ::testing::ValuesIn(matrixCases()),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Matrices, XorRestore, ::testing::ValuesIn(matrixCases()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
 
 TEST(XorDrawing, EachPixelBecomesPixelXorColour) {
   Surface s(50, 50);
@@ -146,7 +146,8 @@ TEST_F(PixelGrid, AnOpenPolylineDrawsBothEndsAndEachJointOnce) {
 }
 
 TEST_F(PixelGrid, AClosedPolylineDoesNotDoubleItsFirstPixel) {
-  EXPECT_EQ(drawnPixels(OrderWriter{}.polyline({{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}}).bytes), 40);
+  EXPECT_EQ(drawnPixels(OrderWriter{}.polyline({{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}}).bytes),
+            40);
   EXPECT_NE(s.pixel(10, 10), 0u);
 }
 
@@ -226,7 +227,8 @@ TEST(Clipping, AClippedLineKeepsThePixelsOfTheWholeLine) {
   std::mt19937 random(99);
   auto coordinate = [&] { return static_cast<int32_t>(random() % 700) - 200; };
   for (int i = 0; i < 400; ++i) {
-    std::vector<uint8_t> line = OrderWriter{}.lineAt({{coordinate(), coordinate()}, {coordinate(), coordinate()}}).bytes;
+    std::vector<uint8_t> line =
+        OrderWriter{}.lineAt({{coordinate(), coordinate()}, {coordinate(), coordinate()}}).bytes;
     for (Surface* s : {&small, &large}) {
       loadSegment(*s, 1, line);
       drawWith(*s, 1, identityMatrix, static_cast<uint32_t>(i * 0x010203));
