@@ -15,14 +15,23 @@ Wide ceilDiv(Wide a, Wide b) {  // b > 0
 
 Wide absWide(Wide v) { return v < 0 ? -v : v; }
 
-struct XorPixel {
+struct XorOnce {
+  uint32_t* pixels;
+  uint32_t* marks;
+  uint32_t mark;
   uint32_t colour;
-  void operator()(uint32_t& p) const { p ^= colour; }
+  void operator()(ptrdiff_t i) const {
+    if (marks[i] == mark) return;
+    marks[i] = mark;
+    pixels[i] ^= colour;
+  }
 };
 
-struct OverpaintPixel {
+// Painting a pixel twice gives the same pixel, so overpaint needs no marks.
+struct Overpaint {
+  uint32_t* pixels;
   uint32_t colour;
-  void operator()(uint32_t& p) const { p = colour; }
+  void operator()(ptrdiff_t i) const { pixels[i] = colour; }
 };
 
 // Steps k = 0 .. da along the major axis; the minor offset at step k is round(k·db / da)
@@ -100,9 +109,8 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const ptrdiff_t stepA = static_cast<ptrdiff_t>(xMajor ? sa : -sa * w);
   const ptrdiff_t stepB = static_cast<ptrdiff_t>(xMajor ? -sb * w : sb);
   const int64_t twoDbStep = 2 * db;
-  uint32_t* pixels = t.pixels;
   for (int64_t k = kLo; k <= kHi; ++k) {
-    plot(pixels[index]);
+    plot(index);
     index += stepA;
     r += twoDbStep;
     if (r >= twoDa) {
@@ -112,31 +120,27 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   }
 }
 
-// Feeds a connected run of pixel vertices into half-open lines, so every joint is drawn once.
+// Feeds a connected run of pixel vertices into half-open lines (the marks would catch a joint
+// drawn twice, but need not be asked), then the last vertex.
 template <class Plot>
 class FigureRun {
  public:
   FigureRun(const PixelTarget& t, Plot plot, int64_t x, int64_t y)
-      : t_(t), plot_(plot), firstX_(x), firstY_(y), lastX_(x), lastY_(y) {}
+      : t_(t), plot_(plot), lastX_(x), lastY_(y) {}
 
   void to(int64_t x, int64_t y) {
     if (x == lastX_ && y == lastY_) return;
     lineSteps(t_, lastX_, lastY_, x, y, false, plot_);
     lastX_ = x;
     lastY_ = y;
-    moved_ = true;
   }
 
-  void finish() {
-    if (!moved_ || lastX_ != firstX_ || lastY_ != firstY_)
-      lineSteps(t_, lastX_, lastY_, lastX_, lastY_, true, plot_);
-  }
+  void finish() { lineSteps(t_, lastX_, lastY_, lastX_, lastY_, true, plot_); }
 
  private:
   const PixelTarget& t_;
   Plot plot_;
-  int64_t firstX_, firstY_, lastX_, lastY_;
-  bool moved_ = false;
+  int64_t lastX_, lastY_;
 };
 
 template <class Plot>
@@ -214,27 +218,21 @@ int arcSegmentCount(int64_t extentPixels) {
   return n;
 }
 
-void rasterLine(const PixelTarget& target, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd,
-                Pen pen) {
-  if (pen.mix == PixelMix::Xor)
-    lineSteps(target, x0, y0, x1, y1, includeEnd, XorPixel{pen.colour});
-  else
-    lineSteps(target, x0, y0, x1, y1, includeEnd, OverpaintPixel{pen.colour});
-}
-
 void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
                   Pen pen) {
   if (count == 0) return;
   if (pen.mix == PixelMix::Xor)
-    figure(target, map, points, count, XorPixel{pen.colour});
+    figure(target, map, points, count,
+           XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
   else
-    figure(target, map, points, count, OverpaintPixel{pen.colour});
+    figure(target, map, points, count, Overpaint{target.pixels, pen.colour});
 }
 
 void rasterFullArc(const PixelTarget& target, const DeviceMap& map, Point centre, const int32_t params[4],
                    int32_t multiplier, Pen pen) {
   if (pen.mix == PixelMix::Xor)
-    fullArc(target, map, centre, params, multiplier, XorPixel{pen.colour});
+    fullArc(target, map, centre, params, multiplier,
+            XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
   else
-    fullArc(target, map, centre, params, multiplier, OverpaintPixel{pen.colour});
+    fullArc(target, map, centre, params, multiplier, Overpaint{target.pixels, pen.colour});
 }

@@ -106,6 +106,8 @@ class Surface {
   int height_ = 0;
   std::vector<uint32_t> back_;
   std::vector<uint32_t> front_;
+  int frontWidth_ = 0;  // the size the front buffer was last presented at
+  int frontHeight_ = 0;
   mutable std::mutex frontLock_;
   Matrix model_ = identityMatrix;
   Matrix view_ = identityMatrix;

@@ -164,6 +164,15 @@ TEST_F(PixelGrid, CrossingLineOrdersCancelWhereTheyMeet) {
   EXPECT_NE(s.pixel(19, 19), 0u);
 }
 
+TEST_F(PixelGrid, OnePolylineTouchesEachOfItsPixelsOnceWhereverItCrossesItself) {
+  // A bowtie: the first and last lines cross at (20, 20); 3 × 21 pixels, two joints and the
+  // crossing shared.
+  EXPECT_EQ(drawnPixels(OrderWriter{}.polyline({{10, 10}, {30, 30}, {30, 10}, {10, 30}}).bytes), 60);
+  EXPECT_NE(s.pixel(20, 20), 0u);
+  s.fillBlack();
+  EXPECT_EQ(drawnPixels(OrderWriter{}.polyline({{10, 50}, {30, 50}, {10, 50}}).bytes), 21);  // retraced
+}
+
 TEST_F(PixelGrid, ALineFromAPointToItselfIsOneDot) {
   EXPECT_EQ(drawnPixels(OrderWriter{}.lineAt({{40, 40}, {40, 40}}).bytes), 1);
   EXPECT_NE(s.pixel(40, 40), 0u);
