@@ -27,6 +27,13 @@ struct XorOnce {
   }
 };
 
+// For a figure of one line, whose half-open steps and end pixel never meet twice.
+struct XorPlain {
+  uint32_t* pixels;
+  uint32_t colour;
+  void operator()(ptrdiff_t i) const { pixels[i] ^= colour; }
+};
+
 // Painting a pixel twice gives the same pixel, so overpaint needs no marks.
 struct Overpaint {
   uint32_t* pixels;
@@ -221,7 +228,9 @@ int arcSegmentCount(int64_t extentPixels) {
 void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
                   Pen pen) {
   if (count == 0) return;
-  if (pen.mix == PixelMix::Xor)
+  if (pen.mix == PixelMix::Xor && count <= 2)
+    figure(target, map, points, count, XorPlain{target.pixels, pen.colour});
+  else if (pen.mix == PixelMix::Xor)
     figure(target, map, points, count,
            XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
   else
