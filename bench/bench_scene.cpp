@@ -17,7 +17,7 @@ constexpr std::pair<int, int> librarySources[] = {
 };
 
 constexpr int starfieldSegment = 12;
-constexpr int firstTextSegment = 101;
+constexpr int firstTextSegment = 60;  // the texts of the playfield use 60 to 79 among others
 constexpr int textCount = 12;
 
 std::vector<uint8_t> starfield() {

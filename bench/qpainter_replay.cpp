@@ -16,6 +16,7 @@ QPainterReplay::QPainterReplay(const std::vector<BenchSegment>& segments) {
     SegmentData parsed;
     appendOrders(parsed, segment.orders);
     std::vector<Op>& ops = segments_[segment.id];
+    ops.clear();  // a segment filled again starts afresh
     for (const Primitive& p : parsed.primitives) {
       Op op;
       switch (p.kind) {
