@@ -228,6 +228,14 @@ int arcSegmentCount(int64_t extentPixels) {
 void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
                   Pen pen) {
   if (count == 0) return;
+  if (count == 2 && points[0] == points[1] && pen.mix == PixelMix::Xor) {
+    // A dot, as sparks and stars are made: one pixel, no line to set up.
+    const int64_t x = devicePixel(map.x(points[0]));
+    const int64_t y = devicePixel(map.y(points[0]));
+    if (x >= 0 && y >= 0 && x < target.width && y < target.height)
+      target.pixels[(target.height - 1 - y) * target.width + x] ^= pen.colour;
+    return;
+  }
   if (pen.mix == PixelMix::Xor && count <= 2)
     figure(target, map, points, count, XorPlain{target.pixels, pen.colour});
   else if (pen.mix == PixelMix::Xor)
