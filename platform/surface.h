@@ -20,6 +20,16 @@ enum class TransformMode {
 // Mix values of the old graphics layer that the game uses.
 inline constexpr int mixXor = 4;
 inline constexpr int backMixLeaveAlone = 5;
+// Further foreground mixes a segment may set: overpaint replaces the pixel, leave-alone draws
+// nothing. Any other value draws exclusive-or, the surface's own mix.
+inline constexpr int mixOverpaint = 2;
+inline constexpr int mixLeaveAlone = 5;
+
+// Codes that lastError() holds after a failing call (shown in hexadecimal by reportPmError).
+inline constexpr uint32_t surfaceErrorInvalidSegmentId = 0x2001;  // not within 1..maxSegmentId
+inline constexpr uint32_t surfaceErrorSegmentOpen = 0x2002;       // open or draw while one is open
+inline constexpr uint32_t surfaceErrorNoSegmentOpen = 0x2003;     // close with none open
+inline constexpr uint32_t surfaceErrorSingularView = 0x2004;      // the view cannot be inverted
 
 struct SegmentData;  // parsed primitives of one segment; defined in the implementation
 
@@ -35,13 +45,17 @@ class Surface {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  static constexpr int maxSegmentId = 0xFFFF;
+
   // While a segment is open, drawing calls are recorded into it and nothing is drawn.
-  // Opening an id that holds a segment starts it afresh.
+  // Opening an id that holds a segment starts it afresh. Opening fails for an id outside
+  // 1..maxSegmentId and while another segment is open; closing fails when none is open.
   bool openSegment(int id);
   bool closeSegment();
-  void deleteSegment(int id);  // harmless for an id that holds nothing
+  void deleteSegment(int id);  // harmless for an id that holds nothing; ends recording into it
   bool segmentExists(int id) const;
-  // Appends an order stream, taken as stored; unknown orders are skipped by the framing rules.
+  // Appends an order stream, taken as stored; unknown orders are skipped by the framing rules,
+  // and an order running past the end ends the stream there. Ignored when no segment is open.
   void putData(std::span<const uint8_t> orders);
 
   // Recorded into the open segment; ignored when none is open.
@@ -62,12 +76,15 @@ class Surface {
   void setViewMatrix(const Matrix& m) { view_ = m; }
 
   // Replays the segment through the model transform and then the view, each pixel XORed
-  // with the colour. A second identical draw restores the pixels.
+  // with the colour. A second identical draw restores the pixels. Drawing an id that holds
+  // no segment draws nothing and succeeds; drawing while a segment is open fails.
   bool drawSegment(int id);
 
   void fillBlack();
 
-  // The world point under a device pixel: the inverse of the view with the identity model.
+  // The world point under a device pixel: the inverse of the view with the identity model,
+  // each coordinate truncated toward zero. A view that cannot be inverted gives (0, 0) and
+  // sets lastError().
   Point deviceToWorld(Point device) const;
 
   // Window pixels count from the bottom-left, y up; outside the buffer reads 0.
@@ -79,6 +96,7 @@ class Surface {
   // Calls `show` with the front buffer (rows top first, 0x00RRGGBB) under the same lock.
   void withFrontBuffer(const std::function<void(const uint32_t* pixels, int width, int height)>& show) const;
 
+  // The code of the most recent failing call (0 before any); a later success leaves it.
   uint32_t lastError() const { return lastError_; }
 
  private:
@@ -92,7 +110,7 @@ class Surface {
   Matrix model_ = identityMatrix;
   Matrix view_ = identityMatrix;
   uint32_t colour_ = 0xFFFFFF;
-  uint32_t lastError_ = 0;
+  mutable uint32_t lastError_ = 0;
 };
 
 // The one surface every game object draws into (the game window's presentation space).

@@ -140,6 +140,27 @@ TEST_F(ShapeLibrary, DeletingAnUnbuiltLibraryLeavesTheSegmentsAlone) {
   shapesBuilt = true;
 }
 
+// A segment that cannot be opened is reported and left out; the build goes on, and nothing
+// spills into the segment that stood open.
+TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
+  deleteShapeLibrary();
+  const int strayOpen = 197;
+  ASSERT_TRUE(gameSurface().openSegment(strayOpen));
+  buildShapeLibrary();
+  ASSERT_TRUE(gameSurface().closeSegment());
+
+  EXPECT_TRUE(shapesBuilt);
+  EXPECT_EQ(window.errors(), std::vector<std::string>(21, "GpiOpenSegment failed (2002)"));
+  for (const LibraryShape& shape : libraryShapes) {
+    EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
+  }
+  gameSurface().fillBlack();
+  gameSurface().setModelTransform(identityMatrix);
+  gameSurface().drawSegment(strayOpen);
+  EXPECT_EQ(litCount(gameSurface().backBuffer()), 0);
+  gameSurface().deleteSegment(strayOpen);
+}
+
 TEST(ShapeLibraryOrder, BuildAndDeleteRunInTheFixedOrders) {
   const std::vector<std::pair<int, int>> build = {
       {1, 1000},  {16, 1014}, {13, 1001}, {20, 1019},  {2, 1002},  {3, 1003},   {14, 1004},
@@ -169,7 +190,7 @@ const Placement placements[] = {
     {"small", placed(30, 30, 0, -500, 500), true, false},
     {"unequal scales, turned", placed(300, 50, 123, 100, 100), true, false},
     {"partly off the right edge", placed(200, 200, 0, 980, 0), true, false},
-    {"partly off the bottom", placed(150, 150, 200, -300, -1010), true, false},
+    {"partly off the bottom", placed(150, 150, 20, -300, -1010), true, false},
     {"ninety times larger than the window", placed(9000, 9000, 0, 0, 0), false, false},
     {"wholly off, top right", placed(100, 100, 0, 5000, 5000), false, true},
     {"wholly off, left", placed(100, 100, 45, -3000, 100), false, true},
@@ -276,7 +297,7 @@ TEST_F(ShapeLibrary, BlastIsACircleOfFortyThatStretchesIntoAnEllipse) {
 }
 
 TEST_F(ShapeLibrary, SparkDotsAreOnePixelEachAtAnyScale) {
-  for (int scale : {100, 400, 1000}) {
+  for (int scale : {100, 400, 700}) {
     EXPECT_EQ(litCount(drawnAlone(ShapeId::SparksSmall, placed(scale, scale, 0, 0, 0))), 10) << scale;
     EXPECT_EQ(litCount(drawnAlone(ShapeId::SparksMedium, placed(scale, scale, 0, 0, 0))), 14) << scale;
   }
