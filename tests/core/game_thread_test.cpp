@@ -1,0 +1,112 @@
+// The game thread: dropped late ticks, counted holds and the tick event hand-off.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "platform/tick_timer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::atomic<int> ticksRun{0};
+EventSem releaseFirstTick;
+
+class GameThreadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ticksRun = 0;
+    releaseFirstTick.reset();
+    tickEvent.reset();
+    enterState(GameState::Playing);
+  }
+  void TearDown() override {
+    stateFunctions[static_cast<int>(GameState::Playing)] = nullptr;
+    enterState(GameState::Title);
+  }
+
+  static void stopThread() {
+    gameRunning = false;
+    tickEvent.post();
+    for (int i = 0; i < 50 && gameThreadId != 0; ++i) std::this_thread::sleep_for(10ms);
+    endGameThread();
+  }
+
+  // Waits until the count settles, so a test never asserts on a timing.
+  static int settledTicks() {
+    int last = -1;
+    while (last != ticksRun) {
+      last = ticksRun;
+      std::this_thread::sleep_for(150ms);
+    }
+    return last;
+  }
+};
+
+TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
+  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+    if (ticksRun++ == 0) releaseFirstTick.wait();  // the slow tick
+  };
+  ASSERT_TRUE(startGameThread());
+  tickEvent.post();
+  while (ticksRun == 0) std::this_thread::sleep_for(1ms);
+  for (int i = 0; i < 3; ++i) tickEvent.post();  // the timer keeps posting meanwhile
+  releaseFirstTick.post();
+  EXPECT_EQ(settledTicks(), 2);
+  stopThread();
+  EXPECT_EQ(gameThreadId, 0u);
+}
+
+TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
+  stateFunctions[static_cast<int>(GameState::Playing)] = [] { ++ticksRun; };
+  ASSERT_TRUE(startGameThread());
+  ASSERT_TRUE(holdGame());  // the pause
+  ASSERT_TRUE(holdGame());  // the minimise
+  EXPECT_EQ(holdCount, 2);
+  tickEvent.post();
+  EXPECT_EQ(settledTicks(), 0);
+  releaseGame();  // restore: the pause still holds
+  EXPECT_EQ(settledTicks(), 0);
+  releaseGame();
+  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(settledTicks(), 1);
+  releaseGame();  // a release without a hold does nothing
+  EXPECT_EQ(holdCount, 0);
+  stopThread();
+}
+
+TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
+  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+    ++ticksRun;
+    releaseFirstTick.wait();  // as when waiting for the name dialog
+  };
+  ASSERT_TRUE(startGameThread());
+  tickEvent.post();
+  while (ticksRun == 0) std::this_thread::sleep_for(1ms);
+  EXPECT_FALSE(holdGame());
+  EXPECT_EQ(holdCount, 0);
+  releaseFirstTick.post();
+  stopThread();
+  // Nothing was granted, so nothing is released: the mutex is free for the next taker.
+  ASSERT_TRUE(lockWithin(gameMutex, 100));
+  gameMutex.unlock();
+}
+
+TEST(TickTimer, PostsRepeatedlyAndStops) {
+  EventSem event;
+  TickTimer timer;
+  ASSERT_TRUE(timer.start(event, 5ms));
+  EXPECT_FALSE(timer.start(event, 5ms));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(event.waitFor(2s));
+    event.reset();
+  }
+  timer.stop();
+  EXPECT_FALSE(timer.running());
+}
+
+}  // namespace
