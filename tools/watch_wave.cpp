@@ -1,5 +1,4 @@
-// Plays one wave headless with a fixed seed and writes every n-th tick to PNG files, one contact
-// sheet, or one image of every course drawn over each other, to look at how the hostiles fly.
+// Plays one wave headless with a fixed seed and writes its ticks to PNG files, a sheet or trails.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,4 @@
-// A clean world for the hostile tests: a recording window, a fixed seed, the Playing state and
-// known wave parameters, with everything deleted again afterwards.
+// A clean world for the hostile tests, with helpers to predict and count random draws.
 #pragma once
 
 #include <gtest/gtest.h>
