@@ -1,22 +1,106 @@
-// Game start, pause and stop (placeholder until the world is built).
+// Game start, pause and stop, called by the menu commands on the user-interface thread.
 #include "core/game_control.h"
 
+#include <new>
+
 #include "core/game_object.h"
+#include "core/kept_objects.h"
+#include "core/planet.h"
+#include "core/shield.h"
+#include "core/starfield.h"
+#include "hostiles/wave_parameters.h"
 #include "platform/error_report.h"
+#include "platform/surface.h"
+#include "render/view_transform.h"
+#include "screens/status_display.h"
+#include "screens/text_objects.h"
 
 bool paused = false;
 uint32_t restartResult = 0;
 
-void startGame(int, int) {}
+namespace {
+
+constexpr int startStopWaitMs = 3000;
+
+}  // namespace
+
+void startGame(int wave, int shield) {
+  if (paused) endPause();
+  if (!lockWithin(gameMutex, startStopWaitMs)) {
+    reportError("Unable to stop game!");
+    return;
+  }
+  stateTick = 0;
+  score = 0;
+  repaintPending = true;
+  createStatusLabels();
+  // Lists insert at the head, so the shield ends up before the planet in the defense list and
+  // every hostile is offered to the shield first.
+  new (std::nothrow) Starfield();
+  new (std::nothrow) Planet(0, 0);
+  shieldObject = new (std::nothrow) Shield(0, 0, shield);
+  gameState = GameState::IncomingWave;
+  updateScoreDisplay();
+  // The incoming-wave screen adds one before the wave is played.
+  waveNumber = wave;
+  deleteKeptObject(waveNumberText);
+  gameSurface().present();
+  gameMutex.unlock();
+}
+
 bool stopGame() {
-  if (!lockWithin(gameMutex, 3000)) {
+  if (!lockWithin(gameMutex, startStopWaitMs)) {
     reportError("Game not responding! Forcing termination.");
     return false;
   }
   clearWorld();
+  gameSurface().present();
   gameMutex.unlock();
   return true;
 }
-void abandonGame(GameState screen) { enterState(screen); }
-void togglePause() {}
-void endPause() {}
+
+void abandonGame(GameState screen) {
+  if (paused) endPause();
+  // The user-interface thread never waits without a limit; a game thread that does not let go
+  // in time keeps its world and its state.
+  if (!lockWithin(gameMutex, startStopWaitMs)) {
+    reportError("Unable to stop game!");
+    return;
+  }
+  clearWorld();
+  waveNumber = 0;
+  speedLevel = 0;
+  resetViewTransform();
+  enterState(screen);
+  gameSurface().present();
+  gameMutex.unlock();
+}
+
+void togglePause() {
+  if (paused) {
+    endPause();
+    return;
+  }
+  // The state is looked at under the hold, where the game thread cannot change it; outside
+  // `Playing` the hold is given back at once and nothing has changed.
+  if (!holdGame()) return;
+  if (gameState != GameState::Playing) {
+    releaseGame();
+    return;
+  }
+  paused = true;
+  pausedText = new (std::nothrow) CenteredText(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+  resumeText =
+      new (std::nothrow) CenteredText(108, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+  gameSurface().present();
+}
+
+void endPause() {
+  // The texts go while the pause's hold still keeps the game thread out.
+  deleteKeptObject(resumeText);
+  deleteKeptObject(pausedText);
+  gameSurface().present();
+  // Only a hold that the pause was granted is given back (minimising may hold the game too).
+  if (paused) releaseGame();
+  paused = false;
+}

@@ -1,10 +1,11 @@
 // The work each game state does in a tick, by state value.
 #include "core/game_thread.h"
+#include "hostiles/wave_generator.h"
 
 StateFunction stateFunctions[gameStateCount] = {
     nullptr,  // 0 Intro
     nullptr,  // 1 IncomingWave
-    nullptr,  // 2 Playing
+    playingTick,  // 2 Playing
     nullptr,  // 3 WaveEnded
     nullptr,  // 4 (no state)
     nullptr,  // 5 BetweenWaves

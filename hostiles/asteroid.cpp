@@ -1,0 +1,30 @@
+// The asteroid's spiral, spin and medium burst.
+#include "hostiles/asteroid.h"
+
+#include "hostiles/course.h"
+#include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
+#include "screens/spark_burst.h"
+
+Asteroid::Asteroid(int32_t x, int32_t y)
+    : SpiralHostile(segmentOf(ShapeId::Asteroid), x, y, 40, toughnessLevel + 10, 10) {
+  chooseSide(1.1);
+  // Built one step inside where it was launched, already drawn.
+  tick();
+  addToHostileList(this);
+  points = strength;
+}
+
+Asteroid::~Asteroid() { retire(); }
+
+void Asteroid::tick() {
+  eraseIfDrawn();
+  rotation = spin(rotation);
+  spiralStep();
+  if (leaveIfOutsideField()) return;
+  draw();
+}
+
+void Asteroid::draw() { drawTurned(rotation); }
+
+void Asteroid::collide(GameObject*) { destroyWithBurst<MediumSparkBurst>(); }

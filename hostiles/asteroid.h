@@ -1,0 +1,19 @@
+// The asteroid: a large, slow, tough rock on an inward spiral, spinning as it goes.
+#pragma once
+
+#include "hostiles/hostile_count.h"
+#include "hostiles/spiral_course.h"
+
+class Asteroid final : public SpiralHostile {
+ public:
+  Asteroid(int32_t x, int32_t y);
+  ~Asteroid() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject* other) override;
+
+  int32_t rotation = 0;
+
+ private:
+  HostileCounter counter_;
+};

@@ -1,0 +1,50 @@
+// The energy pack's widening drift, and its gift to the shield when it is destroyed.
+#include "hostiles/energy_pack.h"
+
+#include "core/kept_objects.h"
+#include "core/shield.h"
+#include "hostiles/course.h"
+#include "hostiles/sounds.h"
+#include "render/shape_library.h"
+#include "screens/spark_burst.h"
+#include "screens/status_display.h"
+#include "screens/text_objects.h"
+
+namespace {
+
+constexpr double turnGrowth = 1.004;
+constexpr int32_t digitScale = 0x8000;
+constexpr int32_t digitTicks = 30;
+
+}  // namespace
+
+EnergyPack::EnergyPack(int32_t x, int32_t y)
+    // Its pace follows the wave number, not speedLevel.
+    : SpiralHostile(segmentOf(ShapeId::CatHead), x, y, 20, 1, atMost(waveNumber / 2 + 20, 70)) {
+  destroySound = soundEnergyRelease;
+  chooseSide(speed < 40 ? 1.0 : 1.1);
+  tick();
+  addToHostileList(this);
+}
+
+EnergyPack::~EnergyPack() { retire(); }
+
+void EnergyPack::tick() {
+  eraseIfDrawn();
+  turnAngle *= turnGrowth;
+  spiralStep();
+  if (leaveIfOutsideField()) return;
+  draw();
+}
+
+void EnergyPack::draw() { drawPlaced(); }
+
+void EnergyPack::collide(GameObject*) {
+  const auto gain = static_cast<int32_t>(1 + gameRandom(3));
+  dead = 1;
+  if (shieldObject) shieldObject->addShield(gain);
+  // The digit shows even without a shield to take the gain.
+  const char digit[2] = {static_cast<char>('0' + gain), '\0'};
+  (void)new (std::nothrow) SparkleText(digit, x, y, digitScale, digitTicks);
+  (void)new (std::nothrow) SmallSparkBurst(x, y);
+}

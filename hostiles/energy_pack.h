@@ -1,0 +1,18 @@
+// The energy pack: a cat's head that drifts in and out again; shooting it gives the shield
+// one to three points and shows the gain as a sparkling digit.
+#pragma once
+
+#include "hostiles/hostile_count.h"
+#include "hostiles/spiral_course.h"
+
+class EnergyPack final : public SpiralHostile {
+ public:
+  EnergyPack(int32_t x, int32_t y);
+  ~EnergyPack() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject* other) override;
+
+ private:
+  HostileCounter counter_;
+};

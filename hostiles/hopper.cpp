@@ -1,0 +1,62 @@
+// The hopper's hops between random points and its shot at each arrival.
+#include "hostiles/hopper.h"
+
+#include <cmath>
+
+#include "hostiles/course.h"
+#include "hostiles/missile.h"
+#include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
+#include "screens/spark_burst.h"
+
+Hopper::Hopper(int32_t x, int32_t y)
+    : Hostile(segmentOf(ShapeId::Heptagram), x, y, 20, toughnessLevel / 4, 1),
+      speed(atMost(speedLevel / 2 + 8, 60)) {
+  pickHopTarget();
+  exactX = exactUnits(x);
+  exactY = exactUnits(y);
+  points = 6 * strength;
+  draw();
+  addToHostileList(this);
+}
+
+Hopper::~Hopper() { retire(); }
+
+void Hopper::pickHopTarget() {
+  rotation = 0;
+  const double angle = gameRandom(1000) * fullTurn / 1000;
+  const auto distanceFromCentre = static_cast<int32_t>(300 + gameRandom(1000));
+  const int32_t targetX = fx::truncate(distanceFromCentre * std::cos(angle));
+  const int32_t targetY = fx::truncate(distanceFromCentre * std::sin(angle));
+  const int32_t dx = targetX - x;
+  const int32_t dy = targetY - y;
+  const int32_t distance =
+      fx::truncate(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+  stepsLeft = distance / speed;
+  // A target nearer than one step is reached in a single step rather than dividing by zero.
+  if (stepsLeft == 0) stepsLeft = 1;
+  velocityX = dx * fx::one / stepsLeft;
+  velocityY = dy * fx::one / stepsLeft;
+  waitTicks = 10 + static_cast<int32_t>(gameRandom(20));
+}
+
+void Hopper::tick() {
+  if (waitTicks != 0) {
+    --waitTicks;
+  } else if (stepsLeft != 0) {
+    eraseIfDrawn();
+    exactX += velocityX;
+    exactY += velocityY;
+    x = wholeUnits(exactX);
+    y = wholeUnits(exactY);
+    --stepsLeft;
+  } else {
+    fireMissile(*this);
+    pickHopTarget();
+  }
+  if (!drawn) draw();
+}
+
+void Hopper::draw() { drawTurned(rotation); }
+
+void Hopper::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

@@ -1,0 +1,28 @@
+// The hopper: waits, glides to a random point near the planet, fires on arrival, and again.
+#pragma once
+
+#include "hostiles/hostile.h"
+#include "hostiles/hostile_count.h"
+
+class Hopper final : public Hostile {
+ public:
+  Hopper(int32_t x, int32_t y);
+  ~Hopper() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject* other) override;
+  // Chooses the next point, the steps and the velocity to reach it, and the wait before.
+  void pickHopTarget();
+
+  int32_t rotation = 0;
+  int32_t velocityX = 0;
+  int32_t velocityY = 0;
+  int32_t exactX;
+  int32_t exactY;
+  int32_t speed;
+  int32_t stepsLeft = 0;
+  int32_t waitTicks = 0;
+
+ private:
+  HostileCounter counter_;
+};

@@ -1,0 +1,32 @@
+// Drawing and field rules shared by the hostile kinds.
+#include "hostiles/hostile.h"
+
+#include "core/game_thread.h"
+#include "hostiles/course.h"
+
+void Hostile::drawTurned(int32_t rotation) {
+  if (!drawn) {
+    matrix = identityMatrix;
+    rotateMatrix(matrix, rotation);
+    matrix.m31 += x;
+    matrix.m32 += y;
+  }
+  drawSegmentWithMatrix();
+}
+
+void Hostile::drawPlaced() {
+  if (!drawn) {
+    matrix = identityMatrix;
+    matrix.m31 += x;
+    matrix.m32 += y;
+  }
+  drawSegmentWithMatrix();
+}
+
+bool Hostile::leaveIfOutsideField() {
+  if (!outsideField(x, y)) return false;
+  dead = 1;
+  return true;
+}
+
+bool firingStateForShips() { return gameState == GameState::Playing || gameState == GameState::Title; }

@@ -1,0 +1,34 @@
+// The part every hostile kind shares: the turned or plain draw, destruction with a burst,
+// removal at the field's edge, and when firing is allowed.
+#pragma once
+
+#include <cstdint>
+#include <new>
+
+#include "core/game_object.h"
+
+class Hostile : public GameObject {
+ protected:
+  using GameObject::GameObject;
+
+  // A fresh image is turned `rotation` (16.16 degrees) counter-clockwise about the shape's
+  // centre and moved to (x, y); an erase repeats the stored transform.
+  void drawTurned(int32_t rotation);
+  // A fresh image is moved to (x, y) without turning.
+  void drawPlaced();
+
+  // The reaction to being destroyed: dead, and a burst where it stood. Nothing of `other`
+  // is used, so the game-over screen's null partner destroys it the same way.
+  template <class Burst>
+  void destroyWithBurst() {
+    dead = 1;
+    // A burst that cannot be allocated is simply not shown; it links itself into objectList.
+    (void)new (std::nothrow) Burst(x, y);
+  }
+
+  // Beyond the field the object is finished without a burst and without being drawn again.
+  bool leaveIfOutsideField();
+};
+
+// Strafers, swoop ships and snipers fire only in play and on the title screen.
+bool firingStateForShips();

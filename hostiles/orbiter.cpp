@@ -1,0 +1,50 @@
+// The orbiter's approach, its reversal into orbit, and its firing while it circles.
+#include "hostiles/orbiter.h"
+
+#include "core/game_thread.h"
+#include "hostiles/course.h"
+#include "hostiles/missile.h"
+#include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
+#include "screens/spark_burst.h"
+
+namespace {
+
+// A little short of a right angle: the orbit widens slowly, chord by chord.
+constexpr double orbitTurn = 1.57;
+
+}  // namespace
+
+Orbiter::Orbiter(int32_t x, int32_t y, int32_t orbitRadius, int32_t fireChance)
+    : SpiralHostile(segmentOf(ShapeId::DoublePentagon), x, y, 40, 1, atMost(speedLevel / 5 + 10, 40)),
+      orbitRadiusSquared(orbitRadius * orbitRadius),
+      fireChance(fireChance) {
+  strength = toughnessLevel / 2 + 10;
+  chooseSide(1.1);
+  tick();
+  addToHostileList(this);
+  points = 3 * strength;
+}
+
+Orbiter::~Orbiter() { retire(); }
+
+void Orbiter::tick() {
+  eraseIfDrawn();
+  if (phase == spirallingIn && x * x + y * y < orbitRadiusSquared) {
+    phase = circling;
+    // The sign flips: it takes up its orbit turning the other way round the planet.
+    turnAngle = turnAngle > 0 ? -orbitTurn : orbitTurn;
+  }
+  rotation = spin(rotation);
+  spiralStep();
+  if (phase == circling) {
+    const auto k = static_cast<int32_t>(gameRandom(1000));
+    if (k < fireChance && gameState == GameState::Playing) fireMissile(*this);
+  }
+  if (leaveIfOutsideField()) return;
+  draw();
+}
+
+void Orbiter::draw() { drawTurned(rotation); }
+
+void Orbiter::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

@@ -1,0 +1,25 @@
+// The orbiter: spirals in to its orbit radius, then circles the planet the other way, firing.
+#pragma once
+
+#include "hostiles/hostile_count.h"
+#include "hostiles/spiral_course.h"
+
+class Orbiter final : public SpiralHostile {
+ public:
+  // `phase` while it spirals in, and once it circles.
+  static constexpr int32_t spirallingIn = 1;
+  static constexpr int32_t circling = 2;
+
+  Orbiter(int32_t x, int32_t y, int32_t orbitRadius, int32_t fireChance);
+  ~Orbiter() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject* other) override;
+
+  int32_t rotation = 0;
+  int32_t orbitRadiusSquared;
+  int32_t fireChance;
+
+ private:
+  HostileCounter counter_;
+};

@@ -1,0 +1,25 @@
+// The spiral step and the choice of side.
+#include "hostiles/spiral_course.h"
+
+#include "hostiles/course.h"
+
+SpiralHostile::SpiralHostile(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength,
+                             int32_t speed)
+    : Hostile(segmentId, x, y, radius, strength, 1),
+      exactX(exactUnits(x)),
+      exactY(exactUnits(y)),
+      speed(speed) {}
+
+void SpiralHostile::spiralStep() {
+  // Aimed from the whole-unit position, so objects on the same point steer alike.
+  heading = directionToPlanet(x, y) + turnAngle;
+  const Velocity v = velocityFromHeading(heading, speed);
+  velocityX = v.x;
+  velocityY = v.y;
+  exactX += velocityX;
+  exactY += velocityY;
+  x = wholeUnits(exactX);
+  y = wholeUnits(exactY);
+}
+
+void SpiralHostile::chooseSide(double size) { turnAngle = gameRandom(100) < 50 ? size : -size; }

@@ -1,0 +1,24 @@
+// The course of the kinds that steer by the planet: each step aims at it, turns away by
+// `turnAngle` and moves `speed` units.
+#pragma once
+
+#include "hostiles/hostile.h"
+
+class SpiralHostile : public Hostile {
+ public:
+  int32_t velocityX = 0;
+  int32_t velocityY = 0;
+  int32_t exactX;
+  int32_t exactY;
+  int32_t speed;
+  double heading = 0.0;
+  double turnAngle = 0.0;
+
+ protected:
+  SpiralHostile(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength, int32_t speed);
+
+  // One step: aim from the integer position, turn, move in 16.16.
+  void spiralStep();
+  // The side it circles on: +size or -size, half and half.
+  void chooseSide(double size);
+};

@@ -1,0 +1,31 @@
+// The spiral ship's spiral and spin.
+#include "hostiles/spiral_ship.h"
+
+#include "hostiles/course.h"
+#include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
+#include "screens/spark_burst.h"
+
+SpiralShip::SpiralShip(int32_t x, int32_t y)
+    : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), x, y, 20, toughnessLevel / 10,
+                    atMost(speedLevel * 3 / 5 + 7, 70)) {
+  chooseSide(1.1);
+  // Built one step inside where it was launched, already drawn.
+  tick();
+  addToHostileList(this);
+  points = 2 * strength;
+}
+
+SpiralShip::~SpiralShip() { retire(); }
+
+void SpiralShip::tick() {
+  eraseIfDrawn();
+  rotation = spin(rotation);
+  spiralStep();
+  if (leaveIfOutsideField()) return;
+  draw();
+}
+
+void SpiralShip::draw() { drawTurned(rotation); }
+
+void SpiralShip::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

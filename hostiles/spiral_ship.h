@@ -1,0 +1,19 @@
+// The spiral ship: a small, fast, fragile ship on the asteroid's inward spiral.
+#pragma once
+
+#include "hostiles/hostile_count.h"
+#include "hostiles/spiral_course.h"
+
+class SpiralShip final : public SpiralHostile {
+ public:
+  SpiralShip(int32_t x, int32_t y);
+  ~SpiralShip() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject* other) override;
+
+  int32_t rotation = 0;
+
+ private:
+  HostileCounter counter_;
+};

@@ -1,0 +1,48 @@
+// The swoop ship's widening turn and its firing inside the 1000-unit box.
+#include "hostiles/swoop_ship.h"
+
+#include <cstdlib>
+
+#include "hostiles/course.h"
+#include "hostiles/missile.h"
+#include "hostiles/wave_parameters.h"
+#include "render/shape_library.h"
+#include "screens/spark_burst.h"
+
+namespace {
+
+constexpr int32_t firingBox = 1000;
+constexpr double turnGrowth = 1.004;
+
+}  // namespace
+
+SwoopShip::SwoopShip(int32_t x, int32_t y, int32_t fireChance)
+    : SpiralHostile(segmentOf(ShapeId::TriangleOrb), x, y, 30, 1, atMost(speedLevel * 3 / 5 + 7, 70)),
+      fireChance(fireChance) {
+  // Set after the base construction, so a toughnessLevel of 0 is kept (not raised to 1).
+  strength = toughnessLevel;
+  chooseSide(1.1);
+  tick();
+  addToHostileList(this);
+  points = 5 * strength;
+}
+
+SwoopShip::~SwoopShip() { retire(); }
+
+void SwoopShip::tick() {
+  eraseIfDrawn();
+  turnAngle *= turnGrowth;
+  rotation = spin(rotation);
+  spiralStep();
+  if (std::abs(x) < firingBox && std::abs(y) < firingBox) {
+    // Drawn inside the box only, whatever the state.
+    const auto k = static_cast<int32_t>(gameRandom(1000));
+    if (k < fireChance && firingStateForShips()) fireMissile(*this);
+  }
+  if (leaveIfOutsideField()) return;
+  draw();
+}
+
+void SwoopShip::draw() { drawTurned(rotation); }
+
+void SwoopShip::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

@@ -1,0 +1,21 @@
+// The swoop ship: its turn widens every tick, so it spirals in, swings round and flies out,
+// firing at the planet while it is near.
+#pragma once
+
+#include "hostiles/hostile_count.h"
+#include "hostiles/spiral_course.h"
+
+class SwoopShip final : public SpiralHostile {
+ public:
+  SwoopShip(int32_t x, int32_t y, int32_t fireChance);
+  ~SwoopShip() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject* other) override;
+
+  int32_t rotation = 0;
+  int32_t fireChance;
+
+ private:
+  HostileCounter counter_;
+};

@@ -1,0 +1,80 @@
+// The wave generator and the Playing state's tick.
+#include "hostiles/wave_generator.h"
+
+#include <cmath>
+#include <new>
+
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "hostiles/asteroid.h"
+#include "hostiles/course.h"
+#include "hostiles/dive_ship.h"
+#include "hostiles/energy_pack.h"
+#include "hostiles/hopper.h"
+#include "hostiles/hostile_count.h"
+#include "hostiles/orbiter.h"
+#include "hostiles/sniper.h"
+#include "hostiles/spiral_ship.h"
+#include "hostiles/strafer.h"
+#include "hostiles/swoop_ship.h"
+#include "hostiles/wave_parameters.h"
+#include "screens/status_display.h"
+
+Point launchPoint(int32_t degrees) {
+  // 6.2832 rather than 2π: the half turn lands at (-1499, 0), and every course starts from here.
+  const double angle = degrees * fullTurn / 360;
+  return {fx::truncate(std::cos(angle) * launchRadius), fx::truncate(std::sin(angle) * launchRadius)};
+}
+
+void launchHostile() {
+  // Both draws come first, whatever is then made, so the sequence does not depend on the kind.
+  const auto k = static_cast<int32_t>(gameRandom(1000));
+  const auto degrees = static_cast<int32_t>(gameRandom(360));
+  const Point at = launchPoint(degrees);
+  int kind = 0;
+  while (kind < hostileKindCount && k >= launchThresholds[kind]) ++kind;
+  // Each object links itself into the lists, which own it; a failed allocation makes nothing.
+  switch (static_cast<HostileKind>(kind)) {
+    case HostileKind::DiveShip:
+      (void)new (std::nothrow) DiveShip(at.x, at.y);
+      break;
+    case HostileKind::Asteroid:
+      (void)new (std::nothrow) Asteroid(at.x, at.y);
+      break;
+    case HostileKind::Sniper:
+      (void)new (std::nothrow) Sniper(at.x, at.y);
+      break;
+    case HostileKind::Strafer:
+      (void)new (std::nothrow) Strafer(at.x, at.y, fireChance);
+      break;
+    case HostileKind::SpiralShip:
+      (void)new (std::nothrow) SpiralShip(at.x, at.y);
+      break;
+    case HostileKind::SwoopShip:
+      (void)new (std::nothrow) SwoopShip(at.x, at.y, fireChance);
+      break;
+    case HostileKind::Orbiter: {
+      const auto orbitRadius = static_cast<int32_t>(500 + gameRandom(400));
+      (void)new (std::nothrow) Orbiter(at.x, at.y, orbitRadius, fireChance);
+      break;
+    }
+    case HostileKind::Hopper:
+      (void)new (std::nothrow) Hopper(at.x, at.y);
+      break;
+    case HostileKind::EnergyPack:
+      (void)new (std::nothrow) EnergyPack(at.x, at.y);
+      break;
+    default:
+      break;  // k at or above the sum of the weights: nothing this time
+  }
+}
+
+void playingTick() {
+  // Stops at the period's end: from then on no launches, and the wave waits for an empty field.
+  if (stateTick < waveDurationTicks) ++stateTick;
+  if (stateTick < waveDurationTicks && liveHostileCount < maxHostiles) launchHostile();
+  checkCollisions();
+  // Objects destroyed by this pass are still listed, so the wave ends at the earliest next tick.
+  if (stateTick >= waveDurationTicks && hostileList == nullptr) enterState(GameState::WaveEnded);
+  updateScoreDisplay();
+}

@@ -1,0 +1,18 @@
+// The play of a wave: one launch attempt a tick from the launch circle, the collision pass,
+// the end of the wave and the score refresh.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/matrix.h"
+
+inline constexpr int32_t launchRadius = 1500;
+
+// The point of the launch circle at `degrees`, truncated toward zero.
+Point launchPoint(int32_t degrees);
+
+// One launch attempt: draws the kind, then the angle, and makes that kind there (or nothing).
+void launchHostile();
+
+// The Playing state's tick.
+void playingTick();

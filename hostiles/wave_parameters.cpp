@@ -1,0 +1,37 @@
+// The wave parameters and their loading from the wave table.
+#include "hostiles/wave_parameters.h"
+
+#include "hostiles/wave_table.h"
+#include "screens/status_display.h"
+
+int32_t waveDurationTicks = 0;
+int32_t speedLevel = 0;
+int32_t toughnessLevel = 0;
+int32_t maxHostiles = 0;
+int32_t fireChance = 0;
+int32_t launchThresholds[hostileKindCount] = {};
+
+namespace {
+
+constexpr int32_t tickMilliseconds = 50;
+
+}  // namespace
+
+void loadWaveParameters() {
+  int row = waveNumber - 1;
+  if (row > waveCount - 1) row = waveCount - 1;
+  // Only a game in progress loads a wave, and it keeps waveNumber at 1 or more; a stray
+  // 0 reads the first row rather than memory before the table.
+  if (row < 0) row = 0;
+  const WaveRow& bytes = waveTable[row];
+  waveDurationTicks = bytes[waveByteSeconds] * 1000 / tickMilliseconds;
+  speedLevel = bytes[waveByteSpeedLevel];
+  toughnessLevel = bytes[waveByteToughnessLevel];
+  maxHostiles = bytes[waveByteMaxHostiles];
+  fireChance = bytes[waveByteFireChance];
+  int32_t sum = 0;
+  for (int i = 0; i < hostileKindCount; ++i) {
+    sum += bytes[i];
+    launchThresholds[i] = sum;
+  }
+}

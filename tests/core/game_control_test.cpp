@@ -1,0 +1,227 @@
+// Starting, pausing and stopping games: the world a start builds and what pause, New and the screens do.
+#include "core/game_control.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <typeinfo>
+
+#include "core/kept_objects.h"
+#include "core/planet.h"
+#include "core/shield.h"
+#include "core/starfield.h"
+#include "hostiles/wave_parameters.h"
+#include "tests/support/world_fixture.h"
+
+namespace {
+
+class GameControlTest : public WorldTest {
+ protected:
+  void TearDown() override {
+    while (holdCount > 0) releaseGame();
+    WorldTest::TearDown();
+  }
+
+  // Another thread keeps the game mutex, as a game thread stuck in a tick would.
+  struct MutexKeeper {
+    MutexKeeper() {
+      thread = std::thread([this] {
+        std::lock_guard guard(gameMutex);
+        holding = true;
+        while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      });
+      while (!holding) std::this_thread::yield();
+    }
+    ~MutexKeeper() {
+      done = true;
+      thread.join();
+    }
+    std::atomic<bool> holding{false}, done{false};
+    std::thread thread;
+  };
+};
+
+TEST_F(GameControlTest, StartBuildsLabelsStarsPlanetAndShield) {
+  score = 500;
+  waveNumber = 12;
+  stateTick = 30;
+  startGame(0, 100);
+  EXPECT_EQ(gameState, GameState::IncomingWave);
+  EXPECT_EQ(stateTick, 0);
+  EXPECT_EQ(score, 0u);
+  EXPECT_EQ(waveNumber, 0);
+  EXPECT_TRUE(repaintPending);
+  EXPECT_EQ(scoreNumberText, nullptr);  // not shown until the score first changes
+  EXPECT_EQ(waveNumberText, nullptr);
+  ASSERT_NE(shieldObject, nullptr);
+  EXPECT_EQ(shieldObject->strength, 100);
+
+  // Newest first: the order of making, reversed.
+  const std::type_info* expected[] = {&typeid(Shield),     &typeid(Planet),     &typeid(Starfield),
+                                      &typeid(PlacedText), &typeid(PlacedText), &typeid(PlacedText)};
+  const int32_t segments[] = {13, 1, 12, 105, 102, 101};
+  GameObject* obj = objectList;
+  for (int i = 0; i < 6; ++i, obj = obj->nextObject) {
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(typeid(*obj), *expected[i]) << i;
+    EXPECT_EQ(obj->segmentId, segments[i]) << i;
+  }
+  EXPECT_EQ(obj, nullptr);
+  // Every hostile meets the shield before the planet.
+  EXPECT_EQ(defenseList, shieldObject);
+  EXPECT_EQ(typeid(*defenseList->nextInGroup), typeid(Planet));
+  EXPECT_EQ(defenseList->nextInGroup->nextInGroup, nullptr);
+  // Drawn at once: labels, stars, planet; the shield waits for its first tick.
+  EXPECT_FALSE(shieldObject->drawn);
+  for (obj = shieldObject->nextObject; obj; obj = obj->nextObject) EXPECT_TRUE(obj->drawn);
+}
+
+TEST_F(GameControlTest, ARestartCarriesItsWaveAndShield) {
+  startGame(17, 42);
+  EXPECT_EQ(waveNumber, 17);
+  EXPECT_EQ(shieldObject->strength, 42);
+  stopGame();
+  startGame(3, 0);
+  EXPECT_EQ(shieldObject->strength, 1);
+}
+
+TEST_F(GameControlTest, AScoreChangeStillPendingShowsAsZero) {
+  scoreChanged = true;
+  startGame(0, 100);
+  ASSERT_NE(scoreNumberText, nullptr);
+  EXPECT_FALSE(scoreChanged);
+  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    if (obj != scoreNumberText && obj->drawn) obj->draw();
+  PlacedText reference(150, "     0", 0xFFFFFF, 750, -950, 0x8000);
+  EXPECT_TRUE(surfaceIsBlack());
+}
+
+TEST_F(GameControlTest, TheWaveCounterShowsOneOnceTheIncomingWaveScreenHasStarted) {
+  advanceWaveNumber();  // left from an earlier game
+  startGame(0, 100);
+  EXPECT_EQ(waveNumberText, nullptr);
+  advanceWaveNumber();  // what the screen's first tick does
+  EXPECT_EQ(waveNumber, 1);
+  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    if (obj != waveNumberText && obj->drawn) obj->draw();
+  PlacedText reference(150, "1", 0xFFFFFF, -650, -950, 0x8000);
+  EXPECT_TRUE(surfaceIsBlack());
+}
+
+TEST_F(GameControlTest, StopClearsTheWorld) {
+  startGame(0, 100);
+  EXPECT_TRUE(stopGame());
+  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(shieldObject, nullptr);
+  EXPECT_TRUE(surfaceIsBlack());
+}
+
+TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
+  startGame(0, 100);
+  for (GameState state : {GameState::IncomingWave, GameState::WaveEnded, GameState::Title}) {
+    enterState(state);
+    togglePause();
+    EXPECT_FALSE(paused);
+    EXPECT_EQ(holdCount, 0);
+    EXPECT_EQ(pausedText, nullptr);
+  }
+  eraseLiveObjects();
+  ASSERT_TRUE(surfaceIsBlack());
+
+  enterState(GameState::Playing);
+  togglePause();
+  EXPECT_TRUE(paused);
+  EXPECT_EQ(holdCount, 1);
+  ASSERT_NE(pausedText, nullptr);
+  ASSERT_NE(resumeText, nullptr);
+  EXPECT_EQ(pausedText->segmentId, 107);
+  EXPECT_EQ(resumeText->segmentId, 108);
+  {
+    CenteredText first(150, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+    CenteredText second(151, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+    EXPECT_TRUE(surfaceIsBlack());
+  }
+
+  // While held, another thread (the game thread) cannot take the mutex.
+  std::atomic<bool> got{true};
+  std::thread([&] {
+    got = gameMutex.try_lock();
+    if (got) gameMutex.unlock();
+  }).join();
+  EXPECT_FALSE(got);
+
+  // Pause again ends it, in any state.
+  enterState(GameState::GameOver);
+  togglePause();
+  EXPECT_FALSE(paused);
+  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(pausedText, nullptr);
+  EXPECT_EQ(resumeText, nullptr);
+  EXPECT_TRUE(surfaceIsBlack());
+}
+
+TEST_F(GameControlTest, PauseEndingLeavesAnotherHoldInForce) {
+  startGame(0, 100);
+  enterState(GameState::Playing);
+  ASSERT_TRUE(holdGame());  // minimised
+  togglePause();
+  EXPECT_EQ(holdCount, 2);
+  togglePause();
+  EXPECT_EQ(holdCount, 1);
+  endPause();  // not paused: gives back nothing
+  EXPECT_EQ(holdCount, 1);
+  releaseGame();
+}
+
+TEST_F(GameControlTest, NewDuringAPauseEndsItAndClearsItsTexts) {
+  startGame(0, 100);
+  enterState(GameState::Playing);
+  togglePause();
+  ASSERT_TRUE(paused);
+  EXPECT_TRUE(stopGame());
+  startGame(0, 100);
+  EXPECT_FALSE(paused);
+  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(pausedText, nullptr);
+  EXPECT_EQ(resumeText, nullptr);
+  EXPECT_EQ(gameState, GameState::IncomingWave);
+  EXPECT_EQ(countObjects(), 6);
+}
+
+TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
+  for (GameState screen : {GameState::Title, GameState::HighScores, GameState::Intro}) {
+    startGame(5, 100);
+    enterState(GameState::Playing);
+    togglePause();
+    speedLevel = 3;
+    stateTick = 9;
+    gameSurface().setViewMatrix(identityMatrix);  // as the introduction's zoom leaves it
+    window.clear();
+    abandonGame(screen);
+    EXPECT_FALSE(paused);
+    EXPECT_EQ(holdCount, 0);
+    EXPECT_EQ(gameState, screen);
+    EXPECT_EQ(stateTick, 0);
+    EXPECT_EQ(objectList, nullptr);
+    EXPECT_EQ(waveNumber, 0);
+    EXPECT_EQ(speedLevel, 0);
+    EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
+    EXPECT_GT(window.invalidations(), 0);  // the repaint that follows clears the window
+  }
+}
+
+TEST_F(GameControlTest, AGameThatKeepsTheMutexIsReported) {
+  startGame(0, 100);
+  const int before = countObjects();
+  {
+    MutexKeeper keeper;
+    EXPECT_FALSE(stopGame());
+    startGame(0, 100);
+  }
+  EXPECT_EQ(window.errors(),
+            (std::vector<std::string>{"Game not responding! Forcing termination.", "Unable to stop game!"}));
+  EXPECT_EQ(countObjects(), before);  // the old world stays as it was
+}
+
+}  // namespace

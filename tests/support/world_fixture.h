@@ -1,0 +1,79 @@
+// A test fixture with an empty world on the game surface at a chosen window size, and pixel checks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "core/blast.h"
+#include "core/game_control.h"
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "render/view_transform.h"
+#include "screens/status_display.h"
+#include "screens/text_objects.h"
+#include "tests/support/recording_window.h"
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::copy(std::begin(stateFunctions), std::end(stateFunctions), savedStates.begin());
+    // Each test decides what the states do; the world's own objects are what is under test.
+    std::fill(std::begin(stateFunctions), std::end(stateFunctions), nullptr);
+    clearWorld();
+    if (!shapesBuilt) buildShapeLibrary();
+    randomSeed = 0x5EED1234;
+    enterState(GameState::Title);
+    score = 0;
+    scoreChanged = false;
+    waveNumber = 0;
+    popupSegmentPool = 60;
+    useWindowSize(5);
+    window.clear();
+  }
+
+  void TearDown() override {
+    if (paused) endPause();
+    clearWorld();
+    std::copy(savedStates.begin(), savedStates.end(), std::begin(stateFunctions));
+  }
+
+  // The client area of window size n, black, with its view.
+  static void useWindowSize(int n) {
+    settings.windowSize = n;
+    gameSurface().resize(100 * n, 100 * n + 2);
+    resetViewTransform();
+    gameSurface().fillBlack();
+    repaintPending = false;
+  }
+
+  static Point toPixel(Point world) { return transformPoint(viewTransformFor(settings.windowSize), world); }
+
+  static int litPixels() {
+    const auto& pixels = gameSurface().backBuffer();
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; }));
+  }
+
+  static bool surfaceIsBlack() { return litPixels() == 0; }
+
+  // Draws every object that is on the screen once more: what is left afterwards does not belong
+  // to any live object's current image.
+  static void eraseLiveObjects() {
+    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+      if (obj->drawn) obj->draw();
+  }
+
+  static int countObjects() {
+    int n = 0;
+    for (GameObject* obj = objectList; obj; obj = obj->nextObject) ++n;
+    return n;
+  }
+
+  RecordingWindow window;
+  std::array<StateFunction, gameStateCount> savedStates{};
+};

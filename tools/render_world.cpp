@@ -1,0 +1,105 @@
+// Renders the game world into a PNG file: a fresh game, a moment of play, the pause, or the font.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "core/blast.h"
+#include "core/game_control.h"
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "render/view_transform.h"
+#include "screens/spark_burst.h"
+#include "screens/text_objects.h"
+#include "tools/png_writer.h"
+
+namespace {
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: render_world [file.png] [window size 4..9] [start|play|pause|font]\n"
+               "  start  the world after a new game's first tick\n"
+               "  play   the same with blasts growing and spark bursts fading\n"
+               "  pause  a paused game with its two texts\n"
+               "  font   every character of the stroke font\n");
+}
+
+void tick(int times) {
+  for (int i = 0; i < times; ++i) runGameTick();
+}
+
+void renderPlay() {
+  enterState(GameState::Playing);
+  const int n = settings.windowSize;
+  fireBlast({20 * n, 70 * n});
+  tick(2);
+  fireBlast({75 * n, 30 * n});
+  new (std::nothrow) MediumSparkBurst(-500, -300);
+  new (std::nothrow) SmallSparkBurst(400, 600);
+  tick(3);
+  new (std::nothrow) LargeSparkBurst(0, 0);
+  new (std::nothrow) SparkleText("+3", 300, 300, 0x8000, 20);
+  tick(20);
+  fireBlast({30 * n, 25 * n});
+  tick(4);
+}
+
+void renderFont() {
+  const char* lines[] = {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "0123456789", "%'(),-.:? LOWER: abc"};
+  int32_t segment = 111;
+  int32_t y = 600;
+  for (const char* line : lines) {
+    new (std::nothrow) CenteredText(segment++, line, 0xFFFFFF, y, 0x10000);
+    y -= 300;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string path = argc > 1 ? argv[1] : "world.png";
+  const int n = argc > 2 ? std::atoi(argv[2]) : 9;
+  const std::string scene = argc > 3 ? argv[3] : "start";
+  if (n < 4 || n > 9 || (scene != "start" && scene != "play" && scene != "pause" && scene != "font")) {
+    usage();
+    return 2;
+  }
+
+  settings.windowSize = n;
+  Surface& surface = gameSurface();
+  surface.resize(100 * n, 100 * n + 2);
+  resetViewTransform();
+  surface.fillBlack();
+  randomSeed = 0x7155;
+  buildShapeLibrary();
+
+  if (scene == "font") {
+    renderFont();
+  } else {
+    startGame(0, 100);
+    tick(1);
+    if (scene == "play") renderPlay();
+    if (scene == "pause") {
+      enterState(GameState::Playing);
+      togglePause();
+    }
+  }
+
+  surface.present();
+  bool written = false;
+  surface.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
+    written = writePng(path, pixels, width, height);
+  });
+  if (paused) endPause();
+  clearWorld();
+  if (!written) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return 1;
+  }
+  std::printf("wrote %s (%dx%d, %s)\n", path.c_str(), surface.width(), surface.height(), scene.c_str());
+  return 0;
+}
