@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "help/help_pages.h"
+#include "help/help_tab_bar.h"
 #include "help/help_text.h"
 
 namespace {
@@ -28,6 +29,15 @@ QFont helpFont() {
 }
 
 constexpr QRgb paleGrey = 0xCCCCCC;
+
+// A tab widget with the notebook's own tabs (the tab bar can only be set by a subclass).
+class Notebook final : public QTabWidget {
+ public:
+  Notebook(QSize tabSize, QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new HelpTabBar(tabSize, this));
+    setTabPosition(QTabWidget::East);
+  }
+};
 
 }  // namespace
 
@@ -57,10 +67,9 @@ HelpWindow::HelpWindow() {
   const int frameHeight = 21 * h + 40;
   frame->setGeometry(2, clientHeight - 32 - frameHeight, 88 * w + 20, frameHeight);
 
-  // Status line at the left, the page buttons at the bottom right, the tabs on the right.
+  // Status line at the left, the page buttons at the bottom right, the major tabs on the right.
   constexpr int pageButton = 20;
-  notebook_ = new QTabWidget(frame);
-  notebook_->setTabPosition(QTabWidget::East);
+  notebook_ = new Notebook(QSize(18 * w, h + 8), frame);
   notebook_->setGeometry(0, 0, frame->width(), frameHeight - pageButton - 4);
   status_ = new QLabel(frame);
   status_->setObjectName("status");
@@ -86,10 +95,12 @@ HelpWindow::HelpWindow() {
   done->setDefault(true);
   done->setGeometry(clientWidth - 110, clientHeight - 2 - 3 * h / 2, 100, 3 * h / 2);
   connect(done, &QPushButton::clicked, this, &QWidget::close);
-  // Alt+D is the button's own mnemonic; Alt with a capital D does the same.
-  auto* capitalD = new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_D), this);
-  connect(capitalD, &QShortcut::activated, this, &QWidget::close);
-  connect(capitalD, &QShortcut::activatedAmbiguously, this, &QWidget::close);
+  // Accelerator table 107: Alt+D and Alt with a capital D. The button shows its mnemonic but
+  // leaves the keys to the one shortcut, so the two cannot clash.
+  done->setShortcut(QKeySequence());
+  auto* accelerator = new QShortcut(this);
+  accelerator->setKeys({QKeySequence(Qt::ALT | Qt::Key_D), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_D)});
+  connect(accelerator, &QShortcut::activated, this, &QWidget::close);
 
   buildPages();
   connect(notebook_, &QTabWidget::currentChanged, this, &HelpWindow::topicSelected);
