@@ -89,12 +89,11 @@ TEST_F(SoundDevice, SoundOffOpensNothingAndPlaysNothing) {
 TEST_F(SoundDevice, CardSoundsStartAtOnceAndMix) {
   openSoundDevice();
   ASSERT_NE(soundDeviceId, 0);
-  for (int id = 901; id <= 907; ++id) {
-    playSound(902);
-    playSound(id);
-  }
-  // The second play did not wait for the first, nor cut it off; the oldest gives way when all
-  // voices are busy.
+  // Long sounds only, so that none can end before the count.
+  playSound(902);
+  playSound(907);
+  EXPECT_EQ(playing(), 2);
+  for (int i = 0; i < 10; ++i) playSound(i % 2 ? 906 : 902);
   EXPECT_EQ(playing(), 8);
   closeSoundDevice();
   EXPECT_EQ(soundDeviceId, 0);

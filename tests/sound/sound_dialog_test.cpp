@@ -166,6 +166,7 @@ class SoundCommand : public SoundTest {
       SoundDialog* dialog = owner_.findChild<SoundDialog*>();
       ASSERT_NE(dialog, nullptr);
       modality_ = dialog->windowModality();
+      focusOnEnable_ = dialog->focusWidget() == dialog->findChild<QWidget*>("enableSounds");
       // The game stands still while the dialog is open.
       std::thread([&] { gameFree_ = lockWithin(gameMutex, 10) && (gameMutex.unlock(), true); }).join();
       act(*dialog);
@@ -176,6 +177,7 @@ class SoundCommand : public SoundTest {
   QWidget owner_;
   Qt::WindowModality modality_ = Qt::NonModal;
   bool gameFree_ = true;
+  bool focusOnEnable_ = false;
 };
 
 TEST_F(SoundCommand, DoneKeepsTheChoiceAndRestartsTheSound) {
@@ -188,6 +190,7 @@ TEST_F(SoundCommand, DoneKeepsTheChoiceAndRestartsTheSound) {
   });
   EXPECT_TRUE(done);
   EXPECT_EQ(modality_, Qt::WindowModal);
+  EXPECT_TRUE(focusOnEnable_);
   EXPECT_FALSE(gameFree_);
   EXPECT_EQ(settings.volume, 50);
   EXPECT_EQ(settings.soundFlags, speakerFlag);
