@@ -77,7 +77,8 @@ HelpWindow::HelpWindow() {
   auto* back = new QToolButton(frame);
   back->setObjectName("previousPage");
   back->setArrowType(Qt::LeftArrow);
-  back->setGeometry(frame->width() - 2 * pageButton - 4, frameHeight - pageButton - 2, pageButton, pageButton);
+  back->setGeometry(frame->width() - 2 * pageButton - 4, frameHeight - pageButton - 2, pageButton,
+                    pageButton);
   auto* forward = new QToolButton(frame);
   forward->setObjectName("nextPage");
   forward->setArrowType(Qt::RightArrow);
@@ -150,7 +151,10 @@ void HelpWindow::topicSelected(int topic) {
 QString HelpWindow::statusLine() const {
   if (currentPage_ < 0) return {};
   const Topic& topic = topics_[topicOfPage_[currentPage_]];
-  return QString("Page %1 of %2 in %3").arg(currentPage_ - topic.firstPage + 1).arg(topic.pageCount).arg(topic.name);
+  return QString("Page %1 of %2 in %3")
+      .arg(currentPage_ - topic.firstPage + 1)
+      .arg(topic.pageCount)
+      .arg(topic.name);
 }
 
 void showHelpWindow(QWidget* gameWindow) {
@@ -164,7 +168,8 @@ void showHelpWindow(QWidget* gameWindow) {
   // The help window is no child of the game window, so the game's window-modal dialogs leave
   // it usable; it still goes when the game window goes.
   if (gameWindow) QObject::connect(gameWindow, &QObject::destroyed, openWindow, [] { closeHelpWindow(); });
-  QScreen* screen = gameWindow && gameWindow->screen() ? gameWindow->screen() : QGuiApplication::primaryScreen();
+  QScreen* screen =
+      gameWindow && gameWindow->screen() ? gameWindow->screen() : QGuiApplication::primaryScreen();
   openWindow->show();
   // At the bottom-left corner of the screen, title bar and all (best effort: the desktop may
   // place windows itself).

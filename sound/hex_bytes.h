@@ -8,9 +8,7 @@
 
 namespace hex_bytes_detail {
 
-constexpr uint8_t nibble(char c) {
-  return c >= 'a' ? c - 'a' + 10 : c >= 'A' ? c - 'A' + 10 : c - '0';
-}
+constexpr uint8_t nibble(char c) { return c >= 'a' ? c - 'a' + 10 : c >= 'A' ? c - 'A' + 10 : c - '0'; }
 
 }  // namespace hex_bytes_detail
 

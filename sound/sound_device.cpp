@@ -35,8 +35,8 @@ Source openSource = Source::Card;
 // The sounds of the open source by id; empty when the output is closed.
 std::map<int, Chunk> chunks;
 
-constexpr SoundId allSounds[] = {SoundId::Explosion,     SoundId::BigExplosion, SoundId::MissileLaunch,
-                                 SoundId::ShieldHit,     SoundId::EnergyRelease, SoundId::Victory,
+constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  SoundId::MissileLaunch,
+                                 SoundId::ShieldHit, SoundId::EnergyRelease, SoundId::Victory,
                                  SoundId::Title};
 
 Chunk loadWave(std::span<const uint8_t> file) {

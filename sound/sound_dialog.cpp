@@ -97,8 +97,9 @@ SoundDialog::SoundDialog(const Settings& from, QWidget* owner) : QDialog(owner) 
   (from.soundFlags & speakerFlag ? pcSpeaker_ : soundCard_)->setChecked(true);
   volumeSlider_->setValue(10 - sliderPositionOf(from.volume));
   updateSoundDialogControls();
-  for (QAbstractButton* button : {static_cast<QAbstractButton*>(enableSounds_), static_cast<QAbstractButton*>(soundCard_),
-                                  static_cast<QAbstractButton*>(pcSpeaker_)})
+  for (QAbstractButton* button :
+       {static_cast<QAbstractButton*>(enableSounds_), static_cast<QAbstractButton*>(soundCard_),
+        static_cast<QAbstractButton*>(pcSpeaker_)})
     connect(button, &QAbstractButton::toggled, this, [this] { updateSoundDialogControls(); });
   enableSounds_->setFocus();
 

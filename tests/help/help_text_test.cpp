@@ -1,11 +1,12 @@
 // The stored help pages and how their bytes become the text the window shows.
+#include "help/help_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "help/help_pages.h"
-#include "help/help_text.h"
 #include "platform/resources.h"
 #include "tests/support/recording_window.h"
 

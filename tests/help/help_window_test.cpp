@@ -1,4 +1,6 @@
 // The help window: its notebook of pages, the one window that opens, and its keys.
+#include "help/help_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +16,6 @@
 
 #include "help/help_pages.h"
 #include "help/help_text.h"
-#include "help/help_window.h"
 #include "platform/resources.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Playback as the settings choose it: off, on the card at the set volume, or as speaker beeps,
 // on SDL's dummy output, and what the disk output records of it.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/resources.h"

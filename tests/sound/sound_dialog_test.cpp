@@ -1,5 +1,8 @@
 // The sound dialog: what it shows for the settings, what "Done" keeps, and the command that
 // runs it modal to the game window while holding the game.
+#include "sound/sound_dialog.h"
+
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,12 +13,10 @@
 #include <QSlider>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <SDL_mixer.h>
 #include <functional>
 #include <thread>
 
 #include "core/game_thread.h"
-#include "sound/sound_dialog.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -79,6 +80,7 @@ TEST(SoundDialog, ControlsFollowTheSettingsAndTheChecks) {
     int position;
     bool sourceEnabled, volumeEnabled;
   };
+  // clang-format off
   const Case cases[] = {
       // flags volume  enabled speaker position  source  volume
       {0, 70, true, false, 3, true, true},
@@ -89,6 +91,7 @@ TEST(SoundDialog, ControlsFollowTheSettingsAndTheChecks) {
       {2, 70, true, true, 3, true, false},
       {3, 40, false, true, 6, false, false},
   };
+  // clang-format on
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "flags " << k.flags << " volume " << int{k.volume});
     SoundDialog dialog(withSound(k.flags, k.volume), nullptr);

@@ -85,6 +85,7 @@ TEST(SoundResources, LevelsFollowEachSoundsCharacter) {
     double from, to;
     int peak;
   };
+  // clang-format off
   const Level levels[] = {
       {901, 0.0, 0.1, 75},  {901, 0.1, 0.2, 21},  {901, 0.2, 0.3, 9},
       {902, 0.0, 0.1, 79},  {902, 2.5, 2.6, 20},
@@ -93,6 +94,7 @@ TEST(SoundResources, LevelsFollowEachSoundsCharacter) {
       {906, 0.0, 1.0, 127},
       {907, 1.2, 1.8, 127},
   };
+  // clang-format on
   for (const Level& level : levels) {
     SCOPED_TRACE(testing::Message() << level.id << " at " << level.from << " s");
     EXPECT_NEAR(peakLevel(level.id, level.from, level.to), level.peak, level.peak / 6.0 + 1);

@@ -1,9 +1,10 @@
 // The PC-speaker form of the sounds: the beeps of each sound, in order, as square waves.
+#include "sound/speaker_beeps.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "sound/speaker_beeps.h"
 #include "sound/wave_file.h"
 
 namespace {
