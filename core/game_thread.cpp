@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/game_object.h"
+#include "platform/game_window.h"
 #include "platform/surface.h"
 #include "platform/tick_timer.h"
 
@@ -48,6 +49,7 @@ void runGameTick() {
   deleteDeadObjects();
   tickAllObjects();
   gameSurface().present();
+  gameWindow().framePresented();
 }
 
 void gameThreadMain() {

@@ -15,6 +15,8 @@ class GameWindow {
   virtual void invalidate() = 0;
   // Shows a modal box titled "ERROR" and returns when it has been dismissed.
   virtual void showError(const std::string& text) = 0;
+  // The front buffer holds a new frame; the window shows it when it next can. Any thread.
+  virtual void framePresented() {}
 };
 
 // The window in use; never null (a do-nothing window until one is set).

@@ -1,0 +1,38 @@
+// The run's game window and pointer.
+#include "shell/game_windows.h"
+
+#include <memory>
+
+#include "shell/client_widget.h"
+#include "shell/game_images.h"
+#include "shell/main_frame.h"
+#include "shell/qt_game_window.h"
+
+QCursor gamePointer;
+
+namespace {
+
+std::unique_ptr<MainFrame> frame;
+std::unique_ptr<QtGameWindow> window;
+
+}  // namespace
+
+MainFrame* mainFrame() { return frame.get(); }
+ClientWidget* clientWindow() { return frame ? frame->client() : nullptr; }
+QtGameWindow* qtGameWindow() { return window.get(); }
+
+void loadGamePointer() { gamePointer = makeGamePointer(); }
+
+bool createGameWindows() {
+  frame = std::make_unique<MainFrame>();
+  frame->client()->setCursor(gamePointer);
+  window = std::make_unique<QtGameWindow>(frame->client());
+  setGameWindow(window.get());
+  return true;
+}
+
+void destroyGameWindows() {
+  setGameWindow(nullptr);
+  frame.reset();
+  window.reset();
+}

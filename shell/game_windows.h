@@ -1,0 +1,21 @@
+// The game window of the run: frame, client, the game-window interface on them, and the pointer.
+#pragma once
+
+#include <QCursor>
+
+class ClientWidget;
+class MainFrame;
+class QtGameWindow;
+
+// Null before creation and after destruction.
+MainFrame* mainFrame();
+ClientWidget* clientWindow();
+QtGameWindow* qtGameWindow();
+
+extern QCursor gamePointer;
+void loadGamePointer();
+
+// Creates the frame and client, invisible, and makes them the window game code reaches.
+bool createGameWindows();
+// Hands game code the do-nothing window again and destroys the frame and client.
+void destroyGameWindows();

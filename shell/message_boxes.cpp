@@ -1,0 +1,68 @@
+// The error box and the quit question, shown on the user-interface thread.
+#include "shell/message_boxes.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <mutex>
+
+namespace {
+
+std::mutex runnerLock;
+MessageBoxRunner customRunner;
+
+QMessageBox::StandardButton execBox(QMessageBox& box) {
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool onGuiThread() {
+  auto* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> makeErrorBox(const std::string& text) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("ERROR"),
+                                           QString::fromStdString(text), QMessageBox::Ok);
+  box->setDefaultButton(QMessageBox::Ok);
+  return box;
+}
+
+std::unique_ptr<QMessageBox> makeQuitQuestionBox(QWidget* owner) {
+  auto box =
+      std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("WARNING"),
+                                    QStringLiteral("A game is in progress.  Are you sure you want to quit?"),
+                                    QMessageBox::Yes | QMessageBox::No, owner);
+  box->setDefaultButton(QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  // Modal to the game window only, so the help window stays usable meanwhile.
+  if (owner) box->setWindowModality(Qt::WindowModal);
+  return box;
+}
+
+void setMessageBoxRunner(MessageBoxRunner runner) {
+  std::lock_guard guard(runnerLock);
+  customRunner = std::move(runner);
+}
+
+QMessageBox::StandardButton runMessageBox(QMessageBox& box) {
+  MessageBoxRunner runner;
+  {
+    std::lock_guard guard(runnerLock);
+    runner = customRunner;
+  }
+  return runner ? runner(box) : execBox(box);
+}
+
+void showErrorBox(const std::string& text) {
+  auto show = [&text] {
+    auto box = makeErrorBox(text);
+    runMessageBox(*box);
+  };
+  if (onGuiThread()) {
+    show();
+  } else if (auto* app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+  }
+}

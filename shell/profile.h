@@ -1,0 +1,36 @@
+// The profile file TIBBON.INI: its path, counted opening and closing, and the two records it keeps.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+inline constexpr const char* profileApplication = "Tibbon by Quenmar";
+inline constexpr const char* settingsKey = "Settings";
+inline constexpr const char* highScoresKey = "High Scores";
+inline constexpr size_t highScoreRecordSize = 240;
+
+// The high-score table as stored, byte for byte; its layout belongs to the high-score table.
+extern std::array<uint8_t, highScoreRecordSize> highScoreRecord;
+
+// The full path of the profile file, formed once from the directory current at start-up.
+extern std::string profilePath;
+void formProfilePath(const std::string& startupDirectory);
+
+// Counted opening: true when the file is open (the first opening opens it at profilePath).
+bool openProfile();
+void closeProfile();
+bool profileIsOpen();
+
+// Reads one named value of the open profile into `record`: true only when the stored value
+// has at least the record's size (a longer one gives its leading bytes).
+bool readProfileRecord(const char* key, std::span<uint8_t> record);
+void writeProfileRecord(const char* key, std::span<const uint8_t> record);
+
+// Start-up: reads both records with their defaults (missing or short Settings:
+// zeros and volume 70; missing or short High Scores: zeros). A profile that cannot be opened
+// leaves both records as they are.
+void readProfile();
+// Exit: stores the frame position and the save mark in `settings` and writes it.
+void saveSettings(int32_t windowX, int32_t windowY);

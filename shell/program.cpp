@@ -1,0 +1,134 @@
+// Start-up and shutdown in their fixed orders.
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "core/game_control.h"
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "platform/error_report.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "shell/client_widget.h"
+#include "shell/feature_hooks.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
+#include "shell/profile.h"
+#include "shell/window_proc.h"
+#include "shell/window_sizing.h"
+
+namespace {
+
+bool timerStarted = false;
+
+// Any value that differs from run to run serves: the windows' handles and a fresh random word.
+uint32_t seedFromHandles() {
+  auto frameHandle = static_cast<uint64_t>(mainFrame()->winId());
+  auto clientHandle = reinterpret_cast<uintptr_t>(clientWindow());
+  auto surfaceHandle = reinterpret_cast<uintptr_t>(&gameSurface());
+  uint64_t mixed = frameHandle ^ clientHandle ^ surfaceHandle ^ std::random_device{}();
+  return static_cast<uint32_t>(mixed ^ (mixed >> 32));
+}
+
+}  // namespace
+
+// The order is fixed: the profile before the window (its size comes from there), the window and
+// its surface before the shapes are built into it, and the thread only when all it uses exists.
+bool startUp() {
+  readScreenSize();
+  settings = Settings{};
+  highScoreRecord.fill(0);
+  const std::string startupDirectory = QDir::currentPath().toStdString();
+  if (!checkRestartCodeTables()) return false;
+  formProfilePath(startupDirectory);
+  readProfile();
+  loadGamePointer();
+  if (!createGameWindows()) {
+    reportError("Error creating window.");
+    return false;
+  }
+  // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
+  // exclusive-or. Sizing the window shows it.
+  if (settings.windowSize == 0)
+    chooseDefaultWindowSize();
+  else
+    applyWindowSize();
+  gameSurface().fillBlack();
+  gameSurface().present();
+  startSound();
+  updateWindowSizeMenu();
+  randomSeed = seedFromHandles();
+  buildShapeLibrary();
+  dialogDoneEvent.reset();
+  tickEvent.reset();
+  if (!startGameThread()) {
+    reportError("Error creating thread.");
+    return false;
+  }
+  if (!startTickTimer()) {
+    reportRc("DosStartTimer", 1);
+    return false;
+  }
+  timerStarted = true;
+  return true;
+}
+
+void saveSettingsAtExit() {
+  QPoint position = mainFrame()->pos();
+  saveSettings(position.x(), position.y());
+}
+
+// Ask the game thread to end and give it a second; clear the world; only then, with the timer
+// stopped, leave behind a thread that did not end.
+void shutDown() {
+  gameRunning = false;
+  // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
+  // itself and would be left behind like a stuck one.
+  releaseAllHolds();
+  for (int i = 0; i < 10 && gameThreadId != 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  stopGame();
+  if (timerStarted) stopTickTimer();
+  timerStarted = false;
+  const bool locked = lockWithin(gameMutex, 1000);
+  const bool leftBehind = gameThreadId != 0;
+  endGameThread();
+  if (leftBehind) {
+    // The thread may still be inside a tick, using the world, the surface and the window:
+    // none of them is released; the process ends around it.
+    shutSoundDown();
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+  if (shapesBuilt) deleteShapeLibrary();
+  shutSoundDown();
+  destroyGameWindows();
+  gamePointer = QCursor();
+  if (locked) gameMutex.unlock();
+}
+
+int runGameProgram() {
+  // Message boxes come and go: only the Quit command and closing the frame end the loop.
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (startUp()) {
+    QApplication::exec();
+    saveSettingsAtExit();
+  }
+  shutDown();
+  return 0;
+}
+
+int runTibbon(const char* programName) {
+  // The program takes no command-line options, so Qt sees none either.
+  int argc = 1;
+  char* argv[] = {const_cast<char*>(programName), nullptr};
+  QApplication app(argc, argv);
+  return runGameProgram();
+}

@@ -1,0 +1,17 @@
+// The program's run on the user-interface thread: start-up, message loop and shutdown.
+#pragma once
+
+// The whole program: connects to the window system and runs it. Returns 0.
+int runTibbon(const char* programName);
+
+// The run with a QApplication already in place (tests bring their own): start-up, the message
+// loop, the save at exit and the shutdown. Returns 0; a game thread that had to be left behind
+// ends the process there and then, with 0.
+int runGameProgram();
+
+// Start-up steps 2 to 20; false when a step stopped it (its message has been shown).
+bool startUp();
+// The save at exit: the settings with the frame's position.
+void saveSettingsAtExit();
+// Shutdown steps 1 to 9. Returns only when the game thread ended by itself.
+void shutDown();

@@ -1,0 +1,36 @@
+// Game-window requests from any thread, carried to the user-interface thread by Qt's event queue.
+#include "shell/qt_game_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <QWidget>
+
+#include "shell/game_events.h"
+#include "shell/game_menu.h"
+#include "shell/message_boxes.h"
+
+void QtGameWindow::postMessage(int message, intptr_t param) {
+  QCoreApplication::postEvent(client_, new GameMessageEvent(message, param));  // the queue owns it
+}
+
+void QtGameWindow::enableMenuItem(int id, bool enabled) {
+  auto apply = [id, enabled] {
+    if (QAction* item = menuItem(id)) item->setEnabled(enabled);
+  };
+  if (QThread::currentThread() == client_->thread())
+    apply();
+  else
+    QMetaObject::invokeMethod(client_, apply, Qt::QueuedConnection);
+}
+
+void QtGameWindow::invalidate() {
+  if (!paintQueued_.exchange(true)) QCoreApplication::postEvent(client_, new QEvent(gamePaintEventType));
+}
+
+void QtGameWindow::showError(const std::string& text) { showErrorBox(text); }
+
+void QtGameWindow::framePresented() {
+  if (!frameQueued_.exchange(true)) QCoreApplication::postEvent(client_, new QEvent(frameReadyEventType));
+}

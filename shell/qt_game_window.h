@@ -1,0 +1,31 @@
+// The game window as game code sees it, realised on Qt: posted events, menu items, error boxes.
+#pragma once
+
+#include <atomic>
+
+#include "platform/game_window.h"
+
+class QWidget;
+
+class QtGameWindow final : public GameWindow {
+ public:
+  // `client` receives the posted messages; it lives on the user-interface thread.
+  explicit QtGameWindow(QWidget* client) : client_(client) {}
+
+  void postMessage(int message, intptr_t param) override;
+  void enableMenuItem(int id, bool enabled) override;
+  void invalidate() override;
+  void showError(const std::string& text) override;
+  void framePresented() override;
+
+  // The procedure has taken the queued paint or frame notice: the next one is posted again.
+  void paintTaken() { paintQueued_ = false; }
+  void frameTaken() { frameQueued_ = false; }
+
+ private:
+  QWidget* client_;
+  // Invalidations and frames between two visits of the event loop collapse into one event each,
+  // as a window system merges update regions into one paint.
+  std::atomic<bool> paintQueued_{false};
+  std::atomic<bool> frameQueued_{false};
+};

@@ -1,0 +1,261 @@
+// mainWindowProc and the commands and messages it serves.
+#include "shell/window_proc.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+#include "core/blast.h"
+#include "core/game_control.h"
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "core/kept_objects.h"
+#include "platform/messages.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/view_transform.h"
+#include "shell/client_widget.h"
+#include "shell/feature_hooks.h"
+#include "shell/game_events.h"
+#include "shell/game_menu.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
+#include "shell/message_boxes.h"
+#include "shell/qt_game_window.h"
+#include "shell/window_sizing.h"
+
+bool selectionHold = false;
+bool minimiseHold = false;
+
+namespace {
+
+// The bits of `soundFlags`.
+constexpr uint32_t soundOffFlag = 1;
+constexpr uint32_t speakerFlag = 2;
+
+// Where button 1 went down, for telling a click from a drag.
+QPoint pressPosition;
+bool buttonOneDown = false;
+
+Point clientPixel(const QPoint& position) {
+  return Point{position.x(), clientWindow()->height() - 1 - position.y()};
+}
+
+bool gameInProgress() {
+  switch (gameState) {
+    case GameState::IncomingWave:
+    case GameState::Playing:
+    case GameState::WaveEnded:
+    case GameState::BetweenWaves:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void askThenAbandon(GameState screen) {
+  if (confirmQuit()) abandonGame(screen);
+}
+
+void menuCommand(int id) {
+  switch (id) {
+    case menu::newGame:
+      if (!confirmQuit()) return;
+      if (!stopGame()) postQuitMessage();
+      startGame(0, 100);
+      return;
+    case menu::restart:
+      restartCommand();
+      return;
+    case menu::title:
+      askThenAbandon(GameState::Title);
+      return;
+    case menu::highScores:
+      askThenAbandon(GameState::HighScores);
+      return;
+    case menu::introduction:
+      askThenAbandon(GameState::Intro);
+      return;
+    case menu::quit:
+      if (confirmQuit()) postQuitMessage();
+      return;
+    case menu::sound:
+      runSoundDialog();
+      return;
+    case menu::defaultSize:
+      chooseDefaultWindowSize();
+      updateWindowSizeMenu();
+      return;
+    case menu::pause:
+      togglePause();
+      return;
+    case menu::help:
+      gameWindow().postMessage(WM_SHOWHELP);
+      return;
+    default:
+      if (id >= menu::size400 && id <= menu::size900) {
+        settings.windowSize = id % 10;
+        applyWindowSize();
+        updateWindowSizeMenu();
+      }
+      return;
+  }
+}
+
+// The held game cannot draw for itself, so the frozen scene is drawn here; in every case the
+// next tick starts from a clean window.
+void paintClient() {
+  if (QtGameWindow* window = qtGameWindow()) window->paintTaken();
+  if (holdCount > 0) {
+    gameSurface().fillBlack();
+    drawAllObjects();
+    gameSurface().present();
+  }
+  repaintPending = true;
+  clientWindow()->update();
+}
+
+void privateMessage(const GameMessageEvent& message) {
+  switch (message.message) {
+    case WM_PLAYSOUND:
+      if (!(settings.soundFlags & soundOffFlag))
+        playGameSound(static_cast<int>(message.param), (settings.soundFlags & speakerFlag) != 0);
+      return;
+    case WM_HIGHSCORENAME:
+      runHighScoreNameDialog();
+      // The game thread waits inside its tick for this, whatever the dialog did.
+      dialogDoneEvent.post();
+      return;
+    case WM_SHOWHELP:
+      showHelpWindow();
+      return;
+    default:
+      return;
+  }
+}
+
+void selectionChanged(bool selected) {
+  if (!selected) {
+    if (!selectionHold) selectionHold = holdGame();
+  } else if (selectionHold) {
+    releaseGame();
+    selectionHold = false;
+  }
+}
+
+void minimisedOrRestored() {
+  if (mainFrame()->isMinimized()) {
+    if (!minimiseHold) minimiseHold = holdGame();
+  } else if (minimiseHold) {
+    releaseGame();
+    minimiseHold = false;
+  }
+}
+
+bool mouseEvent(QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton) return false;
+  QPoint position = mouse->position().toPoint();
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (!buttonOneDown) return false;
+    buttonOneDown = false;
+    if ((position - pressPosition).manhattanLength() < QApplication::startDragDistance() &&
+        clientWindow()->rect().contains(position))
+      clickOnWorld(clientPixel(position));
+  } else {
+    // Qt reports the second press of a double click as a double click: it fires all the same.
+    buttonOneDown = true;
+    pressPosition = position;
+    fireBlast(clientPixel(position));
+  }
+  clientWindow()->update();
+  return false;
+}
+
+}  // namespace
+
+bool mainWindowProc(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == MenuCommandEvent::eventType) {
+    menuCommand(static_cast<MenuCommandEvent*>(event)->id);
+    clientWindow()->update();
+    return true;
+  }
+  if (type == GameMessageEvent::eventType) {
+    privateMessage(*static_cast<GameMessageEvent*>(event));
+    return true;
+  }
+  if (type == gamePaintEventType) {
+    paintClient();
+    return true;
+  }
+  if (type == frameReadyEventType) {
+    if (QtGameWindow* window = qtGameWindow()) window->frameTaken();
+    clientWindow()->update();
+    return true;
+  }
+  switch (type) {
+    case QEvent::MouseMove:
+      // The client's cursor is the game pointer, so Qt shows it over the playfield.
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+      return mouseEvent(event);
+    case QEvent::WindowActivate:
+      selectionChanged(true);
+      return false;
+    case QEvent::WindowDeactivate:
+      selectionChanged(false);
+      return false;
+    case QEvent::WindowStateChange:
+      minimisedOrRestored();
+      return false;
+    case QEvent::Close:
+      // Closing the frame ends the program as the Quit command does, but without asking.
+      event->ignore();
+      postQuitMessage();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool confirmQuit() {
+  bool locked = lockWithin(gameMutex, 3000);
+  bool agreed = true;
+  if (gameInProgress()) {
+    auto box = makeQuitQuestionBox(mainFrame());
+    agreed = runMessageBox(*box) == QMessageBox::Yes;
+  }
+  if (locked) gameMutex.unlock();
+  return agreed;
+}
+
+// exit(), not quit(): Qt's quit first asks every window to close, and the frame answers a close
+// by posting the quit message.
+void postQuitMessage() {
+  QMetaObject::invokeMethod(
+      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void clickOnWorld(Point pixel) {
+  if (!clickPromptText) return;  // read before the mutex only to decide whether to try
+  // Like a shot, the click gives up when the game cannot be had soon; the player clicks again.
+  if (!lockWithin(gameMutex, 100)) return;
+  Point world = windowToWorld(pixel);
+  int64_t x = world.x, y = world.y;
+  if (clickPromptText && x * x + y * y < 6400) {
+    deleteKeptObject(restartCaptionText);
+    deleteKeptObject(restartCodeText);
+    deleteKeptObject(clickPromptText);
+    gameSurface().present();
+  }
+  gameMutex.unlock();
+}
+
+void releaseAllHolds() {
+  selectionHold = false;
+  minimiseHold = false;
+  while (holdCount > 0) releaseGame();
+}

@@ -1,0 +1,23 @@
+// The game window's procedure: menu commands, paint, mouse, holds and the private messages.
+#pragma once
+
+#include "platform/matrix.h"
+
+class QEvent;
+
+// 1 while the hold taken when the window lost the selection, or was minimised, is in force.
+extern bool selectionHold;
+extern bool minimiseHold;
+
+// True when the event was handled here; false leaves it to Qt's default processing.
+bool mainWindowProc(QEvent* event);
+
+// True when the player agrees to end the game in progress (or no game is in progress).
+bool confirmQuit();
+// Ends the message loop once the events before it have been handled.
+void postQuitMessage();
+// Button 1 was clicked at a client pixel (from the bottom-left): continues the wave-ended
+// screen when the click is on the planet while the restart code is shown.
+void clickOnWorld(Point pixel);
+// Gives back every hold the user-interface thread has on the game.
+void releaseAllHolds();

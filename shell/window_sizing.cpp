@@ -1,0 +1,85 @@
+// The frame's size and place for each window size.
+#include "shell/window_sizing.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include "core/game_thread.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/view_transform.h"
+#include "shell/client_widget.h"
+#include "shell/game_menu.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
+
+int screenWidth = 0;
+int screenHeight = 0;
+
+namespace {
+
+QRect screenArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  // Panels and docks take part of the screen on today's desktops; the window fits the rest.
+  return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+}  // namespace
+
+void readScreenSize() {
+  QRect area = screenArea();
+  screenWidth = area.width();
+  screenHeight = area.height();
+}
+
+FrameDecorations measureFrameDecorations() {
+  MainFrame* frame = mainFrame();
+  FrameDecorations decorations{};
+  decorations.menuHeight = frame->menuBar()->sizeHint().height();
+  if (frame->isVisible()) {
+    QRect outer = frame->frameGeometry();
+    QRect inner = frame->geometry();
+    decorations.borderWidth = inner.left() - outer.left();
+    decorations.borderHeight = outer.bottom() - inner.bottom();
+    decorations.titleBarHeight = inner.top() - outer.top() - decorations.borderHeight;
+  } else {
+    QStyle* style = frame->style();
+    decorations.titleBarHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    decorations.borderWidth = decorations.borderHeight =
+        style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+  }
+  return decorations;
+}
+
+void chooseDefaultWindowSize() {
+  FrameDecorations d = measureFrameDecorations();
+  settings.windowSize = defaultWindowSize(screenHeight, d.titleBarHeight, d.menuHeight, d.borderHeight);
+  applyWindowSize();
+}
+
+void applyWindowSize() {
+  settings.windowSize = clampWindowSize(settings.windowSize);
+  if (!lockWithin(gameMutex, 1000)) return;
+  const int side = 100 * settings.windowSize;
+  MainFrame* frame = mainFrame();
+  // The two rows above the square lie beyond world y = 1000.
+  frame->client()->setFixedSize(side, side + 2);
+  frame->layout()->activate();
+  gameSurface().resize(side, side + 2);
+  frame->move(screenArea().topLeft());
+  frame->show();
+  frame->raise();
+  frame->activateWindow();
+  resetViewTransform();
+  gameMutex.unlock();
+}
+
+void updateWindowSizeMenu() {
+  for (int n = 4; n <= 9; ++n) {
+    if (QAction* item = menuItem(menu::windowSize + n)) item->setChecked(n == settings.windowSize);
+  }
+}

@@ -1,0 +1,25 @@
+// Sizing and placing the frame for the chosen window size, and the Window size menu's check marks.
+#pragma once
+
+// Read once at start-up: the space a window may take on the primary screen.
+extern int screenWidth;
+extern int screenHeight;
+void readScreenSize();
+
+// The frame's decorations around the client, in pixels.
+struct FrameDecorations {
+  int titleBarHeight;
+  int menuHeight;
+  int borderWidth;
+  int borderHeight;
+};
+// From the frame's real geometry once the desktop has shown it; before that from the style.
+FrameDecorations measureFrameDecorations();
+
+// The largest size that fits the screen height, then applyWindowSize.
+void chooseDefaultWindowSize();
+// Clamps and stores `windowSize`, then, holding the game (1000 ms at most, or nothing changes),
+// sizes, places, shows and activates the frame, resizes the surface and resets the view.
+void applyWindowSize();
+// Checks the item of the current size and clears the other five.
+void updateWindowSizeMenu();

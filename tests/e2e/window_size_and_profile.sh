@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The real tibbon under its own Xvfb, in a fresh directory: the window has the client area of the
+# stored size; Options, Window size, 500 through the mnemonics makes it 500 x 502; Alt+Q quits and
+# TIBBON.INI then holds the save mark and size 5; the next start shows 500 x 502 at once.
+# Prints the start-up time and the resident memory beside a minimal Qt window's.
+set -euo pipefail
+
+tibbon=$1
+minimal=$2
+out=${3:-.}
+
+for tool in Xvfb xdotool xwininfo import convert perl; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# waits until "$@" succeeds, for at most 10 s
+wait_for() {
+  local deadline=$(( $(now_ms) + 10000 ))
+  until "$@"; do
+    (( $(now_ms) < deadline )) || return 1
+    sleep 0.01
+  done
+}
+
+# Xvfb picks a free display itself and tells its number.
+# A white root shows where the black playfield ends.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -wr 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+wait_for xwininfo -root >/dev/null 2>&1 || fail "no X display at $DISPLAY"
+
+# The frame: the top-level window titled exactly "Tibbon", once it is on the screen.
+frame_id() { xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "Tibbon":/ {print $1; exit}'; }
+frame_viewable() {
+  local id
+  id=$(frame_id)
+  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+# The client is the frame's largest child window: "WxH".
+client_size() {
+  xwininfo -children -id "$(frame_id)" | awk '$1 ~ /^0x/ && $0 ~ /[0-9]+x[0-9]+\+/ {
+      for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, g, /[x+]/); if (g[1] * g[2] > best) { best = g[1] * g[2]; size = g[1] "x" g[2] } } }
+    END { print size }'
+}
+client_is() { [ "$(client_size)" = "$1" ]; }
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
+
+# Reads the Settings value of TIBBON.INI as 20 decimal byte values, undoing Qt's INI escapes.
+settings_bytes() {
+  perl -ne '
+    next unless /^Settings=(.*)$/;
+    my $v = $1; $v =~ s/^"(.*)"$/$1/; $v =~ s/^\@ByteArray\((.*)\)$/$1/ or next;
+    my %named = (a => 7, b => 8, f => 12, n => 10, r => 13, t => 9, v => 11);
+    $v =~ s/\\(x[0-9a-fA-F]+|[0-7]+|.)/
+      my $e = $1; $e =~ m{^x(.+)} ? chr(hex $1) : $e =~ m{^[0-7]} ? chr(oct $e) : exists $named{$e} ? chr($named{$e}) : $e
+    /ge;
+    print join(" ", map { ord } split(//, $v)), "\n";' "$work/TIBBON.INI"
+}
+
+start_tibbon() {
+  (cd "$work" && exec "$tibbon") >>"$work/tibbon.log" 2>&1 &
+  tibbon_pid=$!
+  pids+=("$tibbon_pid")
+}
+
+# --- a stored size of 7 -------------------------------------------------------------------------
+cat >"$work/TIBBON.INI" <<'INI'
+[Tibbon%20by%20Quenmar]
+Settings=@ByteArray(\x1\0 F\0\0\0\0\a\0\0\0\0\0\0\0\0\0\0\0)
+INI
+
+started=$(now_ms)
+start_tibbon
+wait_for frame_viewable || fail "no window titled Tibbon appeared"
+shown_ms=$(( $(now_ms) - started ))
+client_is 700x702 || fail "stored size 7 gave a client area of $(client_size), not 700x702"
+sleep 0.5
+game_rss=$(rss_kb "$tibbon_pid")
+
+# --- Options, Window size, 500 through the keyboard ---------------------------------------------
+xdotool key --delay 150 alt+o w 5
+wait_for client_is 500x502 || fail "after Options, Window size, 500 the client area is $(client_size)"
+
+import -window root "$out/tibbon_e2e.png"
+# The playfield black, the menu bar above it not.
+frame_geometry=$(xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+read -r fx fy <<<"$frame_geometry"
+# "R G B" of a screen pixel, 0 to 255 each
+pixel() { convert "$out/tibbon_e2e.png" -crop "1x1+$1+$2" -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:; }
+menu_height=$(( $(xwininfo -id "$(frame_id)" | awk '/Height:/ {print $2}') - 502 ))
+for point in "5 5" "250 250" "494 496"; do
+  read -r px py <<<"$point"
+  colour=$(pixel $(( fx + px )) $(( fy + menu_height + py )))
+  [ "$colour" = "0 0 0" ] || fail "playfield pixel ($px, $py) is $colour"
+done
+# Exactly 500 x 502: the last column and row are the playfield's, the next ones the desktop's.
+for point in "499 501 0 0 0" "500 250 255 255 255" "250 502 255 255 255"; do
+  read -r px py want <<<"$point"
+  colour=$(pixel $(( fx + px )) $(( fy + menu_height + py )))
+  [ "$colour" = "$want" ] || fail "pixel ($px, $py) of the client area is $colour, not $want"
+done
+colour=$(pixel $(( fx + 400 )) $(( fy + menu_height / 2 )))
+[ "$colour" != "0 0 0" ] || fail "the menu bar is black"
+
+# --- Alt+Q on the title screen ends the program without a question ------------------------------
+xdotool key alt+q
+wait_for bash -c "! kill -0 $tibbon_pid 2>/dev/null || grep -q zombie /proc/$tibbon_pid/status 2>/dev/null" ||
+  fail "Alt+Q did not end the program"
+wait "$tibbon_pid" || fail "tibbon ended with $?"
+
+read -r -a saved <<<"$(settings_bytes)"
+(( ${#saved[@]} == 20 )) || fail "the Settings value holds ${#saved[@]} bytes: ${saved[*]:-none}"
+[ "${saved[*]:0:3}" = "1 0 32" ] || fail "the save mark is ${saved[*]:0:3}"
+(( saved[8] == 5 && saved[9] == 0 && saved[10] == 0 && saved[11] == 0 )) || fail "windowSize is ${saved[*]:8:4}"
+(( saved[3] == 70 )) || fail "volume became ${saved[3]}"
+
+# --- the next start shows 500 x 502 at once -----------------------------------------------------
+start_tibbon
+wait_for frame_viewable || fail "no window at the second start"
+client_is 500x502 || fail "the second start shows $(client_size)"
+xdotool key alt+q
+wait "$tibbon_pid" || fail "tibbon ended with $? at the second quit"
+
+# --- the yardstick -------------------------------------------------------------------------------
+"$minimal" >/dev/null 2>&1 &
+minimal_pid=$!
+pids+=("$minimal_pid")
+wait_for bash -c "xwininfo -root -tree | grep -q '\"Minimal Qt window\"'" || fail "the minimal window did not appear"
+sleep 0.5
+minimal_rss=$(rss_kb "$minimal_pid")
+
+echo "start-up to the window on the screen: ${shown_ms} ms"
+echo "resident memory: tibbon ${game_rss} kB, minimal Qt window ${minimal_rss} kB"
+echo "screenshot: $out/tibbon_e2e.png"
+echo "PASS"

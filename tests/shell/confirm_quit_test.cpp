@@ -1,0 +1,89 @@
+// The quit question: asked only while a game is in progress, with the exact box, and answered.
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include "core/game_thread.h"
+#include "shell/game_menu.h"
+#include "shell/window_proc.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using ConfirmQuitTest = ShellTest;
+
+const char* const question = "A game is in progress.  Are you sure you want to quit?";
+
+TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
+  struct Case {
+    uint8_t state;
+    bool asks;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {0, false},  // Intro
+      {1, true},   // IncomingWave
+      {2, true},   // Playing
+      {3, true},   // WaveEnded
+      {4, false},  // no state
+      {5, true},   // BetweenWaves
+      {6, false},  // GameOver
+      {7, false},  // Title
+      {8, false},  // HighScores
+      {9, false},  // Victory
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << int(c.state));
+    for (auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+      AnsweringRunner player(answer);
+      enterState(static_cast<GameState>(c.state));
+      const bool agreed = confirmQuit();
+      EXPECT_EQ(player.seen().size(), c.asks ? 1u : 0u);
+      EXPECT_EQ(agreed, !c.asks || answer == QMessageBox::Yes);
+    }
+  }
+}
+
+TEST_F(ConfirmQuitTest, TheQuestionIsAWarningWithYesAndNoAndNoTheDefault) {
+  AnsweringRunner player(QMessageBox::No);
+  enterState(GameState::Playing);
+  confirmQuit();
+  ASSERT_EQ(player.seen().size(), 1u);
+  const SeenBox box = player.seen()[0];
+  EXPECT_EQ(box.title, "WARNING");
+  EXPECT_EQ(box.text, question);
+  EXPECT_EQ(box.icon, QMessageBox::Warning);
+  EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(box.defaultButton, QMessageBox::No);
+}
+
+TEST_F(ConfirmQuitTest, AsksAllTheSameWhenTheGameCannotBeHad) {
+  AnsweringRunner player(QMessageBox::Yes);
+  enterState(GameState::Playing);
+  ForeignHold stuckGame;
+  EXPECT_TRUE(confirmQuit());
+  EXPECT_EQ(player.seen().size(), 1u);
+  EXPECT_FALSE(gameCouldTick());  // still the game thread's
+}
+
+TEST_F(ConfirmQuitTest, TheQuitCommandEndsTheMessageLoopOnlyWhenAgreed) {
+  struct Case {
+    QMessageBox::StandardButton answer;
+    bool ends;
+  };
+  for (Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
+    AnsweringRunner player(c.answer);
+    enterState(GameState::Playing);
+    QTimer::singleShot(0, [] { menuItem(menu::quit)->trigger(); });
+    // When the command does not end the loop, this ends it with another code.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(5); });
+    fallback.start(300);
+    EXPECT_EQ(QApplication::exec(), c.ends ? 0 : 5);
+    EXPECT_EQ(player.seen().size(), 1u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Minimising and losing the selection hold the game through the shared, counted hold.
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "core/game_thread.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
+#include "shell/window_proc.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+class HoldsTest : public ShellTest {
+ public:
+  void minimise() { mainFrame()->setWindowState(Qt::WindowMinimized); }
+  void restore() { mainFrame()->setWindowState(Qt::WindowNoState); }
+  void loseSelection() { send(QEvent::WindowDeactivate); }
+  void regainSelection() { send(QEvent::WindowActivate); }
+
+ private:
+  void send(QEvent::Type type) {
+    QEvent event(type);
+    QCoreApplication::sendEvent(mainFrame(), &event);
+  }
+};
+
+TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
+  struct Order {
+    const char* name;
+    bool pauseEndsFirst;
+  };
+  for (Order order : {Order{"pause ends first", true}, Order{"restored first", false}}) {
+    SCOPED_TRACE(order.name);
+    const bool pause = holdGame();  // what the Pause command takes
+    ASSERT_TRUE(pause);
+    minimise();
+    EXPECT_TRUE(minimiseHold);
+    EXPECT_EQ(holdCount, 2);
+
+    if (order.pauseEndsFirst)
+      releaseGame();
+    else
+      restore();
+    EXPECT_FALSE(gameCouldTick());
+
+    if (order.pauseEndsFirst)
+      restore();
+    else
+      releaseGame();
+    EXPECT_TRUE(gameCouldTick());
+    EXPECT_FALSE(minimiseHold);
+    EXPECT_EQ(holdCount, 0);
+  }
+}
+
+TEST_F(HoldsTest, LosingTheSelectionHoldsTheGameUntilTheWindowIsSelectedAgain) {
+  loseSelection();
+  EXPECT_TRUE(selectionHold);
+  EXPECT_FALSE(gameCouldTick());
+  regainSelection();
+  EXPECT_FALSE(selectionHold);
+  EXPECT_TRUE(gameCouldTick());
+}
+
+TEST_F(HoldsTest, ARepeatedLossOfSelectionTakesOneHoldOnly) {
+  loseSelection();
+  loseSelection();
+  regainSelection();
+  EXPECT_EQ(holdCount, 0);
+  EXPECT_TRUE(gameCouldTick());
+}
+
+// While the game thread keeps the mutex (waiting for the name dialog inside its tick) a hold
+// runs out after 1000 ms; its end must then not give back a hold that another holder took since.
+TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
+  struct Holder {
+    const char* name;
+    void (HoldsTest::*take)();
+    void (HoldsTest::*end)();
+    bool* flag;
+  };
+  for (Holder holder :
+       {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore, &minimiseHold},
+        Holder{"selection", &HoldsTest::loseSelection, &HoldsTest::regainSelection, &selectionHold}}) {
+    SCOPED_TRACE(holder.name);
+    ForeignHold gameThreadInDialog;
+    (this->*holder.take)();
+    EXPECT_FALSE(*holder.flag);
+    EXPECT_EQ(holdCount, 0);
+    gameThreadInDialog.release();
+
+    const bool pause = holdGame();
+    ASSERT_TRUE(pause);
+    (this->*holder.end)();
+    EXPECT_EQ(holdCount, 1);
+    EXPECT_FALSE(gameCouldTick());
+    releaseGame();
+    EXPECT_TRUE(gameCouldTick());
+  }
+}
+
+}  // namespace

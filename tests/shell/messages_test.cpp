@@ -1,0 +1,58 @@
+// Requests from the game thread reach the window through Qt's event queue: private messages,
+// menu items and error boxes.
+#include "platform/messages.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+#include <thread>
+
+#include "core/game_thread.h"
+#include "platform/error_report.h"
+#include "platform/game_window.h"
+#include "shell/game_menu.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using MessagesTest = ShellTest;
+
+TEST_F(MessagesTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
+  dialogDoneEvent.reset();
+  std::thread gameThread([] {
+    gameWindow().postMessage(WM_HIGHSCORENAME);
+    dialogDoneEvent.waitFor(std::chrono::seconds(5));
+  });
+  EXPECT_TRUE(QTest::qWaitFor([] { return dialogDoneEvent.isPosted(); }, 5000));
+  gameThread.join();
+}
+
+TEST_F(MessagesTest, MenuItemsChangedFromTheGameThreadChangeOnTheWindowsThread) {
+  std::thread([] { gameWindow().enableMenuItem(menu::pause, false); }).join();
+  EXPECT_TRUE(menuItem(menu::pause)->isEnabled());  // not before the queue is served
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(menuItem(menu::pause)->isEnabled());
+  gameWindow().enableMenuItem(menu::pause, true);
+  EXPECT_TRUE(menuItem(menu::pause)->isEnabled());
+}
+
+TEST_F(MessagesTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWaits) {
+  AnsweringRunner player(QMessageBox::Ok);
+  std::atomic<bool> returned{false};
+  std::thread gameThread([&returned] {
+    reportRc("DosStartTimer", 8);
+    returned = true;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&player] { return !player.seen().empty(); }, 5000));
+  gameThread.join();
+  EXPECT_TRUE(returned);
+  ASSERT_EQ(player.seen().size(), 1u);
+  const SeenBox box = player.seen()[0];
+  EXPECT_TRUE(box.onGuiThread);
+  EXPECT_EQ(box.title, "ERROR");
+  EXPECT_EQ(box.text, "DosStartTimer failed (8)");
+  EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(box.buttons, QMessageBox::Ok);
+}
+
+}  // namespace

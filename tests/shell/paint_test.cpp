@@ -1,0 +1,47 @@
+// The paint message: a held game is drawn by the window itself; every paint asks the next tick
+// for a full repaint.
+#include <QCoreApplication>
+
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "platform/game_window.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using PaintTest = ShellTest;
+
+TEST_F(PaintTest, WhileHeldTheWindowDrawsTheFrozenSceneOnce) {
+  ProbeObject scene;
+  ASSERT_TRUE(holdGame());
+  repaintPending = false;
+  // Two invalidations before the loop runs make one paint, as merged update regions did.
+  gameWindow().invalidate();
+  gameWindow().invalidate();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(scene.draws, 1);
+  EXPECT_TRUE(repaintPending);
+  releaseGame();
+}
+
+TEST_F(PaintTest, WhenNotHeldOnlyTheNextTickRepaints) {
+  ProbeObject scene;
+  repaintPending = false;
+  gameWindow().invalidate();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(scene.draws, 0);
+  EXPECT_TRUE(repaintPending);
+}
+
+TEST_F(PaintTest, APaintAfterTheLastOneHasBeenTakenIsPaintedAgain) {
+  ProbeObject scene;
+  ASSERT_TRUE(holdGame());
+  for (int paint = 1; paint <= 2; ++paint) {
+    gameWindow().invalidate();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(scene.draws, paint);
+  }
+  releaseGame();
+}
+
+}  // namespace

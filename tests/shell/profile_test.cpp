@@ -1,0 +1,160 @@
+// The profile file: defaults for missing, short and unreadable values, the save at exit, and the
+// other record surviving.
+#include "shell/profile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstring>
+
+#include "platform/settings.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(directory.isValid());
+    formProfilePath(directory.path().toStdString());
+    settings = Settings{};
+    highScoreRecord.fill(0);
+  }
+
+  QString path() const { return QString::fromStdString(profilePath); }
+
+  void store(const char* key, const QVariant& value) {
+    QSettings file(path(), QSettings::IniFormat);
+    file.setValue(QString("Tibbon by Quenmar/") + key, value);
+  }
+  QVariant stored(const char* key) {
+    QSettings file(path(), QSettings::IniFormat);
+    return file.value(QString("Tibbon by Quenmar/") + key);
+  }
+
+  static QByteArray bytes(size_t size, char first) {
+    QByteArray value(static_cast<qsizetype>(size), 0);
+    for (qsizetype i = 0; i < value.size(); ++i) value[i] = static_cast<char>(first + i);
+    return value;
+  }
+  static QByteArray settingsBytes() {
+    return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings);
+  }
+  static bool highScoresAre(const QByteArray& expected) {
+    return expected.size() == highScoreRecordSize &&
+           std::memcmp(highScoreRecord.data(), expected.constData(), highScoreRecordSize) == 0;
+  }
+  static void expectDefaultSettings() {
+    Settings defaults{};
+    defaults.volume = 70;
+    EXPECT_EQ(std::memcmp(&settings, &defaults, sizeof settings), 0);
+  }
+
+  QTemporaryDir directory;
+};
+
+TEST_F(ProfileTest, TheFileLiesInTheStartUpDirectory) {
+  formProfilePath("/home/player/games");
+  EXPECT_EQ(profilePath, "/home/player/games/TIBBON.INI");
+}
+
+TEST_F(ProfileTest, WithoutAFileTheSettingsTakeTheirDefaults) {
+  settings.windowSize = 7;  // whatever was in memory goes
+  readProfile();
+  expectDefaultSettings();
+  EXPECT_TRUE(highScoresAre(QByteArray(highScoreRecordSize, 0)));
+}
+
+TEST_F(ProfileTest, MissingShortAndUnreadableValuesGiveTheDefaultsAndSpareTheOtherRecord) {
+  struct Case {
+    const char* name;
+    QVariant settingsValue;
+    QVariant highScoresValue;
+    bool settingsRead;
+    bool highScoresRead;
+  };
+  const QByteArray goodSettings = bytes(20, 1);
+  const QByteArray goodScores = bytes(240, 7);
+  const Case cases[] = {
+      {"12-byte settings", bytes(12, 1), goodScores, false, true},
+      {"19-byte settings", bytes(19, 1), goodScores, false, true},
+      {"settings stored as text", QString("a text of more than twenty letters"), goodScores, false, true},
+      {"short high scores", goodSettings, bytes(239, 7), true, false},
+      {"both good", goodSettings, goodScores, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path());
+    store(settingsKey, c.settingsValue);
+    store(highScoresKey, c.highScoresValue);
+    readProfile();
+    if (c.settingsRead)
+      EXPECT_EQ(settingsBytes(), goodSettings);
+    else
+      expectDefaultSettings();
+    EXPECT_TRUE(highScoresAre(c.highScoresRead ? goodScores : QByteArray(highScoreRecordSize, 0)));
+  }
+}
+
+TEST_F(ProfileTest, TheSaveWritesTheMarkAndThePositionAndKeepsTheHighScores) {
+  const QByteArray scores = bytes(240, 3);
+  store(highScoresKey, scores);
+  store(settingsKey, bytes(12, 1));
+  readProfile();
+  settings.windowSize = 6;
+  saveSettings(-4, 1234);
+
+  QByteArray saved = stored(settingsKey).toByteArray();
+  ASSERT_EQ(saved.size(), 20);
+  Settings expected{{1, 0, 32}, 70, 0, 6, -4, 1234};
+  EXPECT_EQ(std::memcmp(saved.constData(), &expected, 20), 0);
+  EXPECT_EQ(stored(highScoresKey).toByteArray(), scores);
+}
+
+TEST_F(ProfileTest, ADamagedFileNeitherCrashesNorLosesTheRecordItStillHolds) {
+  const QByteArray scores = bytes(240, 9);
+  store(highScoresKey, scores);
+  {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("Settings=@ByteArray(\\x1\\0 \n\xff\xfe\x00 broken \"quote\n[unclosed\n", 52);
+  }
+  readProfile();
+  expectDefaultSettings();
+  EXPECT_TRUE(highScoresAre(scores));
+  saveSettings(0, 0);
+  readProfile();
+  EXPECT_TRUE(highScoresAre(scores));
+  EXPECT_EQ(settings.saveMark[2], 32);
+}
+
+TEST_F(ProfileTest, AForeignBinaryFileGivesTheDefaults) {
+  {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray junk(4096, 0);
+    for (int i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919) >> 3);
+    file.write(junk);
+  }
+  readProfile();
+  expectDefaultSettings();
+  saveSettings(0, 0);
+  readProfile();
+  EXPECT_EQ(settings.saveMark[0], 1);
+  EXPECT_EQ(settings.volume, 70);
+}
+
+TEST_F(ProfileTest, OpeningIsCounted) {
+  ASSERT_TRUE(openProfile());
+  ASSERT_TRUE(openProfile());
+  closeProfile();
+  EXPECT_TRUE(profileIsOpen());
+  closeProfile();
+  EXPECT_FALSE(profileIsOpen());
+  closeProfile();  // one close too many is harmless
+  EXPECT_FALSE(profileIsOpen());
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The shell tests' shared pieces.
+#include "tests/shell/shell_fixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QThread>
+#include <mutex>
+#include <thread>
+
+#include "core/game_thread.h"
+#include "platform/settings.h"
+#include "shell/game_windows.h"
+#include "shell/message_boxes.h"
+#include "shell/window_proc.h"
+
+void ShellTest::SetUp() {
+  settings = Settings{};
+  settings.windowSize = 5;
+  enterState(GameState::Title);
+  loadGamePointer();
+  createGameWindows();
+}
+
+void ShellTest::TearDown() {
+  QCoreApplication::sendPostedEvents();
+  releaseAllHolds();
+  destroyGameWindows();
+  while (objectList) delete objectList;
+}
+
+bool gameCouldTick() {
+  return std::async(std::launch::async,
+                    [] {
+                      if (!gameMutex.try_lock()) return false;
+                      gameMutex.unlock();
+                      return true;
+                    })
+      .get();
+}
+
+ForeignHold::ForeignHold() {
+  std::promise<void> taken;
+  auto takenFuture = taken.get_future();
+  finished_ = std::async(std::launch::async, [this, taken = std::move(taken)]() mutable {
+    std::lock_guard guard(gameMutex);
+    taken.set_value();
+    done_.get_future().wait();
+  });
+  takenFuture.wait();
+}
+
+ForeignHold::~ForeignHold() { release(); }
+
+void ForeignHold::release() {
+  if (released_) return;
+  released_ = true;
+  done_.set_value();
+  finished_.wait();
+}
+
+struct AnsweringRunner::State {
+  std::mutex lock;
+  std::vector<SeenBox> seen;
+};
+
+AnsweringRunner::AnsweringRunner(QMessageBox::StandardButton answer) : state_(std::make_shared<State>()) {
+  setMessageBoxRunner([state = state_, answer](QMessageBox& box) {
+    SeenBox seen{box.windowTitle().toStdString(),
+                 box.text().toStdString(),
+                 box.icon(),
+                 box.standardButtons(),
+                 box.standardButton(box.defaultButton()),
+                 QThread::currentThread() == qApp->thread()};
+    std::lock_guard guard(state->lock);
+    state->seen.push_back(seen);
+    return answer;
+  });
+}
+
+AnsweringRunner::~AnsweringRunner() { setMessageBoxRunner({}); }
+
+std::vector<SeenBox> AnsweringRunner::seen() const {
+  std::lock_guard guard(state_->lock);
+  return state_->seen;
+}
+
+ProbeObject::ProbeObject() : GameObject(1, 0, 0, 10, 1, 0) { addToObjectList(this); }
+
+ProbeObject::~ProbeObject() { unlinkObject(this); }
+
+void ProbeObject::draw() {
+  ++draws;
+  drawn = !drawn;
+}

@@ -1,0 +1,57 @@
+// The whole run in a child process: a game thread stuck inside a tick is left behind and the
+// program still ends, with its message; a pause at quitting does not count as stuck.
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/game_thread.h"
+#include "shell/message_boxes.h"
+#include "shell/program.h"
+#include "shell/window_proc.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+// The player dismisses each box at once; its text goes to the standard error for the parent.
+void answerBoxesOnStandardError() {
+  setMessageBoxRunner([](QMessageBox& box) {
+    std::fprintf(stderr, "box \"%s\": %s\n", qPrintable(box.windowTitle()), qPrintable(box.text()));
+    return QMessageBox::Ok;
+  });
+}
+
+EventSem neverPosted;
+
+void blockForever() { neverPosted.wait(); }
+
+// Ends with 7 when the shutdown came back, so a forced end (which ends with 0) tells apart.
+[[noreturn]] void runThenQuit(int quitAfterMs, void (*beforeQuit)()) {
+  answerBoxesOnStandardError();
+  QTimer::singleShot(quitAfterMs, [beforeQuit] {
+    if (beforeQuit) beforeQuit();
+    postQuitMessage();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  runGameProgram();
+  std::fprintf(stderr, "shutdown came back after %lld ms\n",
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - start)
+                                          .count()));
+  std::exit(7);
+}
+
+TEST(ShutdownDeathTest, AGameThreadStuckInATickIsLeftBehindAndTheProgramEnds) {
+  EXPECT_EXIT(
+      {
+        stateFunctions[static_cast<int>(GameState::Title)] = blockForever;
+        runThenQuit(300, nullptr);
+      },
+      testing::ExitedWithCode(0), "box \"ERROR\": Game not responding! Forcing termination.");
+}
+
+TEST(ShutdownDeathTest, QuittingDuringAPauseEndsTheGameThreadInOrder) {
+  EXPECT_EXIT(runThenQuit(300, [] { holdGame(); }), testing::ExitedWithCode(7), "shutdown came back");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The window sizes: the client area for each size, the clamp stored back, the menu's check marks,
+// the surface following the window, and a resize that cannot have the game.
+#include "shell/window_sizing.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "shell/client_widget.h"
+#include "shell/game_menu.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
+#include "shell/profile.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using WindowSizingTest = ShellTest;
+
+int checkedSize() {
+  int checked = 0;
+  for (int n = 4; n <= 9; ++n) {
+    if (menuItem(menu::windowSize + n)->isChecked()) checked = checked ? -1 : n;
+  }
+  return checked;  // -1 when more than one is checked
+}
+
+TEST_F(WindowSizingTest, EachSizeGivesItsClientAreaAndSurfaceAndOneCheckMark) {
+  for (int n = 4; n <= 9; ++n) {
+    SCOPED_TRACE(n);
+    menuItem(menu::windowSize + n)->trigger();
+    EXPECT_EQ(settings.windowSize, n);
+    EXPECT_EQ(clientWindow()->size(), QSize(100 * n, 100 * n + 2));
+    EXPECT_EQ(gameSurface().width(), 100 * n);
+    EXPECT_EQ(gameSurface().height(), 100 * n + 2);
+    EXPECT_EQ(mainFrame()->size(), QSize(100 * n, 100 * n + 2 + mainFrame()->menuBar()->height()));
+    EXPECT_EQ(checkedSize(), n);
+  }
+}
+
+TEST_F(WindowSizingTest, ChoosingTheCheckedSizeKeepsItChecked) {
+  menuItem(menu::windowSize + 6)->trigger();
+  menuItem(menu::windowSize + 6)->trigger();
+  EXPECT_EQ(checkedSize(), 6);
+}
+
+TEST_F(WindowSizingTest, TheDefaultSizeFitsTheScreenAndIsStoredAsANumber) {
+  menuItem(menu::defaultSize)->trigger();
+  const FrameDecorations d = measureFrameDecorations();
+  const int fits = (screenHeight - 10 - d.titleBarHeight - d.menuHeight - 2 * d.borderHeight) / 100;
+  EXPECT_EQ(settings.windowSize, std::clamp(fits, 4, 9));
+  EXPECT_EQ(checkedSize(), settings.windowSize);
+  EXPECT_FALSE(menuItem(menu::defaultSize)->isChecked());
+}
+
+TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
+  QTemporaryDir directory;
+  formProfilePath(directory.path().toStdString());
+  for (auto [storedSize, shown] : {std::pair{3, 4}, std::pair{12, 9}}) {
+    SCOPED_TRACE(storedSize);
+    settings.windowSize = storedSize;
+    saveSettings(0, 0);
+    readProfile();
+    applyWindowSize();
+    updateWindowSizeMenu();
+    EXPECT_EQ(clientWindow()->width(), 100 * shown);
+    EXPECT_EQ(checkedSize(), shown);
+    saveSettings(0, 0);
+    readProfile();
+    EXPECT_EQ(settings.windowSize, shown);
+  }
+}
+
+TEST_F(WindowSizingTest, WhenTheGameCannotBeHadTheSizeIsStoredButTheWindowStays) {
+  menuItem(menu::windowSize + 5)->trigger();
+  {
+    ForeignHold busyTick;
+    menuItem(menu::windowSize + 8)->trigger();
+  }
+  EXPECT_EQ(settings.windowSize, 8);
+  EXPECT_EQ(checkedSize(), 8);
+  EXPECT_EQ(clientWindow()->width(), 500);
+  EXPECT_EQ(gameSurface().width(), 500);
+}
+
+}  // namespace
