@@ -102,7 +102,8 @@ void emptyField() {
 void showStoryLine() {
   for (const StoryLine& line : storyLines) {
     if (line.tick == stateTick) {
-      new (std::nothrow) FadingText(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
+      new (std::nothrow)
+          FadingText(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
       return;
     }
   }
@@ -152,4 +153,4 @@ static_assert(std::size(storyEvents) + std::size(storyLines) == introScriptLengt
 
 }  // namespace
 
-const std::array<ScreenScriptEntry, introScriptLength + 1> introScript = mergedScript();
+constinit const std::array<ScreenScriptEntry, introScriptLength + 1> introScript = mergedScript();

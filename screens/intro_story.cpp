@@ -1,10 +1,11 @@
 // The introduction's tick: the zoom, pan and logo-shower windows first, then the script.
+#include "screens/intro_story.h"
+
 #include <new>
 
 #include "core/game_object.h"
 #include "core/game_thread.h"
 #include "screens/intro_objects.h"
-#include "screens/intro_story.h"
 
 GameObject* introPlanet = nullptr;
 GameObject* introNeighbour = nullptr;
@@ -13,8 +14,8 @@ GameObject* introRobotShip = nullptr;
 
 namespace {
 
-// The broadcasts gather about ZAVO, then about the neighbouring planet. The first draw is the
-// height, the second the distance across.
+// The broadcasts gather about ZAVO, then about the neighbouring planet. Of the two random values
+// the first places the logo up or down, the second across.
 void logoAboutZavo() {
   const auto r1 = static_cast<int32_t>(gameRandom(300));
   const auto r2 = static_cast<int32_t>(gameRandom(300));

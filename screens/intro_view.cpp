@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int32_t zoomOutFactor = 0xD6D8;  // 55000 / 65536, about 0.8392
-constexpr int32_t panStep = 20;             // pixels
+constexpr int32_t panStep = 20;            // pixels
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 #include "core/game_control.h"
@@ -36,6 +37,16 @@ constexpr uint32_t skyBlue = 0x3FBFFF;
 constexpr int32_t doubleSize = 0x20000;
 constexpr int32_t halfSize = 0x8000;
 
+// The show hostiles by the kind drawn for them; the firing kinds fire at the title's own rate.
+// clang-format off
+constexpr void (*showKinds[])(int32_t x, int32_t y) = {
+    [](int32_t x, int32_t y) { new (std::nothrow) DiveShip(x, y); },
+    [](int32_t x, int32_t y) { new (std::nothrow) Sniper(x, y); },
+    [](int32_t x, int32_t y) { new (std::nothrow) Strafer(x, y, showFireChance); },
+    [](int32_t x, int32_t y) { new (std::nothrow) SwoopShip(x, y, showFireChance); },
+};
+// clang-format on
+
 void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
   new (std::nothrow) FadingText(segment, text, colour, y, scale, ticks);
 }
@@ -64,12 +75,7 @@ void launchShowHostile() {
   const double angle = gameRandom(360) * 6.2832 / 360;
   const int32_t x = fx::truncate(std::cos(angle) * launchRadius);
   const int32_t y = fx::truncate(std::sin(angle) * launchRadius);
-  switch (gameRandom(4)) {
-    case 0: new (std::nothrow) DiveShip(x, y); break;
-    case 1: new (std::nothrow) Sniper(x, y); break;
-    case 2: new (std::nothrow) Strafer(x, y, showFireChance); break;
-    default: new (std::nothrow) SwoopShip(x, y, showFireChance); break;
-  }
+  showKinds[gameRandom(std::size(showKinds))](x, y);
 }
 
 // clang-format off
