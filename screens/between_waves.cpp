@@ -1,0 +1,47 @@
+// The population report between waves, with the ship that gets away.
+#include <cstdio>
+#include <new>
+
+#include "core/game_thread.h"
+#include "screens/escaping_ship.h"
+#include "screens/status_display.h"
+#include "screens/text_objects.h"
+#include "screens/wave_flow.h"
+
+namespace {
+
+constexpr int32_t lastWave = 50;
+
+}  // namespace
+
+std::string departureText(int32_t wave) {
+  return wave == lastWave ? "THE LAST TIBBONS GET AWAY..." : "SOME TIBBONS GET AWAY BETWEEN WAVES...";
+}
+
+std::string populationText(int32_t wave) {
+  if (wave == lastWave) return "NONE OF THE POPULATION IS LEFT.";
+  // Each wave sends two per cent of the population away.
+  char text[48];
+  std::snprintf(text, sizeof text, "%d%% OF THE POPULATION IS LEFT.", static_cast<int>(100 - 2 * wave));
+  return text;
+}
+
+void betweenWavesState() {
+  ++stateTick;
+  switch (stateTick) {
+    case 1:
+      new (std::nothrow) FadingText(111, departureText(waveNumber).c_str(), cyan, 300, halfSize, 135);
+      break;
+    case 21:
+      new (std::nothrow) EscapingShip(0, 0);
+      break;
+    case 41:
+      new (std::nothrow) FadingText(112, populationText(waveNumber).c_str(), cyan, -300, halfSize, 95);
+      break;
+    case 150:
+      enterState(waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);
+      break;
+    default:
+      break;
+  }
+}

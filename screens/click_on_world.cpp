@@ -1,0 +1,33 @@
+// The player's click on the planet that takes the restart code away.
+#include <mutex>
+
+#include "core/game_thread.h"
+#include "core/kept_objects.h"
+#include "platform/surface.h"
+#include "render/view_transform.h"
+#include "screens/wave_flow.h"
+
+namespace {
+
+// The planet's collision radius, squared.
+constexpr int64_t reachSquared = 80 * 80;
+// As long as a shot waits: a click that cannot get the game in time is dropped, and the player
+// simply clicks again.
+constexpr int mutexLimitMs = 100;
+
+}  // namespace
+
+void clickOnWorld(Point pixel) {
+  if (!lockWithin(gameMutex, mutexLimitMs)) return;
+  std::lock_guard guard(gameMutex, std::adopt_lock);
+  if (!clickPromptText) return;
+  // Converted under the mutex: the game thread changes the view during the introduction.
+  const Point world = windowToWorld(pixel);
+  const int64_t x = world.x;
+  const int64_t y = world.y;
+  if (x * x + y * y >= reachSquared) return;
+  deleteKeptObject(restartCaptionText);
+  deleteKeptObject(restartCodeText);
+  deleteKeptObject(clickPromptText);
+  gameSurface().present();
+}

@@ -1,0 +1,24 @@
+// The "GAME OVER" screen: the remaining hostiles go one per tick, and a high score is entered.
+#include <new>
+
+#include "core/game_thread.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "screens/high_scores.h"
+#include "screens/text_objects.h"
+#include "screens/wave_flow.h"
+
+void gameOverState() {
+  ++stateTick;
+  if (stateTick == 10) {
+    new (std::nothrow) FadingText(111, "GAME OVER", lightRed, 500, fullSize, 100);
+    gameWindow().enableMenuItem(menuPause, false);
+  } else if (stateTick == 20) {
+    enterHighScore();
+  } else if (stateTick == 131) {
+    enterState(GameState::Title);
+  }
+  // The newest remaining hostile is destroyed in its own way; it leaves the list at this tick's
+  // deletion step, so the next one goes at the next tick.
+  if (hostileList) hostileList->collide(nullptr);
+}

@@ -1,0 +1,43 @@
+// A new high score: the place, the name asked of the user-interface thread, the immediate save.
+#include <algorithm>
+#include <cstring>
+
+#include "core/game_thread.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "platform/profile_store.h"
+#include "screens/high_scores.h"
+#include "screens/status_display.h"
+
+char enteredName[playerNameLength + 1] = {};
+
+void setEnteredName(std::string_view typed) {
+  const std::size_t length = typed.size() < playerNameLength ? typed.size() : playerNameLength;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = typed[i];
+    enteredName[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  enteredName[length] = '\0';
+}
+
+void enterHighScore() {
+  const int place = makeHighScorePlace(highScoreTable, static_cast<int32_t>(score));
+  if (place < 0) return;
+
+  // Reset before posting: the dialog may be done before this thread starts to wait.
+  dialogDoneEvent.reset();
+  gameWindow().postMessage(WM_HIGHSCORENAME);
+  dialogDoneEvent.wait();
+  // The ticks that passed while the dialog was open are dropped, not caught up.
+  tickEvent.reset();
+
+  HighScoreEntry& entry = highScoreTable.entries[place];
+  entry.scoreValue = static_cast<int32_t>(score);
+  entry.waveReached = waveNumber;
+  const std::size_t length = std::find(enteredName, enteredName + playerNameLength, '\0') - enteredName;
+  std::memcpy(entry.playerName, enteredName, length);
+  entry.playerName[length] = '\0';
+
+  // A failed save is not reported: the table stays in memory for this run.
+  profileStore().writeHighScores(highScoreTable);
+}

@@ -1,0 +1,48 @@
+// The high-score screen: ten rows of shrinking size in the sparkle colours.
+#include <cstdio>
+#include <new>
+
+#include "core/game_control.h"
+#include "core/game_thread.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "screens/high_scores.h"
+#include "screens/screen_sounds.h"
+#include "screens/spark_burst.h"
+#include "screens/text_objects.h"
+
+namespace {
+
+constexpr int32_t firstRowTick = 10;
+constexpr int32_t rowInterval = 5;
+
+}  // namespace
+
+std::string highScoreRowText(int i) {
+  const HighScoreEntry& entry = highScoreTable.entries[i];
+  char text[64];
+  std::snprintf(text, sizeof text, "%ld  %-16s  (%ld)", static_cast<long>(entry.scoreValue), entry.playerName,
+                static_cast<long>(entry.waveReached));
+  return text;
+}
+
+void showHighScoreRow(int i) {
+  // Row 0 at the top, each further row 150 lower, a little smaller and a little shorter-lived.
+  new (std::nothrow) FadingText(111 + i, highScoreRowText(i).c_str(), sparklePalette[i], 600 - 150 * i,
+                                51000 - 2000 * i, 290 - 10 * i);
+}
+
+void highScoresState() {
+  ++stateTick;
+  if (stateTick == 5) {
+    stopGame();
+    gameWindow().postMessage(WM_PLAYSOUND, soundBigExplosion);
+    new (std::nothrow) LargeSparkBurst(0, 0);
+    new (std::nothrow) FadingText(110, "HIGH SCORES", 0xFFFFFF, 800, 0x10000, 300);
+  } else if (stateTick >= firstRowTick && stateTick < firstRowTick + rowInterval * highScoreCount &&
+             (stateTick - firstRowTick) % rowInterval == 0) {
+    showHighScoreRow((stateTick - firstRowTick) / rowInterval);
+  } else if (stateTick == 340) {
+    enterState(GameState::Intro);
+  }
+}

@@ -1,0 +1,33 @@
+// The "INCOMING WAVE" screen: the next wave's number and parameters, then play.
+#include <cstdio>
+#include <new>
+
+#include "core/game_thread.h"
+#include "core/kept_objects.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "render/view_transform.h"
+#include "hostiles/wave_parameters.h"
+#include "screens/status_display.h"
+#include "screens/text_objects.h"
+#include "screens/wave_flow.h"
+
+void incomingWaveState() {
+  ++stateTick;
+  if (stateTick == 1) {
+    gameWindow().enableMenuItem(menuPause, false);
+    // The old number is erased under the old view, the new one drawn under the reset view.
+    deleteKeptObject(waveNumberText);
+    ++waveNumber;
+    // Undoes any zoom of the introduction; the repaint it asks for redraws the whole world.
+    resetViewTransform();
+    char number[16];
+    std::snprintf(number, sizeof number, "%lu", static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));
+    waveNumberText = new (std::nothrow) PlacedText(103, number, white, -650, -950, halfSize);
+    new (std::nothrow) BlinkingText(111, "INCOMING WAVE", cyan, 400, fullSize, 35);
+    loadWaveParameters();
+  } else if (stateTick == 66) {
+    enterState(GameState::Playing);
+    gameWindow().enableMenuItem(menuPause, true);
+  }
+}

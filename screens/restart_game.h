@@ -1,0 +1,24 @@
+// What the Restart command does with the restart dialog's result.
+#pragma once
+
+#include <cstdint>
+
+// The wave and shield a restart begins with. A code made by the game always holds a wave of
+// 1..49 and a shield of 0..100; a hand-made code that carries the check value with larger
+// numbers is held to those bounds, so that it cannot start a game past the last wave or with
+// a shield above full strength.
+struct RestartPoint {
+  int wave;
+  int shield;
+  friend bool operator==(const RestartPoint&, const RestartPoint&) = default;
+};
+
+inline constexpr int lastRestartWave = 49;
+inline constexpr int fullShield = 100;
+
+RestartPoint restartPointOf(uint32_t result);
+
+// Result 0 does nothing; a valid result stops the game and starts one at its restart point.
+// Returns true when the window must post itself the quit message (a result without the check
+// value, or a game that would not stop).
+[[nodiscard]] bool restartGameFrom(uint32_t result);

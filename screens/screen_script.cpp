@@ -1,0 +1,13 @@
+// Running a screen script.
+#include "screens/screen_script.h"
+
+#include "core/game_thread.h"
+
+void runScreenScript(ScreenScript script) {
+  for (const ScreenScriptEntry* entry = script; entry->action; ++entry) {
+    if (entry->tick == stateTick) {
+      entry->action();
+      return;
+    }
+  }
+}

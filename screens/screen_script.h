@@ -1,0 +1,15 @@
+// Scripted screens: a table of (tick, action) entries run against `stateTick`.
+#pragma once
+
+#include <cstdint>
+
+struct ScreenScriptEntry {
+  int32_t tick;
+  void (*action)();
+};
+
+// A script is an array of entries ended by one whose action is empty.
+using ScreenScript = const ScreenScriptEntry*;
+
+// Runs the action of the first entry whose tick equals `stateTick`, if there is one.
+void runScreenScript(ScreenScript script);

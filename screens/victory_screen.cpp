@@ -1,0 +1,37 @@
+// The closing screen after the last wave.
+#include <new>
+
+#include "core/game_thread.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "screens/screen_sounds.h"
+#include "screens/text_objects.h"
+#include "screens/wave_flow.h"
+
+namespace {
+
+void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
+  new (std::nothrow) FadingText(segment, text, colour, y, scale, ticks);
+}
+
+}  // namespace
+
+// clang-format off
+const ScreenScriptEntry victoryScript[] = {
+    {5,   [] {
+            gameWindow().postMessage(WM_PLAYSOUND, soundVictory);
+            fade(111, "CONGRATULATIONS!", white, 400, fullSize, 255);
+          }},
+    {10,  [] { fade(112, "YOU'VE SUCCEEDED IN GIVING THE TIBBONS ENOUGH", cyan, -200, halfSize, 255); }},
+    {15,  [] { fade(113, "TIME TO GET EVERYONE SAFELY AWAY FROM THE", cyan, -400, halfSize, 255); }},
+    {20,  [] { fade(114, "DOOMED PLANET.", cyan, -600, halfSize, 255); }},
+    {145, [] { fade(115, "YOU WIN.", lightRed, -800, halfSize, 150); }},
+    {300, [] { enterState(GameState::GameOver); }},
+    {0,   nullptr},
+};
+// clang-format on
+
+void victoryState() {
+  ++stateTick;
+  runScreenScript(victoryScript);
+}

@@ -1,0 +1,72 @@
+// The "WAVE ENDED" screen: the bonus, then the restart code and the wait for a click on the world.
+#include <cstdio>
+#include <new>
+
+#include "core/game_thread.h"
+#include "core/kept_objects.h"
+#include "core/shield.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "screens/restart_code.h"
+#include "screens/status_display.h"
+#include "screens/text_objects.h"
+#include "screens/wave_flow.h"
+
+namespace {
+
+constexpr int32_t lastWave = 50;
+// While the prompt is shown the screen stands at this tick.
+constexpr int32_t waitingTick = 41;
+constexpr int32_t lastTick = 60;
+
+uint32_t bonusOf(int32_t wave) { return static_cast<uint32_t>(wave) * 100; }
+
+void showBonus() {
+  new (std::nothrow) FadingText(111, "WAVE ENDED", cyan, 500, fullSize, 45);
+  new (std::nothrow) FadingText(115, bonusText(waveNumber).c_str(), yellow, 300, halfSize, 45);
+  score += bonusOf(waveNumber);
+  scoreChanged = true;
+  updateScoreDisplay();
+  gameWindow().invalidate();
+}
+
+void showRestartCode() {
+  restartCaptionText = new (std::nothrow) CenteredText(112, "YOUR RESTART CODE IS", cyan, -300, halfSize);
+  restartCodeText = new (std::nothrow) CenteredText(113, currentRestartCode().c_str(), lightRed, -500, fullSize);
+  clickPromptText = new (std::nothrow) CenteredText(114, "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
+}
+
+}  // namespace
+
+std::string bonusText(int32_t wave) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%lu BONUS FOR SURVIVING WAVE", static_cast<unsigned long>(bonusOf(wave)));
+  return text;
+}
+
+std::string currentRestartCode() {
+  char code[7];
+  const int32_t shield = shieldObject ? shieldObject->strength : 0;
+  encodeRestartCode(static_cast<uint32_t>(waveNumber), static_cast<uint32_t>(shield), code);
+  return code;
+}
+
+void waveEndedState() {
+  ++stateTick;
+  switch (stateTick) {
+    case 1:
+      gameWindow().enableMenuItem(menuPause, false);
+      break;
+    case 10:
+      showBonus();
+      break;
+    case 40:
+      // The last wave gives no code: there is no wave after it to restart at.
+      if (waveNumber < lastWave) showRestartCode();
+      break;
+    default:
+      if (stateTick > waitingTick && clickPromptText) --stateTick;
+      if (stateTick > lastTick) enterState(GameState::BetweenWaves);
+      break;
+  }
+}

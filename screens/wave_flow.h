@@ -1,0 +1,36 @@
+// The scripted screens around the waves of a game; each is the state function of its game state,
+// run by the game thread once per tick while it holds `gameMutex`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_object.h"
+#include "screens/screen_script.h"
+
+void incomingWaveState();
+void waveEndedState();
+void betweenWavesState();
+void gameOverState();
+void victoryState();
+
+extern const ScreenScriptEntry victoryScript[];
+
+// The texts that depend on the wave just finished.
+std::string bonusText(int32_t wave);
+std::string departureText(int32_t wave);
+std::string populationText(int32_t wave);
+// The code for the wave just finished and the shield as it is now.
+std::string currentRestartCode();
+
+// Button 1 was clicked at a window pixel: while the restart code waits for it, a click within
+// 80 world units of the planet's centre removes the code and lets the screen go on.
+void clickOnWorld(Point pixel);
+
+inline constexpr uint32_t cyan = 0x00FFFF;
+inline constexpr uint32_t yellow = 0xFFFF00;
+inline constexpr uint32_t white = 0xFFFFFF;
+inline constexpr uint32_t lightRed = 0xFF7F7F;
+
+inline constexpr int32_t fullSize = 0x10000;
+inline constexpr int32_t halfSize = 0x8000;

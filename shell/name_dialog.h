@@ -1,0 +1,36 @@
+// The name dialog for a new high score: Done is the only way out.
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class NameDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit NameDialog(QWidget* parent = nullptr);
+
+  QLineEdit* nameEntry() const { return entry_; }
+  QPushButton* doneButton() const { return done_; }
+
+  // Esc and every other way of leaving but Done are swallowed.
+  void reject() override {}
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void finish();
+
+  QLineEdit* entry_;
+  QPushButton* done_;
+  bool filtering_ = true;
+};
+
+// Runs the dialog modally over `owner`, stores the name for the game thread and then lets it go
+// on (posts `dialogDoneEvent`), whatever happened to the dialog.
+void answerHighScoreName(QWidget* owner);

@@ -1,0 +1,96 @@
+// The restart dialog and its two error boxes.
+#include "shell/restart_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/game_thread.h"
+#include "screens/restart_code.h"
+
+namespace {
+
+constexpr int codeEntryLimit = 7;
+// The dialog opens all the same when the game cannot be had in this time.
+constexpr int holdLimitMs = 3000;
+
+const char* const explanation[] = {
+    "Enter 'restart code' to start from a",
+    "certain point in the game.  The wave",
+    "number and your shields will be set to",
+    "the values they had when the code was",
+    "given, but your score will start at zero.",
+};
+
+}  // namespace
+
+void showDialogErrorBox(QWidget* owner, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ERROR"), text, QMessageBox::Ok, owner);
+  box.exec();
+}
+
+RestartDialog::RestartDialog(QWidget* parent) : QDialog(parent), showErrorBox(showDialogErrorBox) {
+  setWindowTitle(QStringLiteral("Tibbon Restart Game"));
+  auto* layout = new QVBoxLayout(this);
+  for (const char* line : explanation) layout->addWidget(new QLabel(QString::fromLatin1(line), this));
+
+  entry_ = new QLineEdit(this);
+  entry_->setMaxLength(codeEntryLimit);
+  entry_->setObjectName(QStringLiteral("restartCode"));
+  layout->addWidget(entry_);
+
+  auto* buttons = new QHBoxLayout;
+  restart_ = new QPushButton(QStringLiteral("Restart"), this);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  restart_->setDefault(true);
+  cancel_->setAutoDefault(false);
+  buttons->addWidget(restart_);
+  buttons->addWidget(cancel_);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+
+  connect(restart_, &QPushButton::clicked, this, &RestartDialog::tryRestart);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+  // The game stands still from the opening of the dialog to its closing.
+  holdsGame_ = lockWithin(gameMutex, holdLimitMs);
+  entry_->setFocus();
+}
+
+RestartDialog::~RestartDialog() {
+  if (holdsGame_) gameMutex.unlock();
+}
+
+void RestartDialog::tryRestart() {
+  const QByteArray typed = entry_->text().left(codeEntryLimit).toLatin1();
+  if (typed.isEmpty()) {
+    showErrorBox(this, QStringLiteral("Enter restart code and press ENTER."));
+    entry_->setFocus();
+    return;
+  }
+  // Decoding upper-cases its own copy; the entry keeps the text as typed.
+  char copy[codeEntryLimit + 1] = {};
+  std::copy(typed.begin(), typed.end(), copy);
+  const uint32_t value = decodeRestartCode(copy);
+  if (value == 0) {
+    showErrorBox(this, QStringLiteral("Invalid restart code."));
+    entry_->setFocus();
+    return;
+  }
+  codeValue_ = value;
+  if (holdsGame_) {
+    gameMutex.unlock();
+    holdsGame_ = false;
+  }
+  accept();
+}
+
+uint32_t runRestartDialog(QWidget* owner) {
+  RestartDialog dialog(owner);
+  dialog.setWindowModality(Qt::WindowModal);
+  if (dialog.exec() != QDialog::Accepted) return 0;
+  return dialog.codeValue();
+}

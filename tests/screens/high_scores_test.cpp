@@ -1,0 +1,211 @@
+// High scores: the ranking, the stored record, the name hand-shake and the high-score screen.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <thread>
+
+#include "screens/high_scores.h"
+#include "screens/spark_burst.h"
+#include "screens/text_objects.h"
+#include "tests/screens/screen_fixture.h"
+
+namespace {
+
+HighScoreTable tableOfScores(std::initializer_list<int32_t> scores) {
+  HighScoreTable table{};
+  int i = 0;
+  for (int32_t s : scores) {
+    table.entries[i].scoreValue = s;
+    table.entries[i].waveReached = i + 1;
+    std::snprintf(table.entries[i].playerName, sizeof table.entries[i].playerName, "P%d", i);
+    ++i;
+  }
+  return table;
+}
+
+std::vector<int32_t> scoresOf(const HighScoreTable& table) {
+  std::vector<int32_t> scores;
+  for (const HighScoreEntry& e : table.entries) scores.push_back(e.scoreValue);
+  return scores;
+}
+
+TEST(HighScorePlace, RankingCases) {
+  const auto full = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  struct Case {
+    const char* what;
+    HighScoreTable table;
+    int32_t score;
+    int place;
+    std::vector<int32_t> after;  // with the new place still holding what was there
+  } cases[] = {
+      {"empty table", HighScoreTable{}, 10, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"zero never enters", HighScoreTable{}, 0, -1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"equal to entry 4", full, 500, 5, {900, 800, 700, 600, 500, 400, 400, 300, 200, 100}},
+      {"equal to entry 9", full, 50, -1, {900, 800, 700, 600, 500, 400, 300, 200, 100, 50}},
+      {"one above entry 9", full, 51, 9, {900, 800, 700, 600, 500, 400, 300, 200, 100, 50}},
+      {"best of all", full, 901, 0, {900, 900, 800, 700, 600, 500, 400, 300, 200, 100}},
+      {"negative stays out", HighScoreTable{}, -5, -1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (Case& c : cases) {
+    EXPECT_EQ(makeHighScorePlace(c.table, c.score), c.place) << c.what;
+    EXPECT_EQ(scoresOf(c.table), c.after) << c.what;
+  }
+}
+
+TEST(HighScorePlace, EqualScoreMovesTheLowerEntriesWithTheirNamesAndLosesTheTenth) {
+  HighScoreTable table = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  ASSERT_EQ(makeHighScorePlace(table, 500), 5);
+  EXPECT_STREQ(table.entries[4].playerName, "P4");
+  for (int i = 6; i <= 9; ++i) {
+    EXPECT_STREQ(table.entries[i].playerName, ("P" + std::to_string(i - 1)).c_str());
+    EXPECT_EQ(table.entries[i].waveReached, i);
+  }
+}
+
+TEST(HighScoreRecord, LaysEachEntryOutLittleEndianAt24BytesApart) {
+  HighScoreTable table{};
+  table.entries[0] = {0x01020304, 50, "ZAVO"};
+  table.entries[9] = {-2, 7, "LAST"};
+  const HighScoreRecord record = highScoreRecordOf(table);
+  ASSERT_EQ(record.size(), 240u);
+  EXPECT_EQ((std::vector<uint8_t>(record.begin(), record.begin() + 13)),
+            (std::vector<uint8_t>{4, 3, 2, 1, 50, 0, 0, 0, 'Z', 'A', 'V', 'O', 0}));
+  EXPECT_EQ((std::vector<uint8_t>(record.begin() + 216, record.begin() + 228)),
+            (std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0, 'L', 'A', 'S', 'T'}));
+  const HighScoreTable back = highScoreTableOf(record);
+  EXPECT_EQ(highScoreRecordOf(back), record);
+}
+
+TEST(HighScoreRecord, AShortOrMissingRecordGivesTenEmptyEntries) {
+  std::vector<uint8_t> stored(239, 0x41);
+  for (const auto& bytes : {stored, std::vector<uint8_t>{}}) {
+    const HighScoreTable table = highScoreTableOf(bytes);
+    for (const HighScoreEntry& e : table.entries) {
+      EXPECT_EQ(e.scoreValue, 0);
+      EXPECT_EQ(e.waveReached, 0);
+      EXPECT_EQ(e.playerName[0], '\0');
+    }
+  }
+}
+
+// A profile file may hold a name that fills all 16 bytes: it is cut to 15 and terminated.
+TEST(HighScoreRecord, AStoredNameWithoutItsZeroIsCutTo15Characters) {
+  std::vector<uint8_t> stored(240, 0);
+  std::memset(stored.data() + 8, 'A', 16);
+  stored[24 + 8] = 'B';
+  highScoreTable = highScoreTableOf(stored);
+  EXPECT_EQ(std::string(highScoreTable.entries[0].playerName), std::string(15, 'A'));
+  EXPECT_EQ(highScoreRowText(0), "0  AAAAAAAAAAAAAAA   (0)");
+  EXPECT_EQ(highScoreRowText(1), "0  B                 (0)");
+  highScoreTable = {};
+}
+
+TEST(EnteredName, KeepsAtMost15CharactersInUpperCase) {
+  setEnteredName("abcdefghijklmnopqrst");
+  EXPECT_STREQ(enteredName, "ABCDEFGHIJKLMNO");
+  setEnteredName("o'neil 2");
+  EXPECT_STREQ(enteredName, "O'NEIL 2");
+  setEnteredName("");
+  EXPECT_STREQ(enteredName, "");
+}
+
+class HighScoreEntryTest : public ScreenTest {};
+
+TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
+  highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  score = 650;
+  waveNumber = 17;
+  window.typedName = "fifteen chars!!";
+  tickEvent.post();
+  // The window answers inside the post: a wait armed only after posting would never end.
+  auto entering = std::async(std::launch::async, enterHighScore);
+  if (entering.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    dialogDoneEvent.post();
+    FAIL() << "the answer to the name request was lost";
+  }
+
+  EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_HIGHSCORENAME, 0}}));
+  const HighScoreEntry& entry = highScoreTable.entries[3];
+  EXPECT_EQ(entry.scoreValue, 650);
+  EXPECT_EQ(entry.waveReached, 17);
+  EXPECT_EQ(std::memcmp(entry.playerName, "FIFTEEN CHARS!!\0", 16), 0);
+  EXPECT_EQ(highScoreTable.entries[4].scoreValue, 600);
+  EXPECT_FALSE(tickEvent.isPosted());
+  ASSERT_EQ(store.saved.size(), 1u);
+  EXPECT_EQ(store.saved[0], highScoreRecordOf(highScoreTable));
+}
+
+TEST_F(HighScoreEntryTest, AScoreThatDoesNotBeatTheTenthAsksNothing) {
+  highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  const HighScoreRecord before = highScoreRecordOf(highScoreTable);
+  score = 50;
+  enterHighScore();
+  EXPECT_TRUE(posted().empty());
+  EXPECT_TRUE(store.saved.empty());
+  EXPECT_EQ(highScoreRecordOf(highScoreTable), before);
+}
+
+// The game thread really waits: nothing is stored until the user-interface side is done.
+TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
+  RecordingWindow slowWindow;  // records the request and answers nothing
+  score = 10;
+  waveNumber = 3;
+  std::thread game([] { enterHighScore(); });
+  while (slowWindow.posted().empty()) std::this_thread::yield();
+  EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
+  EXPECT_TRUE(store.saved.empty());
+  setEnteredName("cat");
+  dialogDoneEvent.post();
+  game.join();
+  EXPECT_EQ(highScoreTable.entries[0].scoreValue, 10);
+  EXPECT_STREQ(highScoreTable.entries[0].playerName, "CAT");
+  EXPECT_EQ(store.saved.size(), 1u);
+}
+
+TEST(HighScoreRow, FormatsScoreNamePaddedTo16AndWave) {
+  highScoreTable = {};
+  highScoreTable.entries[2] = {12345, 50, "CATWOMAN"};
+  EXPECT_EQ(highScoreRowText(2), "12345  CATWOMAN          (50)");
+  EXPECT_EQ(highScoreRowText(3), "0                    (0)");
+  highScoreTable = {};
+}
+
+class HighScoreScreen : public ScreenTest {};
+
+TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
+  highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  new CenteredText(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+  enterState(GameState::HighScores);
+  runTicks(4);
+  EXPECT_TRUE(posted().empty());
+  runTicks(1);
+  EXPECT_TRUE(objectsOf<CenteredText>().empty());
+  EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 902}}));
+  EXPECT_EQ(objectsOf<LargeSparkBurst>().size(), 1u);
+  FadingText* title = objectWithSegment<FadingText>(110);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->y, 800);
+  EXPECT_EQ(title->scale, 0x10000);
+  EXPECT_EQ(title->colour, 0xFFFFFFu);
+  EXPECT_EQ(title->ticksLeft, 300 - 1);  // ticked once in the tick that made it
+
+  for (int i = 0; i < 10; ++i) {
+    runTicks(4);
+    EXPECT_EQ(objectWithSegment<FadingText>(111 + i), nullptr) << i;
+    runTicks(1);
+    FadingText* row = objectWithSegment<FadingText>(111 + i);
+    ASSERT_NE(row, nullptr) << i;
+    EXPECT_EQ(row->y, 600 - 150 * i);
+    EXPECT_EQ(row->scale, 51000 - 2000 * i);
+    EXPECT_EQ(row->ticksLeft, 290 - 10 * i - 1);
+    EXPECT_EQ(row->colour, sparklePalette[i]);
+  }
+  runTicks(339 - 55);
+  EXPECT_EQ(gameState, GameState::HighScores);
+  runTicks(1);
+  EXPECT_EQ(gameState, GameState::Intro);
+}
+
+}  // namespace

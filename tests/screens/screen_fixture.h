@@ -1,0 +1,102 @@
+// A headless game for screen tests: a 500-pixel surface, the shape library, a window that
+// records what the game asks of it and answers the name dialog, and a recording profile store.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "core/kept_objects.h"
+#include "platform/messages.h"
+#include "platform/profile_store.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "render/view_transform.h"
+#include "screens/high_score_table.h"
+#include "screens/high_scores.h"
+#include "screens/status_display.h"
+#include "tests/support/recording_window.h"
+
+// Records like RecordingWindow and plays the user-interface side of the name dialog at once.
+class AnsweringWindow final : public GameWindow {
+ public:
+  AnsweringWindow() { setGameWindow(this); }
+  ~AnsweringWindow() override { setGameWindow(nullptr); }
+
+  void postMessage(int message, intptr_t param) override {
+    recorder.postMessage(message, param);
+    if (message == WM_HIGHSCORENAME) {
+      setEnteredName(typedName);
+      dialogDoneEvent.post();
+    }
+  }
+  void enableMenuItem(int id, bool enabled) override { recorder.enableMenuItem(id, enabled); }
+  void invalidate() override { recorder.invalidate(); }
+  void showError(const std::string& text) override { recorder.showError(text); }
+
+  std::string typedName = "player";
+  RecordingWindow recorder;
+};
+
+class RecordingStore final : public ProfileStore {
+ public:
+  RecordingStore() { setProfileStore(this); }
+  ~RecordingStore() override { setProfileStore(nullptr); }
+  bool writeHighScores(const HighScoreTable& table) override {
+    saved.push_back(highScoreRecordOf(table));
+    return true;
+  }
+  std::vector<HighScoreRecord> saved;
+};
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings.windowSize = 5;
+    gameSurface().resize(500, 502);
+    if (!shapesBuilt) buildShapeLibrary();
+    resetViewTransform();
+    clearWorld();
+    randomSeed = 0x5EED;
+    score = 0;
+    scoreChanged = false;
+    waveNumber = 0;
+    highScoreTable = {};
+    enterState(GameState::Title);
+    window.recorder.clear();
+  }
+
+  void TearDown() override {
+    clearWorld();
+    enterState(GameState::Title);
+  }
+
+  void runTicks(int n) {
+    for (int i = 0; i < n; ++i) runGameTick();
+  }
+
+  template <class T>
+  static std::vector<T*> objectsOf() {
+    std::vector<T*> found;
+    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+      if (auto* t = dynamic_cast<T*>(obj)) found.push_back(t);
+    return found;
+  }
+
+  template <class T>
+  static T* objectWithSegment(int32_t segment) {
+    for (T* t : objectsOf<T>())
+      if (t->segmentId == segment) return t;
+    return nullptr;
+  }
+
+  std::vector<RecordingWindow::Posted> posted() const { return window.recorder.posted(); }
+  std::vector<std::pair<int, bool>> menuChanges() const { return window.recorder.menuChanges(); }
+
+  AnsweringWindow window;
+  RecordingStore store;
+};
