@@ -1,5 +1,6 @@
 // Where the window hands over to the parts that come with their own features: the restart,
-// sound and high-score name dialogs, sound playback and the help window. Each does nothing yet.
+// sound and high-score name dialogs, sound playback and the help window. Those not yet built
+// do nothing.
 #pragma once
 
 // Start-up: checks the restart-code tables; false stops the start-up (the check has reported).

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/game_thread.h"
 #include "screens/high_scores.h"
 #include "screens/name_filter.h"
 
@@ -90,11 +89,8 @@ void NameDialog::finish() {
   accept();
 }
 
-void answerHighScoreName(QWidget* owner) {
-  {
-    NameDialog dialog(owner);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.exec();
-  }
-  dialogDoneEvent.post();
+void runNameDialog(QWidget* owner) {
+  NameDialog dialog(owner);
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.exec();
 }

@@ -7,8 +7,6 @@ class QLineEdit;
 class QPushButton;
 
 class NameDialog final : public QDialog {
-  Q_OBJECT
-
  public:
   explicit NameDialog(QWidget* parent = nullptr);
 
@@ -31,6 +29,5 @@ class NameDialog final : public QDialog {
   bool filtering_ = true;
 };
 
-// Runs the dialog modally over `owner`, stores the name for the game thread and then lets it go
-// on (posts `dialogDoneEvent`), whatever happened to the dialog.
-void answerHighScoreName(QWidget* owner);
+// Runs the dialog modally over `owner`; the name it takes is in `enteredName` afterwards.
+void runNameDialog(QWidget* owner);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/profile_store.h"
 #include "platform/settings.h"
 
 std::array<uint8_t, highScoreRecordSize> highScoreRecord{};
@@ -84,6 +85,7 @@ void readProfile() {
   }
   if (!readProfileRecord(highScoresKey, highScoreRecord)) highScoreRecord.fill(0);
   closeProfile();
+  highScoreTable = highScoreTableOf(highScoreRecord);
 }
 
 void saveSettings(int32_t windowX, int32_t windowY) {
@@ -96,3 +98,23 @@ void saveSettings(int32_t windowX, int32_t windowY) {
   writeProfileRecord(settingsKey, std::span(reinterpret_cast<const uint8_t*>(&settings), sizeof settings));
   closeProfile();
 }
+
+namespace {
+
+// A failed open or write is not reported: the table stays in memory for the run.
+class ProfileFileStore final : public ProfileStore {
+ public:
+  bool writeHighScores(const HighScoreTable& table) override {
+    if (!openProfile()) return false;
+    highScoreRecord = highScoreRecordOf(table);
+    writeProfileRecord(highScoresKey, highScoreRecord);
+    closeProfile();
+    return true;
+  }
+};
+
+ProfileFileStore profileFileStore;
+
+}  // namespace
+
+void useProfileForHighScores() { setProfileStore(&profileFileStore); }

@@ -6,10 +6,11 @@
 #include <span>
 #include <string>
 
+#include "screens/high_score_table.h"
+
 inline constexpr const char* profileApplication = "Tibbon by Quenmar";
 inline constexpr const char* settingsKey = "Settings";
 inline constexpr const char* highScoresKey = "High Scores";
-inline constexpr size_t highScoreRecordSize = 240;
 
 // The high-score table as stored, byte for byte; its layout belongs to the high-score table.
 extern std::array<uint8_t, highScoreRecordSize> highScoreRecord;
@@ -29,8 +30,10 @@ bool readProfileRecord(const char* key, std::span<uint8_t> record);
 void writeProfileRecord(const char* key, std::span<const uint8_t> record);
 
 // Start-up: reads both records with their defaults (missing or short Settings:
-// zeros and volume 70; missing or short High Scores: zeros). A profile that cannot be opened
-// leaves both records as they are.
+// zeros and volume 70; missing or short High Scores: zeros), and makes the game's high-score
+// table from the stored one. A profile that cannot be opened leaves both records as they are.
 void readProfile();
+// From now on a new high score is written to the profile file at once.
+void useProfileForHighScores();
 // Exit: stores the frame position and the save mark in `settings` and writes it.
 void saveSettings(int32_t windowX, int32_t windowY);

@@ -49,6 +49,7 @@ bool startUp() {
   if (!checkRestartCodeTables()) return false;
   formProfilePath(startupDirectory);
   readProfile();
+  useProfileForHighScores();
   loadGamePointer();
   if (!createGameWindows()) {
     reportError("Error creating window.");

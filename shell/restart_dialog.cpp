@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/game_thread.h"
 #include "screens/restart_code.h"
+#include "shell/message_boxes.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ const char* const explanation[] = {
     "given, but your score will start at zero.",
 };
 
-}  // namespace
-
-void showDialogErrorBox(QWidget* owner, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ERROR"), text, QMessageBox::Ok, owner);
-  box.exec();
+void showCodeError(const char* text) {
+  auto box = makeErrorBox(text);
+  runMessageBox(*box);
 }
 
-RestartDialog::RestartDialog(QWidget* parent) : QDialog(parent), showErrorBox(showDialogErrorBox) {
+}  // namespace
+
+RestartDialog::RestartDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Tibbon Restart Game"));
   auto* layout = new QVBoxLayout(this);
   for (const char* line : explanation) layout->addWidget(new QLabel(QString::fromLatin1(line), this));
@@ -67,7 +67,7 @@ RestartDialog::~RestartDialog() {
 void RestartDialog::tryRestart() {
   const QByteArray typed = entry_->text().left(codeEntryLimit).toLatin1();
   if (typed.isEmpty()) {
-    showErrorBox(this, QStringLiteral("Enter restart code and press ENTER."));
+    showCodeError("Enter restart code and press ENTER.");
     entry_->setFocus();
     return;
   }
@@ -76,7 +76,7 @@ void RestartDialog::tryRestart() {
   std::copy(typed.begin(), typed.end(), copy);
   const uint32_t value = decodeRestartCode(copy);
   if (value == 0) {
-    showErrorBox(this, QStringLiteral("Invalid restart code."));
+    showCodeError("Invalid restart code.");
     entry_->setFocus();
     return;
   }

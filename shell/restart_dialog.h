@@ -4,14 +4,11 @@
 #include <QDialog>
 
 #include <cstdint>
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
 
 class RestartDialog final : public QDialog {
-  Q_OBJECT
-
  public:
   explicit RestartDialog(QWidget* parent = nullptr);
   ~RestartDialog() override;
@@ -22,9 +19,6 @@ class RestartDialog final : public QDialog {
   QLineEdit* codeEntry() const { return entry_; }
   QPushButton* restartButton() const { return restart_; }
   QPushButton* cancelButton() const { return cancel_; }
-
-  // Shows one of the dialog's two error boxes; tests replace it.
-  std::function<void(QWidget* owner, const QString& text)> showErrorBox;
 
  private:
   void tryRestart();
@@ -38,6 +32,3 @@ class RestartDialog final : public QDialog {
 
 // Runs the dialog modally over `owner`: 0 when cancelled, else the code value.
 uint32_t runRestartDialog(QWidget* owner);
-
-// The box titled "ERROR" with the text, one OK button and no icon.
-void showDialogErrorBox(QWidget* owner, const QString& text);

@@ -239,21 +239,6 @@ void postQuitMessage() {
       qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-void clickOnWorld(Point pixel) {
-  if (!clickPromptText) return;  // read before the mutex only to decide whether to try
-  // Like a shot, the click gives up when the game cannot be had soon; the player clicks again.
-  if (!lockWithin(gameMutex, 100)) return;
-  Point world = windowToWorld(pixel);
-  int64_t x = world.x, y = world.y;
-  if (clickPromptText && x * x + y * y < 6400) {
-    deleteKeptObject(restartCaptionText);
-    deleteKeptObject(restartCodeText);
-    deleteKeptObject(clickPromptText);
-    gameSurface().present();
-  }
-  gameMutex.unlock();
-}
-
 void releaseAllHolds() {
   selectionHold = false;
   minimiseHold = false;

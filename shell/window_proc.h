@@ -1,7 +1,7 @@
 // The game window's procedure: menu commands, paint, mouse, holds and the private messages.
 #pragma once
 
-#include "platform/matrix.h"
+#include "screens/wave_flow.h"  // clickOnWorld, which button 1 calls
 
 class QEvent;
 
@@ -16,8 +16,5 @@ bool mainWindowProc(QEvent* event);
 bool confirmQuit();
 // Ends the message loop once the events before it have been handled.
 void postQuitMessage();
-// Button 1 was clicked at a client pixel (from the bottom-left): continues the wave-ended
-// screen when the click is on the planet while the restart code is shown.
-void clickOnWorld(Point pixel);
 // Gives back every hold the user-interface thread has on the game.
 void releaseAllHolds();

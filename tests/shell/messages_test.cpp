@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTest>
 #include <thread>
 
@@ -11,6 +12,8 @@
 #include "platform/error_report.h"
 #include "platform/game_window.h"
 #include "shell/game_menu.h"
+#include "shell/name_dialog.h"
+#include "tests/shell/dialog_driver.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -18,6 +21,7 @@ namespace {
 using MessagesTest = ShellTest;
 
 TEST_F(MessagesTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
+  DialogDriver<NameDialog> player([](NameDialog& dialog) { dialog.doneButton()->click(); });
   dialogDoneEvent.reset();
   std::thread gameThread([] {
     gameWindow().postMessage(WM_HIGHSCORENAME);
