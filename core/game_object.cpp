@@ -10,7 +10,7 @@
 GameObject* objectList = nullptr;
 GameObject* hostileList = nullptr;
 GameObject* defenseList = nullptr;
-bool repaintPending = true;
+std::atomic<bool> repaintPending{true};
 uint32_t randomSeed = 0;
 
 GameObject::GameObject(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength,

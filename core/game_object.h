@@ -1,6 +1,7 @@
 // The base of every object in the playfield, the three object lists and the world-wide passes.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "platform/matrix.h"
@@ -60,7 +61,8 @@ class GameObject {
 extern GameObject* objectList;
 extern GameObject* hostileList;
 extern GameObject* defenseList;
-extern bool repaintPending;
+// Atomic because the window's paint handling sets it without the game mutex.
+extern std::atomic<bool> repaintPending;
 extern uint32_t randomSeed;
 
 void addToObjectList(GameObject* obj);

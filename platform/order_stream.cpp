@@ -37,13 +37,15 @@ void applyLongOrder(SegmentData& segment, uint8_t code, const uint8_t* data, siz
   switch (code) {
     case orderSetIndexColour:
       // Flags byte, then blue, green, red: the colour stored low byte first.
-      if (length >= 4) segment.setColour(uint32_t{data[1]} | uint32_t{data[2]} << 8 | uint32_t{data[3]} << 16);
+      if (length >= 4)
+        segment.setColour(uint32_t{data[1]} | uint32_t{data[2]} << 8 | uint32_t{data[3]} << 16);
       break;
     case orderSetCurrentPosition:
       if (length >= 8) segment.moveTo(readPoint(data));
       break;
     case orderSetArcParams:
-      if (length >= 16) segment.setArcParams(readInt(data), readInt(data + 4), readInt(data + 8), readInt(data + 12));
+      if (length >= 16)
+        segment.setArcParams(readInt(data), readInt(data + 4), readInt(data + 8), readInt(data + 12));
       break;
     case orderFullArcAtCurrent:
       if (length >= 4) segment.fullArc(readInt(data));

@@ -15,14 +15,30 @@ Wide ceilDiv(Wide a, Wide b) {  // b > 0
 
 Wide absWide(Wide v) { return v < 0 ? -v : v; }
 
-struct XorPixel {
+struct XorOnce {
+  uint32_t* pixels;
+  uint32_t* marks;
+  uint32_t mark;
   uint32_t colour;
-  void operator()(uint32_t& p) const { p ^= colour; }
+  void operator()(ptrdiff_t i) const {
+    if (marks[i] == mark) return;
+    marks[i] = mark;
+    pixels[i] ^= colour;
+  }
 };
 
-struct OverpaintPixel {
+// For a figure of one line, whose half-open steps and end pixel never meet twice.
+struct XorPlain {
+  uint32_t* pixels;
   uint32_t colour;
-  void operator()(uint32_t& p) const { p = colour; }
+  void operator()(ptrdiff_t i) const { pixels[i] ^= colour; }
+};
+
+// Painting a pixel twice gives the same pixel, so overpaint needs no marks.
+struct Overpaint {
+  uint32_t* pixels;
+  uint32_t colour;
+  void operator()(ptrdiff_t i) const { pixels[i] = colour; }
 };
 
 // Steps k = 0 .. da along the major axis; the minor offset at step k is round(k·db / da)
@@ -30,7 +46,8 @@ struct OverpaintPixel {
 // first and last step on the target directly, so a line thousands of times the window's size
 // costs no more than the part that shows, and the pixels it draws are those of the unclipped line.
 template <class Plot>
-void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd, Plot plot) {
+void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd,
+               Plot plot) {
   const int64_t w = t.width;
   const int64_t h = t.height;
   if ((x0 < 0 && x1 < 0) || (x0 >= w && x1 >= w) || (y0 < 0 && y1 < 0) || (y0 >= h && y1 >= h)) return;
@@ -60,12 +77,15 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   }
   if (kLo > kHi) return;
 
-  // Minor offsets q that stay on the target: b0 + sb·q within [0, bSize - 1].
+  // Minor offsets q that stay on the target: b0 + sb·q within [0, bSize - 1]. Most lines lie
+  // within the target across, and skip this wide arithmetic.
+  const int64_t b1 = b0 + sb * db;
+  const bool minorInside = std::min(b0, b1) >= 0 && std::max(b0, b1) < bSize;
   const int64_t qLo = sb > 0 ? -b0 : b0 - (bSize - 1);
   const int64_t qHi = sb > 0 ? bSize - 1 - b0 : b0;
-  if (db == 0) {
+  if (!minorInside && db == 0) {
     if (qLo > 0 || qHi < 0) return;
-  } else {
+  } else if (!minorInside) {
     const Wide twoDb = Wide{2} * db;
     const Wide kMin = ceilDiv((Wide{2} * qLo - 1) * da, twoDb);
     const Wide kMax = ceilDiv((Wide{2} * qHi + 1) * da, twoDb) - 1;
@@ -77,7 +97,13 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const int64_t twoDa = 2 * da;
   int64_t q = 0;
   int64_t r = 0;
-  if (da > 0) {
+  if (kLo == 0) {
+    r = da;
+  } else if (kLo < (int64_t{1} << 30) && db < (int64_t{1} << 30)) {
+    const int64_t num = 2 * kLo * db + da;
+    q = num / twoDa;
+    r = num % twoDa;
+  } else {
     const Wide num = Wide{2} * kLo * db + da;
     q = static_cast<int64_t>(num / twoDa);
     r = static_cast<int64_t>(num % twoDa);
@@ -90,9 +116,8 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const ptrdiff_t stepA = static_cast<ptrdiff_t>(xMajor ? sa : -sa * w);
   const ptrdiff_t stepB = static_cast<ptrdiff_t>(xMajor ? -sb * w : sb);
   const int64_t twoDbStep = 2 * db;
-  uint32_t* pixels = t.pixels;
   for (int64_t k = kLo; k <= kHi; ++k) {
-    plot(pixels[index]);
+    plot(index);
     index += stepA;
     r += twoDbStep;
     if (r >= twoDa) {
@@ -102,30 +127,27 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   }
 }
 
-// Feeds a connected run of pixel vertices into half-open lines, so every joint is drawn once.
+// Feeds a connected run of pixel vertices into half-open lines (the marks would catch a joint
+// drawn twice, but need not be asked), then the last vertex.
 template <class Plot>
 class FigureRun {
  public:
   FigureRun(const PixelTarget& t, Plot plot, int64_t x, int64_t y)
-      : t_(t), plot_(plot), firstX_(x), firstY_(y), lastX_(x), lastY_(y) {}
+      : t_(t), plot_(plot), lastX_(x), lastY_(y) {}
 
   void to(int64_t x, int64_t y) {
     if (x == lastX_ && y == lastY_) return;
     lineSteps(t_, lastX_, lastY_, x, y, false, plot_);
     lastX_ = x;
     lastY_ = y;
-    moved_ = true;
   }
 
-  void finish() {
-    if (!moved_ || lastX_ != firstX_ || lastY_ != firstY_) lineSteps(t_, lastX_, lastY_, lastX_, lastY_, true, plot_);
-  }
+  void finish() { lineSteps(t_, lastX_, lastY_, lastX_, lastY_, true, plot_); }
 
  private:
   const PixelTarget& t_;
   Plot plot_;
-  int64_t firstX_, firstY_, lastX_, lastY_;
-  bool moved_ = false;
+  int64_t lastX_, lastY_;
 };
 
 template <class Plot>
@@ -158,8 +180,8 @@ const TurnTable& turnTable() {
 }
 
 template <class Plot>
-void fullArc(const PixelTarget& t, const DeviceMap& map, Point centre, const int32_t params[4], int32_t multiplier,
-             Plot plot) {
+void fullArc(const PixelTarget& t, const DeviceMap& map, Point centre, const int32_t params[4],
+             int32_t multiplier, Plot plot) {
   const int32_t p = params[0], q = params[1], r = params[2], s = params[3];
   // Device vectors of the figure's cos and sin terms: the shape-unit vectors (P, S) and (R, Q)
   // through the linear part of the map, times the 16.16 multiplier.
@@ -181,8 +203,12 @@ void fullArc(const PixelTarget& t, const DeviceMap& map, Point centre, const int
   const int segments = arcSegmentCount(extent);
   const int stride = maxArcSegments / segments;
   const TurnTable& turn = turnTable();
-  auto vertexX = [&](int i) { return devicePixel(cx + ((ux * turn.cosine[i] + vx * turn.sine[i]) >> unitShift)); };
-  auto vertexY = [&](int i) { return devicePixel(cy + ((uy * turn.cosine[i] + vy * turn.sine[i]) >> unitShift)); };
+  auto vertexX = [&](int i) {
+    return devicePixel(cx + ((ux * turn.cosine[i] + vx * turn.sine[i]) >> unitShift));
+  };
+  auto vertexY = [&](int i) {
+    return devicePixel(cy + ((uy * turn.cosine[i] + vy * turn.sine[i]) >> unitShift));
+  };
   FigureRun<Plot> run(t, plot, vertexX(0), vertexY(0));
   for (int i = stride; i < maxArcSegments; i += stride) run.to(vertexX(i), vertexY(i));
   run.to(vertexX(0), vertexY(0));
@@ -199,25 +225,31 @@ int arcSegmentCount(int64_t extentPixels) {
   return n;
 }
 
-void rasterLine(const PixelTarget& target, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd, Pen pen) {
-  if (pen.mix == PixelMix::Xor)
-    lineSteps(target, x0, y0, x1, y1, includeEnd, XorPixel{pen.colour});
-  else
-    lineSteps(target, x0, y0, x1, y1, includeEnd, OverpaintPixel{pen.colour});
-}
-
-void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count, Pen pen) {
+void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
+                  Pen pen) {
   if (count == 0) return;
-  if (pen.mix == PixelMix::Xor)
-    figure(target, map, points, count, XorPixel{pen.colour});
+  if (count == 2 && points[0] == points[1] && pen.mix == PixelMix::Xor) {
+    // A dot, as sparks and stars are made: one pixel, no line to set up.
+    const int64_t x = devicePixel(map.x(points[0]));
+    const int64_t y = devicePixel(map.y(points[0]));
+    if (x >= 0 && y >= 0 && x < target.width && y < target.height)
+      target.pixels[(target.height - 1 - y) * target.width + x] ^= pen.colour;
+    return;
+  }
+  if (pen.mix == PixelMix::Xor && count <= 2)
+    figure(target, map, points, count, XorPlain{target.pixels, pen.colour});
+  else if (pen.mix == PixelMix::Xor)
+    figure(target, map, points, count,
+           XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
   else
-    figure(target, map, points, count, OverpaintPixel{pen.colour});
+    figure(target, map, points, count, Overpaint{target.pixels, pen.colour});
 }
 
 void rasterFullArc(const PixelTarget& target, const DeviceMap& map, Point centre, const int32_t params[4],
                    int32_t multiplier, Pen pen) {
   if (pen.mix == PixelMix::Xor)
-    fullArc(target, map, centre, params, multiplier, XorPixel{pen.colour});
+    fullArc(target, map, centre, params, multiplier,
+            XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
   else
-    fullArc(target, map, centre, params, multiplier, OverpaintPixel{pen.colour});
+    fullArc(target, map, centre, params, multiplier, Overpaint{target.pixels, pen.colour});
 }

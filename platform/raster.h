@@ -1,15 +1,38 @@
 // Clipped one-pixel line, polyline and full-arc rasterising into a 32-bit pixel buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/device_map.h"
+
+// Marks which pixels the figure being drawn has already touched, so that each pixel of one
+// figure is XORed once however often its lines cross or meet. A new figure takes a new mark
+// instead of clearing the buffer.
+struct FigureMarks {
+  std::vector<uint32_t> marks;  // one per pixel, memory order
+  uint32_t current = 0;
+
+  void resize(size_t pixels) {
+    marks.assign(pixels, 0);
+    current = 0;
+  }
+  uint32_t next() {
+    if (++current == 0) {
+      std::fill(marks.begin(), marks.end(), 0u);
+      current = 1;
+    }
+    return current;
+  }
+};
 
 // Memory rows top first; pixel (x, y) counts from the bottom-left, y up.
 struct PixelTarget {
   uint32_t* pixels;
   int width;
   int height;
+  FigureMarks* marks;  // as many as pixels
 };
 
 enum class PixelMix : uint8_t { Xor, Overpaint };
@@ -19,15 +42,11 @@ struct Pen {
   PixelMix mix;
 };
 
-// The segment from a to b, without b unless `includeEnd`; each pixel on it is touched once.
-// Parts off the target are skipped without stepping through them.
-void rasterLine(const PixelTarget& target, int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool includeEnd,
-                Pen pen);
-
-// A connected run of lines through `count` points (count ≥ 1). Joints are drawn once; the last
-// point is drawn unless it closes the figure on its first pixel; a figure that never leaves one
-// pixel (a dot) is that one pixel.
-void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count, Pen pen);
+// A connected run of lines through `count` points (count ≥ 1): every pixel on any of its lines,
+// each touched once, so joints, a closing point and crossings are not cancelled; a figure that
+// never leaves one pixel (a dot) is that one pixel.
+void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
+                  Pen pen);
 
 // The outline x = P·cos t + R·sin t, y = S·cos t + Q·sin t scaled by `multiplier` (16.16) about
 // `centre`, as a closed polyline fine enough for its size on the target; nothing when it lies

@@ -19,3 +19,5 @@ std::span<const uint8_t> findResource(int type, int id);
 
 // The sections of the resource table, each defined beside its data.
 std::span<const ResourceEntry> shapeResources();
+std::span<const ResourceEntry> soundResources();
+std::span<const ResourceEntry> helpResources();

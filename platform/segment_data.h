@@ -31,7 +31,8 @@ struct SegmentData {
   std::vector<Point> points;
 
   // Recording state. Current position and arc parameters only ever change through orders of
-  // the segment itself, so they are resolved here once instead of at every draw.
+  // the segment itself, so they are resolved here once instead of at every draw. A segment
+  // that draws before it sets a position starts from (0, 0).
   Point current{0, 0};
   int32_t arcParams[4] = {1, 1, 0, 0};
   // The last primitive is a figure that a following line at the current position extends, so

@@ -12,6 +12,7 @@ struct Surface::Impl {
   std::vector<std::unique_ptr<SegmentData>> segments;
   int openId = 0;
   SegmentData* open = nullptr;
+  FigureMarks marks;
 
   SegmentData* find(int id) const {
     if (id <= 0 || static_cast<size_t>(id) >= segments.size()) return nullptr;
@@ -26,8 +27,11 @@ void Surface::resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   back_.assign(static_cast<size_t>(width_) * height_, 0);
+  impl_->marks.resize(back_.size());
   std::lock_guard guard(frontLock_);
   front_ = back_;
+  frontWidth_ = width_;
+  frontHeight_ = height_;
 }
 
 bool Surface::openSegment(int id) {
@@ -119,7 +123,7 @@ bool Surface::drawSegment(int id) {
   const SegmentData* segment = impl_->find(id);
   if (!segment || back_.empty()) return true;
 
-  const PixelTarget target{back_.data(), width_, height_};
+  const PixelTarget target{back_.data(), width_, height_, &impl_->marks};
   DeviceMap current = DeviceMap::fromMatrix(model_);
   DeviceMap toDevice = current.then(view_);
   Pen pen{colour_, PixelMix::Xor};
@@ -163,9 +167,7 @@ Point Surface::deviceToWorld(Point device) const {
   }
   const Wide ex = (Wide{device.x} - view_.m31) * 0x10000;
   const Wide ey = (Wide{device.y} - view_.m32) * 0x10000;
-  auto narrow = [](Wide v) {
-    return static_cast<int32_t>(std::clamp<Wide>(v, INT32_MIN, INT32_MAX));
-  };
+  auto narrow = [](Wide v) { return static_cast<int32_t>(std::clamp<Wide>(v, INT32_MIN, INT32_MAX)); };
   return {narrow((ex * a22 - ey * a21) / det), narrow((ey * a11 - ex * a12) / det)};
 }
 
@@ -176,12 +178,14 @@ uint32_t Surface::pixel(int x, int y) const {
 
 void Surface::present() {
   std::lock_guard guard(frontLock_);
-  std::copy(back_.begin(), back_.end(), front_.begin());
+  front_.assign(back_.begin(), back_.end());  // same size after the first time: no allocation
+  frontWidth_ = width_;
+  frontHeight_ = height_;
 }
 
 void Surface::withFrontBuffer(const std::function<void(const uint32_t*, int, int)>& show) const {
   std::lock_guard guard(frontLock_);
-  show(front_.data(), width_, height_);
+  show(front_.data(), frontWidth_, frontHeight_);
 }
 
 Surface& gameSurface() {

@@ -58,7 +58,8 @@ class Surface {
   // and an order running past the end ends the stream there. Ignored when no segment is open.
   void putData(std::span<const uint8_t> orders);
 
-  // Recorded into the open segment; ignored when none is open.
+  // Recorded into the open segment; ignored when none is open. Lines that follow one another
+  // without a move in between join into one figure, as consecutive line orders do.
   void move(Point p);
   void line(Point p);  // a line from a point to itself is one dot
   void polyLine(std::span<const Point> points);
@@ -67,8 +68,9 @@ class Surface {
 
   // Outside a segment: the colour for primitives that set none. Inside: recorded.
   void setColor(uint32_t rgb);
-  // Outside a segment: sets the model transform. Inside, with Add: recorded, applied after
-  // the transform in force for the rest of the segment.
+  // Outside a segment: sets the model transform (Add: the given matrix after the current one).
+  // Inside: recorded; Add applies it after the transform in force for the rest of the
+  // segment, Replace puts it in place of the drawing object's transform.
   bool setModelTransform(const Matrix& m, TransformMode mode = TransformMode::Replace);
   const Matrix& modelTransform() const { return model_; }
 
@@ -76,8 +78,9 @@ class Surface {
   void setViewMatrix(const Matrix& m) { view_ = m; }
 
   // Replays the segment through the model transform and then the view, each pixel XORed
-  // with the colour. A second identical draw restores the pixels. Drawing an id that holds
-  // no segment draws nothing and succeeds; drawing while a segment is open fails.
+  // with the colour; within one figure (a connected run of lines, or a full arc) each pixel
+  // is XORed once. A second identical draw restores the pixels. Drawing an id that holds no
+  // segment draws nothing and succeeds; drawing while a segment is open fails.
   bool drawSegment(int id);
 
   void fillBlack();
@@ -106,6 +109,8 @@ class Surface {
   int height_ = 0;
   std::vector<uint32_t> back_;
   std::vector<uint32_t> front_;
+  int frontWidth_ = 0;  // the size the front buffer was last presented at
+  int frontHeight_ = 0;
   mutable std::mutex frontLock_;
   Matrix model_ = identityMatrix;
   Matrix view_ = identityMatrix;

@@ -3,3 +3,4 @@
 
 inline constexpr int soundBigExplosion = 902;
 inline constexpr int soundVictory = 906;
+inline constexpr int soundTitle = 907;

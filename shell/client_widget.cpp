@@ -19,7 +19,17 @@ ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
 }
 
 bool ClientWidget::event(QEvent* event) {
-  if (mainWindowProc(event)) return true;
+  switch (event->type()) {
+    // Qt tells every widget of a window about its selection and state; the frame's own events
+    // are the ones that count.
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowStateChange:
+    case QEvent::Close:
+      break;
+    default:
+      if (mainWindowProc(event)) return true;
+  }
   return QWidget::event(event);
 }
 

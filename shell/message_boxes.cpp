@@ -1,8 +1,10 @@
 // The error box and the quit question, shown on the user-interface thread.
 #include "shell/message_boxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <mutex>
 
@@ -11,8 +13,14 @@ namespace {
 std::mutex runnerLock;
 MessageBoxRunner customRunner;
 
+// The window that was selected gets the selection back when the box goes, as the desktop gives it
+// back to a box's owner; a desktop without a window manager would leave no window selected, and
+// the selection hold would keep the game frozen until the player clicked the window.
 QMessageBox::StandardButton execBox(QMessageBox& box) {
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  QPointer<QWidget> selected = QApplication::activeWindow();
+  auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+  if (selected && !QApplication::activeWindow()) selected->activateWindow();
+  return chosen;
 }
 
 bool onGuiThread() {

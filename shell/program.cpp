@@ -19,6 +19,8 @@
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/game_windows.h"
+#include "help/help_window.h"
+#include "sound/sound_device.h"
 #include "shell/main_frame.h"
 #include "shell/profile.h"
 #include "shell/window_proc.h"
@@ -63,7 +65,7 @@ bool startUp() {
     applyWindowSize();
   gameSurface().fillBlack();
   gameSurface().present();
-  startSound();
+  openSoundDevice();
   updateWindowSizeMenu();
   randomSeed = seedFromHandles();
   buildShapeLibrary();
@@ -104,12 +106,13 @@ void shutDown() {
   if (leftBehind) {
     // The thread may still be inside a tick, using the world, the surface and the window:
     // none of them is released; the process ends around it.
-    shutSoundDown();
+    closeSoundDevice();
     std::fflush(nullptr);
     std::_Exit(0);
   }
   if (shapesBuilt) deleteShapeLibrary();
-  shutSoundDown();
+  closeSoundDevice();
+  closeHelpWindow();
   destroyGameWindows();
   gamePointer = QCursor();
   if (locked) gameMutex.unlock();

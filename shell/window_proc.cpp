@@ -23,6 +23,9 @@
 #include "shell/message_boxes.h"
 #include "shell/qt_game_window.h"
 #include "shell/window_sizing.h"
+#include "sound/sound_device.h"
+#include "sound/sound_dialog.h"
+#include "help/help_window.h"
 
 bool selectionHold = false;
 bool minimiseHold = false;
@@ -80,7 +83,8 @@ void menuCommand(int id) {
       if (confirmQuit()) postQuitMessage();
       return;
     case menu::sound:
-      runSoundDialog();
+      // The dialog holds the game while it is open and restarts the sound with what it chose.
+      runSoundDialog(clientWindow());
       return;
     case menu::defaultSize:
       chooseDefaultWindowSize();
@@ -118,8 +122,13 @@ void paintClient() {
 void privateMessage(const GameMessageEvent& message) {
   switch (message.message) {
     case WM_PLAYSOUND:
-      if (!(settings.soundFlags & soundOffFlag))
-        playGameSound(static_cast<int>(message.param), (settings.soundFlags & speakerFlag) != 0);
+      if (!(settings.soundFlags & soundOffFlag)) {
+        const int id = static_cast<int>(message.param);
+        if (settings.soundFlags & speakerFlag)
+          playSpeakerSound(id);
+        else
+          playCardSound(id);
+      }
       return;
     case WM_HIGHSCORENAME:
       runHighScoreNameDialog();
@@ -127,7 +136,7 @@ void privateMessage(const GameMessageEvent& message) {
       dialogDoneEvent.post();
       return;
     case WM_SHOWHELP:
-      showHelpWindow();
+      showHelpWindow(mainFrame());
       return;
     default:
       return;

@@ -1,10 +1,10 @@
 // PNG encoding with stored deflate blocks, CRC-32 and Adler-32 computed here (no zlib needed).
 #include "tools/png_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <algorithm>
 
 namespace {
 
@@ -49,7 +49,8 @@ std::vector<uint8_t> storedZlib(const std::vector<uint8_t>& raw) {
     out.push_back(static_cast<uint8_t>(n >> 8));
     out.push_back(static_cast<uint8_t>(~n));
     out.push_back(static_cast<uint8_t>(~n >> 8));
-    out.insert(out.end(), raw.begin() + static_cast<ptrdiff_t>(at), raw.begin() + static_cast<ptrdiff_t>(at + n));
+    out.insert(out.end(), raw.begin() + static_cast<ptrdiff_t>(at),
+               raw.begin() + static_cast<ptrdiff_t>(at + n));
     at += n;
   } while (at < raw.size());
   putBigEndian(out, adler32Of(raw.data(), raw.size()));

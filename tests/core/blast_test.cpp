@@ -81,15 +81,17 @@ class BlastStrikeTest : public BlastTest, public ::testing::WithParamInterface<S
 TEST_P(BlastStrikeTest, EachTickOfContactTakesOnePoint) {
   const StrikeCase& c = GetParam();
   auto* hostile = new TestHostile(300, 300, c.strength, 1, 75);
+  int destroyed = 0;
+  hostile->destroyedCount = &destroyed;
   for (int i = 0; i < c.blasts; ++i) blastAt(300, 300);
   int destroyedIn = 0;
   for (int tick = 1; tick <= 10 && !destroyedIn; ++tick) {
     runGameTick();
-    if (hostile->destroyedBy) destroyedIn = tick;
+    if (destroyed) destroyedIn = tick;
   }
   EXPECT_EQ(destroyedIn, c.destroyedInTick);
   if (destroyedIn) {
-    EXPECT_EQ(hostile->destroyedBy, 1);
+    EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(score, 75u);  // once, however many blasts overlap it
     EXPECT_TRUE(scoreChanged);
     EXPECT_EQ(soundsPosted(), 1);
@@ -112,8 +114,10 @@ TEST_F(BlastTest, AHostileFirstTouchedInTheInvisibleNinthTickIsStillStruck) {
   for (int tick = 1; tick <= 8; ++tick) runGameTick();
   auto* hostile = new TestHostile(45, 0, 1, 10, 10);  // within reach of radius 40 only (45 < 40 + 10)
   hostile->strength = 0;
+  int destroyed = 0;
+  hostile->destroyedCount = &destroyed;
   runGameTick();
-  EXPECT_EQ(hostile->destroyedBy, 1);
+  EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(BlastTest, PointsAreTakenFromTheHostileAndItsOwnSound) {

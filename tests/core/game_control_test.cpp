@@ -97,10 +97,16 @@ TEST_F(GameControlTest, AScoreChangeStillPendingShowsAsZero) {
   EXPECT_TRUE(surfaceIsBlack());
 }
 
-TEST_F(GameControlTest, StartReplacesAWaveNumberLeftFromBefore) {
-  advanceWaveNumber();
+TEST_F(GameControlTest, TheWaveCounterShowsOneOnceTheIncomingWaveScreenHasStarted) {
+  advanceWaveNumber();  // left from an earlier game
   startGame(0, 100);
   EXPECT_EQ(waveNumberText, nullptr);
+  advanceWaveNumber();  // what the screen's first tick does
+  EXPECT_EQ(waveNumber, 1);
+  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    if (obj != waveNumberText && obj->drawn) obj->draw();
+  PlacedText reference(150, "1", 0xFFFFFF, -650, -950, 0x8000);
+  EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(GameControlTest, StopClearsTheWorld) {

@@ -42,7 +42,11 @@ class Probe : public GameObject {
 
 class WorldTest : public ::testing::Test {
  protected:
-  void SetUp() override { clearWorld(); }
+  void SetUp() override {
+    // The states stay out of it: the title screen's first tick would clear these probes away.
+    for (auto& f : stateFunctions) f = nullptr;
+    clearWorld();
+  }
   void TearDown() override {
     clearWorld();
     tickLog = nullptr;

@@ -37,6 +37,7 @@ class TestHostile final : public GameObject {
   }
   void collide(GameObject* other) override {
     ++destroyedBy;
+    if (destroyedCount) ++*destroyedCount;
     lastOther = other;
     dead = 1;
     if (leavesBurst) new (std::nothrow) SmallSparkBurst(x, y);
@@ -46,5 +47,7 @@ class TestHostile final : public GameObject {
   int32_t dy = 0;
   bool leavesBurst = true;
   int destroyedBy = 0;
+  // Counts past the hostile's deletion, which follows in the same tick when a pass destroys it.
+  int* destroyedCount = nullptr;
   GameObject* lastOther = nullptr;
 };

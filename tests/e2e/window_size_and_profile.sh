@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real tibbon under its own Xvfb, in a fresh directory: the window has the client area of the
 # stored size; Options, Window size, 500 through the mnemonics makes it 500 x 502; Alt+Q quits and
-# TIBBON.INI then holds the save mark and size 5; the next start shows 500 x 502 at once.
+# TIBBON.INI then holds the save mark and size 5; the next start shows 500 x 502 at once, and
+# there Alt+Q during a new game asks first.
 # Prints the start-up time and the resident memory beside a minimal Qt window's.
 set -euo pipefail
 
@@ -130,8 +131,21 @@ read -r -a saved <<<"$(settings_bytes)"
 start_tibbon
 wait_for frame_viewable || fail "no window at the second start"
 client_is 500x502 || fail "the second start shows $(client_size)"
+
+# --- during a game Alt+Q asks first: No (the default) plays on, Yes ends the program -------------
+warning_shown() { xwininfo -root -tree | grep -q '"WARNING"'; }
+xdotool key --delay 150 alt+g n
+sleep 0.3
 xdotool key alt+q
-wait "$tibbon_pid" || fail "tibbon ended with $? at the second quit"
+wait_for warning_shown || fail "Alt+Q during a game asked nothing"
+xdotool key Return
+wait_for bash -c "! xwininfo -root -tree | grep -q '\"WARNING\"'" || fail "the question stayed open"
+sleep 0.3
+kill -0 "$tibbon_pid" 2>/dev/null && ! grep -q zombie "/proc/$tibbon_pid/status" || fail "No ended the program"
+xdotool key alt+q
+wait_for warning_shown || fail "the second Alt+Q asked nothing"
+xdotool key y
+wait "$tibbon_pid" || fail "tibbon ended with $? after Yes"
 
 # --- the yardstick -------------------------------------------------------------------------------
 "$minimal" >/dev/null 2>&1 &

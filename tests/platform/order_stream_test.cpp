@@ -24,10 +24,10 @@ std::vector<uint8_t> cat(std::initializer_list<std::vector<uint8_t>> parts) {
 }
 
 TEST(OrderStream, TheBlastShapeIsARedCircleOfRadiusForty) {
-  const std::vector<uint8_t> shape2 = {
-      0x0C, 0x04, 0x0D, 0x05, 0xA6, 0x04, 0x00, 0x00, 0x00, 0xFF, 0x21, 0x08, 0x00, 0x00, 0x00,
-      0x00, 0x00, 0x00, 0x00, 0x00, 0x22, 0x10, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
-      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x87, 0x04, 0x00, 0x00, 0x28, 0x00};
+  const std::vector<uint8_t> shape2 = {0x0C, 0x04, 0x0D, 0x05, 0xA6, 0x04, 0x00, 0x00, 0x00, 0xFF, 0x21,
+                                       0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x22, 0x10,
+                                       0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                       0x00, 0x00, 0x00, 0x00, 0x00, 0x87, 0x04, 0x00, 0x00, 0x28, 0x00};
   EXPECT_EQ(OrderWriter{}.xorOpening().colour(0xFF0000).circle({0, 0}, 40).bytes, shape2);
   Surface s(200, 200);
   s.setViewMatrix(identityMatrix);
@@ -42,8 +42,8 @@ TEST(OrderStream, TheBlastShapeIsARedCircleOfRadiusForty) {
 struct FramingCase {
   const char* name;
   std::vector<uint8_t> orders;
-  int lit;            // pixels lit after one draw
-  Point mustBeLit;    // one of them
+  int lit;          // pixels lit after one draw
+  Point mustBeLit;  // one of them
 };
 
 TEST(OrderStream, FramingOfOddAndBrokenOrders) {
@@ -51,27 +51,44 @@ TEST(OrderStream, FramingOfOddAndBrokenOrders) {
   const auto raw = [](std::initializer_list<uint8_t> b) { return std::vector<uint8_t>(b); };
   const FramingCase cases[] = {
       {"no-operation bytes between orders", cat({raw({0, 0}), dot({5, 5}), raw({0})}), 1, {5, 5}},
-      {"unknown long order skipped whole", cat({dot({5, 5}), raw({0x77, 3, 0x21, 0x08, 0}), dot({6, 6})}), 2, {6, 6}},
+      {"unknown long order skipped whole",
+       cat({dot({5, 5}), raw({0x77, 3, 0x21, 0x08, 0}), dot({6, 6})}),
+       2,
+       {6, 6}},
       {"unknown two-byte order skips its value", cat({raw({0x3F, 0x21}), dot({7, 7})}), 1, {7, 7}},
-      {"grouping orders change nothing", OrderWriter{}.beginElement().dot({8, 8}).endElement().bytes, 1, {8, 8}},
+      {"grouping orders change nothing",
+       OrderWriter{}.beginElement().dot({8, 8}).endElement().bytes,
+       1,
+       {8, 8}},
       {"zero-length line order", cat({raw({0x81, 0}), dot({5, 5})}), 1, {5, 5}},
-      {"order running past the end stops the stream", cat({dot({5, 5}), raw({0x81, 16, 9, 0, 0, 0, 9, 0, 0, 0})}), 1,
+      {"order running past the end stops the stream",
+       cat({dot({5, 5}), raw({0x81, 16, 9, 0, 0, 0, 9, 0, 0, 0})}),
+       1,
        {5, 5}},
-      {"overlong order hides the valid orders inside it", cat({dot({5, 5}), raw({0x99, 250}), dot({9, 9})}), 1, {5, 5}},
+      {"overlong order hides the valid orders inside it",
+       cat({dot({5, 5}), raw({0x99, 250}), dot({9, 9})}),
+       1,
+       {5, 5}},
       {"length byte missing", cat({dot({5, 5}), raw({0x21})}), 1, {5, 5}},
       {"two-byte order cut short", cat({dot({5, 5}), raw({0x0C})}), 1, {5, 5}},
-      {"too short a position is ignored", cat({raw({0x21, 4, 3, 0, 0, 0}), OrderWriter{}.lineTo({{3, 3}}).bytes}), 4,
+      {"too short a position is ignored",
+       cat({raw({0x21, 4, 3, 0, 0, 0}), OrderWriter{}.lineTo({{3, 3}}).bytes}),
+       4,
        {0, 0}},
-      {"given-position line with one point only moves", cat({raw({0xC1, 8, 9, 0, 0, 0, 9, 0, 0, 0}),
-                                                               OrderWriter{}.lineTo({{9, 12}}).bytes}),
-       4, {9, 9}},
-      {"trailing bytes of a point order are left over", cat({OrderWriter{}.move({2, 2}).bytes,
-                                                             raw({0x81, 10, 2, 0, 0, 0, 4, 0, 0, 0, 0x21, 0x08})}),
-       3, {2, 4}},
+      {"given-position line with one point only moves",
+       cat({raw({0xC1, 8, 9, 0, 0, 0, 9, 0, 0, 0}), OrderWriter{}.lineTo({{9, 12}}).bytes}),
+       4,
+       {9, 9}},
+      {"trailing bytes of a point order are left over",
+       cat({OrderWriter{}.move({2, 2}).bytes, raw({0x81, 10, 2, 0, 0, 0, 4, 0, 0, 0, 0x21, 0x08})}),
+       3,
+       {2, 4}},
       {"transform of an unknown form is skipped",
-       cat({raw({0x24, 28, 0, 7, 0xCC, 0x0C, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 40, 0, 0, 0, 0, 0, 0, 0}),
+       cat({raw({0x24, 28, 0, 7, 0xCC, 0x0C, 0, 0,  1, 0, 0, 0, 0, 0, 0,
+                 0,    0,  0, 0, 0,    1,    0, 40, 0, 0, 0, 0, 0, 0, 0}),
             dot({1, 1})}),
-       1, {1, 1}},
+       1,
+       {1, 1}},
   };
   for (const FramingCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -118,8 +118,16 @@ TEST(Segments, MixesOfASegment) {
   s.setViewMatrix(identityMatrix);
   s.fillBlack();
   loadSegment(s, 1,
-              OrderWriter{}.mix(mixOverpaint).colour(0x101010).dot({1, 1}).dot({1, 1}).mix(mixLeaveAlone).dot({2, 2})
-                  .mix(mixXor).dot({3, 3}).bytes);
+              OrderWriter{}
+                  .mix(mixOverpaint)
+                  .colour(0x101010)
+                  .dot({1, 1})
+                  .dot({1, 1})
+                  .mix(mixLeaveAlone)
+                  .dot({2, 2})
+                  .mix(mixXor)
+                  .dot({3, 3})
+                  .bytes);
   drawWith(s, 1, identityMatrix);
   EXPECT_EQ(s.pixel(1, 1), 0x101010u);  // overpainted twice, not cancelled
   EXPECT_EQ(s.pixel(2, 2), 0u);

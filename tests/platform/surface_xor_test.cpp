@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 
 #include "tests/platform/surface_fixture.h"
 #include "tests/support/sample_shapes.h"
@@ -55,7 +56,8 @@ TEST_P(XorRestore, SecondDrawOfEveryShapeRestoresTheSurface) {
   // Draw onto a busy picture so that restoring means more than returning to black.
   s.setViewMatrix(viewForSize(4));
   for (size_t i = 0; i < shapes.size(); ++i)
-    drawWith(s, static_cast<int>(i) + 1, placed(3, 3, 0, -700 + 200 * static_cast<int>(i % 8), 600), 0x123456);
+    drawWith(s, static_cast<int>(i) + 1, placed(3, 3, 0, -700 + 200 * static_cast<int>(i % 8), 600),
+             0x123456);
   s.setViewMatrix(c.view);
 
   int shapesSeen = 0;
@@ -75,13 +77,12 @@ TEST_P(XorRestore, SecondDrawOfEveryShapeRestoresTheSurface) {
     EXPECT_EQ(shapesSeen, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrices, XorRestore, ::testing::ValuesIn(matrixCases()),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Matrices, XorRestore, ::testing::ValuesIn(matrixCases()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
 
 TEST(XorDrawing, EachPixelBecomesPixelXorColour) {
   Surface s(50, 50);
@@ -145,7 +146,8 @@ TEST_F(PixelGrid, AnOpenPolylineDrawsBothEndsAndEachJointOnce) {
 }
 
 TEST_F(PixelGrid, AClosedPolylineDoesNotDoubleItsFirstPixel) {
-  EXPECT_EQ(drawnPixels(OrderWriter{}.polyline({{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}}).bytes), 40);
+  EXPECT_EQ(drawnPixels(OrderWriter{}.polyline({{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}}).bytes),
+            40);
   EXPECT_NE(s.pixel(10, 10), 0u);
 }
 
@@ -160,6 +162,15 @@ TEST_F(PixelGrid, CrossingLineOrdersCancelWhereTheyMeet) {
   EXPECT_EQ(drawnPixels(OrderWriter{}.lineAt({{10, 10}, {30, 30}}).lineAt({{10, 30}, {30, 10}}).bytes), 40);
   EXPECT_EQ(s.pixel(20, 20), 0u);
   EXPECT_NE(s.pixel(19, 19), 0u);
+}
+
+TEST_F(PixelGrid, OnePolylineTouchesEachOfItsPixelsOnceWhereverItCrossesItself) {
+  // A bowtie: the first and last lines cross at (20, 20); 3 × 21 pixels, two joints and the
+  // crossing shared.
+  EXPECT_EQ(drawnPixels(OrderWriter{}.polyline({{10, 10}, {30, 30}, {30, 10}, {10, 30}}).bytes), 60);
+  EXPECT_NE(s.pixel(20, 20), 0u);
+  s.fillBlack();
+  EXPECT_EQ(drawnPixels(OrderWriter{}.polyline({{10, 50}, {30, 50}, {10, 50}}).bytes), 21);  // retraced
 }
 
 TEST_F(PixelGrid, ALineFromAPointToItselfIsOneDot) {
@@ -208,6 +219,35 @@ TEST(Arcs, OtherArcParametersScaleTheFigure) {
   Extent e = litExtent(s);
   EXPECT_NEAR(e.maxX - e.minX, 120, 2);
   EXPECT_NEAR(e.maxY - e.minY, 40, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Clipping, AClippedLineKeepsThePixelsOfTheWholeLine) {
+  // The small surface is a window onto the middle of the large one; lines that leave the
+  // small one must light there exactly the pixels that the large one shows in the same place.
+  Surface small(300, 300), large(700, 700);
+  small.setViewMatrix(identityMatrix);
+  Matrix shifted = identityMatrix;
+  shifted.m31 = shifted.m32 = 200;
+  large.setViewMatrix(shifted);
+  std::mt19937 random(99);
+  auto coordinate = [&] { return static_cast<int32_t>(random() % 700) - 200; };
+  for (int i = 0; i < 400; ++i) {
+    std::vector<uint8_t> line =
+        OrderWriter{}.lineAt({{coordinate(), coordinate()}, {coordinate(), coordinate()}}).bytes;
+    for (Surface* s : {&small, &large}) {
+      loadSegment(*s, 1, line);
+      drawWith(*s, 1, identityMatrix, static_cast<uint32_t>(i * 0x010203));
+    }
+  }
+  int mismatches = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x) mismatches += small.pixel(x, y) != large.pixel(x + 200, y + 200);
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(litPixels(small), 10000);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Minimising and losing the selection hold the game through the shared, counted hold.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 #include "core/game_thread.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/window_proc.h"
+#include "shell/window_sizing.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -68,6 +71,19 @@ TEST_F(HoldsTest, ARepeatedLossOfSelectionTakesOneHoldOnly) {
   regainSelection();
   EXPECT_EQ(holdCount, 0);
   EXPECT_TRUE(gameCouldTick());
+}
+
+TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
+  applyWindowSize();
+  QApplication::setActiveWindow(mainFrame());
+  QWidget otherApplication;
+  otherApplication.show();
+  QApplication::setActiveWindow(&otherApplication);
+  EXPECT_TRUE(selectionHold);
+  EXPECT_EQ(holdCount, 1);  // the client hears of it too, but the frame's hold is the one
+  QApplication::setActiveWindow(mainFrame());
+  EXPECT_FALSE(selectionHold);
+  EXPECT_EQ(holdCount, 0);
 }
 
 // While the game thread keeps the mutex (waiting for the name dialog inside its tick) a hold

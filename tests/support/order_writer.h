@@ -14,14 +14,17 @@ class OrderWriter {
   // The usual opening of every shape: exclusive-or, background left alone.
   OrderWriter& xorOpening() { return mix().backMix(); }
   OrderWriter& colour(uint32_t rgb) {
-    return raw({0xA6, 4, 0, static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb >> 16)});
+    return raw({0xA6, 4, 0, static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8),
+                static_cast<uint8_t>(rgb >> 16)});
   }
   OrderWriter& move(Point p) { return header(0x21, 8).point(p); }
   OrderWriter& arcParams(int32_t p, int32_t q, int32_t r, int32_t s) {
     return header(0x22, 16).value(p).value(q).value(r).value(s);
   }
   OrderWriter& fullArc(int32_t multiplier) { return header(0x87, 4).value(multiplier); }
-  OrderWriter& circle(Point centre, int32_t radius) { return move(centre).arcParams(1, 1, 0, 0).fullArc(radius << 16); }
+  OrderWriter& circle(Point centre, int32_t radius) {
+    return move(centre).arcParams(1, 1, 0, 0).fullArc(radius << 16);
+  }
   // Lines from the current position through the points (order 0x81).
   OrderWriter& lineTo(std::initializer_list<Point> points) { return pointOrder(0x81, points); }
   // Lines from the first point through the others (order 0xC1).

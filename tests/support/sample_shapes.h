@@ -14,18 +14,19 @@ struct SampleShape {
 
 inline std::vector<SampleShape> handMadeShapes() {
   std::vector<SampleShape> shapes;
-  shapes.push_back({"planet", OrderWriter{}
-                                  .xorOpening()
-                                  .colour(0x007FFF)
-                                  .circle({0, 0}, 90)
-                                  .colour(0x00BF00)
-                                  .polyline({{-20, -20}, {0, 0},    {-20, 20}, {-10, 40},  {-40, 50}, {-40, 60},
-                                             {-30, 70},  {-10, 60}, {20, 70},  {40, 60},   {30, 50},  {30, 20},
-                                             {20, 30},   {10, 30},  {0, 20},   {20, -10},  {40, -10}, {20, -30},
-                                             {10, -70},  {0, -70},  {-20, -20}})
-                                  .polyline({{-70, 50}, {-60, 30}, {-70, -10}, {-60, -30}, {-75, -45}})
-                                  .polyline({{70, 20}, {60, 20}, {70, 40}, {70, 30}, {80, 20}, {70, 10}, {70, 20}})
-                                  .bytes});
+  shapes.push_back(
+      {"planet",
+       OrderWriter{}
+           .xorOpening()
+           .colour(0x007FFF)
+           .circle({0, 0}, 90)
+           .colour(0x00BF00)
+           .polyline({{-20, -20}, {0, 0},    {-20, 20}, {-10, 40}, {-40, 50}, {-40, 60}, {-30, 70},
+                      {-10, 60},  {20, 70},  {40, 60},  {30, 50},  {30, 20},  {20, 30},  {10, 30},
+                      {0, 20},    {20, -10}, {40, -10}, {20, -30}, {10, -70}, {0, -70},  {-20, -20}})
+           .polyline({{-70, 50}, {-60, 30}, {-70, -10}, {-60, -30}, {-75, -45}})
+           .polyline({{70, 20}, {60, 20}, {70, 40}, {70, 30}, {80, 20}, {70, 10}, {70, 20}})
+           .bytes});
   shapes.push_back({"blast", OrderWriter{}.xorOpening().colour(0xFF0000).circle({0, 0}, 40).bytes});
   shapes.push_back({"dart", OrderWriter{}
                                 .xorOpening()
@@ -56,19 +57,20 @@ inline std::vector<SampleShape> handMadeShapes() {
                                           .lineAt({{10, -10}, {20, -20}})
                                           .endElement()
                                           .bytes});
-  shapes.push_back({"meow logo", OrderWriter{}
-                                     .xorOpening()
-                                     .translate(0, 0)
-                                     .polyline({{0, 0}, {0, 80}, {30, 50}, {60, 80}, {60, 0}})
-                                     .translate(45, 0)
-                                     .polyline({{40, 0}, {0, 0}, {0, 80}, {40, 80}})
-                                     .polyline({{0, 40}, {20, 40}})
-                                     .translate(35, 0)
-                                     .polyline({{0, 10}, {0, 70}, {10, 80}, {40, 80}, {50, 70}, {50, 10}, {40, 0},
-                                                {10, 0}, {0, 10}})
-                                     .translate(40, 0)
-                                     .polyline({{0, 80}, {20, 0}, {40, 30}, {60, 0}, {80, 80}})
-                                     .bytes});
+  shapes.push_back(
+      {"meow logo",
+       OrderWriter{}
+           .xorOpening()
+           .translate(0, 0)
+           .polyline({{0, 0}, {0, 80}, {30, 50}, {60, 80}, {60, 0}})
+           .translate(45, 0)
+           .polyline({{40, 0}, {0, 0}, {0, 80}, {40, 80}})
+           .polyline({{0, 40}, {20, 40}})
+           .translate(35, 0)
+           .polyline({{0, 10}, {0, 70}, {10, 80}, {40, 80}, {50, 70}, {50, 10}, {40, 0}, {10, 0}, {0, 10}})
+           .translate(40, 0)
+           .polyline({{0, 80}, {20, 0}, {40, 30}, {60, 0}, {80, 80}})
+           .bytes});
   shapes.push_back({"cat head", OrderWriter{}
                                     .xorOpening()
                                     .colour(0xFFFFFF)

@@ -1,9 +1,9 @@
 // The PNG writer: known checksums, and images that an independent reader decodes pixel for pixel.
+#include "tools/png_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include "tools/png_writer.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ TEST(PngWriter, ImagesDecodeToTheSamePixels) {
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
     const std::vector<uint8_t> png = encodePng(pixels.data(), size.w, size.h);
     QImage image;
-    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG")) << size.w << "x" << size.h;
+    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"))
+        << size.w << "x" << size.h;
     ASSERT_EQ(image.width(), size.w);
     ASSERT_EQ(image.height(), size.h);
     for (int y = 0; y < size.h; ++y)

@@ -1,0 +1,55 @@
+// The cost of one Playing tick at the busiest waves, four blasts in flight, at 900 × 902.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "core/blast.h"
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "hostiles/hostile_count.h"
+#include "hostiles/wave_generator.h"
+#include "hostiles/wave_parameters.h"
+#include "tools/wave_scene.h"
+
+namespace {
+
+constexpr double tickSeconds = 0.050;
+
+void playingTickAtWave(benchmark::State& state) {
+  for (auto& f : stateFunctions) f = nullptr;
+  stateFunctions[static_cast<int>(GameState::Playing)] = playingTick;
+  prepareSurface(9);
+  startWaveScene(static_cast<int>(state.range(0)), 0xBE7C4);
+  repaintPending = false;
+  // The launching period never ends here, so the field stays as full as the wave allows.
+  waveDurationTicks = 1 << 30;
+  // Fill the field first.
+  for (int i = 0; i < 400 && liveHostileCount < maxHostiles; ++i) runGameTick();
+  int64_t hostileTicks = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    // Four blasts at all times: at the nearest hostile, or at the planet's edge when none is near.
+    while (liveBlasts < 4)
+      if (!fireAtNearestHostile()) new Blast(200, 200);
+    runGameTick();
+    if (gameState != GameState::Playing) {
+      state.PauseTiming();
+      startWaveScene(static_cast<int>(state.range(0)), 0xBE7C4);
+      waveDurationTicks = 1 << 30;
+      state.ResumeTiming();
+    }
+    hostileTicks += liveHostileCount;
+  }
+  // Percent of the 50 ms a tick may take (wall clock, the rare restarts of a lost wave included).
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  if (state.iterations() > 0)
+    state.counters["share_of_50ms_%"] =
+        100 * elapsed.count() / static_cast<double>(state.iterations()) / tickSeconds;
+  state.counters["launched_alive"] =
+      benchmark::Counter(static_cast<double>(hostileTicks), benchmark::Counter::kAvgIterations);
+  clearWorld();
+}
+
+BENCHMARK(playingTickAtWave)->Arg(44)->Arg(49)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,13 @@
+// The notebook's pages in order: each page's resource and, for the first page of a topic, the
+// text of the topic's tab.
+#pragma once
+
+#include <span>
+
+struct HelpPage {
+  int resourceId;       // 0 ends the table
+  const char* tabText;  // null: a further page of the topic above
+};
+
+// The rows of the table without its end row.
+std::span<const HelpPage> helpPages();

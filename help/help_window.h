@@ -1,0 +1,49 @@
+// The help window: the game's manual as a notebook of text pages, a top-level window of its own
+// beside the game window. It never touches the game or its mutex.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+
+class HelpWindow final : public QWidget {
+ public:
+  HelpWindow();
+
+  // Pages are counted through the whole notebook, in the order of helpPages().
+  int currentPage() const { return currentPage_; }
+  void turnToPage(int page);
+  // "Page n of m in Topic" for the page shown.
+  QString statusLine() const;
+  // One tab a topic, each showing a read-only text view.
+  QTabWidget* notebook() const { return notebook_; }
+
+ private:
+  struct Topic {
+    int firstPage;
+    int pageCount;
+    QString name;
+    QPlainTextEdit* view;
+  };
+
+  void buildPages();
+  void topicSelected(int topic);
+
+  QTabWidget* notebook_;
+  QLabel* status_;
+  std::vector<Topic> topics_;
+  std::vector<int> topicOfPage_;
+  int currentPage_ = -1;
+};
+
+// The WM_SHOWHELP handling: opens the help window at the bottom-left of the game window's
+// screen, or brings the open one to the front and gives it the focus. The window goes when the
+// user closes it ("Done", Alt+D or the window's close button) or when `gameWindow` goes.
+void showHelpWindow(QWidget* gameWindow);
+// The open help window, or null.
+HelpWindow* helpWindow();
+// Closes the help window if it is open; for the shutdown.
+void closeHelpWindow();

@@ -1,0 +1,7 @@
+// Placing the installer's dialogs, which the desktop owns, in the middle of the screen.
+#pragma once
+
+class QWidget;
+
+// Sizes `window` to its contents and moves it to (screen size - window size) / 2 on each axis.
+void centreOnScreen(QWidget& window);

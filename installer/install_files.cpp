@@ -1,0 +1,65 @@
+// Creating the destination tree and copying the game's three files into it.
+#include "installer/install_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
+
+#include "installer/install_paths.h"
+#include "installer/replace_file.h"
+
+namespace {
+
+int copyContents(int from, int to) {
+  std::array<char, 64 * 1024> buffer;
+  for (;;) {
+    ssize_t got = read(from, buffer.data(), buffer.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) return 0;
+    if (int error = writeAll(to, buffer.data(), static_cast<std::size_t>(got)); error != 0) return error;
+  }
+}
+
+int copyFile(const std::string& from, const std::string& to) {
+  int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return errno;
+  struct stat info {};
+  int error = fstat(source, &info) != 0 ? errno : 0;
+  if (error == 0 && !S_ISREG(info.st_mode)) error = EINVAL;
+  if (error == 0) {
+    error =
+        replaceFile(to, info.st_mode & 0777, [source](int target) { return copyContents(source, target); });
+  }
+  close(source);
+  return error;
+}
+
+}  // namespace
+
+void copyInstallFile(InstallState& state, std::string_view name) {
+  state.lastInstallError =
+      copyFile(state.sourcePath + std::string(name), state.destinationPath + std::string(name));
+}
+
+void installFiles(InstallState& state) {
+  state.lastInstallError = 0;
+  if (int refusal = checkInstallPaths(state.sourcePath, state.destinationPath); refusal != 0) {
+    state.lastInstallError = refusal;
+    return;
+  }
+  // A level that exists already is no error here; one that cannot be made fails the first copy.
+  for (const auto& level : directoryPrefixes(state.destinationPath)) mkdir(level.c_str(), 0777);
+
+  for (auto name : installFileNames) {
+    copyInstallFile(state, name);
+    if (state.lastInstallError != 0) break;
+  }
+  if (state.lastInstallError == 0) state.installSucceeded = true;
+}

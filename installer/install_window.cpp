@@ -1,0 +1,18 @@
+// The installer's main window: it only carries the icon and the window-list entry, minimised.
+#include "installer/install_window.h"
+
+#include <QIcon>
+
+#include "installer/installer_texts.h"
+
+// Outside any namespace, as the resource system asks: the images live in a static library.
+static void loadInstallerImages() { Q_INIT_RESOURCE(installer); }
+
+InstallWindow::InstallWindow() {
+  loadInstallerImages();
+  setWindowTitle(installerWindowTitle);
+  // The icon text is what a desktop's window list shows for a minimised window.
+  setWindowIconText(windowListTitle);
+  setWindowIcon(QIcon(":/installer/tibbon_install.png"));
+  resize(427, 293);
+}

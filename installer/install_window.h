@@ -1,0 +1,9 @@
+// The installer's main window: it only carries the icon and the window-list entry, minimised.
+#pragma once
+
+#include <QWidget>
+
+class InstallWindow : public QWidget {
+ public:
+  InstallWindow();
+};

@@ -1,0 +1,45 @@
+// The installer's one linear run: path dialog, copy, launcher question, completion message.
+#include "installer/installer_flow.h"
+
+#include "installer/desktop_launcher.h"
+#include "installer/install_files.h"
+#include "installer/install_paths.h"
+#include "installer/installer_texts.h"
+
+namespace {
+
+void runInstallation(InstallState& state, InstallerUi& ui) {
+  state.destinationPath = defaultDestinationPath();
+  state.sourcePath = defaultSourcePath();
+
+  if (ui.runInstallDialog(state) == 1) {
+    state.sourcePath = withTrailingSlash(state.sourcePath);
+    state.destinationPath = withTrailingSlash(state.destinationPath);
+    ui.showWaitDialog();
+    installFiles(state);
+    ui.closeWaitDialog();
+    if (!state.installSucceeded) {
+      ui.showMessage(installFailedText, errorTitle, MessageIcon::None);
+      return;
+    }
+  }
+  if (state.installAborted) return;
+
+  if (ui.runObjectDialog() == 1) {
+    // As with the old desktop's program object, a launcher that cannot be made is not reported.
+    createDesktopLauncher(state.destinationPath, desktopDirectory());
+  }
+  ui.showMessage(installCompleteText, completeTitle, MessageIcon::None);
+}
+
+}  // namespace
+
+int installerMain(InstallState& state, InstallerUi& ui) {
+  if (ui.createMainWindow()) {
+    runInstallation(state, ui);
+  } else {
+    ui.showMessage(classRegistrationFailedText, errorTitle, MessageIcon::Error);
+  }
+  ui.destroyMainWindow();
+  return 0;
+}

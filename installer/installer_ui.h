@@ -1,0 +1,32 @@
+// What the installer's run asks of its windows: the main window, the three dialogs and message boxes.
+#pragma once
+
+#include <string>
+
+#include "installer/install_state.h"
+
+enum class MessageIcon { None, Error };
+
+// The desktop side of the installer. The Qt widgets implement it for the real program; tests
+// answer the dialogs with a fake, so the whole run works without a display.
+class InstallerUi {
+ public:
+  virtual ~InstallerUi() = default;
+
+  // The minimised main window with its icon and window-list entry; false if it cannot be made.
+  virtual bool createMainWindow() = 0;
+  virtual void destroyMainWindow() = 0;
+
+  // Dialog 102, modal, until `installDialogProc` closes it; returns its result.
+  virtual int runInstallDialog(InstallState& state) = 0;
+
+  // Dialog 105, shown at once and not modal; nothing the user does closes it.
+  virtual void showWaitDialog() = 0;
+  virtual void closeWaitDialog() = 0;
+
+  // Dialog 106, modal, until `objectDialogProc` closes it; returns its result.
+  virtual int runObjectDialog() = 0;
+
+  // A modal message box owned by the desktop, with one OK button.
+  virtual void showMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+};

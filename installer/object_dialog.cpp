@@ -1,0 +1,25 @@
+// Dialog 106, which asks whether to put a launcher for the game on the desktop.
+#include "installer/object_dialog.h"
+
+#include "installer/dialog_placement.h"
+#include "installer/dialog_procs.h"
+#include "ui_object_dialog.h"
+
+namespace {
+constexpr int cancelCommand = 2;
+}
+
+ObjectDialog::ObjectDialog() : form(std::make_unique<Ui::ObjectDialog>()) {
+  form->setupUi(this);
+  connect(form->yesButton, &QPushButton::clicked, this, [this] { command(yesCommand); });
+  connect(form->noButton, &QPushButton::clicked, this, [this] { command(noCommand); });
+  centreOnScreen(*this);
+}
+
+ObjectDialog::~ObjectDialog() = default;
+
+void ObjectDialog::reject() { command(cancelCommand); }
+
+void ObjectDialog::command(int id) {
+  if (auto result = objectDialogProc(id)) done(*result);
+}

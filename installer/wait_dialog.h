@@ -1,0 +1,21 @@
+// Dialog 105, shown while the files are copied.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class WaitDialog;
+}
+
+class WaitDialog : public QDialog {
+ public:
+  WaitDialog();
+  ~WaitDialog() override;
+
+  // Escape and the close button are passed to `waitDialogProc`, which keeps the dialog open.
+  void reject() override;
+
+ private:
+  std::unique_ptr<Ui::WaitDialog> form;
+};

@@ -1,0 +1,47 @@
+// The introduction's still pictures.
+#include "screens/intro_objects.h"
+
+#include "platform/error_report.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+
+// clang-format off
+//                                     segment                               radius  scale    colour?  colour    reports draw
+const PictureStyle introLogoStyle      {segmentOf(ShapeId::MeowLogo),        0,      0x8000,  true,    0xFF7F7F, false};
+const PictureStyle introCollectorStyle {segmentOf(ShapeId::SolarCollector),  80,     0x10000, false,   0,        false};
+const PictureStyle introNeighbourStyle {segmentOf(ShapeId::NeighbourPlanet), 80,     0x10000, false,   0,        false};
+const PictureStyle introCatFaceStyle   {segmentOf(ShapeId::CatFace),         0,      0x10000, true,    0xBFBFBF, true};
+// clang-format on
+
+IntroPicture::IntroPicture(const PictureStyle& style, int32_t x, int32_t y)
+    : GameObject(style.segmentId, x, y, style.radius, 1, 1), style_(style) {
+  draw();
+  addToObjectList(this);
+}
+
+IntroPicture::~IntroPicture() { retire(); }
+
+void IntroPicture::tick() {
+  // Comes back by itself after a repaint.
+  if (!drawn) draw();
+}
+
+void IntroPicture::draw() {
+  if (!drawn) {
+    matrix = identityMatrix;
+    matrix.m11 = style_.scale;
+    matrix.m22 = style_.scale;
+    matrix.m31 += x;
+    matrix.m32 += y;
+  }
+  Surface& surface = gameSurface();
+  if (!surface.setModelTransform(matrix)) reportPmError("GpiSetModelTransformMatrix");
+  if (style_.hasColour) surface.setColor(style_.colour);
+  if (!surface.drawSegment(segmentId) && style_.reportsDrawFailure) reportPmError("GpiDrawSegment");
+  drawn = !drawn;
+}
+
+IntroLogo::IntroLogo(int32_t x, int32_t y) : IntroPicture(introLogoStyle, x, y) {}
+IntroCollector::IntroCollector(int32_t x, int32_t y) : IntroPicture(introCollectorStyle, x, y) {}
+IntroNeighbour::IntroNeighbour(int32_t x, int32_t y) : IntroPicture(introNeighbourStyle, x, y) {}
+IntroCatFace::IntroCatFace(int32_t x, int32_t y) : IntroPicture(introCatFaceStyle, x, y) {}

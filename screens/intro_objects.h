@@ -1,0 +1,60 @@
+// The still pictures of the introduction story: one shape each, never moving, on no collision list.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_object.h"
+
+// How a picture is drawn: its shape, its scale on both axes, and its colour where the shape takes
+// the drawing object's colour.
+struct PictureStyle {
+  int32_t segmentId;
+  int32_t radius;
+  int32_t scale;
+  bool hasColour;
+  uint32_t colour;
+  bool reportsDrawFailure;
+};
+
+class IntroPicture : public GameObject {
+ public:
+  ~IntroPicture() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject*) override {}
+
+ protected:
+  IntroPicture(const PictureStyle& style, int32_t x, int32_t y);
+
+ private:
+  const PictureStyle& style_;
+};
+
+// The MEOW of the Tibbons' old broadcasts.
+class IntroLogo final : public IntroPicture {
+ public:
+  IntroLogo(int32_t x, int32_t y);
+};
+
+// The dog-people's solar collector, aimed at ZAVO by mistake.
+class IntroCollector final : public IntroPicture {
+ public:
+  IntroCollector(int32_t x, int32_t y);
+};
+
+// The dog-people's planet.
+class IntroNeighbour final : public IntroPicture {
+ public:
+  IntroNeighbour(int32_t x, int32_t y);
+};
+
+// The Tibbon whom the story introduces first.
+class IntroCatFace final : public IntroPicture {
+ public:
+  IntroCatFace(int32_t x, int32_t y);
+};
+
+extern const PictureStyle introLogoStyle;
+extern const PictureStyle introCollectorStyle;
+extern const PictureStyle introNeighbourStyle;
+extern const PictureStyle introCatFaceStyle;

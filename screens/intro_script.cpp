@@ -1,0 +1,156 @@
+// The introduction's script: the story's events and its lines, merged by tick into one table.
+#include <algorithm>
+#include <new>
+
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "core/kept_objects.h"
+#include "core/planet.h"
+#include "core/shield.h"
+#include "hostiles/dive_ship.h"
+#include "hostiles/wave_parameters.h"
+#include "render/view_transform.h"
+#include "screens/intro_lines.h"
+#include "screens/intro_objects.h"
+#include "screens/intro_story.h"
+#include "screens/status_display.h"
+#include "screens/text_objects.h"
+
+namespace {
+
+constexpr int32_t closeUpFactor = 0x5A0000;  // 90 times
+constexpr int32_t neighbourOffset = -400;    // pixels: the neighbour starts where ZAVO was panned off
+
+void removeThrough(GameObject*& slot) {
+  delete slot;
+  slot = nullptr;
+}
+
+void removeShield() {
+  delete shieldObject;
+  shieldObject = nullptr;
+}
+
+void forgetStorySlots() {
+  // The world is gone; nothing the slots pointed at is left.
+  introPlanet = nullptr;
+  introNeighbour = nullptr;
+  introCollector = nullptr;
+  introRobotShip = nullptr;
+}
+
+// The world reset of abandoning a game, without its pause and mutex handling.
+void resetWorld() {
+  clearWorld();
+  forgetStorySlots();
+  waveNumber = 0;
+  speedLevel = 0;
+  resetViewTransform();
+}
+
+void showFace() { introFace = new (std::nothrow) IntroCatFace(0, 0); }
+
+void closeUpOfZavo() {
+  deleteKeptObject(introFace);
+  resetViewTransform();
+  scaleViewAboutOrigin(closeUpFactor);
+  introPlanet = new (std::nothrow) Planet(-20, -40);
+}
+
+void viewLeftOfCentre() {
+  resetViewTransform();
+  moveView(neighbourOffset);
+}
+
+void showNeighbour() { introNeighbour = new (std::nothrow) IntroNeighbour(0, 0); }
+
+void bothPlanets() {
+  introPlanet = new (std::nothrow) Planet(700, 0);
+  introNeighbour = new (std::nothrow) IntroNeighbour(-700, 0);
+}
+
+void sideBySide() {
+  removeThrough(introPlanet);
+  removeThrough(introNeighbour);
+  resetViewTransform();
+  bothPlanets();
+}
+
+void showCollector() { introCollector = new (std::nothrow) IntroCollector(-700, 200); }
+
+void logoAt(int32_t x, int32_t y) { new (std::nothrow) IntroLogo(x, y); }
+
+void attackBegins() {
+  clearWorld();
+  forgetStorySlots();
+  resetViewTransform();
+  bothPlanets();
+}
+
+// With `speedLevel` 0 it flies east at 8 units a tick and is removed long before the field's edge.
+void launchRobotShip() { introRobotShip = new (std::nothrow) DiveShip(-600, 0); }
+void removeRobotShip() { removeThrough(introRobotShip); }
+
+void raiseShield() { shieldObject = new (std::nothrow) Shield(700, 0, 100); }
+
+void emptyField() {
+  removeShield();
+  removeThrough(introPlanet);
+  removeThrough(introNeighbour);
+}
+
+void showStoryLine() {
+  for (const StoryLine& line : storyLines) {
+    if (line.tick == stateTick) {
+      new (std::nothrow)
+          FadingText(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
+      return;
+    }
+  }
+}
+
+// clang-format off
+constexpr ScreenScriptEntry storyEvents[] = {
+    {1,    resetWorld},
+    {2,    showFace},
+    {670,  closeUpOfZavo},
+    {882,  [] { removeThrough(introPlanet); }},
+    {883,  viewLeftOfCentre},
+    {884,  showNeighbour},
+    {1135, sideBySide},
+    {1250, showCollector},
+    // A trail of broadcasts from ZAVO to the neighbouring planet.
+    {2121, [] { logoAt(400, 0); }},
+    {2125, [] { logoAt(100, 50); }},
+    {2129, [] { logoAt(-200, 100); }},
+    {2133, [] { logoAt(-500, 150); }},
+    {2137, [] { logoAt(-700, 100); }},
+    {2458, attackBegins},
+    {2630, launchRobotShip},
+    {2728, removeRobotShip},
+    {2730, launchRobotShip},
+    {2828, removeRobotShip},
+    {2830, launchRobotShip},
+    {2928, removeRobotShip},
+    {2965, raiseShield},
+    {3530, emptyField},
+    {introLength, [] { enterState(GameState::Title); }},
+};
+// clang-format on
+
+constexpr std::array<ScreenScriptEntry, introScriptLength + 1> mergedScript() {
+  std::array<ScreenScriptEntry, introScriptLength + 1> script{};
+  std::size_t n = 0;
+  for (const ScreenScriptEntry& event : storyEvents) script[n++] = event;
+  for (const StoryLine& line : storyLines) script[n++] = {line.tick, showStoryLine};
+  std::sort(script.begin(), script.begin() + introScriptLength,
+            [](const ScreenScriptEntry& a, const ScreenScriptEntry& b) { return a.tick < b.tick; });
+  script[introScriptLength] = {0, nullptr};
+  return script;
+}
+
+static_assert(std::size(storyEvents) + std::size(storyLines) == introScriptLength);
+
+}  // namespace
+
+constinit const std::array<ScreenScriptEntry, introScriptLength + 1> introScript = mergedScript();

@@ -1,0 +1,62 @@
+// The introduction's tick: the zoom, pan and logo-shower windows first, then the script.
+#include "screens/intro_story.h"
+
+#include <new>
+
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "screens/intro_objects.h"
+
+GameObject* introPlanet = nullptr;
+GameObject* introNeighbour = nullptr;
+GameObject* introCollector = nullptr;
+GameObject* introRobotShip = nullptr;
+
+namespace {
+
+// The broadcasts gather about ZAVO, then about the neighbouring planet. Of the two random values
+// the first places the logo up or down, the second across.
+void logoAboutZavo() {
+  const auto r1 = static_cast<int32_t>(gameRandom(300));
+  const auto r2 = static_cast<int32_t>(gameRandom(300));
+  new (std::nothrow) IntroLogo(500 + r2, r1 - 150);
+}
+
+void logoAboutNeighbour() {
+  const auto r1 = static_cast<int32_t>(gameRandom(300));
+  const auto r2 = static_cast<int32_t>(gameRandom(300));
+  new (std::nothrow) IntroLogo(r2 - 850, r1 - 150);
+}
+
+// Within each window (ticks strictly between the bounds) the step runs on odd ticks; the even
+// ticks do nothing, and the script is not consulted.
+struct EveryOtherTick {
+  int32_t after;
+  int32_t before;
+  void (*step)();
+};
+
+// clang-format off
+constexpr EveryOtherTick windows[] = {
+    // after  before  step
+    {640,     670,    zoomOutStep},         // 15 steps: the face shrinks to about 7 %
+    {672,     724,    zoomOutStep},         // 26 steps: ZAVO from 90 times to about 0.944
+    {840,     880,    panRightStep},        // 20 steps: ZAVO slides 400 pixels right
+    {886,     926,    panRightStep},        // 20 steps: the neighbour slides to the centre
+    {2100,    2120,   logoAboutZavo},       // 10 logos
+    {2140,    2160,   logoAboutNeighbour},  // 10 logos
+};
+// clang-format on
+
+}  // namespace
+
+void introTick() {
+  const int32_t t = ++stateTick;
+  for (const EveryOtherTick& window : windows) {
+    if (window.after < t && t < window.before) {
+      if (t % 2 != 0) window.step();
+      return;
+    }
+  }
+  runScreenScript(introScript.data());
+}

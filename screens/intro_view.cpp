@@ -1,0 +1,37 @@
+// The introduction's changes of the view: zooming about the world origin's pixel and panning.
+#include "platform/game_window.h"
+#include "platform/matrix.h"
+#include "platform/surface.h"
+#include "screens/intro_story.h"
+
+namespace {
+
+constexpr int32_t zoomOutFactor = 0xD6D8;  // 55000 / 65536, about 0.8392
+constexpr int32_t panStep = 20;            // pixels
+
+}  // namespace
+
+void scaleViewAboutOrigin(int32_t factor) {
+  Surface& surface = gameSurface();
+  Matrix view = surface.viewMatrix();
+  // Scaling about the pixel (M31, M32) leaves the translation as it was.
+  scaleMatrix(view, factor, factor, {view.m31, view.m32});
+  surface.setViewMatrix(view);
+}
+
+void moveView(int32_t dx) {
+  Surface& surface = gameSurface();
+  Matrix view = surface.viewMatrix();
+  const Matrix translation{0x10000, 0, 0, 0, 0x10000, 0, dx, 0, 1};
+  surface.setViewMatrix(combine(view, translation));
+}
+
+void zoomOutStep() {
+  scaleViewAboutOrigin(zoomOutFactor);
+  gameWindow().invalidate();
+}
+
+void panRightStep() {
+  moveView(panStep);
+  gameWindow().invalidate();
+}

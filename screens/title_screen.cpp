@@ -1,0 +1,99 @@
+// The title screen's script and its show hostiles.
+#include "screens/title_screen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <new>
+
+#include "core/game_control.h"
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "hostiles/dive_ship.h"
+#include "hostiles/sniper.h"
+#include "hostiles/strafer.h"
+#include "hostiles/swoop_ship.h"
+#include "hostiles/wave_parameters.h"
+#include "platform/fixed_point.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "screens/screen_sounds.h"
+#include "screens/text_objects.h"
+
+namespace {
+
+constexpr unsigned versionMajor = 1;
+constexpr unsigned versionMinor = 0;
+constexpr char versionSuffix = ' ';  // a release letter would stand here; this release has none
+
+constexpr int32_t launchRadius = 1500;
+constexpr int32_t showFireChance = 20;
+
+constexpr uint32_t white = 0xFFFFFF;
+constexpr uint32_t red = 0xFF0000;
+constexpr uint32_t yellowGreen = 0xBFFF00;
+constexpr uint32_t skyBlue = 0x3FBFFF;
+
+constexpr int32_t doubleSize = 0x20000;
+constexpr int32_t halfSize = 0x8000;
+
+// The show hostiles by the kind drawn for them; the firing kinds fire at the title's own rate.
+// clang-format off
+constexpr void (*showKinds[])(int32_t x, int32_t y) = {
+    [](int32_t x, int32_t y) { new (std::nothrow) DiveShip(x, y); },
+    [](int32_t x, int32_t y) { new (std::nothrow) Sniper(x, y); },
+    [](int32_t x, int32_t y) { new (std::nothrow) Strafer(x, y, showFireChance); },
+    [](int32_t x, int32_t y) { new (std::nothrow) SwoopShip(x, y, showFireChance); },
+};
+// clang-format on
+
+void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
+  new (std::nothrow) FadingText(segment, text, colour, y, scale, ticks);
+}
+
+void clearForTitle() {
+  // The game thread already holds the mutex; taking it again is allowed to its owner.
+  stopGame();
+  gameWindow().enableMenuItem(menuPause, false);
+  speedLevel = titleSpeedLevel;
+}
+
+void showName() {
+  fade(111, "TIBBON", white, 0, doubleSize, 350);
+  gameWindow().postMessage(WM_PLAYSOUND, soundTitle);
+}
+
+}  // namespace
+
+std::string versionText() {
+  char text[32];
+  std::snprintf(text, sizeof text, "VERSION %u.%2.2u%c", versionMajor, versionMinor, versionSuffix);
+  return text;
+}
+
+void launchShowHostile() {
+  const double angle = gameRandom(360) * 6.2832 / 360;
+  const int32_t x = fx::truncate(std::cos(angle) * launchRadius);
+  const int32_t y = fx::truncate(std::sin(angle) * launchRadius);
+  showKinds[gameRandom(std::size(showKinds))](x, y);
+}
+
+// clang-format off
+const ScreenScriptEntry titleScript[] = {
+    {1,   clearForTitle},
+    {10,  showName},
+    {20,  [] { fade(112, "AN ARCADE-STYLE ACTION GAME", red, -150, halfSize, 330); }},
+    {30,  [] { fade(115, versionText().c_str(), yellowGreen, -400, halfSize, 310); }},
+    {40,  [] { fade(113, "BY QUENMAR DEVELOPMENT", skyBlue, -900, halfSize, 290); }},
+    {50,  launchShowHostile},
+    {100, launchShowHostile},
+    {150, launchShowHostile},
+    {titleScreenTicks, [] { enterState(GameState::HighScores); }},
+    {0,   nullptr},
+};
+// clang-format on
+
+void titleState() {
+  ++stateTick;
+  runScreenScript(titleScript);
+}

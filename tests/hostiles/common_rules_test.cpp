@@ -1,0 +1,78 @@
+// Rules every kind shares: destruction by any partner (null included), leaving the field, counting.
+#include <string>
+
+#include "hostiles/course.h"
+#include "screens/spark_burst.h"
+#include "screens/text_objects.h"
+#include "tests/hostiles/hostile_fixture.h"
+#include "tests/hostiles/make_hostile.h"
+
+namespace {
+
+class DestroyedByNull : public HostileTest, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhenDeleted) {
+  const Kind kind = GetParam();
+  GameObject* obj = makeHostile(kind, 700, -300);
+  obj->collide(nullptr);
+  EXPECT_EQ(obj->dead, 1);
+  EXPECT_EQ(obj->drawn, 1) << "it stays drawn until the deletion step";
+  EXPECT_EQ(hostileList, obj);
+  EXPECT_EQ(score, 0u);
+  EXPECT_FALSE(scoreChanged);
+  const auto small = objectsOf<SmallSparkBurst>();
+  const auto medium = objectsOf<MediumSparkBurst>();
+  if (kind == Kind::Asteroid) {
+    ASSERT_EQ(medium.size(), 1u);
+    EXPECT_TRUE(small.empty());
+    EXPECT_EQ((Point{medium[0]->x, medium[0]->y}), (Point{obj->x, obj->y}));
+  } else {
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_TRUE(medium.empty());
+    EXPECT_EQ((Point{small[0]->x, small[0]->y}), (Point{obj->x, obj->y}));
+  }
+  EXPECT_EQ(objectsOf<SparkleText>().size(), kind == Kind::EnergyPack ? 1u : 0u);
+  deleteDeadObjects();
+  EXPECT_EQ(hostileList, nullptr);
+  EXPECT_EQ(liveHostileCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, DestroyedByNull, ::testing::ValuesIn(allKinds),
+                         [](const auto& info) { return nameOf(info.param); });
+
+// Kinds that leave the field by themselves when nothing stops them (no planet, no firing).
+const Kind leavingKinds[] = {Kind::DiveShip, Kind::Missile, Kind::Strafer, Kind::SwoopShip, Kind::EnergyPack};
+
+class LeavingTheField : public HostileTest, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
+  enterState(GameState::GameOver);
+  speedLevel = 60;
+  waveNumber = 30;
+  GameObject* obj = makeHostile(GetParam(), 1100, 1100);
+  int ticks = 0;
+  while (!obj->dead && ticks < 3000) {
+    obj->tick();
+    ++ticks;
+  }
+  ASSERT_TRUE(obj->dead);
+  EXPECT_TRUE(outsideField(obj->x, obj->y));
+  EXPECT_EQ(obj->drawn, 0);
+  EXPECT_EQ(objectList, obj) << "nothing else was made";
+  deleteDeadObjects();
+  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(liveHostileCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LeavingTheField, ::testing::ValuesIn(leavingKinds),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST_F(HostileTest, TheCountFollowsEveryLaunchedObjectThroughClearWorldButNotMissiles) {
+  for (Kind kind : allKinds) makeHostile(kind, 1500, 0);
+  EXPECT_EQ(liveHostileCount, 9);
+  EXPECT_EQ(hostileListLength(), 10);
+  clearWorld();
+  EXPECT_EQ(liveHostileCount, 0);
+}
+
+}  // namespace

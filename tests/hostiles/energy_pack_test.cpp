@@ -1,0 +1,121 @@
+// The energy pack: its pace by wave, its turn, and its gift to the shield when destroyed.
+#include <cmath>
+#include <string>
+
+#include "core/blast.h"
+#include "core/kept_objects.h"
+#include "core/shield.h"
+#include "screens/spark_burst.h"
+#include "screens/text_objects.h"
+#include "tests/hostiles/hostile_fixture.h"
+#include "tests/hostiles/make_hostile.h"
+
+namespace {
+
+struct PaceCase {
+  int wave;
+  int32_t speed;
+  double turn;
+};
+
+const PaceCase paceCases[] = {{1, 20, 1.0},  {5, 22, 1.0},  {39, 39, 1.0},  {40, 40, 1.1},
+                              {50, 45, 1.1}, {99, 69, 1.1}, {100, 70, 1.1}, {120, 70, 1.1}};
+
+class PackPace : public HostileTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(PackPace, SpeedFollowsTheWaveNumberAndTheTurnStartsAt1Or1Point1) {
+  waveNumber = GetParam().wave;
+  speedLevel = 100;  // not what it follows
+  for (int i = 0; i < 6; ++i) {
+    const bool plus = peekRandom({100})[0] < 50;
+    EnergyPack pack(1500, 0);
+    EXPECT_EQ(pack.speed, GetParam().speed);
+    // Its first tick has already widened the turn once.
+    EXPECT_DOUBLE_EQ(pack.turnAngle, (plus ? 1 : -1) * GetParam().turn * 1.004);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, PackPace, ::testing::ValuesIn(paceCases),
+                         [](const auto& info) { return "wave" + std::to_string(info.param.wave); });
+
+// A seed whose next gameRandom(3) is `value`.
+void seedForGain(int32_t gain) {
+  while (static_cast<int32_t>(peekRandom({3})[0]) + 1 != gain) gameRandom(7);
+}
+
+struct GainCase {
+  int32_t shieldBefore, gain, shieldAfter;
+  bool changed;
+};
+
+const GainCase gainCases[] = {
+    {50, 1, 51, true}, {50, 3, 53, true}, {99, 3, 100, true}, {100, 2, 100, false}, {0, 2, 2, true}};
+
+class PackGain : public HostileTest, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(PackGain, TheShieldGainsOneToThreeUpTo100AndTheDigitShowsInEveryCase) {
+  auto* shield = new Shield(0, 0, GetParam().shieldBefore);
+  shield->strength = GetParam().shieldBefore;
+  shield->phase = 1;
+  shieldObject = shield;
+  auto* pack = new EnergyPack(600, 600);
+  seedForGain(GetParam().gain);
+  pack->collide(nullptr);
+  EXPECT_EQ(shield->strength, GetParam().shieldAfter);
+  EXPECT_EQ(shield->phase, GetParam().changed ? 2 : 1);
+  const auto digits = objectsOf<SparkleText>();
+  ASSERT_EQ(digits.size(), 1u);
+  EXPECT_EQ((Point{digits[0]->x, digits[0]->y}), (Point{pack->x, pack->y}));
+  EXPECT_EQ(digits[0]->scale, 0x8000);
+  EXPECT_EQ(digits[0]->ticksLeft, 30);
+  EXPECT_EQ(score, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shields, PackGain, ::testing::ValuesIn(gainCases), [](const auto& info) {
+  return "from" + std::to_string(info.param.shieldBefore) + "_gain" + std::to_string(info.param.gain);
+});
+
+using EnergyPackTest = HostileTest;
+
+TEST_F(EnergyPackTest, WithoutAShieldThePackStillBurstsAndShowsItsDigit) {
+  shieldObject = nullptr;
+  auto* pack = new EnergyPack(600, 600);
+  pack->collide(nullptr);
+  EXPECT_TRUE(pack->dead);
+  EXPECT_EQ(objectsOf<SparkleText>().size(), 1u);
+  EXPECT_EQ(objectsOf<SmallSparkBurst>().size(), 1u);
+}
+
+TEST_F(EnergyPackTest, ABlastNeedsTwoTicksOfContactGivesNoScoreAndSoundsTheRelease) {
+  auto* pack = new EnergyPack(600, 600);
+  auto* blast = new Blast(pack->x, pack->y);
+  blast->tick();  // radius 5
+  checkCollisions();
+  EXPECT_FALSE(pack->dead);
+  EXPECT_EQ(pack->strength, 0);
+  checkCollisions();
+  EXPECT_TRUE(pack->dead);
+  EXPECT_EQ(score, 0u);
+  EXPECT_EQ(soundsPosted(905), 1);
+  EXPECT_EQ(soundsPosted(901), 0);
+}
+
+TEST_F(EnergyPackTest, ItDriftsInWithoutNearingTheShieldAndLeavesAgain) {
+  for (int wave : {5, 39, 40, 50}) {
+    waveNumber = wave;
+    auto* pack = new EnergyPack(0, 1500);
+    double nearest = 1e9;
+    int ticks = 0;
+    while (!pack->dead && ticks < 1000) {
+      pack->tick();
+      nearest = std::min(nearest, std::hypot(pack->x, pack->y));
+      ++ticks;
+    }
+    EXPECT_TRUE(pack->dead) << wave;
+    EXPECT_GT(nearest, 300.0) << wave;
+    EXPECT_LT(ticks, 300) << wave << ": gone within about 8 to 12 seconds";
+    clearWorld();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// A clean world for the hostile tests, with helpers to predict and count random draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "hostiles/hostile_count.h"
+#include "hostiles/wave_parameters.h"
+#include "platform/messages.h"
+#include "screens/status_display.h"
+#include "tests/support/recording_window.h"
+
+// What the next draws will be, without taking them.
+inline std::vector<uint32_t> peekRandom(std::initializer_list<uint32_t> ranges) {
+  const uint32_t saved = randomSeed;
+  std::vector<uint32_t> values;
+  for (uint32_t n : ranges) values.push_back(gameRandom(n));
+  randomSeed = saved;
+  return values;
+}
+
+// How many draws took the generator from `before` to the current seed (-1: not within `limit`).
+inline int drawsSince(uint32_t before, int limit = 100000) {
+  uint32_t seed = randomSeed;
+  randomSeed = before;
+  int count = 0;
+  while (randomSeed != seed && count <= limit) {
+    gameRandom(1);
+    ++count;
+  }
+  randomSeed = seed;
+  return count > limit ? -1 : count;
+}
+
+class HostileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clearWorld();
+    randomSeed = 0x5EED1234;
+    enterState(GameState::Playing);
+    waveNumber = 1;
+    speedLevel = 15;
+    toughnessLevel = 5;
+    fireChance = 30;
+    maxHostiles = 2;
+    score = 0;
+    scoreChanged = false;
+  }
+  void TearDown() override {
+    clearWorld();
+    EXPECT_EQ(liveHostileCount, 0) << "every launched object's destructor lowers the count";
+  }
+
+  template <class T>
+  static std::vector<T*> objectsOf() {
+    std::vector<T*> found;
+    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+      if (auto* t = dynamic_cast<T*>(obj)) found.push_back(t);
+    return found;
+  }
+
+  static int hostileListLength() {
+    int n = 0;
+    for (GameObject* obj = hostileList; obj; obj = obj->nextInGroup) ++n;
+    return n;
+  }
+
+  int soundsPosted(int id) const {
+    int n = 0;
+    for (const auto& p : window.posted())
+      if (p.message == WM_PLAYSOUND && p.param == id) ++n;
+    return n;
+  }
+
+  RecordingWindow window;
+};
+
+// Destroys whatever it touches, as a blast of unlimited power would, without scoring.
+class StrikingObject final : public GameObject {
+ public:
+  StrikingObject(int32_t x, int32_t y, int32_t radius) : GameObject(0, x, y, radius, 1, 1) {
+    addToDefenseList(this);
+  }
+  ~StrikingObject() override { retire(); }
+  void tick() override {}
+  void draw() override { drawn = !drawn; }
+  void collide(GameObject* other) override {
+    if (other && !other->dead) other->collide(this);
+  }
+};

@@ -1,0 +1,66 @@
+// Builds any of the ten hostile-list kinds by name, for tests that run over all of them.
+#pragma once
+
+#include <string>
+
+#include "hostiles/asteroid.h"
+#include "hostiles/dive_ship.h"
+#include "hostiles/energy_pack.h"
+#include "hostiles/hopper.h"
+#include "hostiles/missile.h"
+#include "hostiles/orbiter.h"
+#include "hostiles/sniper.h"
+#include "hostiles/spiral_ship.h"
+#include "hostiles/strafer.h"
+#include "hostiles/swoop_ship.h"
+#include "hostiles/wave_parameters.h"
+
+enum class Kind {
+  DiveShip,
+  Missile,
+  Strafer,
+  Sniper,
+  Hopper,
+  Asteroid,
+  SpiralShip,
+  SwoopShip,
+  Orbiter,
+  EnergyPack
+};
+
+inline const Kind allKinds[] = {Kind::DiveShip, Kind::Missile,   Kind::Strafer,    Kind::Sniper,
+                                Kind::Hopper,   Kind::Asteroid,  Kind::SpiralShip, Kind::SwoopShip,
+                                Kind::Orbiter,  Kind::EnergyPack};
+
+inline std::string nameOf(Kind kind) {
+  static const char* const names[] = {"DiveShip", "Missile",    "Strafer",   "Sniper",  "Hopper",
+                                      "Asteroid", "SpiralShip", "SwoopShip", "Orbiter", "EnergyPack"};
+  return names[static_cast<int>(kind)];
+}
+
+// The objects link themselves into the lists, which own them.
+inline GameObject* makeHostile(Kind kind, int32_t x, int32_t y) {
+  switch (kind) {
+    case Kind::DiveShip:
+      return new DiveShip(x, y);
+    case Kind::Missile:
+      return new Missile(x, y);
+    case Kind::Strafer:
+      return new Strafer(x, y, fireChance);
+    case Kind::Sniper:
+      return new Sniper(x, y);
+    case Kind::Hopper:
+      return new Hopper(x, y);
+    case Kind::Asteroid:
+      return new Asteroid(x, y);
+    case Kind::SpiralShip:
+      return new SpiralShip(x, y);
+    case Kind::SwoopShip:
+      return new SwoopShip(x, y, fireChance);
+    case Kind::Orbiter:
+      return new Orbiter(x, y, 700, fireChance);
+    case Kind::EnergyPack:
+      return new EnergyPack(x, y);
+  }
+  return nullptr;
+}

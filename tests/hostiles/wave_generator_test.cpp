@@ -1,0 +1,213 @@
+// The wave parameters, the launch attempt and the Playing tick's order and end of wave.
+#include "hostiles/wave_generator.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "hostiles/asteroid.h"
+#include "hostiles/dive_ship.h"
+#include "hostiles/energy_pack.h"
+#include "hostiles/hopper.h"
+#include "hostiles/missile.h"
+#include "hostiles/orbiter.h"
+#include "hostiles/sniper.h"
+#include "hostiles/spiral_ship.h"
+#include "hostiles/strafer.h"
+#include "hostiles/swoop_ship.h"
+#include "tests/hostiles/hostile_fixture.h"
+
+namespace {
+
+struct WaveRowCase {
+  int wave;
+  int32_t durationTicks, speed, toughness, maxHostiles, fireChance;
+  std::array<int32_t, 9> thresholds;
+};
+
+const WaveRowCase waveRowCases[] = {
+    {1, 600, 15, 5, 2, 30, {50, 50, 50, 50, 50, 50, 50, 50, 50}},
+    {20, 60, 60, 255, 1, 60, {0, 0, 0, 0, 0, 0, 200, 200, 200}},
+    {31, 900, 10, 100, 2, 30, {0, 0, 0, 0, 0, 0, 50, 50, 80}},
+    {44, 1200, 20, 50, 5, 50, {20, 40, 60, 80, 100, 120, 140, 160, 190}},
+    {50, 1600, 100, 20, 4, 35, {5, 25, 45, 65, 85, 95, 110, 130, 130}},
+    {51, 1600, 100, 20, 4, 35, {5, 25, 45, 65, 85, 95, 110, 130, 130}},  // beyond the table: last row
+    {0, 600, 15, 5, 2, 30, {50, 50, 50, 50, 50, 50, 50, 50, 50}},        // never in a game: first row
+};
+
+class WaveRows : public HostileTest, public ::testing::WithParamInterface<WaveRowCase> {};
+
+TEST_P(WaveRows, LoadWaveParametersReadsTheRowWithSecondsAsTicksAndRunningSums) {
+  const WaveRowCase& c = GetParam();
+  waveNumber = c.wave;
+  loadWaveParameters();
+  EXPECT_EQ(waveDurationTicks, c.durationTicks);
+  EXPECT_EQ(speedLevel, c.speed);
+  EXPECT_EQ(toughnessLevel, c.toughness);
+  EXPECT_EQ(maxHostiles, c.maxHostiles);
+  EXPECT_EQ(fireChance, c.fireChance);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(launchThresholds[i], c.thresholds[i]) << "threshold " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WaveRows, ::testing::ValuesIn(waveRowCases),
+                         [](const auto& info) { return "wave" + std::to_string(info.param.wave); });
+
+// A seed whose next draw of gameRandom(1000) is `k`.
+uint32_t seedDrawing(uint32_t k) {
+  for (uint32_t seed = 1;; ++seed) {
+    randomSeed = seed;
+    if (gameRandom(1000) == k) return seed;
+  }
+}
+
+using WaveGenerator = HostileTest;
+
+TEST_F(WaveGenerator, TheHalfTurnLaunchesFromMinus1499BecauseOf6Point2832) {
+  EXPECT_EQ(launchPoint(180), (Point{-1499, 0}));
+  EXPECT_EQ(launchPoint(0), (Point{1500, 0}));
+  EXPECT_EQ(launchPoint(90), (Point{0, 1499}));
+  EXPECT_EQ(launchPoint(270), (Point{0, -1499}));
+}
+
+TEST_F(WaveGenerator, ADrawAtOrAboveTheWeightSumMakesNothingButBothDrawsAreMade) {
+  waveNumber = 1;
+  loadWaveParameters();
+  for (uint32_t k : {50u, 51u, 999u}) {
+    const uint32_t seed = seedDrawing(k);
+    randomSeed = seed;
+    launchHostile();
+    EXPECT_EQ(objectList, nullptr) << "k = " << k;
+    EXPECT_EQ(drawsSince(seed), 2) << "k = " << k;
+  }
+  randomSeed = seedDrawing(49);
+  launchHostile();
+  EXPECT_EQ(objectsOf<DiveShip>().size(), 1u) << "k = 49 is the last DiveShip value";
+}
+
+TEST_F(WaveGenerator, EachKindIsMadeAtTheSecondDrawsPointWithTheWaveFireChance) {
+  fireChance = 45;
+  for (int kind = 0; kind < hostileKindCount; ++kind) {
+    clearWorld();
+    for (int i = 0; i < hostileKindCount; ++i) launchThresholds[i] = i < kind ? 0 : 1000;
+    const auto draws = peekRandom({1000, 360, 400});
+    launchHostile();
+    ASSERT_EQ(hostileListLength(), 1) << "kind " << kind;
+    ASSERT_EQ(liveHostileCount, 1) << "kind " << kind;
+    GameObject* made = hostileList;
+    const Point at = launchPoint(static_cast<int32_t>(draws[1]));
+    switch (static_cast<HostileKind>(kind)) {
+      case HostileKind::DiveShip:
+        EXPECT_NE(dynamic_cast<DiveShip*>(made), nullptr);
+        break;
+      case HostileKind::Asteroid:
+        EXPECT_NE(dynamic_cast<Asteroid*>(made), nullptr);
+        break;
+      case HostileKind::Sniper:
+        EXPECT_NE(dynamic_cast<Sniper*>(made), nullptr);
+        break;
+      case HostileKind::Strafer:
+        EXPECT_EQ(dynamic_cast<Strafer&>(*made).fireChance, 45);
+        break;
+      case HostileKind::SpiralShip:
+        EXPECT_NE(dynamic_cast<SpiralShip*>(made), nullptr);
+        break;
+      case HostileKind::SwoopShip:
+        EXPECT_EQ(dynamic_cast<SwoopShip&>(*made).fireChance, 45);
+        break;
+      case HostileKind::Orbiter: {
+        auto& orbiter = dynamic_cast<Orbiter&>(*made);
+        EXPECT_EQ(orbiter.fireChance, 45);
+        const auto radius = static_cast<int32_t>(500 + draws[2]);
+        EXPECT_EQ(orbiter.orbitRadiusSquared, radius * radius) << "the third draw, after the kind";
+        break;
+      }
+      case HostileKind::Hopper:
+        EXPECT_NE(dynamic_cast<Hopper*>(made), nullptr);
+        break;
+      case HostileKind::EnergyPack:
+        EXPECT_NE(dynamic_cast<EnergyPack*>(made), nullptr);
+        break;
+    }
+    // The straight flyers are drawn where they were made; the spiralling kinds one step in.
+    if (kind == 0 || kind == 2 || kind == 3 || kind == 7) {
+      EXPECT_EQ((Point{made->x, made->y}), at) << "kind " << kind;
+    } else {
+      const double distance = std::hypot(made->x, made->y);
+      EXPECT_LT(distance, 1500.0) << "kind " << kind;
+      EXPECT_GT(distance, 1400.0) << "kind " << kind;
+    }
+  }
+}
+
+TEST_F(WaveGenerator, NoAttemptAndNoDrawWhileTheLiveCountEqualsMaxHostiles) {
+  waveNumber = 1;
+  loadWaveParameters();
+  waveDurationTicks = 1000;
+  new DiveShip(1500, 0);
+  new DiveShip(-1499, 0);
+  ASSERT_EQ(liveHostileCount, maxHostiles);
+  const uint32_t seed = randomSeed;
+  for (int i = 0; i < 20; ++i) playingTick();
+  EXPECT_EQ(randomSeed, seed);
+  // A missile is on hostileList but takes no place: it does not hold the generator back.
+  hostileList->dead = 1;
+  new Missile(0, 1000);
+  deleteDeadObjects();
+  const uint32_t freed = randomSeed;
+  playingTick();
+  EXPECT_EQ(drawsSince(freed), 2) << "a dive ship, if one is made, draws nothing more";
+}
+
+struct AttemptCase {
+  int wave;
+  int attempts;
+};
+
+class WaveAttempts : public HostileTest, public ::testing::WithParamInterface<AttemptCase> {};
+
+TEST_P(WaveAttempts, OneAttemptATickOnTicksOneToDurationMinusOneThenTheEmptyWaveEnds) {
+  waveNumber = GetParam().wave;
+  loadWaveParameters();
+  // Nothing is created, so every attempt is exactly its two draws.
+  for (int32_t& t : launchThresholds) t = 0;
+  const uint32_t seed = randomSeed;
+  int ticks = 0;
+  while (gameState == GameState::Playing && ticks < 5000) {
+    playingTick();
+    ++ticks;
+  }
+  EXPECT_EQ(drawsSince(seed), 2 * GetParam().attempts);
+  EXPECT_EQ(ticks, waveDurationTicks) << "an empty field ends the wave on the period's last tick";
+  EXPECT_EQ(gameState, GameState::WaveEnded);
+  EXPECT_EQ(stateTick, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, WaveAttempts, ::testing::Values(AttemptCase{1, 599}, AttemptCase{20, 59}),
+                         [](const auto& info) { return "wave" + std::to_string(info.param.wave); });
+
+TEST_F(WaveGenerator, StateTickStopsAtTheDurationWhileAnyHostileRemainsEvenAMissile) {
+  waveNumber = 20;
+  loadWaveParameters();
+  for (int32_t& t : launchThresholds) t = 0;
+  auto* missile = new Missile(0, 1500);
+  for (int i = 0; i < 200; ++i) playingTick();
+  EXPECT_EQ(gameState, GameState::Playing);
+  EXPECT_EQ(stateTick, waveDurationTicks);
+  EXPECT_EQ(liveHostileCount, 0);
+  // Destroyed by this tick's collision pass: still listed during the end test, so the end comes
+  // one tick later, after the deletion step.
+  auto* striker = new StrikingObject(missile->x, missile->y, 10);
+  playingTick();
+  EXPECT_TRUE(missile->dead);
+  EXPECT_EQ(gameState, GameState::Playing);
+  deleteDeadObjects();
+  delete striker;
+  playingTick();
+  EXPECT_EQ(gameState, GameState::WaveEnded);
+}
+
+TEST_F(WaveGenerator, PlayingIsTheStateTablesEntryTwo) {
+  EXPECT_EQ(stateFunctions[static_cast<int>(GameState::Playing)], &playingTick);
+}
+
+}  // namespace

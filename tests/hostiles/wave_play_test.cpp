@@ -1,0 +1,184 @@
+// Whole waves played headless from Playing to their end, with and without a player.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/blast.h"
+#include "core/kept_objects.h"
+#include "core/planet.h"
+#include "core/shield.h"
+#include "core/starfield.h"
+#include "hostiles/missile.h"
+#include "hostiles/wave_generator.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "render/view_transform.h"
+#include "tests/hostiles/hostile_fixture.h"
+
+namespace {
+
+struct WaveRun {
+  int wave;
+  bool player;
+};
+
+struct Outcome {
+  int ticks = 0;
+  int launched = 0;
+  int blastsFired = 0;
+  int scoringTicks = 0;
+  int32_t shieldLeft = 0;
+  bool planetLost = false;
+};
+
+class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRun> {
+ protected:
+  void SetUp() override {
+    HostileTest::SetUp();
+    // Only the wave's own state runs: the screens around it are not under test here.
+    for (int i = 0; i < gameStateCount; ++i) saved_[i] = stateFunctions[i];
+    for (auto& f : stateFunctions) f = nullptr;
+    stateFunctions[static_cast<int>(GameState::Playing)] = playingTick;
+    Surface& surface = gameSurface();
+    surface.resize(900, 902);
+    surface.setViewMatrix(viewTransformFor(9));
+    surface.fillBlack();
+    if (!shapesBuilt) buildShapeLibrary();
+    repaintPending = false;
+  }
+  void TearDown() override {
+    HostileTest::TearDown();
+    for (int i = 0; i < gameStateCount; ++i) stateFunctions[i] = saved_[i];
+  }
+
+  // Counted objects on hostileList: every launched kind but the missile.
+  static int countedOnHostileList() {
+    int n = 0;
+    for (GameObject* h = hostileList; h; h = h->nextInGroup)
+      if (!dynamic_cast<Missile*>(h)) ++n;
+    return n;
+  }
+
+  // The hostile nearest the planet, or null.
+  static GameObject* nearestHostile() {
+    GameObject* best = nullptr;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (GameObject* h = hostileList; h; h = h->nextInGroup) {
+      const double d = std::hypot(h->x, h->y);
+      if (!h->dead && d < bestDistance && d < 1000) {
+        best = h;
+        bestDistance = d;
+      }
+    }
+    return best;
+  }
+
+  Outcome play(const WaveRun& run) {
+    Outcome out;
+    new Starfield();
+    new Planet(0, 0);
+    auto* shield = new Shield(0, 0, 100);
+    shieldObject = shield;
+    waveNumber = run.wave;
+    loadWaveParameters();
+    enterState(GameState::Playing);
+    while (out.ticks < 20000) {
+      if (gameState == GameState::GameOver) {
+        // The game-over screen's sweep: the newest hostile is destroyed with no partner, one a tick.
+        if (!hostileList) break;
+        hostileList->collide(nullptr);
+      } else if (gameState != GameState::Playing) {
+        break;
+      }
+      if (run.player && gameState == GameState::Playing && liveBlasts < 4) {
+        if (GameObject* target = nearestHostile()) {
+          new Blast(target->x, target->y);
+          ++out.blastsFired;
+        }
+      }
+      const bool emptyBefore = hostileList == nullptr;
+      const int32_t tickBefore = stateTick;
+      const int16_t liveBefore = liveHostileCount;
+      const uint32_t scoreBefore = score;
+      const bool playing = gameState == GameState::Playing;
+      runGameTick();
+      ++out.ticks;
+      if (liveHostileCount > liveBefore) out.launched += liveHostileCount - liveBefore;
+      if (score != scoreBefore) ++out.scoringTicks;
+      if (playing) {
+        const bool mustEnd = emptyBefore && tickBefore >= waveDurationTicks - 1;
+        if (gameState != GameState::GameOver) {
+          EXPECT_EQ(gameState == GameState::WaveEnded, mustEnd) << "tick " << out.ticks;
+        }
+        EXPECT_LE(liveHostileCount, maxHostiles);
+      }
+      EXPECT_EQ(liveHostileCount, countedOnHostileList()) << "tick " << out.ticks;
+      if (::testing::Test::HasFailure()) break;
+    }
+    out.shieldLeft = shieldObject ? shieldObject->strength : -1;
+    out.planetLost = objectsOf<Planet>().empty();
+    return out;
+  }
+
+  // Every image on the surface belongs to an object that is alive and drawn: erasing those
+  // leaves it black, and drawing them again restores it.
+  static void expectOnlyLiveObjectsOnTheSurface() {
+    const std::vector<uint32_t> before = gameSurface().backBuffer();
+    std::vector<GameObject*> drawnObjects;
+    for (GameObject* obj = objectList; obj; obj = obj->nextObject) {
+      EXPECT_FALSE(obj->drawn && obj->dead) << "a dead object is still drawn";
+      if (obj->drawn) {
+        obj->draw();
+        drawnObjects.push_back(obj);
+      }
+    }
+    size_t lit = 0;
+    for (uint32_t p : gameSurface().backBuffer()) lit += p != 0;
+    EXPECT_EQ(lit, 0u) << "pixels left by objects that are gone";
+    for (GameObject* obj : drawnObjects) obj->draw();
+    EXPECT_FALSE(drawnObjects.empty());
+    EXPECT_EQ(gameSurface().backBuffer(), before);
+  }
+
+ private:
+  StateFunction saved_[gameStateCount];
+};
+
+TEST_P(WavePlay, EndsOnlyWhenTimeIsUpAndTheFieldIsEmptyLeavingNoStrayImage) {
+  const WaveRun run = GetParam();
+  const Outcome out = play(run);
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  EXPECT_EQ(hostileList, nullptr);
+  EXPECT_EQ(liveHostileCount, 0);
+  EXPECT_GT(out.launched, 0);
+  if (!out.planetLost) {
+    EXPECT_EQ(gameState, GameState::WaveEnded);
+    EXPECT_GE(out.ticks, waveDurationTicks);
+  }
+  if (run.player) {
+    EXPECT_GT(out.scoringTicks, 0);
+  } else {
+    EXPECT_LT(out.shieldLeft, 100) << "hostiles wear the shield down";
+    EXPECT_EQ(score, 0u);
+  }
+  EXPECT_TRUE(window.errors().empty());
+  expectOnlyLiveObjectsOnTheSurface();
+  // Deleting everything leaves a black field: nothing was left behind by a deleted object.
+  clearWorld();
+  size_t lit = 0;
+  for (uint32_t p : gameSurface().backBuffer()) lit += p != 0;
+  EXPECT_EQ(lit, 0u);
+  std::printf("wave %d %s: %d ticks, %d launched, %d blasts, %d scoring ticks, shield %d, planet %s\n",
+              run.wave, run.player ? "with player" : "unplayed", out.ticks, out.launched, out.blastsFired,
+              out.scoringTicks, out.shieldLeft, out.planetLost ? "lost" : "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, WavePlay,
+                         ::testing::Values(WaveRun{1, true}, WaveRun{1, false}, WaveRun{44, true},
+                                           WaveRun{44, false}),
+                         [](const auto& info) {
+                           return "wave" + std::to_string(info.param.wave) +
+                                  (info.param.player ? "_player" : "_noPlayer");
+                         });
+
+}  // namespace

@@ -1,0 +1,38 @@
+// A stand-in for the installer's windows that answers the dialogs from a script and records what it showed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "installer/dialog_procs.h"
+#include "installer/installer_ui.h"
+
+// One button press in dialog 102, after typing `typed` into the fields when it is given.
+struct PathDialogPress {
+  int command;
+  std::optional<PathFields> typed;
+};
+
+class FakeInstallerUi : public InstallerUi {
+ public:
+  std::vector<PathDialogPress> pathDialogPresses;  // the answers to dialog 102, in order
+  std::vector<int> objectDialogPresses;            // the answers to dialog 106, in order
+  bool mainWindowFails = false;
+
+  // Everything shown, in order: "main window", "install dialog", "wait dialog", "wait dialog
+  // closed", "object dialog", "message <title>: <text>", "main window destroyed".
+  std::vector<std::string> shown;
+  PathFields fieldsAtOpening;  // what dialog 102 showed when it opened
+
+  bool createMainWindow() override;
+  void destroyMainWindow() override;
+  int runInstallDialog(InstallState& state) override;
+  void showWaitDialog() override;
+  void closeWaitDialog() override;
+  int runObjectDialog() override;
+  void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+
+ private:
+  bool waiting = false;
+};

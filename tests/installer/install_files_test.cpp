@@ -1,0 +1,99 @@
+// Creating the destination tree and copying the three files: order, permissions, safe replacement.
+#include "installer/install_files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "install_sandbox.h"
+
+class InstallFilesTest : public InstallSandbox {
+ protected:
+  InstallState stateFor(const std::string& destinationPath) {
+    InstallState state;
+    state.sourcePath = source + "/";
+    state.destinationPath = destinationPath;
+    return state;
+  }
+};
+
+TEST_F(InstallFilesTest, CopiesTheThreeFilesIntoANewNestedTree) {
+  std::string destination = home + "/games/arcade/tibbon/";
+  InstallState state = stateFor(destination);
+  installFiles(state);
+
+  EXPECT_TRUE(state.installSucceeded);
+  EXPECT_EQ(state.lastInstallError, 0);
+  EXPECT_EQ(namesIn(destination), (std::vector<std::string>{"README.DOC", "tibbon", "tibbon-install"}));
+  for (const char* name : {"tibbon", "README.DOC", "tibbon-install"}) {
+    EXPECT_EQ(readFile(destination + name), sourceContents(name)) << name;
+    EXPECT_EQ(permissionsOf(destination + name), permissionsOf(source + "/" + name)) << name;
+  }
+}
+
+TEST_F(InstallFilesTest, ReplacesAnExistingFileBesideARunningCopy) {
+  std::string destination = home + "/tibbon/";
+  std::filesystem::create_directories(destination);
+  writeFile(destination + "tibbon", "old game", 0600);
+  // A running game holds its executable open; it must go on seeing the old file whole.
+  int running = open((destination + "tibbon").c_str(), O_RDONLY);
+  ASSERT_GE(running, 0);
+
+  InstallState state = stateFor(destination);
+  installFiles(state);
+
+  EXPECT_TRUE(state.installSucceeded);
+  EXPECT_EQ(readFile(destination + "tibbon"), sourceContents("tibbon"));
+  EXPECT_EQ(permissionsOf(destination + "tibbon"), 0755u);
+  char old[16] = {};
+  EXPECT_EQ(pread(running, old, sizeof old, 0), 8);
+  EXPECT_STREQ(old, "old game");
+  close(running);
+  EXPECT_EQ(namesIn(destination), (std::vector<std::string>{"README.DOC", "tibbon", "tibbon-install"}))
+      << "no half-written file may be left beside the targets";
+}
+
+TEST_F(InstallFilesTest, InstallingOverTheSourceKeepsEveryFile) {
+  InstallState state = stateFor(source + "/");
+  installFiles(state);
+
+  EXPECT_TRUE(state.installSucceeded);
+  for (const char* name : {"tibbon", "README.DOC", "tibbon-install"})
+    EXPECT_EQ(readFile(source + "/" + name), sourceContents(name)) << name;
+}
+
+TEST_F(InstallFilesTest, MissingManualStopsAfterTheGame) {
+  std::filesystem::remove(source + "/README.DOC");
+  std::string destination = home + "/tibbon/";
+  InstallState state = stateFor(destination);
+  installFiles(state);
+
+  EXPECT_FALSE(state.installSucceeded);
+  EXPECT_EQ(state.lastInstallError, ENOENT);
+  EXPECT_EQ(namesIn(destination), std::vector<std::string>{"tibbon"}) << "tibbon-install must not be tried";
+}
+
+TEST_F(InstallFilesTest, RefusedPathsTouchNothing) {
+  writeFile(home + "/plain", "not a directory", 0644);
+  std::string longLevel(480, 'x');
+  struct Case {
+    std::string destinationPath;
+    int refusal;
+  };
+  const Case cases[] = {
+      {home + "/" + longLevel + "/tibbon/", ENAMETOOLONG},
+      {home + "/plain/tibbon/", ENOTDIR},
+  };
+  for (const auto& c : cases) {
+    InstallState state = stateFor(c.destinationPath);
+    installFiles(state);
+    EXPECT_FALSE(state.installSucceeded) << c.destinationPath;
+    EXPECT_EQ(state.lastInstallError, c.refusal) << c.destinationPath;
+  }
+  EXPECT_EQ(namesIn(home), std::vector<std::string>{"plain"})
+      << "no directory may be made for a refused path";
+  EXPECT_EQ(readFile(home + "/plain"), "not a directory");
+}

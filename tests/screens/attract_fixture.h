@@ -1,0 +1,46 @@
+// Screen tests that follow the view: each invalidation is answered between ticks the way the
+// window's paint handler answers it, by asking the next tick for a full repaint.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "tests/screens/screen_fixture.h"
+
+class AttractTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    repaintPending = false;
+    gameSurface().fillBlack();
+  }
+
+  // One tick, then the paint that its invalidations lead to.
+  void tickPainting() {
+    const int before = window.recorder.invalidations();
+    runGameTick();
+    if (window.recorder.invalidations() != before) repaintPending = true;
+  }
+
+  void runPainting(int n) {
+    for (int i = 0; i < n; ++i) tickPainting();
+  }
+
+  static int litPixels() {
+    const auto& pixels = gameSurface().backBuffer();
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; }));
+  }
+
+  // Whether the screen holds exactly the live objects' images: erasing them all leaves it black.
+  // They are drawn again afterwards, so the scene goes on unchanged.
+  static bool onlyLiveObjectsDrawn() {
+    std::vector<GameObject*> shown;
+    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+      if (obj->drawn) shown.push_back(obj);
+    for (GameObject* obj : shown) obj->draw();
+    const bool black = litPixels() == 0;
+    for (GameObject* obj : shown) obj->draw();
+    return black;
+  }
+};

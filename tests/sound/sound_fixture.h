@@ -1,0 +1,23 @@
+// Keeps the settings and the sound device of one test from reaching the next.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/settings.h"
+#include "sound/sound_device.h"
+
+class SoundTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = settings;
+    settings = Settings{};
+    settings.volume = 70;
+  }
+  void TearDown() override {
+    closeSoundDevice();
+    settings = saved_;
+  }
+
+ private:
+  Settings saved_{};
+};

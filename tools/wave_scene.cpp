@@ -1,0 +1,63 @@
+// Setting up a wave scene and the scripted player.
+#include "tools/wave_scene.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/blast.h"
+#include "core/game_object.h"
+#include "core/game_thread.h"
+#include "core/kept_objects.h"
+#include "core/planet.h"
+#include "core/shield.h"
+#include "core/starfield.h"
+#include "hostiles/wave_parameters.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "render/view_transform.h"
+#include "screens/status_display.h"
+
+void prepareSurface(int windowSize) {
+  Surface& surface = gameSurface();
+  surface.resize(100 * windowSize, 100 * windowSize + 2);
+  surface.setViewMatrix(viewTransformFor(windowSize));
+  surface.fillBlack();
+  if (!shapesBuilt) buildShapeLibrary();
+}
+
+void startWaveScene(int wave, uint32_t seed) {
+  clearWorld();
+  randomSeed = seed;
+  score = 0;
+  scoreChanged = false;
+  createStatusLabels();
+  new Starfield();
+  new Planet(0, 0);
+  shieldObject = new Shield(0, 0, 100);
+  waveNumber = wave - 1;
+  advanceWaveNumber();
+  loadWaveParameters();
+  enterState(GameState::Playing);
+}
+
+bool fireAtNearestHostile() {
+  if (liveBlasts >= 4) return false;
+  GameObject* target = nullptr;
+  double nearest = std::numeric_limits<double>::max();
+  for (GameObject* h = hostileList; h; h = h->nextInGroup) {
+    const double distance = std::hypot(h->x, h->y);
+    if (!h->dead && std::abs(h->x) < 1000 && std::abs(h->y) < 1000 && distance < nearest) {
+      target = h;
+      nearest = distance;
+    }
+  }
+  if (!target) return false;
+  new Blast(target->x, target->y);
+  return true;
+}
+
+bool sweepNewestHostile() {
+  if (!hostileList) return false;
+  hostileList->collide(nullptr);
+  return true;
+}

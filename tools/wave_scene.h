@@ -1,0 +1,19 @@
+// A wave set up headless as a game would play it, for the tools and benchmarks that watch one.
+#pragma once
+
+#include <cstdint>
+
+// The game surface at 100·N by 100·N + 2 pixels with its view, black, shapes built.
+void prepareSurface(int windowSize);
+
+// A fresh world for wave `wave` with the given seed: status labels, stars, planet and a full
+// shield, the wave's parameters loaded and the state at the start of Playing.
+void startWaveScene(int wave, uint32_t seed);
+
+// The scripted player: while fewer than four blasts exist, one blast at the hostile nearest
+// the planet inside the window (returns whether it fired).
+bool fireAtNearestHostile();
+
+// The game-over screen's sweep, for scenes that lose the planet: the newest hostile is
+// destroyed with no partner, one a tick (returns whether one was).
+bool sweepNewestHostile();
