@@ -17,10 +17,7 @@ MessageBoxRunner customRunner;
 // back to a box's owner; a desktop without a window manager would leave no window selected, and
 // the selection hold would keep the game frozen until the player clicked the window.
 QMessageBox::StandardButton execBox(QMessageBox& box) {
-  QPointer<QWidget> selected = QApplication::activeWindow();
-  auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
-  if (selected && !QApplication::activeWindow()) selected->activateWindow();
-  return chosen;
+  return static_cast<QMessageBox::StandardButton>(execGivingSelectionBack(box));
 }
 
 bool onGuiThread() {
@@ -29,6 +26,13 @@ bool onGuiThread() {
 }
 
 }  // namespace
+
+int execGivingSelectionBack(QDialog& dialog) {
+  QPointer<QWidget> selected = QApplication::activeWindow();
+  const int result = dialog.exec();
+  if (selected && !QApplication::activeWindow()) selected->activateWindow();
+  return result;
+}
 
 std::unique_ptr<QMessageBox> makeErrorBox(const std::string& text) {
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("ERROR"),

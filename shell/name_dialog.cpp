@@ -14,6 +14,7 @@
 
 #include "screens/high_scores.h"
 #include "screens/name_filter.h"
+#include "shell/message_boxes.h"
 
 namespace {
 
@@ -93,5 +94,5 @@ void NameDialog::finish() {
 void runNameDialog(QWidget* owner) {
   NameDialog dialog(owner);
   dialog.setWindowModality(Qt::WindowModal);
-  dialog.exec();
+  execGivingSelectionBack(dialog);
 }

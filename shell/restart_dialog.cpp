@@ -93,6 +93,6 @@ void RestartDialog::tryRestart() {
 uint32_t runRestartDialog(QWidget* owner) {
   RestartDialog dialog(owner);
   dialog.setWindowModality(Qt::WindowModal);
-  if (dialog.exec() != QDialog::Accepted) return 0;
-  return dialog.codeValue();
+  const bool accepted = execGivingSelectionBack(dialog) == QDialog::Accepted;
+  return accepted ? dialog.codeValue() : 0;
 }

@@ -52,9 +52,6 @@ frame_viewable() {
 }
 dialog_open() { [ -n "$(window_id "$1")" ]; }
 dialog_closed() { ! dialog_open "$1"; }
-# Xvfb runs no window manager: when a dialog has gone, the frame is given the focus back as a
-# desktop would (until then the game stays held, as it is while the window is not selected).
-refocus() { xdotool windowfocus "$(frame_id)"; }
 
 # The client area is 500 x 502 at the bottom of the frame, below the menu bar.
 client_origin() {
@@ -144,7 +141,6 @@ import -window root "$out/restart_dialog_screen.png"
 xdotool type --delay 60 "$(tr 'A-Z' 'a-z' <<<"$code")"
 xdotool key Return
 wait_for dialog_closed "Tibbon Restart Game" || fail "the restart dialog stayed"
-refocus
 limit=5 wait_for shows placed -650 -950 0x8000 FFFFFF 2 || fail "the restarted game is not at wave 2"
 no_score_shown || fail "the restarted game shows a score"
 shoot restarted_wave_2
@@ -155,7 +151,6 @@ wait_for dialog_open "Tibbon Restart Game" || fail "no restart dialog the second
 xdotool type --delay 60 "$("$screen_text" code-of 0 4)"
 xdotool key Return
 wait_for dialog_closed "Tibbon Restart Game" || fail "the restart dialog stayed"
-refocus
 limit=5 wait_for shows placed -650 -950 0x8000 FFFFFF 1 || fail "the code of wave 0 did not start wave 1"
 # Blasts ahead of the dive ships (they fly straight at the planet) until one is hit and the score
 # shows; then the ships have their way with the planet.
@@ -179,7 +174,6 @@ sleep 0.5
 dialog_open "Tibbon High Score" || fail "Esc closed the name dialog"
 xdotool key Return
 wait_for dialog_closed "Tibbon High Score" || fail "Done did not close the dialog"
-refocus
 limit=3 wait_for grep -q '^High%20Scores=' "$work/TIBBON.INI" || fail "no High Scores in TIBBON.INI"
 read -r score wave name <<<"$(first_name)"
 [ "$name" = "ZAVO CAT" ] || fail "the stored name is '$name'"
