@@ -4,9 +4,13 @@
 
 #include "core/game_thread.h"
 #include "screens/escaping_ship.h"
+#include "screens/screen_style.h"
 #include "screens/status_display.h"
 #include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+
+using screen::cyan;
+using screen::halfSize;
 
 namespace {
 

@@ -5,8 +5,12 @@
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "screens/high_scores.h"
+#include "screens/screen_style.h"
 #include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+
+using screen::fullSize;
+using screen::lightRed;
 
 void gameOverState() {
   ++stateTick;

@@ -8,9 +8,15 @@
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "render/view_transform.h"
+#include "screens/screen_style.h"
 #include "screens/status_display.h"
 #include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+
+using screen::cyan;
+using screen::fullSize;
+using screen::halfSize;
+using screen::white;
 
 void incomingWaveState() {
   ++stateTick;

@@ -5,8 +5,15 @@
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "screens/screen_sounds.h"
+#include "screens/screen_style.h"
 #include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+
+using screen::cyan;
+using screen::fullSize;
+using screen::halfSize;
+using screen::lightRed;
+using screen::white;
 
 namespace {
 

@@ -8,9 +8,16 @@
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "screens/restart_code.h"
+#include "screens/screen_style.h"
 #include "screens/status_display.h"
 #include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+
+using screen::cyan;
+using screen::fullSize;
+using screen::halfSize;
+using screen::lightRed;
+using screen::yellow;
 
 namespace {
 

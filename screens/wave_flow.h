@@ -26,11 +26,3 @@ std::string currentRestartCode();
 // Button 1 was clicked at a window pixel: while the restart code waits for it, a click within
 // 80 world units of the planet's centre removes the code and lets the screen go on.
 void clickOnWorld(Point pixel);
-
-inline constexpr uint32_t cyan = 0x00FFFF;
-inline constexpr uint32_t yellow = 0xFFFF00;
-inline constexpr uint32_t white = 0xFFFFFF;
-inline constexpr uint32_t lightRed = 0xFF7F7F;
-
-inline constexpr int32_t fullSize = 0x10000;
-inline constexpr int32_t halfSize = 0x8000;
