@@ -1,6 +1,8 @@
 // The error box and the quit question, shown on the user-interface thread.
 #include "shell/message_boxes.h"
 
+#include "shell/modal_run.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -13,14 +15,8 @@ namespace {
 std::mutex runnerLock;
 MessageBoxRunner customRunner;
 
-// The window that was selected gets the selection back when the box goes, as the desktop gives it
-// back to a box's owner; a desktop without a window manager would leave no window selected, and
-// the selection hold would keep the game frozen until the player clicked the window.
 QMessageBox::StandardButton execBox(QMessageBox& box) {
-  QPointer<QWidget> selected = QApplication::activeWindow();
-  auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
-  if (selected && !QApplication::activeWindow()) selected->activateWindow();
-  return chosen;
+  return static_cast<QMessageBox::StandardButton>(execModal(box));
 }
 
 bool onGuiThread() {

@@ -14,6 +14,7 @@
 
 #include "screens/high_scores.h"
 #include "screens/name_filter.h"
+#include "shell/modal_run.h"
 
 namespace {
 
@@ -92,5 +93,5 @@ void NameDialog::finish() {
 void runNameDialog(QWidget* owner) {
   NameDialog dialog(owner);
   dialog.setWindowModality(Qt::WindowModal);
-  dialog.exec();
+  execModal(dialog);
 }
