@@ -1,6 +1,8 @@
 // The error box and the quit question, shown on the user-interface thread.
 #include "shell/message_boxes.h"
 
+#include "shell/modal_run.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -13,11 +15,8 @@ namespace {
 std::mutex runnerLock;
 MessageBoxRunner customRunner;
 
-// The window that was selected gets the selection back when the box goes, as the desktop gives it
-// back to a box's owner; a desktop without a window manager would leave no window selected, and
-// the selection hold would keep the game frozen until the player clicked the window.
 QMessageBox::StandardButton execBox(QMessageBox& box) {
-  return static_cast<QMessageBox::StandardButton>(execGivingSelectionBack(box));
+  return static_cast<QMessageBox::StandardButton>(execModal(box));
 }
 
 bool onGuiThread() {
@@ -26,13 +25,6 @@ bool onGuiThread() {
 }
 
 }  // namespace
-
-int execGivingSelectionBack(QDialog& dialog) {
-  QPointer<QWidget> selected = QApplication::activeWindow();
-  const int result = dialog.exec();
-  if (selected && !QApplication::activeWindow()) selected->activateWindow();
-  return result;
-}
 
 std::unique_ptr<QMessageBox> makeErrorBox(const std::string& text) {
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("ERROR"),

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-class QDialog;
 class QWidget;
 
 // "ERROR", the text, one OK button, no icon; owned by the desktop (no parent).
@@ -19,11 +18,6 @@ std::unique_ptr<QMessageBox> makeQuitQuestionBox(QWidget* owner);
 using MessageBoxRunner = std::function<QMessageBox::StandardButton(QMessageBox&)>;
 void setMessageBoxRunner(MessageBoxRunner runner);
 QMessageBox::StandardButton runMessageBox(QMessageBox& box);
-
-// Runs a modal dialog and then gives the selection back to the window that had it, as the
-// desktop does for a dialog's owner (a desktop without a window manager would leave no window
-// selected, and the selection hold would keep the game frozen).
-int execGivingSelectionBack(QDialog& dialog);
 
 // Shows the error box on the user-interface thread; a caller on any other thread waits there
 // until it has been dismissed.

@@ -14,7 +14,7 @@
 
 #include "screens/high_scores.h"
 #include "screens/name_filter.h"
-#include "shell/message_boxes.h"
+#include "shell/modal_run.h"
 
 namespace {
 
@@ -94,5 +94,5 @@ void NameDialog::finish() {
 void runNameDialog(QWidget* owner) {
   NameDialog dialog(owner);
   dialog.setWindowModality(Qt::WindowModal);
-  execGivingSelectionBack(dialog);
+  execModal(dialog);
 }

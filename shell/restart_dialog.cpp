@@ -10,6 +10,7 @@
 #include "core/game_thread.h"
 #include "screens/restart_code.h"
 #include "shell/message_boxes.h"
+#include "shell/modal_run.h"
 
 namespace {
 
@@ -93,6 +94,6 @@ void RestartDialog::tryRestart() {
 uint32_t runRestartDialog(QWidget* owner) {
   RestartDialog dialog(owner);
   dialog.setWindowModality(Qt::WindowModal);
-  const bool accepted = execGivingSelectionBack(dialog) == QDialog::Accepted;
-  return accepted ? dialog.codeValue() : 0;
+  if (execModal(dialog) != QDialog::Accepted) return 0;
+  return dialog.codeValue();
 }

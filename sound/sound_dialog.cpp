@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "core/game_thread.h"
+#include "shell/modal_run.h"
 #include "sound/dialog_units.h"
 #include "sound/sound_device.h"
 
@@ -138,7 +139,7 @@ bool runSoundDialog(QWidget* owner) {
   {
     SoundDialog dialog(settings, owner);
     dialog.setWindowModality(Qt::WindowModal);
-    done = dialog.exec() == QDialog::Accepted;
+    done = execModal(dialog) == QDialog::Accepted;
     if (done) dialog.store(settings);
   }
   if (held) gameMutex.unlock();

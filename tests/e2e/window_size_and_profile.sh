@@ -134,8 +134,31 @@ client_is 500x502 || fail "the second start shows $(client_size)"
 
 # --- during a game Alt+Q asks first: No (the default) plays on, Yes ends the program -------------
 warning_shown() { xwininfo -root -tree | grep -q '"WARNING"'; }
-xdotool key --delay 150 alt+g n
-sleep 0.3
+# The planet's ocean, drawn at once by New: the bottom of its circle, 90 world units below the
+# centre, at pixel (250, 227) from the bottom-left.
+planet_shown() {
+  local geometry
+  geometry=$(xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  read -r fx fy <<<"$geometry"
+  import -window root "$work/now.png"
+  convert "$work/now.png" -crop "7x7+$(( fx + 247 ))+$(( fy + menu_height + 501 - 227 - 3 ))" txt:- | grep -qi '#007FFF'
+}
+# A loaded machine may open the menu after the next key has gone: try again until New took.
+new_game() {
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool key --delay 300 alt+g n
+    local deadline=$(( $(now_ms) + 3000 ))
+    until planet_shown; do
+      (( $(now_ms) < deadline )) || break
+      sleep 0.1
+    done
+    planet_shown && return 0
+    xdotool key Escape Escape
+  done
+  return 1
+}
+new_game || fail "Game, New showed no planet"
 xdotool key alt+q
 wait_for warning_shown || fail "Alt+Q during a game asked nothing"
 xdotool key Return

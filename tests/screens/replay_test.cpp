@@ -1,0 +1,94 @@
+// A recorded game, replayed headless from the same seed, gives the same frames every time.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/blast.h"
+#include "core/game_control.h"
+#include "screens/wave_flow.h"
+#include "tests/support/world_fixture.h"
+
+namespace {
+
+enum class Input { New, Click, Pause };
+
+struct RecordedInput {
+  int tick;
+  Input input;
+  Point pixel;  // window pixels from the bottom-left of a 500-pixel client area
+};
+
+// New, shots around the planet through the first wave, a pause, and a click on the planet.
+std::vector<RecordedInput> recording() {
+  std::vector<RecordedInput> inputs{{5, Input::New, {}}};
+  for (int tick = 100; tick < 900; tick += 7)
+    inputs.push_back({tick, Input::Click, {250 + (tick * 37) % 160 - 80, 250 + (tick * 53) % 160 - 80}});
+  inputs.push_back({400, Input::Pause, {}});
+  inputs.push_back({430, Input::Pause, {}});
+  for (int tick = 900; tick < 1400; tick += 25) inputs.push_back({tick, Input::Click, {250, 250}});
+  return inputs;
+}
+
+uint64_t frameHash() {
+  uint64_t hash = 14695981039346656037ull;
+  for (uint32_t p : gameSurface().backBuffer()) hash = (hash ^ p) * 1099511628211ull;
+  return hash;
+}
+
+class ReplayTest : public WorldTest {
+ protected:
+  std::vector<uint64_t> play(uint32_t seed) {
+    std::copy(savedStates.begin(), savedStates.end(), std::begin(stateFunctions));
+    randomSeed = seed;
+    clearWorld();
+    enterState(GameState::Title);
+    std::vector<uint64_t> frames;
+    const auto inputs = recording();
+    for (int tick = 0; tick < 1500; ++tick) {
+      for (const RecordedInput& in : inputs) {
+        if (in.tick != tick) continue;
+        switch (in.input) {
+          case Input::New:
+            stopGame();
+            startGame(0, 100);
+            break;
+          case Input::Click:
+            fireBlast(in.pixel);
+            clickOnWorld(in.pixel);
+            break;
+          case Input::Pause:
+            togglePause();
+            break;
+        }
+      }
+      if (!paused) {
+        const int before = window.invalidations();
+        runGameTick();
+        if (window.invalidations() != before) repaintPending = true;
+      }
+      frames.push_back(frameHash());
+      statesSeen.push_back(gameState);
+    }
+    return frames;
+  }
+  std::vector<GameState> statesSeen;
+};
+
+TEST_F(ReplayTest, TheSameRecordingAndSeedGiveTheSameFrames) {
+  const std::vector<uint64_t> first = play(0xC0FFEE);
+  const uint32_t firstScore = score;
+  const std::vector<GameState> firstStates = statesSeen;
+  statesSeen.clear();
+  const std::vector<uint64_t> second = play(0xC0FFEE);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(score, firstScore);
+  // The recording really plays: the wave is fought, ends, and the next one comes.
+  EXPECT_NE(std::find(firstStates.begin(), firstStates.end(), GameState::Playing), firstStates.end());
+  EXPECT_NE(std::find(firstStates.begin(), firstStates.end(), GameState::WaveEnded), firstStates.end());
+  EXPECT_GT(firstScore, 0u);
+
+  statesSeen.clear();
+  EXPECT_NE(play(0xBADF00D), first);  // another seed is another game
+}
+
+}  // namespace
