@@ -1,7 +1,6 @@
 // The window's hooks for restart codes and high scores: the start-up check of the code tables,
 // the Restart command and the high-score name dialog.
 #include "core/game_control.h"
-#include "platform/game_window.h"
 #include "screens/restart_code.h"
 #include "screens/restart_game.h"
 #include "shell/client_widget.h"
@@ -12,27 +11,7 @@
 #include "shell/restart_dialog.h"
 #include "shell/window_proc.h"
 
-namespace {
-
-// The tables are checked before the game window exists: until then an error box is all that
-// a report can show.
-class StartUpWindow final : public GameWindow {
- public:
-  void postMessage(int, intptr_t) override {}
-  void enableMenuItem(int, bool) override {}
-  void invalidate() override {}
-  void showError(const std::string& text) override { showErrorBox(text); }
-};
-
-}  // namespace
-
-bool checkRestartCodeTables() {
-  StartUpWindow startUpWindow;
-  setGameWindow(&startUpWindow);
-  const bool agree = checkRestartTables();
-  setGameWindow(nullptr);
-  return agree;
-}
+bool checkRestartCodeTables() { return checkRestartTables(); }
 
 void restartCommand() {
   restartResult = runRestartDialog(clientWindow());

@@ -12,23 +12,36 @@
 #include "core/game_control.h"
 #include "core/game_object.h"
 #include "core/game_thread.h"
+#include "help/help_window.h"
 #include "platform/error_report.h"
+#include "platform/game_window.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/game_windows.h"
-#include "help/help_window.h"
-#include "sound/sound_device.h"
 #include "shell/main_frame.h"
+#include "shell/message_boxes.h"
 #include "shell/profile.h"
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"
+#include "sound/sound_device.h"
 
 namespace {
 
 bool timerStarted = false;
+
+// Until the game window exists an error box is all that a report can show.
+class StartUpWindow final : public GameWindow {
+ public:
+  void postMessage(int, intptr_t) override {}
+  void enableMenuItem(int, bool) override {}
+  void invalidate() override {}
+  void showError(const std::string& text) override { showErrorBox(text); }
+};
+
+StartUpWindow startUpWindow;
 
 // Any value that differs from run to run serves: the windows' handles and a fresh random word.
 uint32_t seedFromHandles() {
@@ -44,6 +57,7 @@ uint32_t seedFromHandles() {
 // The order is fixed: the profile before the window (its size comes from there), the window and
 // its surface before the shapes are built into it, and the thread only when all it uses exists.
 bool startUp() {
+  setGameWindow(&startUpWindow);
   readScreenSize();
   settings = Settings{};
   highScoreRecord.fill(0);
