@@ -12,36 +12,9 @@ tibbon=$1
 screen_text=$2
 out=${3:-.}
 
-for tool in Xvfb xdotool xwininfo import convert perl; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 step() { echo "--- $*"; }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# waits until "$@" succeeds, for at most $limit seconds (10 unless set)
-wait_for() {
-  local deadline=$(( $(now_ms) + ${limit:-10} * 1000 ))
-  until "$@"; do
-    (( $(now_ms) < deadline )) || return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-wait_for xwininfo -root >/dev/null 2>&1 || fail "no X display at $DISPLAY"
 
 window_id() { xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" '$2 == name || $0 ~ " " name " " {print $1; exit}'; }
 frame_id() { window_id Tibbon; }

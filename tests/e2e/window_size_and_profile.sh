@@ -10,37 +10,10 @@ tibbon=$1
 minimal=$2
 out=${3:-.}
 
-for tool in Xvfb xdotool xwininfo import convert perl; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# waits until "$@" succeeds, for at most 10 s
-wait_for() {
-  local deadline=$(( $(now_ms) + 10000 ))
-  until "$@"; do
-    (( $(now_ms) < deadline )) || return 1
-    sleep 0.01
-  done
-}
-
-# Xvfb picks a free display itself and tells its number.
 # A white root shows where the black playfield ends.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -wr 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-wait_for xwininfo -root >/dev/null 2>&1 || fail "no X display at $DISPLAY"
+xvfb_options=-wr
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
 # The frame: the top-level window titled exactly "Tibbon", once it is on the screen.
 frame_id() { xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "Tibbon":/ {print $1; exit}'; }
