@@ -79,7 +79,7 @@ pids+=("$tibbon_pid")
 wait_for frame_viewable || fail "no window titled Tibbon appeared"
 
 step "Game, New: the first wave comes in"
-xdotool key --delay 150 alt+g n
+menu g n || fail "the Game menu did not open"
 limit=5 wait_for shows centered 400 0x10000 00FFFF "INCOMING WAVE" || fail "no INCOMING WAVE"
 shoot incoming_wave_1
 shows placed -650 -950 0x8000 FFFFFF 1 || fail "the wave number is not 1"
@@ -108,7 +108,7 @@ shows placed -650 -950 0x8000 FFFFFF 2 || fail "the next wave is not wave 2"
 shoot incoming_wave_2
 
 step "Game, Restart with that code: wave 2 again, no score"
-xdotool key --delay 150 alt+g r
+menu g r || fail "the Game menu did not open"
 wait_for dialog_open "Tibbon Restart Game" || fail "no restart dialog"
 import -window root "$out/restart_dialog_screen.png"
 xdotool type --delay 60 "$(tr 'A-Z' 'a-z' <<<"$code")"
@@ -119,7 +119,7 @@ no_score_shown || fail "the restarted game shows a score"
 shoot restarted_wave_2
 
 step "a game with almost no shield, a few points, and its end"
-xdotool key --delay 150 alt+g r
+menu g r || fail "the Game menu did not open"
 wait_for dialog_open "Tibbon Restart Game" || fail "no restart dialog the second time"
 xdotool type --delay 60 "$("$screen_text" code-of 0 4)"
 xdotool key Return
@@ -155,7 +155,7 @@ read -r score wave name <<<"$(first_name)"
 echo "stored: score $score, wave $wave, name $name"
 
 step "the high-score screen"
-xdotool key --delay 150 alt+g h
+menu g h || fail "the Game menu did not open"
 row=$(printf '%ld  %-16s  (%ld)' "$score" "ZAVO CAT" "$wave")
 limit=5 wait_for shows centered 600 51000 FFFF00 "$row" || fail "row 0 is not '$row'"
 sleep 2.5  # all ten rows

@@ -64,7 +64,7 @@ sleep 0.5
 game_rss=$(rss_kb "$tibbon_pid")
 
 # --- Options, Window size, 500 through the keyboard ---------------------------------------------
-xdotool key --delay 150 alt+o w 5
+menu o w 5 || fail "the Options menu did not open"
 wait_for client_is 500x502 || fail "after Options, Window size, 500 the client area is $(client_size)"
 
 import -window root "$out/tibbon_e2e.png"
@@ -120,7 +120,7 @@ planet_shown() {
 new_game() {
   local attempt
   for attempt in 1 2 3; do
-    xdotool key --delay 300 alt+g n
+    menu g n || return 1
     local deadline=$(( $(now_ms) + 3000 ))
     until planet_shown; do
       (( $(now_ms) < deadline )) || break

@@ -32,3 +32,25 @@ pids+=($!)
 wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 wait_for xwininfo -root >/dev/null 2>&1 || fail "no X display at $DISPLAY"
+
+# Chooses a menu item through its mnemonics, as "menu g n" for Game, New: the item's letter goes
+# only once the menu is on the screen, since a loaded machine may open it late. Tries three times.
+visible_windows() { xdotool search --onlyvisible --class tibbon 2>/dev/null | wc -l; }
+menu() {
+  local bar=$1 attempt before
+  shift
+  for attempt in 1 2 3; do
+    before=$(visible_windows)
+    xdotool key "alt+$bar"
+    if limit=3 wait_for bash -c "(( \$(xdotool search --onlyvisible --class tibbon 2>/dev/null | wc -l) > $before ))"; then
+      local key
+      for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.3
+      done
+      return 0
+    fi
+    xdotool key Escape Escape
+  done
+  return 1
+}
