@@ -1,5 +1,4 @@
 // The "INCOMING WAVE" screen: the next wave's number and parameters, then play.
-#include <cstdio>
 #include <new>
 
 #include "core/game_thread.h"
@@ -15,8 +14,6 @@
 
 using screen::cyan;
 using screen::fullSize;
-using screen::halfSize;
-using screen::white;
 
 void incomingWaveState() {
   ++stateTick;
@@ -27,10 +24,7 @@ void incomingWaveState() {
     ++waveNumber;
     // Undoes any zoom of the introduction; the repaint it asks for redraws the whole world.
     resetViewTransform();
-    char number[16];
-    std::snprintf(number, sizeof number, "%lu",
-                  static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));
-    waveNumberText = new (std::nothrow) PlacedText(103, number, white, -650, -950, halfSize);
+    showWaveNumber();
     new (std::nothrow) BlinkingText(111, "INCOMING WAVE", cyan, 400, fullSize, 35);
     loadWaveParameters();
   } else if (stateTick == 66) {

@@ -53,8 +53,12 @@ void updateScoreDisplay() {
 }
 
 void advanceWaveNumber() {
-  deleteKeptObject(waveNumberText);
   ++waveNumber;
+  showWaveNumber();
+}
+
+void showWaveNumber() {
+  deleteKeptObject(waveNumberText);
   char text[16];
   // Shown as unsigned, as a 32-bit value.
   std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));

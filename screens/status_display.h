@@ -13,3 +13,5 @@ void createStatusLabels();
 void updateScoreDisplay();
 // Adds one to `waveNumber` and replaces the wave number's text.
 void advanceWaveNumber();
+// Replaces the wave number's text with the current `waveNumber`.
+void showWaveNumber();
