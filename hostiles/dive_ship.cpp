@@ -25,10 +25,7 @@ DiveShip::~DiveShip() { retire(); }
 
 void DiveShip::tick() {
   eraseIfDrawn();
-  exactX += velocityX;
-  exactY += velocityY;
-  x = wholeUnits(exactX);
-  y = wholeUnits(exactY);
+  moveBy(exactX, exactY, velocityX, velocityY);
   if (leaveIfOutsideField()) return;
   draw();
 }

@@ -45,10 +45,7 @@ void Hopper::tick() {
     --waitTicks;
   } else if (stepsLeft != 0) {
     eraseIfDrawn();
-    exactX += velocityX;
-    exactY += velocityY;
-    x = wholeUnits(exactX);
-    y = wholeUnits(exactY);
+    moveBy(exactX, exactY, velocityX, velocityY);
     --stepsLeft;
   } else {
     fireMissile(*this);

@@ -30,3 +30,10 @@ bool Hostile::leaveIfOutsideField() {
 }
 
 bool firingStateForShips() { return gameState == GameState::Playing || gameState == GameState::Title; }
+
+void Hostile::moveBy(int32_t& exactX, int32_t& exactY, int32_t velocityX, int32_t velocityY) {
+  exactX += velocityX;
+  exactY += velocityY;
+  x = wholeUnits(exactX);
+  y = wholeUnits(exactY);
+}

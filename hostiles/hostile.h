@@ -26,6 +26,10 @@ class Hostile : public GameObject {
     (void)new (std::nothrow) Burst(x, y);
   }
 
+  // One tick along the course: the 16.16 position moves by the velocity and the whole-unit
+  // position follows it, rounding toward minus infinity.
+  void moveBy(int32_t& exactX, int32_t& exactY, int32_t velocityX, int32_t velocityY);
+
   // Beyond the field the object is finished without a burst and without being drawn again.
   bool leaveIfOutsideField();
 };

@@ -27,10 +27,7 @@ Missile::~Missile() { retire(); }
 
 void Missile::tick() {
   eraseIfDrawn();
-  exactX += velocityX;
-  exactY += velocityY;
-  x = wholeUnits(exactX);
-  y = wholeUnits(exactY);
+  moveBy(exactX, exactY, velocityX, velocityY);
   if (leaveIfOutsideField()) return;
   draw();
 }

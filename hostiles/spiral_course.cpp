@@ -16,10 +16,7 @@ void SpiralHostile::spiralStep() {
   const Velocity v = velocityFromHeading(heading, speed);
   velocityX = v.x;
   velocityY = v.y;
-  exactX += velocityX;
-  exactY += velocityY;
-  x = wholeUnits(exactX);
-  y = wholeUnits(exactY);
+  moveBy(exactX, exactY, velocityX, velocityY);
 }
 
 void SpiralHostile::chooseSide(double size) { turnAngle = gameRandom(100) < 50 ? size : -size; }

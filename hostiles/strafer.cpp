@@ -37,10 +37,7 @@ Strafer::~Strafer() { retire(); }
 
 void Strafer::tick() {
   eraseIfDrawn();
-  exactX += velocityX;
-  exactY += velocityY;
-  x = wholeUnits(exactX);
-  y = wholeUnits(exactY);
+  moveBy(exactX, exactY, velocityX, velocityY);
   if (x > -firingBox && x < firingBox && y > -firingBox && y < firingBox) {
     // The draw is made inside the box only, whatever the state, so it shapes the sequence.
     const auto k = static_cast<int32_t>(gameRandom(1000));
