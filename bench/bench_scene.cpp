@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/resources.h"
+#include "render/shape_data.h"
 #include "tests/support/order_writer.h"
 
 namespace {
@@ -80,6 +81,7 @@ Matrix placedMatrix(double scale, double degrees, int32_t x, int32_t y) {
 const std::vector<BenchSegment>& benchSegments() {
   static const std::vector<BenchSegment> segments = [] {
     std::vector<BenchSegment> all;
+    registerShapeResources();
     for (auto [segment, resource] : librarySources) {
       auto data = findResource(resourceTypeShape, resource);
       all.push_back({segment, "shape " + std::to_string(segment), {data.begin(), data.end()}});

@@ -3,13 +3,13 @@
 
 #include <chrono>
 
-#include "core/blast.h"
-#include "core/game_object.h"
 #include "core/game_thread.h"
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
 #include "hostiles/wave_parameters.h"
 #include "tools/wave_scene.h"
+#include "world/blast.h"
+#include "world/game_object.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 
 #include <new>
 
-#include "core/game_object.h"
-#include "core/kept_objects.h"
-#include "core/planet.h"
-#include "core/shield.h"
-#include "core/starfield.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/error_report.h"
 #include "platform/surface.h"
 #include "render/view_transform.h"
-#include "screens/status_display.h"
-#include "screens/text_objects.h"
+#include "world/game_object.h"
+#include "world/kept_objects.h"
+#include "world/planet.h"
+#include "world/shield.h"
+#include "world/starfield.h"
+#include "world/status_display.h"
+#include "world/text_objects.h"
 
 bool paused = false;
 uint32_t restartResult = 0;
@@ -46,17 +46,6 @@ void startGame(int wave, int shield) {
   deleteKeptObject(waveNumberText);
   gameSurface().present();
   gameMutex.unlock();
-}
-
-bool stopGame() {
-  if (!lockWithin(gameMutex, startStopWaitMs)) {
-    reportError("Game not responding! Forcing termination.");
-    return false;
-  }
-  clearWorld();
-  gameSurface().present();
-  gameMutex.unlock();
-  return true;
 }
 
 void abandonGame(GameState screen) {

@@ -4,14 +4,13 @@
 #include <cstdint>
 
 #include "core/game_thread.h"
+#include "world/game_stop.h"
 
 extern bool paused;
 // What the restart dialog returned: check value in bits 31..16, wave in 15..8, shield in 7..0; 0: none.
 extern uint32_t restartResult;
 
 void startGame(int wave, int shield);
-// Clears the world under the mutex; false when the mutex was not had in time.
-bool stopGame();
 void abandonGame(GameState screen);
 void togglePause();
 void endPause();

@@ -1,23 +1,15 @@
-// The game thread's loop and tick, the game state and the holds on the game.
+// The game thread's loop and tick, and its start and end.
 #include "core/game_thread.h"
 
 #include <thread>
 
-#include "core/game_object.h"
 #include "platform/game_window.h"
 #include "platform/surface.h"
 #include "platform/tick_timer.h"
-
-GameState gameState = GameState::Title;
-int32_t stateTick = 0;
-
-GameMutex gameMutex;
-EventSem tickEvent;
-EventSem dialogDoneEvent;
+#include "world/game_object.h"
 
 std::atomic<bool> gameRunning{false};
 std::atomic<uint64_t> gameThreadId{0};
-std::atomic<int> holdCount{0};
 
 namespace {
 
@@ -25,21 +17,6 @@ std::thread gameThread;
 TickTimer tickTimer;
 
 }  // namespace
-
-void enterState(GameState state) {
-  gameState = state;
-  stateTick = 0;
-}
-
-bool holdGame() {
-  if (holdCount == 0 && !lockWithin(gameMutex, 1000)) return false;
-  ++holdCount;
-  return true;
-}
-
-void releaseGame() {
-  if (holdCount > 0 && --holdCount == 0) gameMutex.unlock();
-}
 
 void runGameTick() {
   std::lock_guard guard(gameMutex);

@@ -19,3 +19,5 @@ constexpr HelpPage pageTable[] = {
 }  // namespace
 
 std::span<const HelpPage> helpPages() { return std::span(pageTable).first(std::size(pageTable) - 1); }
+
+void registerHelpResources() { registerResources(helpResources()); }

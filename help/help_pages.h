@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "platform/resources.h"
+
 struct HelpPage {
   int resourceId;       // 0 ends the table
   const char* tabText;  // null: a further page of the topic above
@@ -11,3 +13,8 @@ struct HelpPage {
 
 // The rows of the table without its end row.
 std::span<const HelpPage> helpPages();
+
+// The pages' texts: the resources of type 256, made from the text files under resources/help/.
+std::span<const ResourceEntry> helpResources();
+// Makes the pages visible to findResource; loading a page does it first.
+void registerHelpResources();

@@ -1,6 +1,7 @@
 // Reading the help pages: the page's stored layout and code page 437.
 #include "help/help_text.h"
 
+#include "help/help_pages.h"
 #include "platform/error_report.h"
 #include "platform/resources.h"
 
@@ -52,6 +53,7 @@ QString helpTextFromBytes(std::span<const uint8_t> bytes) {
 }
 
 std::optional<QString> loadHelpText(int resourceId) {
+  registerHelpResources();
   const std::span<const uint8_t> page = findResource(resourceTypeHelp, resourceId);
   if (page.empty()) {
     reportError("Error loading resource.");

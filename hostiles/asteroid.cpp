@@ -4,7 +4,7 @@
 #include "hostiles/course.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "screens/spark_burst.h"
+#include "world/spark_burst.h"
 
 Asteroid::Asteroid(int32_t x, int32_t y)
     : SpiralHostile(segmentOf(ShapeId::Asteroid), x, y, 40, toughnessLevel + 10, 10) {

@@ -4,7 +4,7 @@
 #include "hostiles/course.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "screens/spark_burst.h"
+#include "world/spark_burst.h"
 
 DiveShip::DiveShip(int32_t x, int32_t y)
     : Hostile(segmentOf(ShapeId::Dart), x, y, 20, toughnessLevel / 2, 1),

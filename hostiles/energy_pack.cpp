@@ -1,14 +1,14 @@
 // The energy pack's widening drift, and its gift to the shield when it is destroyed.
 #include "hostiles/energy_pack.h"
 
-#include "core/kept_objects.h"
-#include "core/shield.h"
 #include "hostiles/course.h"
 #include "hostiles/sounds.h"
 #include "render/shape_library.h"
-#include "screens/spark_burst.h"
-#include "screens/status_display.h"
-#include "screens/text_objects.h"
+#include "world/kept_objects.h"
+#include "world/shield.h"
+#include "world/spark_burst.h"
+#include "world/status_display.h"
+#include "world/text_objects.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Drawing and field rules shared by the hostile kinds.
 #include "hostiles/hostile.h"
 
-#include "core/game_thread.h"
 #include "hostiles/course.h"
+#include "world/game_state.h"
 
 void Hostile::drawTurned(int32_t rotation) {
   if (!drawn) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <new>
 
-#include "core/game_object.h"
+#include "world/game_object.h"
 
 class Hostile : public GameObject {
  protected:

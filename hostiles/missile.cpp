@@ -1,14 +1,14 @@
 // The missile: a straight flight at the planet from where it was fired, not counted as launched.
 #include "hostiles/missile.h"
 
-#include "core/game_object.h"
 #include "hostiles/course.h"
 #include "hostiles/sounds.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "render/shape_library.h"
-#include "screens/spark_burst.h"
+#include "world/game_object.h"
+#include "world/spark_burst.h"
 
 Missile::Missile(int32_t x, int32_t y)
     : Hostile(segmentOf(ShapeId::Asterisk), x, y, 20, toughnessLevel / 49, 1),

@@ -1,12 +1,12 @@
 // The orbiter's approach, its reversal into orbit, and its firing while it circles.
 #include "hostiles/orbiter.h"
 
-#include "core/game_thread.h"
 #include "hostiles/course.h"
 #include "hostiles/missile.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "screens/spark_burst.h"
+#include "world/game_state.h"
+#include "world/spark_burst.h"
 
 namespace {
 

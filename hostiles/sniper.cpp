@@ -7,7 +7,7 @@
 #include "hostiles/missile.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "screens/spark_burst.h"
+#include "world/spark_burst.h"
 
 namespace {
 

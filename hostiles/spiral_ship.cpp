@@ -4,7 +4,7 @@
 #include "hostiles/course.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "screens/spark_burst.h"
+#include "world/spark_burst.h"
 
 SpiralShip::SpiralShip(int32_t x, int32_t y)
     : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), x, y, 20, toughnessLevel / 10,

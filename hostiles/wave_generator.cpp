@@ -4,8 +4,6 @@
 #include <cmath>
 #include <new>
 
-#include "core/game_object.h"
-#include "core/game_thread.h"
 #include "hostiles/asteroid.h"
 #include "hostiles/course.h"
 #include "hostiles/dive_ship.h"
@@ -18,7 +16,9 @@
 #include "hostiles/strafer.h"
 #include "hostiles/swoop_ship.h"
 #include "hostiles/wave_parameters.h"
-#include "screens/status_display.h"
+#include "world/game_object.h"
+#include "world/game_state.h"
+#include "world/status_display.h"
 
 Point launchPoint(int32_t degrees) {
   // 6.2832 rather than 2π: the half turn lands at (-1499, 0), and every course starts from here.

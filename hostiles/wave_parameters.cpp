@@ -2,7 +2,7 @@
 #include "hostiles/wave_parameters.h"
 
 #include "hostiles/wave_table.h"
-#include "screens/status_display.h"
+#include "world/status_display.h"
 
 int32_t waveDurationTicks = 0;
 int32_t speedLevel = 0;

@@ -1,9 +1,7 @@
-// Private messages that game code posts to the game window, and the ids of the menu items it touches.
+// Private messages that game code posts to the game window.
 #pragma once
 
 inline constexpr int WM_USER = 0x1000;
 inline constexpr int WM_PLAYSOUND = WM_USER + 1;      // parameter: the sound id
 inline constexpr int WM_HIGHSCORENAME = WM_USER + 2;  // no parameter
 inline constexpr int WM_SHOWHELP = WM_USER + 3;       // no parameter
-
-inline constexpr int menuPause = 206;

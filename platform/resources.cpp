@@ -1,10 +1,28 @@
-// Looks resources up across the sections of the program's resource table.
+// The registered sections of the program's resource table and the lookup across them.
 #include "platform/resources.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+std::mutex sectionsLock;
+std::vector<std::span<const ResourceEntry>> sections;
+
+}  // namespace
+
+void registerResources(std::span<const ResourceEntry> section) {
+  std::lock_guard guard(sectionsLock);
+  const bool known = std::any_of(sections.begin(), sections.end(), [&](std::span<const ResourceEntry> s) {
+    return s.data() == section.data();
+  });
+  if (!known) sections.push_back(section);
+}
 
 std::span<const uint8_t> findResource(int type, int id) {
-  for (auto section : {shapeResources(), soundResources(), helpResources()}) {
+  std::lock_guard guard(sectionsLock);
+  for (auto section : sections) {
     for (const ResourceEntry& entry : section) {
       if (entry.type == type && entry.id == id) return entry.data;
     }

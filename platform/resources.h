@@ -17,7 +17,7 @@ struct ResourceEntry {
 // Empty when the program holds no such resource.
 std::span<const uint8_t> findResource(int type, int id);
 
-// The sections of the resource table, each defined beside its data.
-std::span<const ResourceEntry> shapeResources();
-std::span<const ResourceEntry> soundResources();
-std::span<const ResourceEntry> helpResources();
+// Adds a section to the table that findResource searches. The layer that owns a section (shapes,
+// sounds, help pages) registers it before it first looks one of them up, so this layer needs to
+// know none of them; a section registered again is kept once.
+void registerResources(std::span<const ResourceEntry> section);

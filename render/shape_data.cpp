@@ -1,5 +1,6 @@
 // The shape library's drawing-order streams (resource type 257), one figure per shape.
-#include "platform/resources.h"
+#include "render/shape_data.h"
+
 #include "render/order_builder.h"
 
 namespace {
@@ -191,3 +192,5 @@ constexpr ResourceEntry shapeTable[] = {
 }  // namespace
 
 std::span<const ResourceEntry> shapeResources() { return shapeTable; }
+
+void registerShapeResources() { registerResources(shapeTable); }

@@ -1,10 +1,10 @@
 // Building and deleting the shape library's segments on the game surface.
 #include "render/shape_library.h"
 
-#include "core/game_object.h"
 #include "platform/error_report.h"
 #include "platform/resources.h"
 #include "platform/surface.h"
+#include "render/shape_data.h"
 
 bool shapesBuilt = false;
 
@@ -50,25 +50,24 @@ void closeShapeSegment() {
   if (!gameSurface().closeSegment()) reportPmError("GpiCloseSegment");
 }
 
-int32_t randomCoordinate() { return static_cast<int32_t>(gameRandom(1999)) - 999; }
-
 }  // namespace
 
 void loadShapeResource(int32_t segmentId, int resourceId) {
+  registerShapeResources();
   if (!openShapeSegment(segmentId)) return;
   gameSurface().putData(findResource(resourceTypeShape, resourceId));
   closeShapeSegment();
 }
 
-void buildSparksLargeShape() {
+void buildSparksLargeShape(RandomSource random) {
   if (!openShapeSegment(segmentOf(ShapeId::SparksLarge))) return;
   Surface& surface = gameSurface();
   surface.setMix(mixXor);
   surface.setBackMix(backMixLeaveAlone);
   for (int i = 0; i < sparksLargeDots; ++i) {
     // x is drawn before y: the pattern depends on the order of the two calls.
-    int32_t x = randomCoordinate();
-    int32_t y = randomCoordinate();
+    int32_t x = static_cast<int32_t>(random(1999)) - 999;
+    int32_t y = static_cast<int32_t>(random(1999)) - 999;
     surface.move({x, y});
     surface.line({x, y});
   }
@@ -77,10 +76,10 @@ void buildSparksLargeShape() {
 
 void deleteShape(int32_t segmentId) { gameSurface().deleteSegment(segmentId); }
 
-void buildShapeLibrary() {
+void buildShapeLibrary(RandomSource random) {
   for (const ShapeSource& step : buildOrder) {
     if (step.segment == ShapeId::SparksLarge) {
-      buildSparksLargeShape();
+      buildSparksLargeShape(random);
     } else {
       loadShapeResource(segmentOf(step.segment), step.resourceId);
     }

@@ -40,15 +40,19 @@ struct ShapeSource {
 
 extern bool shapesBuilt;
 
+// A value in [0, n) from the game's random generator. The generator belongs to the world above
+// this layer, so the shape builder is handed it.
+using RandomSource = uint32_t (*)(uint32_t n);
+
 // Opens segment `segmentId`, appends the stored stream of shape resource `resourceId` as it
 // stands, and closes the segment.
 void loadShapeResource(int32_t segmentId, int resourceId);
-// Segment 6: fifty dots at random in the square from -999 to 999, drawn from gameRandom.
-void buildSparksLargeShape();
+// Segment 6: fifty dots at random in the square from -999 to 999, drawn from `random`.
+void buildSparksLargeShape(RandomSource random);
 void deleteShape(int32_t segmentId);
 
 // Builds every library segment in the start-up order, then sets shapesBuilt.
-void buildShapeLibrary();
+void buildShapeLibrary(RandomSource random);
 // Deletes the library segments in the shutdown order, if they were built.
 void deleteShapeLibrary();
 

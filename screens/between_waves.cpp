@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <new>
 
-#include "core/game_thread.h"
 #include "screens/escaping_ship.h"
 #include "screens/screen_style.h"
-#include "screens/status_display.h"
-#include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+#include "world/game_state.h"
+#include "world/status_display.h"
+#include "world/text_objects.h"
 
 using screen::cyan;
 using screen::halfSize;

@@ -1,11 +1,11 @@
 // The player's click on the planet that takes the restart code away.
 #include <mutex>
 
-#include "core/game_thread.h"
-#include "core/kept_objects.h"
 #include "platform/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
+#include "world/game_sync.h"
+#include "world/kept_objects.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/game_object.h"
+#include "world/game_object.h"
 
 class EscapingShip final : public GameObject {
  public:

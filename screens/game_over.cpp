@@ -1,13 +1,14 @@
 // The "GAME OVER" screen: the remaining hostiles go one per tick, and a high score is entered.
 #include <new>
 
-#include "core/game_thread.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "screens/high_scores.h"
+#include "screens/menu_items.h"
 #include "screens/screen_style.h"
-#include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+#include "world/game_state.h"
+#include "world/text_objects.h"
 
 using screen::fullSize;
 using screen::lightRed;

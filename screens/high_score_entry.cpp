@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/game_thread.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
-#include "platform/profile_store.h"
 #include "screens/high_scores.h"
-#include "screens/status_display.h"
+#include "screens/profile_store.h"
+#include "world/game_sync.h"
+#include "world/status_display.h"
 
 char enteredName[playerNameLength + 1] = {};
 

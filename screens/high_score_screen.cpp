@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <new>
 
-#include "core/game_control.h"
-#include "core/game_thread.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "screens/high_scores.h"
 #include "screens/screen_sounds.h"
-#include "screens/spark_burst.h"
-#include "screens/text_objects.h"
+#include "world/game_state.h"
+#include "world/game_stop.h"
+#include "world/spark_burst.h"
+#include "world/text_objects.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // The "INCOMING WAVE" screen: the next wave's number and parameters, then play.
 #include <new>
 
-#include "core/game_thread.h"
-#include "core/kept_objects.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "render/view_transform.h"
+#include "screens/menu_items.h"
 #include "screens/screen_style.h"
-#include "screens/status_display.h"
-#include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+#include "world/game_state.h"
+#include "world/kept_objects.h"
+#include "world/status_display.h"
+#include "world/text_objects.h"
 
 using screen::cyan;
 using screen::fullSize;

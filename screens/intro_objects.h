@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/game_object.h"
+#include "world/game_object.h"
 
 // How a picture is drawn: its shape, its scale on both axes, and its colour where the shape takes
 // the drawing object's colour.

@@ -2,19 +2,19 @@
 #include <algorithm>
 #include <new>
 
-#include "core/game_object.h"
-#include "core/game_thread.h"
-#include "core/kept_objects.h"
-#include "core/planet.h"
-#include "core/shield.h"
 #include "hostiles/dive_ship.h"
 #include "hostiles/wave_parameters.h"
 #include "render/view_transform.h"
 #include "screens/intro_lines.h"
 #include "screens/intro_objects.h"
 #include "screens/intro_story.h"
-#include "screens/status_display.h"
-#include "screens/text_objects.h"
+#include "world/game_object.h"
+#include "world/game_state.h"
+#include "world/kept_objects.h"
+#include "world/planet.h"
+#include "world/shield.h"
+#include "world/status_display.h"
+#include "world/text_objects.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <new>
 
-#include "core/game_object.h"
-#include "core/game_thread.h"
 #include "screens/intro_objects.h"
+#include "world/game_object.h"
+#include "world/game_state.h"
 
 GameObject* introPlanet = nullptr;
 GameObject* introNeighbour = nullptr;

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/game_object.h"
 #include "screens/screen_script.h"
+#include "world/game_object.h"
 
 // The state function of `Intro`, run by the game thread once per tick while it holds `gameMutex`.
 void introTick();

@@ -1,7 +1,7 @@
 // The high-score name entry's character filter.
 #include "screens/name_filter.h"
 
-#include "screens/stroke_font.h"
+#include "world/stroke_font.h"
 
 int nameCharFilter(uint32_t character) {
   // Upper-casing is plain ASCII: every character the font draws is ASCII.

@@ -1,7 +1,7 @@
 // Running a screen script.
 #include "screens/screen_script.h"
 
-#include "core/game_thread.h"
+#include "world/game_state.h"
 
 void runScreenScript(ScreenScript script) {
   for (const ScreenScriptEntry* entry = script; entry->action; ++entry) {

@@ -6,9 +6,6 @@
 #include <iterator>
 #include <new>
 
-#include "core/game_control.h"
-#include "core/game_object.h"
-#include "core/game_thread.h"
 #include "hostiles/dive_ship.h"
 #include "hostiles/sniper.h"
 #include "hostiles/strafer.h"
@@ -17,8 +14,12 @@
 #include "platform/fixed_point.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
+#include "screens/menu_items.h"
 #include "screens/screen_sounds.h"
-#include "screens/text_objects.h"
+#include "world/game_object.h"
+#include "world/game_state.h"
+#include "world/game_stop.h"
+#include "world/text_objects.h"
 
 namespace {
 

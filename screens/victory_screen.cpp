@@ -1,13 +1,13 @@
 // The closing screen after the last wave.
 #include <new>
 
-#include "core/game_thread.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "screens/screen_sounds.h"
 #include "screens/screen_style.h"
-#include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+#include "world/game_state.h"
+#include "world/text_objects.h"
 
 using screen::cyan;
 using screen::fullSize;

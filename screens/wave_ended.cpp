@@ -2,16 +2,17 @@
 #include <cstdio>
 #include <new>
 
-#include "core/game_thread.h"
-#include "core/kept_objects.h"
-#include "core/shield.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
+#include "screens/menu_items.h"
 #include "screens/restart_code.h"
 #include "screens/screen_style.h"
-#include "screens/status_display.h"
-#include "screens/text_objects.h"
 #include "screens/wave_flow.h"
+#include "world/game_state.h"
+#include "world/kept_objects.h"
+#include "world/shield.h"
+#include "world/status_display.h"
+#include "world/text_objects.h"
 
 using screen::cyan;
 using screen::fullSize;

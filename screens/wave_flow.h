@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_object.h"
 #include "screens/screen_script.h"
+#include "world/game_object.h"
 
 void incomingWaveState();
 void waveEndedState();

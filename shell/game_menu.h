@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "screens/menu_items.h"
+
 class QAction;
 class QMenuBar;
 
@@ -20,7 +22,7 @@ inline constexpr int windowSize = 230;
 inline constexpr int defaultSize = 211;
 inline constexpr int size400 = 234;  // 234 to 239: 400 to 900, the size being the id mod 10
 inline constexpr int size900 = 239;
-inline constexpr int pause = 206;
+inline constexpr int pause = menuPause;
 inline constexpr int help = 204;
 }  // namespace menu
 

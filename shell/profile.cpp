@@ -14,8 +14,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/profile_store.h"
 #include "platform/settings.h"
+#include "screens/profile_store.h"
 
 std::array<uint8_t, highScoreRecordSize> highScoreRecord{};
 std::string profilePath;

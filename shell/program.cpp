@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "core/game_control.h"
-#include "core/game_object.h"
 #include "core/game_thread.h"
 #include "help/help_window.h"
 #include "platform/error_report.h"
@@ -27,6 +26,7 @@
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"
 #include "sound/sound_device.h"
+#include "world/game_object.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ bool startUp() {
   openSoundDevice();
   updateWindowSizeMenu();
   randomSeed = seedFromHandles();
-  buildShapeLibrary();
+  buildShapeLibrary(gameRandom);
   dialogDoneEvent.reset();
   tickEvent.reset();
   if (!startGameThread()) {

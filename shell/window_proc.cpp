@@ -5,11 +5,9 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
-#include "core/blast.h"
 #include "core/game_control.h"
-#include "core/game_object.h"
 #include "core/game_thread.h"
-#include "core/kept_objects.h"
+#include "help/help_window.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
@@ -22,10 +20,12 @@
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/qt_game_window.h"
+#include "shell/sound_command.h"
 #include "shell/window_sizing.h"
 #include "sound/sound_device.h"
-#include "sound/sound_dialog.h"
-#include "help/help_window.h"
+#include "world/blast.h"
+#include "world/game_object.h"
+#include "world/kept_objects.h"
 
 bool selectionHold = false;
 bool minimiseHold = false;

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/sound_id.h"
+#include "sound/sound_resources.h"
 #include "sound/speaker_beeps.h"
 #include "sound/wave_file.h"
 
@@ -96,6 +96,7 @@ void play(Source source, int soundId) {
 int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100; }
 
 bool openSoundDevice() {
+  registerSoundResources();
   closeSoundDevice();
   if (settings.soundFlags & soundOffFlag) return true;
   if (!startAudio()) return true;

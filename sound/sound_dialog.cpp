@@ -11,8 +11,6 @@
 #include <QSlider>
 #include <QStyle>
 
-#include "core/game_thread.h"
-#include "shell/modal_run.h"
 #include "sound/dialog_units.h"
 #include "sound/sound_device.h"
 
@@ -129,20 +127,4 @@ void SoundDialog::store(Settings& to) const {
   else
     to.soundFlags |= soundOffFlag;
   to.volume = static_cast<uint8_t>(volumeOf(sliderPosition()));
-}
-
-bool runSoundDialog(QWidget* owner) {
-  // The game stands still while the dialog is open; a game that cannot be had in time does not
-  // keep the dialog from opening.
-  const bool held = lockWithin(gameMutex, 3000);
-  bool done = false;
-  {
-    SoundDialog dialog(settings, owner);
-    dialog.setWindowModality(Qt::WindowModal);
-    done = execModal(dialog) == QDialog::Accepted;
-    if (done) dialog.store(settings);
-  }
-  if (held) gameMutex.unlock();
-  openSoundDevice();
-  return done;
 }

@@ -1,6 +1,6 @@
 # Fails when a file of the plain game folders includes a Qt or SDL header.
 set(offenders "")
-foreach(dir core hostiles screens render)
+foreach(dir platform render world hostiles screens core)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(f ${files})
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|SDL)")

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_object.h"
 #include "core/game_thread.h"
 #include "platform/game_window.h"
 #include "platform/settings.h"
@@ -13,6 +12,7 @@
 #include "render/shape_library.h"
 #include "render/view_transform.h"
 #include "tools/png_writer.h"
+#include "world/game_object.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   resetViewTransform();
   surface.fillBlack();
   randomSeed = seed;
-  buildShapeLibrary();
+  buildShapeLibrary(gameRandom);
 
   int failures = 0;
   for (std::size_t first = 0; first < shots.size();) {

@@ -6,6 +6,7 @@
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "tools/png_writer.h"
+#include "world/game_object.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   view.m31 = view.m32 = 50 * n;
   surface.setViewMatrix(view);
   surface.fillBlack();
-  buildShapeLibrary();
+  buildShapeLibrary(gameRandom);
 
   int cell = 0;
   for (const CellLook& look : looks) {

@@ -5,17 +5,17 @@
 #include <new>
 #include <string>
 
-#include "core/blast.h"
 #include "core/game_control.h"
-#include "core/game_object.h"
 #include "core/game_thread.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "render/view_transform.h"
-#include "screens/spark_burst.h"
-#include "screens/text_objects.h"
 #include "tools/png_writer.h"
+#include "world/blast.h"
+#include "world/game_object.h"
+#include "world/spark_burst.h"
+#include "world/text_objects.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   resetViewTransform();
   surface.fillBlack();
   randomSeed = 0x7155;
-  buildShapeLibrary();
+  buildShapeLibrary(gameRandom);
 
   if (scene == "font") {
     renderFont();

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_object.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
 #include "render/view_transform.h"
 #include "screens/restart_code.h"
-#include "screens/text_objects.h"
+#include "world/game_object.h"
+#include "world/text_objects.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/game_object.h"
 #include "core/game_thread.h"
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
 #include "platform/surface.h"
-#include "screens/status_display.h"
 #include "tools/png_writer.h"
 #include "tools/wave_scene.h"
+#include "world/game_object.h"
+#include "world/status_display.h"
 
 namespace {
 

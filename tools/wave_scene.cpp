@@ -4,25 +4,25 @@
 #include <cmath>
 #include <limits>
 
-#include "core/blast.h"
-#include "core/game_object.h"
 #include "core/game_thread.h"
-#include "core/kept_objects.h"
-#include "core/planet.h"
-#include "core/shield.h"
-#include "core/starfield.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "render/view_transform.h"
-#include "screens/status_display.h"
+#include "world/blast.h"
+#include "world/game_object.h"
+#include "world/kept_objects.h"
+#include "world/planet.h"
+#include "world/shield.h"
+#include "world/starfield.h"
+#include "world/status_display.h"
 
 void prepareSurface(int windowSize) {
   Surface& surface = gameSurface();
   surface.resize(100 * windowSize, 100 * windowSize + 2);
   surface.setViewMatrix(viewTransformFor(windowSize));
   surface.fillBlack();
-  if (!shapesBuilt) buildShapeLibrary();
+  if (!shapesBuilt) buildShapeLibrary(gameRandom);
 }
 
 void startWaveScene(int wave, uint32_t seed) {

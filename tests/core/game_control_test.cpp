@@ -7,12 +7,12 @@
 #include <thread>
 #include <typeinfo>
 
-#include "core/kept_objects.h"
-#include "core/planet.h"
-#include "core/shield.h"
-#include "core/starfield.h"
 #include "hostiles/wave_parameters.h"
 #include "tests/support/world_fixture.h"
+#include "world/kept_objects.h"
+#include "world/planet.h"
+#include "world/shield.h"
+#include "world/starfield.h"
 
 namespace {
 

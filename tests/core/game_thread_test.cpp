@@ -1,13 +1,14 @@
 // The game thread: dropped late ticks, counted holds and the tick event hand-off.
+#include "core/game_thread.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include "core/game_object.h"
-#include "core/game_thread.h"
 #include "platform/tick_timer.h"
+#include "world/game_object.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 
 namespace {
 
+const bool resourcesRegistered = (registerHelpResources(), true);
+
 QString fromBytes(const std::string& bytes) {
   return helpTextFromBytes({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
 }

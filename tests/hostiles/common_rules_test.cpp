@@ -2,10 +2,10 @@
 #include <string>
 
 #include "hostiles/course.h"
-#include "screens/spark_burst.h"
-#include "screens/text_objects.h"
 #include "tests/hostiles/hostile_fixture.h"
 #include "tests/hostiles/make_hostile.h"
+#include "world/spark_burst.h"
+#include "world/text_objects.h"
 
 namespace {
 

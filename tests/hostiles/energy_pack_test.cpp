@@ -2,13 +2,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/blast.h"
-#include "core/kept_objects.h"
-#include "core/shield.h"
-#include "screens/spark_burst.h"
-#include "screens/text_objects.h"
 #include "tests/hostiles/hostile_fixture.h"
 #include "tests/hostiles/make_hostile.h"
+#include "world/blast.h"
+#include "world/kept_objects.h"
+#include "world/shield.h"
+#include "world/spark_burst.h"
+#include "world/text_objects.h"
 
 namespace {
 

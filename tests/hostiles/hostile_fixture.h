@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game_object.h"
 #include "core/game_thread.h"
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/messages.h"
-#include "screens/status_display.h"
 #include "tests/support/recording_window.h"
+#include "world/game_object.h"
+#include "world/status_display.h"
 
 // What the next draws will be, without taking them.
 inline std::vector<uint32_t> peekRandom(std::initializer_list<uint32_t> ranges) {

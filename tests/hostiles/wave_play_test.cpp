@@ -3,17 +3,17 @@
 #include <limits>
 #include <string>
 
-#include "core/blast.h"
-#include "core/kept_objects.h"
-#include "core/planet.h"
-#include "core/shield.h"
-#include "core/starfield.h"
 #include "hostiles/missile.h"
 #include "hostiles/wave_generator.h"
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "render/view_transform.h"
 #include "tests/hostiles/hostile_fixture.h"
+#include "world/blast.h"
+#include "world/kept_objects.h"
+#include "world/planet.h"
+#include "world/shield.h"
+#include "world/starfield.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
     surface.resize(900, 902);
     surface.setViewMatrix(viewTransformFor(9));
     surface.fillBlack();
-    if (!shapesBuilt) buildShapeLibrary();
+    if (!shapesBuilt) buildShapeLibrary(gameRandom);
     repaintPending = false;
   }
   void TearDown() override {

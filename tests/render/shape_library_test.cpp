@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_object.h"
 #include "platform/fixed_point.h"
 #include "platform/resources.h"
 #include "platform/surface.h"
 #include "render/view_transform.h"
 #include "tests/support/recording_window.h"
+#include "world/game_object.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ class ShapeLibrary : public ::testing::Test {
     gameSurface().resize(900, 902);
     gameSurface().setViewMatrix(viewTransformFor(9));
     randomSeed = 12345;
-    buildShapeLibrary();
+    buildShapeLibrary(gameRandom);
   }
   void TearDown() override {
     deleteShapeLibrary();
@@ -146,7 +146,7 @@ TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
   deleteShapeLibrary();
   const int strayOpen = 197;
   ASSERT_TRUE(gameSurface().openSegment(strayOpen));
-  buildShapeLibrary();
+  buildShapeLibrary(gameRandom);
   ASSERT_TRUE(gameSurface().closeSegment());
 
   EXPECT_TRUE(shapesBuilt);
@@ -341,14 +341,14 @@ TEST_F(ShapeLibrary, LargeSparksAreFiftyDotsDrawnFromTheSeed) {
   }
 
   randomSeed = 777;
-  buildSparksLargeShape();
+  buildSparksLargeShape(gameRandom);
   const uint32_t seedAfter = randomSeed;
   EXPECT_EQ(litLargeSparks(), expected);
   expectedLargeSparks(777);
   EXPECT_EQ(seedAfter, randomSeed) << "segment 6 draws exactly a hundred random numbers";
 
   randomSeed = 778;
-  buildSparksLargeShape();
+  buildSparksLargeShape(gameRandom);
   EXPECT_NE(litLargeSparks(), expected);
 }
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "render/shape_data.h"
 
 namespace {
+
+const bool shapesRegistered = (registerShapeResources(), true);
 
 struct StoredShape {
   int resourceId;

@@ -8,9 +8,9 @@
 #include <future>
 #include <thread>
 
-#include "screens/spark_burst.h"
-#include "screens/text_objects.h"
 #include "tests/screens/screen_fixture.h"
+#include "world/spark_burst.h"
+#include "world/text_objects.h"
 
 namespace {
 

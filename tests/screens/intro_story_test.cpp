@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "core/game_control.h"
-#include "core/planet.h"
-#include "core/shield.h"
 #include "hostiles/dive_ship.h"
 #include "hostiles/wave_parameters.h"
 #include "screens/intro_lines.h"
 #include "screens/intro_objects.h"
-#include "screens/stroke_font.h"
-#include "screens/text_objects.h"
 #include "tests/screens/attract_fixture.h"
+#include "world/planet.h"
+#include "world/shield.h"
+#include "world/stroke_font.h"
+#include "world/text_objects.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "core/blast.h"
 #include "core/game_control.h"
 #include "screens/wave_flow.h"
 #include "tests/support/world_fixture.h"
+#include "world/blast.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "screens/restart_game.h"
+#include "core/restart_game.h"
 #include "tests/support/recording_window.h"
 
 namespace {

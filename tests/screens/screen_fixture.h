@@ -7,19 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "core/game_object.h"
 #include "core/game_thread.h"
-#include "core/kept_objects.h"
 #include "platform/messages.h"
-#include "platform/profile_store.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
 #include "screens/high_scores.h"
-#include "screens/status_display.h"
+#include "screens/menu_items.h"
+#include "screens/profile_store.h"
 #include "tests/support/recording_window.h"
+#include "world/game_object.h"
+#include "world/kept_objects.h"
+#include "world/status_display.h"
 
 // Records like RecordingWindow and plays the user-interface side of the name dialog at once.
 class AnsweringWindow final : public GameWindow {
@@ -58,7 +59,7 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     settings.windowSize = 5;
     gameSurface().resize(500, 502);
-    if (!shapesBuilt) buildShapeLibrary();
+    if (!shapesBuilt) buildShapeLibrary(gameRandom);
     resetViewTransform();
     clearWorld();
     randomSeed = 0x5EED;

@@ -17,9 +17,9 @@
 #include "hostiles/strafer.h"
 #include "hostiles/swoop_ship.h"
 #include "hostiles/wave_parameters.h"
-#include "screens/stroke_font.h"
-#include "screens/text_objects.h"
 #include "tests/screens/attract_fixture.h"
+#include "world/stroke_font.h"
+#include "world/text_objects.h"
 
 namespace {
 

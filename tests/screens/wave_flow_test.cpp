@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "core/game_control.h"
-#include "core/shield.h"
+#include "core/restart_game.h"
 #include "hostiles/wave_parameters.h"
 #include "hostiles/wave_table.h"
 #include "screens/escaping_ship.h"
 #include "screens/restart_code.h"
-#include "screens/restart_game.h"
-#include "screens/text_objects.h"
 #include "tests/screens/screen_fixture.h"
+#include "world/shield.h"
+#include "world/text_objects.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QTest>
 
-#include "core/kept_objects.h"
 #include "platform/settings.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "tests/shell/shell_fixture.h"
+#include "world/kept_objects.h"
 
 namespace {
 

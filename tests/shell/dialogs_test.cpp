@@ -10,18 +10,18 @@
 
 #include "core/game_control.h"
 #include "core/game_thread.h"
-#include "core/kept_objects.h"
-#include "core/shield.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "screens/high_scores.h"
 #include "screens/restart_code.h"
-#include "screens/status_display.h"
 #include "shell/game_menu.h"
 #include "shell/name_dialog.h"
 #include "shell/restart_dialog.h"
 #include "tests/shell/dialog_driver.h"
 #include "tests/shell/shell_fixture.h"
+#include "world/kept_objects.h"
+#include "world/shield.h"
+#include "world/status_display.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "platform/profile_store.h"
 #include "screens/high_score_table.h"
+#include "screens/profile_store.h"
 #include "shell/profile.h"
 #include "tests/shell/shell_fixture.h"
 

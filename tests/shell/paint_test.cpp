@@ -2,10 +2,10 @@
 // for a full repaint.
 #include <QCoreApplication>
 
-#include "core/game_object.h"
 #include "core/game_thread.h"
 #include "platform/game_window.h"
 #include "tests/shell/shell_fixture.h"
+#include "world/game_object.h"
 
 namespace {
 

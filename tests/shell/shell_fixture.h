@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_object.h"
+#include "world/game_object.h"
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "sound/sound_resources.h"
 #include "sound/speaker_beeps.h"
 #include "sound/wave_file.h"
 #include "sound_fixture.h"
 
 namespace {
+
+const bool resourcesRegistered = (registerSoundResources(), true);
 
 bool mixerOpen() {
   int rate = 0, channels = 0;

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/game_thread.h"
+#include "shell/sound_command.h"
 #include "sound_fixture.h"
 
 namespace {

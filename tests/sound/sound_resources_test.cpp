@@ -1,5 +1,7 @@
 // The seven stored sounds: complete RIFF WAVE files of the right format and length, with the
 // character each one is meant to have.
+#include "sound/sound_resources.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include "sound/wave_file.h"
 
 namespace {
+
+const bool resourcesRegistered = (registerSoundResources(), true);
 
 uint32_t le(std::span<const uint8_t> bytes, size_t at, int size) {
   uint32_t value = 0;

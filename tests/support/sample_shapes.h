@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "render/shape_data.h"
 #include "tests/support/order_writer.h"
 
 struct SampleShape {
@@ -91,6 +92,7 @@ inline std::vector<SampleShape> handMadeShapes() {
 // The streams of the shape library (resource type 257, ids 1000 to 1019) that the program holds;
 // the hand-made ones while it holds none.
 inline std::vector<SampleShape> shapeMix() {
+  registerShapeResources();
   std::vector<SampleShape> shapes;
   for (int id = 1000; id <= 1019; ++id) {
     auto data = findResource(resourceTypeShape, id);

@@ -7,17 +7,17 @@
 #include <array>
 #include <cstdint>
 
-#include "core/blast.h"
 #include "core/game_control.h"
-#include "core/game_object.h"
 #include "core/game_thread.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "render/view_transform.h"
-#include "screens/status_display.h"
-#include "screens/text_objects.h"
 #include "tests/support/recording_window.h"
+#include "world/blast.h"
+#include "world/game_object.h"
+#include "world/status_display.h"
+#include "world/text_objects.h"
 
 class WorldTest : public ::testing::Test {
  protected:
@@ -26,7 +26,7 @@ class WorldTest : public ::testing::Test {
     // Each test decides what the states do; the world's own objects are what is under test.
     std::fill(std::begin(stateFunctions), std::end(stateFunctions), nullptr);
     clearWorld();
-    if (!shapesBuilt) buildShapeLibrary();
+    if (!shapesBuilt) buildShapeLibrary(gameRandom);
     randomSeed = 0x5EED1234;
     enterState(GameState::Title);
     score = 0;

@@ -1,0 +1,22 @@
+// Turning a restart result into a new game.
+#include "core/restart_game.h"
+
+#include <algorithm>
+
+#include "core/game_control.h"
+#include "screens/restart_code.h"
+
+RestartPoint restartPointOf(uint32_t result) {
+  const int wave = static_cast<int>((result >> 8) & 0xFFu);
+  const int shield = static_cast<int>(result & 0xFFu);
+  return {std::min(wave, lastRestartWave), std::min(shield, fullShield)};
+}
+
+bool restartGameFrom(uint32_t result) {
+  if (result == 0) return false;
+  if ((result >> 16) != restartCheckValue) return true;
+  const bool stopped = stopGame();
+  const RestartPoint start = restartPointOf(result);
+  startGame(start.wave, start.shield);
+  return !stopped;
+}

@@ -1,0 +1,24 @@
+// The Sound command: the game held while the sound dialog is open, then the device opened again.
+#include "shell/sound_command.h"
+
+#include "platform/settings.h"
+#include "shell/modal_run.h"
+#include "sound/sound_device.h"
+#include "sound/sound_dialog.h"
+#include "world/game_sync.h"
+
+bool runSoundDialog(QWidget* owner) {
+  // The game stands still while the dialog is open; a game that cannot be had in time does not
+  // keep the dialog from opening.
+  const bool held = lockWithin(gameMutex, 3000);
+  bool done = false;
+  {
+    SoundDialog dialog(settings, owner);
+    dialog.setWindowModality(Qt::WindowModal);
+    done = execModal(dialog) == QDialog::Accepted;
+    if (done) dialog.store(settings);
+  }
+  if (held) gameMutex.unlock();
+  openSoundDevice();
+  return done;
+}

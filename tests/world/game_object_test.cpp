@@ -1,0 +1,258 @@
+// Object lists, the world passes, the collision pass and the random generator.
+#include "world/game_object.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/game_thread.h"
+#include "tests/support/recording_window.h"
+#include "world/kept_objects.h"
+
+namespace {
+
+std::vector<int>* tickLog = nullptr;
+
+// A still object that logs its ticks and can spawn or die on cue.
+class Probe : public GameObject {
+ public:
+  Probe(int id, int32_t x, int32_t y, int32_t radius) : GameObject(0, x, y, radius, 1, 1), id(id) {}
+  ~Probe() override { retire(); }
+  void tick() override {
+    if (tickLog) tickLog->push_back(id);
+    if (spawnOnTick) {
+      spawnOnTick = false;
+      auto* child = new Probe(id + 100, x, y, 0);
+      addToObjectList(child);
+    }
+    if (dieOnTick) dead = 1;
+    if (!drawn) draw();
+  }
+  void draw() override {
+    ++draws;
+    drawn = !drawn;
+  }
+  void collide(GameObject* other) override { hits.push_back(other); }
+
+  int id;
+  int draws = 0;
+  bool spawnOnTick = false;
+  bool dieOnTick = false;
+  std::vector<GameObject*> hits;
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The states stay out of it: the title screen's first tick would clear these probes away.
+    for (auto& f : stateFunctions) f = nullptr;
+    clearWorld();
+  }
+  void TearDown() override {
+    clearWorld();
+    tickLog = nullptr;
+    for (auto& f : stateFunctions) f = nullptr;
+    enterState(GameState::Title);
+  }
+  RecordingWindow window;
+};
+
+std::vector<int> ids(GameObject* head, bool group) {
+  std::vector<int> out;
+  for (GameObject* o = head; o; o = group ? o->nextInGroup : o->nextObject)
+    out.push_back(static_cast<Probe*>(o)->id);
+  return out;
+}
+
+TEST_F(WorldTest, ListsInsertAtTheHeadAndUnlinkFromAnywhere) {
+  auto* a = new Probe(1, 0, 0, 0);
+  auto* b = new Probe(2, 0, 0, 0);
+  auto* c = new Probe(3, 0, 0, 0);
+  auto* d = new Probe(4, 0, 0, 0);
+  addToHostileList(a);
+  addToDefenseList(b);
+  addToHostileList(c);
+  addToObjectList(d);
+  EXPECT_EQ(ids(objectList, false), (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(ids(hostileList, true), (std::vector<int>{3, 1}));
+  EXPECT_EQ(ids(defenseList, true), (std::vector<int>{2}));
+  EXPECT_TRUE(c->inHostileList && b->inDefenseList && !d->inHostileList && !d->inDefenseList);
+
+  delete c;  // middle of objectList, head of hostileList
+  EXPECT_EQ(ids(objectList, false), (std::vector<int>{4, 2, 1}));
+  EXPECT_EQ(ids(hostileList, true), (std::vector<int>{1}));
+  removeFromHostileList(a);
+  EXPECT_EQ(hostileList, nullptr);
+  EXPECT_FALSE(a->inHostileList);
+  EXPECT_EQ(a->nextObject, nullptr);
+  EXPECT_EQ(a->prevObject, nullptr);
+  delete a;
+  EXPECT_EQ(ids(objectList, false), (std::vector<int>{4, 2}));
+}
+
+TEST_F(WorldTest, ConstructorRaisesStrengthToOne) {
+  struct Base : GameObject {
+    explicit Base(int32_t strength) : GameObject(7, 1, 2, 3, strength, 4) {}
+    void tick() override {}
+    void draw() override {}
+    void collide(GameObject*) override {}
+  };
+  for (int32_t given : {-5, 0, 1, 9}) EXPECT_EQ(Base(given).strength, given < 1 ? 1 : given);
+  Base b(3);
+  EXPECT_EQ(b.destroySound, 901);
+  EXPECT_EQ(b.points, 0);
+  EXPECT_FALSE(b.drawn || b.dead);
+}
+
+struct CollisionCase {
+  int32_t hostileRadius, defenseRadius, dx, dy;
+  bool collides;
+};
+
+class CollisionBoundary : public WorldTest, public ::testing::WithParamInterface<CollisionCase> {};
+
+TEST_P(CollisionBoundary, OnlyOverlappingCirclesMeet) {
+  const CollisionCase c = GetParam();
+  auto* h = new Probe(1, 100, 200, c.hostileRadius);
+  auto* d = new Probe(2, 100 + c.dx, 200 + c.dy, c.defenseRadius);
+  addToHostileList(h);
+  addToDefenseList(d);
+  checkCollisions();
+  EXPECT_EQ(d->hits.size(), c.collides ? 1u : 0u);
+  if (c.collides) {
+    EXPECT_EQ(d->hits[0], h);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, CollisionBoundary,
+                         ::testing::Values(CollisionCase{30, 40, 70, 0, false},   // exactly touching
+                                           CollisionCase{30, 40, 69, 0, true},    // one unit closer
+                                           CollisionCase{30, 40, 42, 56, false},  // 70 on a diagonal
+                                           CollisionCase{30, 40, 42, 55, true},
+                                           CollisionCase{0, 40, 0, 0, false},  // radius 0 never
+                                           CollisionCase{30, 0, 0, 0, false}));
+
+TEST_F(WorldTest, CollisionPassOffersEachHostileToEveryDefenseNewestFirst) {
+  auto* h1 = new Probe(1, 0, 0, 10);
+  addToHostileList(h1);
+  auto* h2 = new Probe(2, 0, 0, 10);
+  addToHostileList(h2);
+  auto* d1 = new Probe(3, 0, 0, 10);
+  addToDefenseList(d1);
+  auto* d2 = new Probe(4, 0, 0, 10);
+  addToDefenseList(d2);
+  checkCollisions();
+  EXPECT_EQ(d1->hits, (std::vector<GameObject*>{h2, h1}));
+  EXPECT_EQ(d2->hits, (std::vector<GameObject*>{h2, h1}));
+}
+
+TEST_F(WorldTest, ObjectsMadeDuringTheTickPassWaitForTheNextTick) {
+  std::vector<int> log;
+  tickLog = &log;
+  auto* a = new Probe(1, 0, 0, 0);
+  addToObjectList(a);
+  a->spawnOnTick = true;
+  tickAllObjects();
+  EXPECT_EQ(log, (std::vector<int>{1}));
+  log.clear();
+  tickAllObjects();
+  EXPECT_EQ(log, (std::vector<int>{101, 1}));
+}
+
+TEST_F(WorldTest, AnObjectMarkedDeadInItsTickSurvivesTheNextStateFunction) {
+  static Probe* probe;
+  static std::vector<std::pair<bool, int32_t>> seen;  // (still listed, radius) at each state function
+  seen.clear();
+  probe = new Probe(1, 0, 0, 25);
+  addToHostileList(probe);
+  probe->dieOnTick = true;
+  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+    bool listed = false;
+    for (GameObject* o = hostileList; o; o = o->nextInGroup) listed |= (o == probe);
+    seen.emplace_back(listed, listed ? probe->radius : -1);
+  };
+  enterState(GameState::Playing);
+  runGameTick();  // the probe marks itself dead in this tick's tick pass
+  runGameTick();  // still there for the state function, deleted right after
+  runGameTick();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], std::make_pair(true, 25));
+  EXPECT_EQ(seen[1], std::make_pair(true, 25));
+  EXPECT_FALSE(seen[2].first);
+  EXPECT_EQ(objectList, nullptr);
+}
+
+TEST_F(WorldTest, AStateWithoutAFunctionStillTicksAndDeletes) {
+  std::vector<int> log;
+  tickLog = &log;
+  auto* a = new Probe(1, 0, 0, 0);
+  auto* b = new Probe(2, 0, 0, 0);
+  addToObjectList(a);
+  addToObjectList(b);
+  a->dead = 1;
+  gameState = static_cast<GameState>(4);
+  runGameTick();
+  EXPECT_EQ(log, (std::vector<int>{2}));
+  EXPECT_EQ(ids(objectList, false), (std::vector<int>{2}));
+}
+
+TEST_F(WorldTest, ARepaintRedrawsEveryObjectOnceInTheSameTick) {
+  auto* a = new Probe(1, 0, 0, 0);
+  auto* b = new Probe(2, 0, 0, 0);
+  addToObjectList(a);
+  addToObjectList(b);
+  runGameTick();
+  a->draws = b->draws = 0;
+  runGameTick();
+  EXPECT_EQ(a->draws + b->draws, 0);  // still objects stay drawn
+  repaintPending = true;
+  runGameTick();
+  EXPECT_FALSE(repaintPending);
+  EXPECT_EQ(a->draws, 1);
+  EXPECT_EQ(b->draws, 1);
+  EXPECT_TRUE(a->drawn && b->drawn);
+}
+
+TEST_F(WorldTest, ClearWorldDeletesEverythingAndNullsKeptPointers) {
+  repaintPending = false;
+  clearWorld();
+  EXPECT_TRUE(repaintPending);  // an empty world: only the flag changes
+
+  auto* text = new Probe(1, 0, 0, 0);
+  addToObjectList(text);
+  pausedText = text;
+  clickPromptText = text;
+  addToHostileList(new Probe(2, 0, 0, 5));
+  addToDefenseList(new Probe(3, 0, 0, 5));
+  repaintPending = false;
+  clearWorld();
+  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(hostileList, nullptr);
+  EXPECT_EQ(defenseList, nullptr);
+  EXPECT_EQ(pausedText, nullptr);
+  EXPECT_EQ(clickPromptText, nullptr);
+  EXPECT_TRUE(repaintPending);
+}
+
+TEST(GameRandom, IsPinnedAndDependsOnlyOnTheSeed) {
+  randomSeed = 0;
+  const uint32_t all = 0xFFFFFFFFu;
+  std::vector<uint32_t> raw;
+  for (int i = 0; i < 4; ++i) {
+    gameRandom(all);
+    raw.push_back(randomSeed);
+  }
+  EXPECT_EQ(raw, (std::vector<uint32_t>{0xC035110B, 0x57BD5F0A, 0x99CD63B6, 0x1B2885C6}));
+
+  randomSeed = 12345;
+  std::vector<uint32_t> draws;
+  for (int i = 0; i < 6; ++i) draws.push_back(gameRandom(1000));
+  EXPECT_EQ(draws, (std::vector<uint32_t>{419, 638, 328, 854, 746, 71}));
+
+  for (uint32_t seed : {0u, 7u, 0xDEADBEEFu}) {
+    randomSeed = seed;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(gameRandom(1), 0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The shield and the planet: wearing down, failing, gaining, the percentage, and the end of the game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+#include "platform/messages.h"
+#include "tests/support/world_fixture.h"
+#include "tests/world/test_hostile.h"
+#include "world/kept_objects.h"
+#include "world/planet.h"
+#include "world/shield.h"
+#include "world/spark_burst.h"
+
+namespace {
+
+class ShieldTest : public WorldTest {
+ protected:
+  static Shield* makeShield(int32_t strength) {
+    enterState(GameState::Playing);
+    shieldObject = new Shield(0, 0, strength);
+    shieldObject->tick();
+    return shieldObject;
+  }
+
+  static std::unique_ptr<TestHostile> quietHostile(int32_t strength, int32_t x = 0, int32_t y = 150) {
+    auto hostile = std::make_unique<TestHostile>(x, y, strength);
+    hostile->leavesBurst = false;
+    return hostile;
+  }
+
+  // True when the surface shows exactly the ring in grey `level` (0: no ring) and the text
+  // `percent` (null: none).
+  static bool showsRingAndText(uint32_t level, const char* percent) {
+    std::unique_ptr<PlacedText> text;
+    if (percent) text = std::make_unique<PlacedText>(150, percent, 0xFFFFFF, 850, 900, 0x8000);
+    if (level) drawRing(level);
+    const bool black = surfaceIsBlack();
+    if (level) drawRing(level);
+    return black;
+  }
+
+  static void drawRing(uint32_t level) {
+    gameSurface().setModelTransform(identityMatrix);
+    gameSurface().setColor(level * 0x010101);
+    gameSurface().drawSegment(segmentOf(ShapeId::Shield));
+  }
+
+  int soundsPosted(int sound) const {
+    int n = 0;
+    for (const auto& p : window.posted()) n += p.message == WM_PLAYSOUND && p.param == sound;
+    return n;
+  }
+};
+
+TEST_F(ShieldTest, ShowsItselfWhiteWithItsPercentageAtTheFirstTick) {
+  enterState(GameState::Playing);
+  shieldObject = new Shield(0, 0, 100);
+  EXPECT_TRUE(surfaceIsBlack());
+  EXPECT_EQ(shieldObject->segmentId, 13);
+  EXPECT_EQ(shieldObject->radius, 140);
+  shieldObject->tick();
+  EXPECT_EQ(shieldObject->colour, 0xFFFFFFu);
+  EXPECT_TRUE(showsRingAndText(255, "100%"));
+}
+
+TEST_F(ShieldTest, AShieldMadeWithNoStrengthGetsOne) {
+  makeShield(0);
+  EXPECT_EQ(shieldObject->strength, 1);
+  EXPECT_TRUE(showsRingAndText(57, "1%"));
+}
+
+TEST_F(ShieldTest, TheIntroductionsShieldShowsNoNumber) {
+  enterState(GameState::Intro);
+  shieldObject = new Shield(700, 0, 100);
+  shieldObject->tick();
+  EXPECT_EQ(shieldPercentText, nullptr);
+}
+
+struct HitCase {
+  int32_t strength;
+  int32_t hostileStrength;
+  int32_t left;
+  int32_t radius;
+  uint32_t level;  // grey of the ring after the next tick; 0: not shown
+  const char* percent;
+  friend std::ostream& operator<<(std::ostream& out, const HitCase& c) {
+    return out << c.strength << " hit by " << c.hostileStrength;
+  }
+};
+
+class ShieldHitTest : public ShieldTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(ShieldHitTest, AHitTakesTheHostilesStrengthAndOneMore) {
+  const HitCase& c = GetParam();
+  Shield* shield = makeShield(c.strength);
+  auto hostile = quietHostile(c.hostileStrength);
+  shield->collide(hostile.get());
+  EXPECT_EQ(shield->strength, c.left);
+  EXPECT_EQ(shield->radius, c.radius);
+  EXPECT_EQ(hostile->destroyedBy, 1);
+  EXPECT_EQ(hostile->lastOther, shield);
+  EXPECT_EQ(soundsPosted(904), 1);
+  shield->tick();
+  EXPECT_EQ(shield->drawn != 0, c.level != 0);
+  if (c.level) {
+    EXPECT_EQ(shield->colour, c.level * 0x010101);
+  }
+  EXPECT_TRUE(showsRingAndText(c.level, c.percent));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, ShieldHitTest,
+                         ::testing::Values(HitCase{10, 9, 0, 0, 0, "0%"},         // fails and vanishes
+                                           HitCase{10, 8, 1, 140, 57, "1%"},      // stays, almost black
+                                           HitCase{100, 1, 98, 140, 251, "98%"},  //
+                                           HitCase{5, 50, 0, 0, 0, "0%"}));       // stops at 0
+
+TEST_F(ShieldTest, ADeadOrMissingHostileIsNoContact) {
+  Shield* shield = makeShield(50);
+  auto hostile = quietHostile(3);
+  hostile->dead = 1;
+  shield->collide(hostile.get());
+  shield->collide(nullptr);
+  EXPECT_EQ(shield->strength, 50);
+  EXPECT_EQ(shield->phase, 1);
+  EXPECT_EQ(hostile->destroyedBy, 0);
+  EXPECT_EQ(soundsPosted(904), 0);
+}
+
+struct GainCase {
+  int32_t strength;
+  int32_t amount;
+  int32_t after;
+  const char* percent;
+  friend std::ostream& operator<<(std::ostream& out, const GainCase& c) {
+    return out << c.strength << " gains " << c.amount;
+  }
+};
+
+class ShieldGainTest : public ShieldTest, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(ShieldGainTest, GainsStopAt100) {
+  const GainCase& c = GetParam();
+  Shield* shield = makeShield(c.strength);
+  shieldPercentText->phase = -7;  // marks the text in place (texts keep their phase otherwise)
+  shield->addShield(c.amount);
+  shield->tick();
+  EXPECT_EQ(shield->strength, c.after);
+  // A shield already full is left alone: its text is not renewed.
+  EXPECT_EQ(shieldPercentText->phase == -7, c.strength >= 100);
+  EXPECT_TRUE(showsRingAndText(static_cast<uint32_t>(2 * c.after + 55), c.percent));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gains, ShieldGainTest,
+                         ::testing::Values(GainCase{99, 3, 100, "100%"}, GainCase{100, 3, 100, "100%"},
+                                           GainCase{50, 2, 52, "52%"}));
+
+TEST_F(ShieldTest, AFailedShieldComesBackWithAnEnergyPack) {
+  Shield* shield = makeShield(10);
+  auto hostile = quietHostile(9);
+  shield->collide(hostile.get());
+  shield->tick();
+  ASSERT_FALSE(shield->drawn);
+  shield->addShield(2);
+  EXPECT_EQ(shield->radius, 140);
+  shield->tick();
+  EXPECT_TRUE(showsRingAndText(59, "2%"));
+}
+
+TEST_F(ShieldTest, AHostileOverTheShieldAndThePlanetIsCaughtByTheShield) {
+  new Planet(0, 0);
+  Shield* shield = makeShield(100);
+  auto hostile = quietHostile(0, 0, 60);  // inside both circles
+  checkCollisions();
+  EXPECT_EQ(hostile->lastOther, shield);
+  EXPECT_EQ(shield->strength, 98);  // a hostile has strength 1 at least
+  EXPECT_TRUE(window.errors().empty());
+  EXPECT_EQ(gameState, GameState::Playing);
+}
+
+class PlanetTest : public ShieldTest {};
+
+TEST_F(PlanetTest, IsDrawnAtOnceAndJoinsTheDefenseList) {
+  Planet* planet = new Planet(0, 0);
+  EXPECT_TRUE(planet->drawn);
+  EXPECT_EQ(planet->radius, 80);
+  EXPECT_EQ(planet->segmentId, 1);
+  EXPECT_EQ(defenseList, planet);
+  // Its image is the planet shape in its own colours, where it stands.
+  gameSurface().setModelTransform(identityMatrix);
+  gameSurface().setColor(0x123456);  // ignored: the shape sets its own
+  gameSurface().drawSegment(segmentOf(ShapeId::Planet));
+  EXPECT_TRUE(surfaceIsBlack());
+}
+
+TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
+  Shield* shield = makeShield(10);
+  Planet* planet = new Planet(0, 0);
+  // Owned by the object list: the deletion step below takes them.
+  TestHostile* first = quietHostile(9).release();
+  shield->collide(first);  // the shield fails
+  stateTick = 17;
+  TestHostile* second = quietHostile(2, 0, 50).release();
+  planet->collide(second);
+  EXPECT_TRUE(planet->dead);
+  EXPECT_EQ(second->destroyedBy, 1);
+  EXPECT_EQ(second->lastOther, planet);
+  EXPECT_EQ(gameState, GameState::GameOver);
+  EXPECT_EQ(stateTick, 0);
+  EXPECT_EQ(soundsPosted(902), 1);
+  ASSERT_NE(objectList, nullptr);
+  EXPECT_NE(dynamic_cast<LargeSparkBurst*>(objectList), nullptr);
+  EXPECT_EQ(objectList->x, 0);
+
+  // The deletion step of the same tick takes the planet's image away.
+  deleteDeadObjects();
+  eraseLiveObjects();
+  EXPECT_TRUE(surfaceIsBlack());
+}
+
+TEST_F(PlanetTest, AHostileAlreadyDestroyedStillEndsTheGame) {
+  Shield* shield = makeShield(1);
+  shield->strength = 0;
+  Planet* planet = new Planet(0, 0);
+  auto hostile = quietHostile(1, 0, 50);
+  hostile->dead = 1;
+  planet->collide(hostile.get());
+  EXPECT_EQ(hostile->destroyedBy, 0);
+  EXPECT_TRUE(planet->dead);
+  EXPECT_EQ(gameState, GameState::GameOver);
+}
+
+TEST_F(PlanetTest, StruckWhileTheShieldStandsReportsAnInternalErrorAndHandsTheHitOn) {
+  Shield* shield = makeShield(50);
+  Planet* planet = new Planet(0, 0);
+  auto hostile = quietHostile(4, 0, 50);
+  planet->collide(hostile.get());
+  EXPECT_EQ(window.errors(),
+            std::vector<std::string>{"Internal error 0001. Report this error to Quenmar Development."});
+  EXPECT_FALSE(planet->dead);
+  EXPECT_EQ(shield->strength, 45);
+  EXPECT_EQ(hostile->lastOther, shield);
+  EXPECT_EQ(gameState, GameState::Playing);
+}
+
+}  // namespace

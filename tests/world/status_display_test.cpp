@@ -1,0 +1,109 @@
+// The status display: labels, the score and wave numbers, their formats, places and replacement.
+#include "world/status_display.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+#include "tests/support/world_fixture.h"
+#include "world/kept_objects.h"
+#include "world/text_objects.h"
+
+namespace {
+
+class StatusDisplayTest : public WorldTest {
+ protected:
+  // True when the surface shows exactly `text` as a white half-size text with its left end at
+  // (x, y): a reference drawn there cancels it.
+  static bool showsOnly(const char* text, int32_t x, int32_t y) {
+    PlacedText reference(150, text, 0xFFFFFF, x, y, 0x8000);
+    return surfaceIsBlack();
+  }
+};
+
+TEST_F(StatusDisplayTest, LabelsStandAtTheirPlaces) {
+  createStatusLabels();
+  PlacedText wave(150, "WAVE", 0xFFFFFF, -950, -950, 0x8000);
+  PlacedText scoreLabel(151, "SCORE", 0xFFFFFF, 500, -950, 0x8000);
+  PlacedText shield(152, "SHIELD", 0xFFFFFF, 550, 900, 0x8000);
+  EXPECT_TRUE(surfaceIsBlack());
+  // Made in the order WAVE, SCORE, SHIELD: the list holds them newest first.
+  const int32_t expected[] = {152, 151, 150, 105, 102, 101};
+  GameObject* obj = objectList;
+  for (int32_t id : expected) {
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->segmentId, id);
+    obj = obj->nextObject;
+  }
+}
+
+struct ScoreCase {
+  uint32_t score;
+  const char* shown;
+  friend std::ostream& operator<<(std::ostream& out, const ScoreCase& c) { return out << c.score; }
+};
+
+class ScoreFormatTest : public StatusDisplayTest, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ScoreFormatTest, ScoreIsRightAlignedInSixCharacters) {
+  score = GetParam().score;
+  scoreChanged = true;
+  updateScoreDisplay();
+  ASSERT_NE(scoreNumberText, nullptr);
+  EXPECT_EQ(scoreNumberText->segmentId, 104);
+  EXPECT_FALSE(scoreChanged);
+  EXPECT_TRUE(showsOnly(GetParam().shown, 750, -950));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, ScoreFormatTest,
+                         ::testing::Values(ScoreCase{0, "     0"}, ScoreCase{1234, "  1234"},
+                                           ScoreCase{999999, "999999"}, ScoreCase{1000000, "1000000"},
+                                           ScoreCase{4294967295u, "4294967295"}));
+
+TEST_F(StatusDisplayTest, ScoreTextIsMadeOnlyWhenTheScoreChanged) {
+  updateScoreDisplay();
+  EXPECT_EQ(scoreNumberText, nullptr);
+  EXPECT_TRUE(surfaceIsBlack());
+
+  // Several changes before one update give one text, and the old digits leave no trace.
+  score = 10;
+  scoreChanged = true;
+  updateScoreDisplay();
+  score += 25;
+  scoreChanged = true;
+  score += 100;
+  scoreChanged = true;
+  updateScoreDisplay();
+  EXPECT_EQ(countObjects(), 1);
+  EXPECT_TRUE(showsOnly("   135", 750, -950));
+  updateScoreDisplay();
+  EXPECT_EQ(countObjects(), 1);
+}
+
+TEST_F(StatusDisplayTest, WaveNumberHasNoLeadingBlanksAndIsReplacedEachWave) {
+  waveNumber = 6;
+  advanceWaveNumber();
+  EXPECT_EQ(waveNumber, 7);
+  ASSERT_NE(waveNumberText, nullptr);
+  EXPECT_EQ(waveNumberText->segmentId, 103);
+  EXPECT_TRUE(showsOnly("7", -650, -950));
+  waveNumber = 49;
+  advanceWaveNumber();
+  EXPECT_EQ(countObjects(), 1);
+  EXPECT_TRUE(showsOnly("50", -650, -950));
+}
+
+TEST_F(StatusDisplayTest, ClearingTheWorldForgetsTheNumbers) {
+  createStatusLabels();
+  scoreChanged = true;
+  updateScoreDisplay();
+  advanceWaveNumber();
+  clearWorld();
+  EXPECT_EQ(scoreNumberText, nullptr);
+  EXPECT_EQ(waveNumberText, nullptr);
+  EXPECT_EQ(objectList, nullptr);
+  EXPECT_TRUE(surfaceIsBlack());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// A plain hostile for tests: it sits or drifts, and when destroyed marks itself dead and
+// leaves a small spark burst, as the real hostiles do.
+#pragma once
+
+#include <new>
+
+#include "render/shape_library.h"
+#include "world/game_object.h"
+#include "world/spark_burst.h"
+
+class TestHostile final : public GameObject {
+ public:
+  TestHostile(int32_t x, int32_t y, int32_t strength, int32_t radius = 20, int32_t points = 50)
+      : GameObject(static_cast<int32_t>(ShapeId::Asteroid), x, y, radius, strength, 1) {
+    this->points = points;
+    addToHostileList(this);
+  }
+  ~TestHostile() override { retire(); }
+
+  void tick() override {
+    eraseIfDrawn();
+    x += dx;
+    y += dy;
+    if (x < -1600 || x > 1600 || y < -1600 || y > 1600) {
+      dead = 1;
+      return;
+    }
+    draw();
+  }
+  void draw() override {
+    if (!drawn) {
+      matrix = identityMatrix;
+      matrix.m31 = x;
+      matrix.m32 = y;
+    }
+    drawSegmentWithMatrix();
+  }
+  void collide(GameObject* other) override {
+    ++destroyedBy;
+    if (destroyedCount) ++*destroyedCount;
+    lastOther = other;
+    dead = 1;
+    if (leavesBurst) new (std::nothrow) SmallSparkBurst(x, y);
+  }
+
+  int32_t dx = 0;
+  int32_t dy = 0;
+  bool leavesBurst = true;
+  int destroyedBy = 0;
+  // Counts past the hostile's deletion, which follows in the same tick when a pass destroys it.
+  int* destroyedCount = nullptr;
+  GameObject* lastOther = nullptr;
+};

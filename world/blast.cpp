@@ -1,0 +1,83 @@
+// The player's blast: a red circle growing for eight ticks that wears down what it touches.
+#include "world/blast.h"
+
+#include <new>
+
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "render/view_transform.h"
+#include "world/game_state.h"
+#include "world/game_sync.h"
+#include "world/status_display.h"
+
+int16_t liveBlasts = 0;
+
+namespace {
+
+constexpr int32_t lastStep = 8;
+constexpr int32_t fullRadius = 40;
+constexpr int maxBlasts = 4;
+constexpr int fireWaitMs = 100;
+
+}  // namespace
+
+// Born with radius 0 and drawn at 1/8: the first collision pass after it cannot touch anything.
+Blast::Blast(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Blast), x, y, 0, 1, 1) {
+  ++liveBlasts;
+  draw();
+  addToDefenseList(this);
+}
+
+// Counted until deleted, not until erased: a finished blast holds its place one tick longer.
+Blast::~Blast() {
+  retire();
+  --liveBlasts;
+}
+
+void Blast::tick() {
+  eraseIfDrawn();
+  if (phase == lastStep) {
+    dead = 1;
+    return;
+  }
+  ++phase;
+  radius = phase * fullRadius / lastStep;
+  draw();
+}
+
+void Blast::draw() {
+  if (!drawn) {
+    matrix = identityMatrix;
+    matrix.m11 = matrix.m22 = phase * 0x2000;  // phase/8 in 16.16
+    matrix.m31 += x;
+    matrix.m32 += y;
+  }
+  drawSegmentWithMatrix();
+}
+
+void Blast::collide(GameObject* other) {
+  // A hostile destroyed earlier in the pass is no contact, so its points count once.
+  if (!other || other->dead) return;
+  if (--other->strength >= 0) return;
+  score += static_cast<uint32_t>(other->points);
+  scoreChanged = true;
+  const int sound = other->destroySound;
+  other->collide(this);
+  gameWindow().postMessage(WM_PLAYSOUND, sound);
+}
+
+void fireBlast(Point pixel) {
+  // The hold count is read first, without the mutex, only to decide whether to try: while the
+  // game is held this thread owns the (recursive) mutex and would otherwise get it.
+  if (holdCount != 0) return;
+  if (!lockWithin(gameMutex, fireWaitMs)) return;
+  // State and count are looked at under the mutex, where the game thread cannot change them.
+  if (gameState == GameState::Playing && liveBlasts < maxBlasts) {
+    const Point world = windowToWorld(pixel);
+    new (std::nothrow) Blast(world.x, world.y);
+    gameSurface().present();
+  }
+  gameMutex.unlock();
+}

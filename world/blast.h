@@ -1,0 +1,20 @@
+// The player's blast and firing it from a click.
+#pragma once
+
+#include <cstdint>
+
+#include "world/game_object.h"
+
+extern int16_t liveBlasts;
+
+class Blast final : public GameObject {
+ public:
+  Blast(int32_t x, int32_t y);
+  ~Blast() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject* other) override;
+};
+
+// Button 1 went down at a window pixel (x, y from the bottom-left): fires when the game allows it.
+void fireBlast(Point pixel);

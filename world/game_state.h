@@ -1,0 +1,23 @@
+// The game state and the tick count within it, which every screen and the hostiles look at.
+#pragma once
+
+#include <cstdint>
+
+enum class GameState : uint8_t {
+  Intro = 0,
+  IncomingWave = 1,
+  Playing = 2,
+  WaveEnded = 3,
+  BetweenWaves = 5,
+  GameOver = 6,
+  Title = 7,
+  HighScores = 8,
+  Victory = 9,
+};
+
+inline constexpr int gameStateCount = 10;
+
+extern GameState gameState;
+extern int32_t stateTick;
+
+void enterState(GameState state);

@@ -1,0 +1,7 @@
+// Stopping a game: the world cleared under the game mutex. It sits with the world rather than with
+// the other game commands because the title and high-score screens clear the world with it from
+// inside their ticks, where the game thread already owns the mutex.
+#pragma once
+
+// Clears the world under the mutex; false when the mutex was not had in time.
+bool stopGame();

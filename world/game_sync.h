@@ -1,0 +1,17 @@
+// The sync objects the game thread and the user-interface thread share, and the counted hold that
+// the user-interface thread takes on the game.
+#pragma once
+
+#include <atomic>
+
+#include "platform/sync.h"
+
+extern GameMutex gameMutex;
+extern EventSem tickEvent;
+extern EventSem dialogDoneEvent;
+
+extern std::atomic<int> holdCount;
+
+// The user-interface thread's counted hold on the game: true when granted.
+bool holdGame();
+void releaseGame();

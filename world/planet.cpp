@@ -1,0 +1,59 @@
+// The planet: drawn once in its own colours; a hostile that reaches it ends the game.
+#include "world/planet.h"
+
+#include <new>
+
+#include "platform/error_report.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "render/shape_library.h"
+#include "world/game_state.h"
+#include "world/kept_objects.h"
+#include "world/shield.h"
+#include "world/spark_burst.h"
+
+namespace {
+
+constexpr int32_t planetRadius = 80;
+constexpr int planetDestroyedSound = 902;
+
+}  // namespace
+
+Planet::Planet(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Planet), x, y, planetRadius, 1, 1) {
+  draw();
+  addToDefenseList(this);
+}
+
+Planet::~Planet() { retire(); }
+
+void Planet::tick() {
+  if (!drawn) draw();
+}
+
+void Planet::draw() {
+  if (!drawn) {
+    matrix = identityMatrix;
+    matrix.m31 += x;
+    matrix.m32 += y;
+  }
+  // The shape carries its own colours.
+  drawSegmentWithMatrix();
+}
+
+void Planet::collide(GameObject* other) {
+  // The shield comes first in the defense list and should have caught the hostile; while it
+  // stands, the contact is its business and the planet survives. A hostile that the shield has
+  // just destroyed in this same pass (one that overlaps both) is no fault and no contact.
+  if (shieldObject && shieldObject->strength != 0) {
+    if (!other || other->dead) return;
+    reportError("Internal error 0001. Report this error to Quenmar Development.");
+    shieldObject->collide(other);
+    return;
+  }
+  // A hostile that an earlier defense object already destroyed still ends the game.
+  if (other && !other->dead) other->collide(this);
+  dead = 1;
+  enterState(GameState::GameOver);
+  gameWindow().postMessage(WM_PLAYSOUND, planetDestroyedSound);
+  new (std::nothrow) LargeSparkBurst(x, y);
+}

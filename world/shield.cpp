@@ -1,0 +1,87 @@
+// The shield: a ring in a grey that shows its strength, with its percentage at the top right.
+#include "world/shield.h"
+
+#include <cstdio>
+#include <new>
+
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "render/shape_library.h"
+#include "world/game_state.h"
+#include "world/kept_objects.h"
+#include "world/text_objects.h"
+
+namespace {
+
+constexpr int32_t shieldRadius = 140;
+constexpr int32_t fullStrength = 100;
+constexpr int32_t changed = 2;  // the change mark in `phase`: renew the image and the text
+constexpr int32_t steady = 1;
+constexpr int shieldHitSound = 904;
+constexpr int32_t percentSegment = 106;
+
+void renewPercentText(int32_t strength) {
+  deleteKeptObject(shieldPercentText);
+  // The introduction's shield is a picture of the story and shows no number.
+  if (gameState == GameState::Intro) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "%lu%%", static_cast<unsigned long>(static_cast<uint32_t>(strength)));
+  shieldPercentText = new (std::nothrow) PlacedText(percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
+}
+
+}  // namespace
+
+Shield::Shield(int32_t x, int32_t y, int32_t strength)
+    : GameObject(segmentOf(ShapeId::Shield), x, y, shieldRadius, strength, changed) {
+  // Not drawn here: the first tick shows it together with its percentage.
+  addToDefenseList(this);
+}
+
+// The percentage text is not the shield's to delete; clearWorld takes it with everything else.
+Shield::~Shield() { retire(); }
+
+void Shield::tick() {
+  if (strength < 0) strength = 0;
+  if (phase == changed) {
+    eraseIfDrawn();
+    renewPercentText(strength);
+    phase = steady;
+  }
+  // On the screen exactly while it has strength.
+  if ((strength > 0) != static_cast<bool>(drawn)) draw();
+}
+
+void Shield::draw() {
+  if (!drawn) {
+    // Grey from 57 (strength 1) to 255 (strength 100), the same level in each colour byte.
+    const uint32_t level = static_cast<uint32_t>(2 * strength + 55) & 0xFF;
+    colour = level * 0x010101;
+    matrix = identityMatrix;
+    matrix.m31 += x;
+    matrix.m32 += y;
+  }
+  drawSegmentWithMatrix(colour);
+}
+
+void Shield::collide(GameObject* other) {
+  if (!other || other->dead) return;
+  phase = changed;
+  strength -= other->strength + 1;
+  if (strength > 0) {
+    radius = shieldRadius;
+  } else {
+    // Failed: out of the collision pass until an energy pack gives it strength again.
+    strength = 0;
+    radius = 0;
+  }
+  other->collide(this);
+  gameWindow().postMessage(WM_PLAYSOUND, shieldHitSound);
+}
+
+void Shield::addShield(int32_t amount) {
+  if (strength >= fullStrength) return;
+  strength += amount;
+  if (strength > fullStrength) strength = fullStrength;
+  if (strength > 0) radius = shieldRadius;
+  phase = changed;
+}

@@ -1,0 +1,16 @@
+// The shield ring around the planet; its grey level and percentage show its strength.
+#pragma once
+
+#include "world/game_object.h"
+
+class Shield final : public GameObject {
+ public:
+  Shield(int32_t x, int32_t y, int32_t strength);
+  ~Shield() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject* other) override;
+  // Gives the shield strength back (from an energy pack), capped at 100.
+  void addShield(int32_t amount);
+  uint32_t colour = 0;
+};

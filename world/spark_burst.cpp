@@ -1,0 +1,52 @@
+// The three spark bursts: a shared dot shape drawn growing, turned and fading out.
+#include "world/spark_burst.h"
+
+#include "render/shape_library.h"
+
+const uint32_t sparklePalette[10] = {
+    0xFFFF00, 0xBFFF00, 0x3FBFFF, 0xBFBFFF, 0xBF7FFF, 0xFF00FF, 0xFF00BF, 0xFF0000, 0xFFBF00, 0xBFBFBF,
+};
+
+static_assert(LargeBurstKind::shape == static_cast<int32_t>(ShapeId::SparksLarge));
+static_assert(MediumBurstKind::shape == static_cast<int32_t>(ShapeId::SparksMedium));
+static_assert(SmallBurstKind::shape == static_cast<int32_t>(ShapeId::SparksSmall));
+
+template <class Kind>
+SparkBurst<Kind>::SparkBurst(int32_t x, int32_t y)
+    : GameObject(Kind::shape, x, y, 0, 1, 1), angle(static_cast<int32_t>(gameRandom(360)) << 16) {
+  draw();
+  addToObjectList(this);
+}
+
+template <class Kind>
+SparkBurst<Kind>::~SparkBurst() {
+  retire();
+}
+
+template <class Kind>
+void SparkBurst<Kind>::tick() {
+  eraseIfDrawn();
+  if (phase == Kind::life) {
+    dead = 1;
+    return;
+  }
+  colour -= Kind::fadeStep;
+  ++phase;
+  draw();
+}
+
+template <class Kind>
+void SparkBurst<Kind>::draw() {
+  if (!drawn) {
+    matrix = identityMatrix;
+    matrix.m11 = matrix.m22 = phase << Kind::scaleShift;
+    rotateMatrix(matrix, angle);
+    matrix.m31 += x;
+    matrix.m32 += y;
+  }
+  drawSegmentWithMatrix(colour);
+}
+
+template class SparkBurst<LargeBurstKind>;
+template class SparkBurst<MediumBurstKind>;
+template class SparkBurst<SmallBurstKind>;

@@ -1,0 +1,48 @@
+// The starfield: up to fifty dots, built afresh into segment 12 for each new field.
+#include "world/starfield.h"
+
+#include "platform/error_report.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+
+namespace {
+
+constexpr int starDraws = 50;
+// Stars stay out of the disc the shield covers (about 141 units round the origin).
+constexpr int32_t clearDiscSquared = 20000;
+
+void buildStarSegment(int32_t segmentId) {
+  Surface& surface = gameSurface();
+  surface.deleteSegment(segmentId);
+  if (!surface.openSegment(segmentId)) reportPmError("GpiOpenSegment");
+  surface.setMix(mixXor);
+  surface.setBackMix(backMixLeaveAlone);
+  for (int i = 0; i < starDraws; ++i) {
+    // x is drawn before y: the sequence of gameRandom decides the field.
+    const int32_t x = static_cast<int32_t>(gameRandom(1999)) - 999;
+    const int32_t y = static_cast<int32_t>(gameRandom(1999)) - 999;
+    if (x * x + y * y > clearDiscSquared) {
+      surface.move({x, y});
+      surface.line({x, y});
+    }
+  }
+  if (!surface.closeSegment()) reportPmError("GpiCloseSegment");
+}
+
+}  // namespace
+
+Starfield::Starfield() : GameObject(segmentOf(ShapeId::Starfield), 0, 0, 0, 1, 1) {
+  // The field never moves, so its transform is set once and reused by every draw.
+  matrix = identityMatrix;
+  buildStarSegment(segmentId);
+  draw();
+  addToObjectList(this);
+}
+
+Starfield::~Starfield() { retire(); }
+
+void Starfield::tick() {
+  if (!drawn) draw();
+}
+
+void Starfield::draw() { drawSegmentWithMatrix(colour); }

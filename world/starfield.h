@@ -1,0 +1,14 @@
+// The background stars, built afresh into their own segment for each game.
+#pragma once
+
+#include "world/game_object.h"
+
+class Starfield final : public GameObject {
+ public:
+  Starfield();
+  ~Starfield() override;
+  void tick() override;
+  void draw() override;
+  void collide(GameObject*) override {}
+  uint32_t colour = 0xBFBFFF;
+};

@@ -1,0 +1,67 @@
+// The status display: three white labels at half size and the numbers beside them.
+#include "world/status_display.h"
+
+#include <cstdio>
+#include <new>
+
+#include "world/kept_objects.h"
+#include "world/text_objects.h"
+
+uint32_t score = 0;
+bool scoreChanged = false;
+int32_t waveNumber = 0;
+
+namespace {
+
+constexpr uint32_t statusColour = 0xFFFFFF;
+constexpr int32_t statusScale = 0x8000;
+
+struct StatusLabel {
+  int32_t segmentId;
+  const char* text;
+  int32_t x, y;
+};
+
+// In the order the game start makes them.
+// clang-format off
+constexpr StatusLabel statusLabels[] = {
+    {101, "WAVE",   -950, -950},
+    {102, "SCORE",   500, -950},
+    {105, "SHIELD",  550,  900},
+};
+// clang-format on
+
+constexpr int32_t waveNumberSegment = 103;
+constexpr int32_t scoreNumberSegment = 104;
+
+}  // namespace
+
+void createStatusLabels() {
+  // The labels are remembered only by the object list, which owns them.
+  for (const StatusLabel& label : statusLabels)
+    new (std::nothrow) PlacedText(label.segmentId, label.text, statusColour, label.x, label.y, statusScale);
+}
+
+void updateScoreDisplay() {
+  if (!scoreChanged) return;
+  scoreChanged = false;
+  deleteKeptObject(scoreNumberText);
+  char text[16];
+  std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(score));
+  scoreNumberText =
+      new (std::nothrow) PlacedText(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
+}
+
+void advanceWaveNumber() {
+  ++waveNumber;
+  showWaveNumber();
+}
+
+void showWaveNumber() {
+  deleteKeptObject(waveNumberText);
+  char text[16];
+  // Shown as unsigned, as a 32-bit value.
+  std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));
+  waveNumberText =
+      new (std::nothrow) PlacedText(waveNumberSegment, text, statusColour, -650, -950, statusScale);
+}
