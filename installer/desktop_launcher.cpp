@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "installer/install_paths.h"
-#include "installer/installer_resources.h"
 #include "installer/install_state.h"
+#include "installer/installer_resources.h"
 #include "installer/replace_file.h"
 
 namespace {
@@ -96,8 +96,9 @@ int writeGameIcon(const std::string& destinationPath) {
   QFile icon(QStringLiteral(":/installer/tibbon.svg"));
   if (!icon.open(QIODevice::ReadOnly)) return ENOENT;
   const QByteArray image = icon.readAll();
-  return replaceFile(withTrailingSlash(absoluteDirectory(destinationPath)) + iconFileName, 0644,
-                     [&image](int fd) { return writeAll(fd, image.constData(), static_cast<std::size_t>(image.size())); });
+  return replaceFile(
+      withTrailingSlash(absoluteDirectory(destinationPath)) + iconFileName, 0644,
+      [&image](int fd) { return writeAll(fd, image.constData(), static_cast<std::size_t>(image.size())); });
 }
 
 int createDesktopLauncher(const std::string& destinationPath, const std::string& desktopDir) {

@@ -19,16 +19,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, const Pr
   parser.addOption(help);
   parser.addOption(version);
   for (const ProgramOption& option : program.options)
-    parser.addOption(QCommandLineOption(QString::fromUtf8(option.name), QString::fromUtf8(option.description)));
+    parser.addOption(
+        QCommandLineOption(QString::fromUtf8(option.name), QString::fromUtf8(option.description)));
 
   QStringList list;
   for (const std::string& argument : arguments) list << QString::fromLocal8Bit(argument.c_str());
   const QString name = QString::fromUtf8(program.name);
   CommandLine result;
   if (!parser.parse(list) || !parser.positionalArguments().isEmpty()) {
-    const QString why = parser.errorText().isEmpty()
-                            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
-                            : parser.errorText();
+    const QString why =
+        parser.errorText().isEmpty()
+            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
+            : parser.errorText();
     result = {false, 2, (name + ": " + why + " Try '" + name + " --help'.\n").toStdString(), {}};
     return result;
   }

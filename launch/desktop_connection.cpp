@@ -24,7 +24,7 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
   if (type == QtFatalMsg) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string where = display && *display ? std::string("DISPLAY=") + display
+    std::string where = display && *display   ? std::string("DISPLAY=") + display
                         : wayland && *wayland ? std::string("WAYLAND_DISPLAY=") + wayland
                                               : std::string("no DISPLAY or WAYLAND_DISPLAY set");
     std::fprintf(stderr, "%s: needs a graphical desktop, and none could be reached (%s)\n", connectingProgram,

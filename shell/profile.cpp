@@ -57,7 +57,8 @@ std::string whyNotWritable(const std::string& file) {
 void reportUnwritableProfile() {
   if (reportedUnwritable == profilePath) return;
   reportedUnwritable = profilePath;
-  std::fprintf(stderr, "tibbon: cannot write %s: %s\n", profilePath.c_str(), whyNotWritable(profilePath).c_str());
+  std::fprintf(stderr, "tibbon: cannot write %s: %s\n", profilePath.c_str(),
+               whyNotWritable(profilePath).c_str());
 }
 
 }  // namespace

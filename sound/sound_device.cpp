@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/resources.h"
@@ -61,7 +61,8 @@ void quietenAlsa() {
   // The same library SDL uses: already loaded with SDL, or loaded now for SDL to find.
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
   if (!alsa) return;
-  if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaMessage);
+  if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(ignoreAlsaMessage);
 }
 
 // Once a run, whatever the sound dialog tries afterwards.

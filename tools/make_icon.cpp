@@ -48,7 +48,9 @@ int main() {
   std::string svg;
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<!-- Written by tools/make_icon.cpp from the planet of the shape library. -->\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"-128 -128 256 256\">\n";
+  svg +=
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"-128 -128 256 "
+      "256\">\n";
   svg += "  <rect x=\"-128\" y=\"-128\" width=\"256\" height=\"256\" rx=\"36\" fill=\"#000000\"/>\n";
   uint32_t colour = 0xFFFFFF;
   for (const Primitive& primitive : planet.primitives) {

@@ -73,7 +73,10 @@ TEST_F(InstallPathsSandboxTest, DestinationsWithControlCharactersOrBrokenUtf8Are
   };
   const Case cases[] = {
       {"plain letters", "tibbon", 0},
-      {"umlauts", "Spiele/\xC3\x9C" "ber", 0},
+      {"umlauts",
+       "Spiele/\xC3\x9C"
+       "ber",
+       0},
       {"Chinese", "\xE6\xB8\xB8\xE6\x88\x8F", 0},
       {"an emoji", "\xF0\x9F\x90\xB1", 0},
       {"a line break", "new\nline", EILSEQ},
@@ -81,7 +84,10 @@ TEST_F(InstallPathsSandboxTest, DestinationsWithControlCharactersOrBrokenUtf8Are
       {"an escape", "esc\x1B[31m", EILSEQ},
       {"a delete", "del\x7F", EILSEQ},
       {"a C1 control", "next\xC2\x85line", EILSEQ},
-      {"a Latin-1 byte", "\xDC" "ber", EILSEQ},
+      {"a Latin-1 byte",
+       "\xDC"
+       "ber",
+       EILSEQ},
       {"a cut-off sequence", "cut\xE6\xB8", EILSEQ},
       {"an overlong slash", "over\xC0\xAFlong", EILSEQ},
       {"a surrogate", "half\xED\xA0\x80", EILSEQ},

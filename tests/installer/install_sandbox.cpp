@@ -38,7 +38,8 @@ void InstallSandbox::SetUp() {
 void InstallSandbox::TearDown() {
   if (!savedDirectory.empty()) std::filesystem::current_path(savedDirectory);
   qputenv("HOME", savedHome);
-  for (auto [name, saved] : {std::pair{"XDG_CONFIG_HOME", &savedConfigHome}, std::pair{"XDG_DATA_HOME", &savedDataHome}}) {
+  for (auto [name, saved] :
+       {std::pair{"XDG_CONFIG_HOME", &savedConfigHome}, std::pair{"XDG_DATA_HOME", &savedDataHome}}) {
     if (saved->isNull())
       qunsetenv(name);
     else

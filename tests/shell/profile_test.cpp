@@ -106,7 +106,8 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedOnceOnTheStandardError) {
   readProfile();
   saveSettings(1, 2);
   saveSettings(3, 4);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "tibbon: cannot write " + profilePath + ": Not a directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tibbon: cannot write " + profilePath + ": Not a directory\n");
 
   formProfilePath(directory.path().toStdString());
   testing::internal::CaptureStderr();

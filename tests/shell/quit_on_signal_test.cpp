@@ -1,5 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP end the program the Quit command's way, without a question; a second
 // one ends it at once. Each case runs in a child process: the handlers are the process's own.
+#include "shell/quit_on_signal.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <csignal>
@@ -7,7 +9,6 @@
 #include <cstdlib>
 
 #include "core/game_thread.h"
-#include "shell/quit_on_signal.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
