@@ -1,4 +1,4 @@
 // The game program's entry.
 #include "shell/program.h"
 
-int main(int, char** argv) { return runTibbon(argv[0]); }
+int main(int argc, char** argv) { return runTibbon(argc, argv); }

@@ -3,17 +3,19 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "installer/install_paths.h"
 #include "installer/install_state.h"
+#include "installer/installer_resources.h"
 #include "installer/replace_file.h"
 
 namespace {
 
 std::string absoluteDirectory(const std::string& path) {
-  return !path.empty() && path.front() == '/' ? path : defaultSourcePath() + path;
+  return !path.empty() && path.front() == '/' ? path : currentDirectory() + path;
 }
 
 // Inside a quoted Exec argument these four keep their meaning only when escaped.
@@ -74,6 +76,7 @@ std::string desktopEntryText(const std::string& destinationPath) {
   text += "Exec=" + desktopExecValue(directory + std::string(gameFileName)) + "\n";
   // The game keeps its profile file in the directory it starts in: beside the executable.
   text += "Path=" + desktopStringValue(directory) + "\n";
+  text += "Icon=" + desktopStringValue(directory + iconFileName) + "\n";
   text += "Terminal=false\n";
   text += "Categories=Game;ArcadeGame;\n";
   return text;
@@ -83,7 +86,23 @@ std::string desktopDirectory() {
   return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).toStdString();
 }
 
+std::string applicationsDirectory() {
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
+      .toStdString();
+}
+
+int writeGameIcon(const std::string& destinationPath) {
+  loadInstallerResources();
+  QFile icon(QStringLiteral(":/installer/tibbon.svg"));
+  if (!icon.open(QIODevice::ReadOnly)) return ENOENT;
+  const QByteArray image = icon.readAll();
+  return replaceFile(
+      withTrailingSlash(absoluteDirectory(destinationPath)) + iconFileName, 0644,
+      [&image](int fd) { return writeAll(fd, image.constData(), static_cast<std::size_t>(image.size())); });
+}
+
 int createDesktopLauncher(const std::string& destinationPath, const std::string& desktopDir) {
+  if (!isCleanPathText(absoluteDirectory(destinationPath))) return EILSEQ;
   std::error_code ignored;  // a directory that cannot be made fails the write below
   std::filesystem::create_directories(desktopDir, ignored);
   std::string text = desktopEntryText(destinationPath);

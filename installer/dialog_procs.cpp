@@ -1,6 +1,7 @@
 // The procedures of the installer's three dialogs: what each command does and when a dialog closes.
 #include "installer/dialog_procs.h"
 
+#include "installer/install_paths.h"
 #include "installer/installer_texts.h"
 
 PathFields installDialogFields(const InstallState& state) {
@@ -16,8 +17,8 @@ std::optional<int> installDialogProc(InstallState& state, InstallerUi& ui, int c
         ui.showMessage(pathsRequiredText, errorTitle, MessageIcon::None);
         return std::nullopt;
       }
-      state.sourcePath = typed.source;
-      state.destinationPath = typed.destination;
+      state.sourcePath = withHomeExpanded(typed.source);
+      state.destinationPath = withHomeExpanded(typed.destination);
       return 1;
     case skipCommand:
       // The fields are not read: a launcher made after Skip starts the game in the directory

@@ -21,6 +21,9 @@ inline constexpr std::array<std::string_view, 3> installFileNames = {
 inline constexpr std::string_view gameFileName = "tibbon";
 
 struct InstallState {
+  // Where the installer's own executable lies: the default source, so that the installer finds
+  // the files beside it wherever it is started from. Empty: the current directory.
+  std::string programDirectory;
   std::string sourcePath;       // always ends in '/' before it is used
   std::string destinationPath;  // always ends in '/' before it is used
   bool installSucceeded = false;

@@ -3,13 +3,11 @@
 
 #include <QIcon>
 
+#include "installer/installer_resources.h"
 #include "installer/installer_texts.h"
 
-// Outside any namespace, as the resource system asks: the images live in a static library.
-static void loadInstallerImages() { Q_INIT_RESOURCE(installer); }
-
 InstallWindow::InstallWindow() {
-  loadInstallerImages();
+  loadInstallerResources();
   setWindowTitle(installerWindowTitle);
   // The icon text is what a desktop's window list shows for a minimised window.
   setWindowIconText(windowListTitle);

@@ -10,7 +10,8 @@ namespace {
 
 void runInstallation(InstallState& state, InstallerUi& ui) {
   state.destinationPath = defaultDestinationPath();
-  state.sourcePath = defaultSourcePath();
+  state.sourcePath =
+      state.programDirectory.empty() ? currentDirectory() : withTrailingSlash(state.programDirectory);
 
   if (ui.runInstallDialog(state) == 1) {
     state.sourcePath = withTrailingSlash(state.sourcePath);
@@ -27,7 +28,10 @@ void runInstallation(InstallState& state, InstallerUi& ui) {
 
   if (ui.runObjectDialog() == 1) {
     // As with the old desktop's program object, a launcher that cannot be made is not reported.
+    // The same launcher in the user's applications directory puts the game in menus and search.
+    writeGameIcon(state.destinationPath);
     createDesktopLauncher(state.destinationPath, desktopDirectory());
+    createDesktopLauncher(state.destinationPath, applicationsDirectory());
   }
   ui.showMessage(installCompleteText, completeTitle, MessageIcon::None);
 }

@@ -83,6 +83,11 @@ void buildGameMenu(QMenuBar& bar, std::function<void(int id)> command) {
   // Alt+Q, whether or not it comes as a capital, quits from anywhere in the window.
   items[menu::quit]->setShortcuts(
       {QKeySequence(Qt::ALT | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Q)});
+  // The keys players expect of a game. As shortcuts of the items they take the items' way: a
+  // disabled Pause ignores them, and a dialog of the game window, being the active window,
+  // keeps them from the game.
+  items[menu::pause]->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  items[menu::help]->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 QAction* menuItem(int id) {

@@ -16,7 +16,8 @@ MainFrame::MainFrame() : client_(new ClientWidget(this)) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("Tibbon"));
-  setWindowIcon(makeGameIcon());
+  // The installed icon when there is one, so the window looks like its menu entry.
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("io.tibbon.Tibbon"), makeGameIcon()));
   // In the window on every desktop, so the two commands on the bar itself always work.
   menuBar()->setNativeMenuBar(false);
   buildGameMenu(*menuBar(), [this](int id) {

@@ -6,33 +6,77 @@
 // are written back unchanged, so a damaged Settings value never costs the High Scores.
 #include "shell/profile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "platform/settings.h"
 #include "screens/profile_store.h"
 
 std::array<uint8_t, highScoreRecordSize> highScoreRecord{};
 std::string profilePath;
+ProfilePlace profilePlace = ProfilePlace::StartUpDirectory;
 
 namespace {
 
 std::unique_ptr<QSettings> profile;
 int openCount = 0;
+std::string reportedUnwritable;  // the path already named on the standard error
 
 QString keyPath(const char* key) {
   return QString::fromLatin1(profileApplication) + '/' + QString::fromLatin1(key);
 }
 
+// QSettings only says that it could not write; the reason is found by trying what it tried:
+// writing the file, or making a new file beside it.
+std::string whyNotWritable(const std::string& file) {
+  if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0) return std::strerror(errno);
+  const std::string directory = std::filesystem::path(file).parent_path().string();
+  std::string probe = directory + "/.TIBBON.INI.XXXXXX";
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return std::strerror(errno);
+  close(fd);
+  unlink(probe.c_str());
+  return "the file could not be saved";
+}
+
+void reportUnwritableProfile() {
+  if (reportedUnwritable == profilePath) return;
+  reportedUnwritable = profilePath;
+  std::fprintf(stderr, "tibbon: cannot write %s: %s\n", profilePath.c_str(),
+               whyNotWritable(profilePath).c_str());
+}
+
 }  // namespace
 
-void formProfilePath(const std::string& startupDirectory) {
-  profilePath = startupDirectory;
+std::string profileDirectory(ProfilePlace place) {
+  if (place == ProfilePlace::StartUpDirectory) return QDir::currentPath().toStdString();
+  // Qt reads XDG_DATA_HOME and falls back to ~/.local/share as the XDG base directories ask.
+  const std::string directory =
+      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).toStdString() +
+      "/tibbon";
+  std::error_code error;  // a directory that cannot be made shows when the profile is written
+  if (std::filesystem::create_directories(directory, error))
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+  return directory;
+}
+
+void formProfilePath(const std::string& directory) {
+  profilePath = directory;
   if (profilePath.empty() || profilePath.back() != '/') profilePath += '/';
   profilePath += "TIBBON.INI";
 }
@@ -74,6 +118,7 @@ void writeProfileRecord(const char* key, std::span<const uint8_t> record) {
   profile->setValue(keyPath(key), QByteArray(reinterpret_cast<const char*>(record.data()),
                                              static_cast<qsizetype>(record.size())));
   profile->sync();
+  if (profile->status() == QSettings::AccessError) reportUnwritableProfile();
 }
 
 void readProfile() {
@@ -89,7 +134,10 @@ void readProfile() {
 }
 
 void saveSettings(int32_t windowX, int32_t windowY) {
-  if (!openProfile()) return;
+  if (!openProfile()) {
+    reportUnwritableProfile();
+    return;
+  }
   settings.windowX = windowX;
   settings.windowY = windowY;
   settings.saveMark[0] = 1;
@@ -105,7 +153,10 @@ namespace {
 class ProfileFileStore final : public ProfileStore {
  public:
   bool writeHighScores(const HighScoreTable& table) override {
-    if (!openProfile()) return false;
+    if (!openProfile()) {
+      reportUnwritableProfile();
+      return false;
+    }
     highScoreRecord = highScoreRecordOf(table);
     writeProfileRecord(highScoresKey, highScoreRecord);
     closeProfile();

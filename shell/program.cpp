@@ -2,16 +2,19 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "help/help_window.h"
+#include "launch/command_line.h"
+#include "launch/desktop_connection.h"
 #include "platform/error_report.h"
 #include "platform/game_window.h"
 #include "platform/settings.h"
@@ -23,6 +26,7 @@
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/profile.h"
+#include "shell/quit_on_signal.h"
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"
 #include "sound/sound_device.h"
@@ -61,9 +65,9 @@ bool startUp() {
   readScreenSize();
   settings = Settings{};
   highScoreRecord.fill(0);
-  const std::string startupDirectory = QDir::currentPath().toStdString();
+  const std::string directory = profileDirectory(profilePlace);
   if (!checkRestartCodeTables()) return false;
-  formProfilePath(startupDirectory);
+  formProfilePath(directory);
   readProfile();
   useProfileForHighScores();
   loadGamePointer();
@@ -143,10 +147,26 @@ int runGameProgram() {
   return 0;
 }
 
-int runTibbon(const char* programName) {
-  // The program takes no command-line options, so Qt sees none either.
-  int argc = 1;
-  char* argv[] = {const_cast<char*>(programName), nullptr};
-  QApplication app(argc, argv);
+namespace {
+
+constexpr ProgramOption gameOptions[] = {
+    {"xdg-profile",
+     "Keep the settings and high scores (TIBBON.INI) in $XDG_DATA_HOME/tibbon/ (by default "
+     "~/.local/share/tibbon/) instead of the directory the game is started from."},
+};
+
+}  // namespace
+
+int runTibbon(int argc, char** argv) {
+  const ProgramInfo program{"tibbon", "Tibbon: defend the planet ZAVO against fifty waves of robot ships.",
+                            gameOptions};
+  QCoreApplication::setApplicationName(QStringLiteral("tibbon"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(releaseVersion()));
+  const std::set<std::string> options = readCommandLine(argc, argv, program);
+  if (options.contains("xdg-profile")) profilePlace = ProfilePlace::UserData;
+  auto application = connectToDesktop(program.name);
+  // The desktop entry, the icon and the software centre's record all go by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.tibbon.Tibbon"));
+  quitOnSignals();
   return runGameProgram();
 }

@@ -1,8 +1,9 @@
 // The program's run on the user-interface thread: start-up, message loop and shutdown.
 #pragma once
 
-// The whole program: connects to the window system and runs it. Returns 0.
-int runTibbon(const char* programName);
+// The whole program: reads the command line (--help, --version, --xdg-profile), connects to the
+// window system and runs the game. Returns 0; a command line it cannot take ends the process.
+int runTibbon(int argc, char** argv);
 
 // The run with a QApplication already in place (tests bring their own): start-up, the message
 // loop, the save at exit and the shutdown. Returns 0; a game thread that had to be left behind

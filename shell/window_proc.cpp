@@ -221,9 +221,9 @@ bool mainWindowProc(QEvent* event) {
       minimisedOrRestored();
       return false;
     case QEvent::Close:
-      // Closing the frame ends the program as the Quit command does, but without asking.
+      // Closing the frame is the Quit command: during a game it asks the same question first.
       event->ignore();
-      postQuitMessage();
+      if (confirmQuit()) postQuitMessage();
       return true;
     default:
       return false;

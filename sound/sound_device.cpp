@@ -3,10 +3,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/settings.h"
@@ -44,9 +47,40 @@ Chunk loadWave(std::span<const uint8_t> file) {
   return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
 }
 
+// ALSA's own error handler prints every step of a failed search for a sound card on the standard
+// error, some ten lines for a machine without one. SDL loads ALSA; when it is there, its
+// messages go nowhere, and the one line below says what the player needs to know.
+extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetErrorHandler = int (*)(ErrorHandler);
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // The same library SDL uses: already loaded with SDL, or loaded now for SDL to find.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(ignoreAlsaMessage);
+}
+
+// Once a run, whatever the sound dialog tries afterwards.
+void sayThereIsNoSound() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::string why = SDL_GetError();
+  for (char& c : why)
+    if (c == '\n' || c == '\r') c = ' ';
+  std::fprintf(stderr, "tibbon: no sound device could be opened, so the game is silent (%s)\n",
+               why.empty() ? "no reason given" : why.c_str());
+}
+
 bool startAudio() {
   // Qt keeps Ctrl+C and the other signals.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  quietenAlsa();
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tibbon");
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
@@ -99,8 +133,12 @@ bool openSoundDevice() {
   registerSoundResources();
   closeSoundDevice();
   if (settings.soundFlags & soundOffFlag) return true;
-  if (!startAudio()) return true;
+  if (!startAudio()) {
+    sayThereIsNoSound();
+    return true;
+  }
   if (!openMixer()) {
+    sayThereIsNoSound();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return true;
   }

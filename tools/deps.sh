@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libgl-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth
+  librsvg2-bin dpkg-dev appstream man-db openbox
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,33 +15,9 @@ xvfb_options=-wr
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
-# The frame: the top-level window titled exactly "Tibbon", once it is on the screen.
-frame_id() { xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "Tibbon":/ {print $1; exit}'; }
-frame_viewable() {
-  local id
-  id=$(frame_id)
-  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-# The client is the frame's largest child window: "WxH".
-client_size() {
-  xwininfo -children -id "$(frame_id)" | awk '$1 ~ /^0x/ && $0 ~ /[0-9]+x[0-9]+\+/ {
-      for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, g, /[x+]/); if (g[1] * g[2] > best) { best = g[1] * g[2]; size = g[1] "x" g[2] } } }
-    END { print size }'
-}
-client_is() { [ "$(client_size)" = "$1" ]; }
+# shellcheck source=game_window.sh
+source "$(dirname "$0")/game_window.sh"
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
-
-# Reads the Settings value of TIBBON.INI as 20 decimal byte values, undoing Qt's INI escapes.
-settings_bytes() {
-  perl -ne '
-    next unless /^Settings=(.*)$/;
-    my $v = $1; $v =~ s/^"(.*)"$/$1/; $v =~ s/^\@ByteArray\((.*)\)$/$1/ or next;
-    my %named = (a => 7, b => 8, f => 12, n => 10, r => 13, t => 9, v => 11);
-    $v =~ s/\\(x[0-9a-fA-F]+|[0-7]+|.)/
-      my $e = $1; $e =~ m{^x(.+)} ? chr(hex $1) : $e =~ m{^[0-7]} ? chr(oct $e) : exists $named{$e} ? chr($named{$e}) : $e
-    /ge;
-    print join(" ", map { ord } split(//, $v)), "\n";' "$work/TIBBON.INI"
-}
 
 start_tibbon() {
   (cd "$work" && exec "$tibbon") >>"$work/tibbon.log" 2>&1 &
@@ -69,7 +45,7 @@ wait_for client_is 500x502 || fail "after Options, Window size, 500 the client a
 
 import -window root "$out/tibbon_e2e.png"
 # The playfield black, the menu bar above it not.
-frame_geometry=$(xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+frame_geometry=$(frame_origin)
 read -r fx fy <<<"$frame_geometry"
 # "R G B" of a screen pixel, 0 to 255 each
 pixel() { convert "$out/tibbon_e2e.png" -crop "1x1+$1+$2" -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:; }
@@ -90,8 +66,7 @@ colour=$(pixel $(( fx + 400 )) $(( fy + menu_height / 2 )))
 
 # --- Alt+Q on the title screen ends the program without a question ------------------------------
 xdotool key alt+q
-wait_for bash -c "! kill -0 $tibbon_pid 2>/dev/null || grep -q zombie /proc/$tibbon_pid/status 2>/dev/null" ||
-  fail "Alt+Q did not end the program"
+wait_for ended "$tibbon_pid" || fail "Alt+Q did not end the program"
 wait "$tibbon_pid" || fail "tibbon ended with $?"
 
 read -r -a saved <<<"$(settings_bytes)"
@@ -107,30 +82,6 @@ client_is 500x502 || fail "the second start shows $(client_size)"
 
 # --- during a game Alt+Q asks first: No (the default) plays on, Yes ends the program -------------
 warning_shown() { xwininfo -root -tree | grep -q '"WARNING"'; }
-# The planet's ocean, drawn at once by New: the bottom of its circle, 90 world units below the
-# centre, at pixel (250, 227) from the bottom-left.
-planet_shown() {
-  local geometry
-  geometry=$(xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-  read -r fx fy <<<"$geometry"
-  import -window root "$work/now.png"
-  convert "$work/now.png" -crop "7x7+$(( fx + 247 ))+$(( fy + menu_height + 501 - 227 - 3 ))" txt:- | grep -qi '#007FFF'
-}
-# A loaded machine may open the menu after the next key has gone: try again until New took.
-new_game() {
-  local attempt
-  for attempt in 1 2 3; do
-    menu g n || return 1
-    local deadline=$(( $(now_ms) + 3000 ))
-    until planet_shown; do
-      (( $(now_ms) < deadline )) || break
-      sleep 0.1
-    done
-    planet_shown && return 0
-    xdotool key Escape Escape
-  done
-  return 1
-}
 new_game || fail "Game, New showed no planet"
 xdotool key alt+q
 wait_for warning_shown || fail "Alt+Q during a game asked nothing"

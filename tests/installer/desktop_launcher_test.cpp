@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "install_sandbox.h"
@@ -49,6 +50,14 @@ TEST_F(DesktopLauncherSandboxTest, LauncherStartsTheGameInItsDirectory) {
   EXPECT_EQ(valueOf(text, "Name"), "Tibbon");
   EXPECT_EQ(valueOf(text, "Exec"), "\"" + home + "/tibbon/tibbon\"");
   EXPECT_EQ(valueOf(text, "Path"), home + "/tibbon/");
+  EXPECT_EQ(valueOf(text, "Icon"), home + "/tibbon/" + iconFileName);
+}
+
+TEST_F(DesktopLauncherSandboxTest, NoLauncherIsWrittenForADirectoryItCouldNotShow) {
+  for (const char* destination : {"/odd\x01name/", "/latin\xE9/"}) {
+    EXPECT_EQ(createDesktopLauncher(home + destination, home + "/Desktop"), EILSEQ);
+    EXPECT_FALSE(exists(home + "/Desktop/" + launcherFileName));
+  }
 }
 
 TEST_F(DesktopLauncherSandboxTest, RelativeDestinationIsTakenFromTheCurrentDirectory) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <filesystem>
 
@@ -40,9 +41,60 @@ TEST(InstallPathsTest, DirectoryWalkGoesFromTheTopDown) {
 
 using InstallPathsSandboxTest = InstallSandbox;
 
-TEST_F(InstallPathsSandboxTest, DefaultsAreTheCurrentDirectoryAndTibbonInHome) {
-  EXPECT_EQ(defaultSourcePath(), source + "/");
+TEST_F(InstallPathsSandboxTest, DefaultsAreTheProgramsOwnDirectoryAndTibbonInHome) {
+  EXPECT_EQ(programDirectory(), QCoreApplication::applicationDirPath().toStdString() + "/");
+  EXPECT_NE(programDirectory(), currentDirectory());
+  EXPECT_EQ(currentDirectory(), source + "/");
   EXPECT_EQ(defaultDestinationPath(), home + "/tibbon/");
+}
+
+TEST_F(InstallPathsSandboxTest, OnlyALeadingTildeMeansTheHomeDirectory) {
+  struct Case {
+    std::string typed;
+    std::string used;
+  };
+  const Case cases[] = {
+      {"~", home},
+      {"~/", home + "/"},
+      {"~/games/tibbon", home + "/games/tibbon"},
+      {"~zavo/games", "~zavo/games"},
+      {"/srv/~/games", "/srv/~/games"},
+      {"games~", "games~"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(withHomeExpanded(c.typed), c.used) << c.typed;
+}
+
+TEST_F(InstallPathsSandboxTest, DestinationsWithControlCharactersOrBrokenUtf8AreRefused) {
+  struct Case {
+    const char* name;
+    std::string level;
+    int refusal;
+  };
+  const Case cases[] = {
+      {"plain letters", "tibbon", 0},
+      {"umlauts",
+       "Spiele/\xC3\x9C"
+       "ber",
+       0},
+      {"Chinese", "\xE6\xB8\xB8\xE6\x88\x8F", 0},
+      {"an emoji", "\xF0\x9F\x90\xB1", 0},
+      {"a line break", "new\nline", EILSEQ},
+      {"a tab", "tab\there", EILSEQ},
+      {"an escape", "esc\x1B[31m", EILSEQ},
+      {"a delete", "del\x7F", EILSEQ},
+      {"a C1 control", "next\xC2\x85line", EILSEQ},
+      {"a Latin-1 byte",
+       "\xDC"
+       "ber",
+       EILSEQ},
+      {"a cut-off sequence", "cut\xE6\xB8", EILSEQ},
+      {"an overlong slash", "over\xC0\xAFlong", EILSEQ},
+      {"a surrogate", "half\xED\xA0\x80", EILSEQ},
+      {"beyond Unicode", "far\xF4\x90\x80\x80", EILSEQ},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(checkInstallPaths(source + "/", home + "/" + c.level + "/"), c.refusal) << c.name;
 }
 
 TEST_F(InstallPathsSandboxTest, PathsThatCannotHoldTheLongestFileNameAreRefused) {

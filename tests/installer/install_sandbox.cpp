@@ -28,18 +28,22 @@ void InstallSandbox::SetUp() {
   savedDirectory = std::filesystem::current_path().string();
   savedHome = qgetenv("HOME");
   savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+  savedDataHome = qgetenv("XDG_DATA_HOME");
   qputenv("HOME", QByteArray::fromStdString(home));
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home + "/.config"));
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home + "/.local/share"));
   std::filesystem::current_path(source);
 }
 
 void InstallSandbox::TearDown() {
   if (!savedDirectory.empty()) std::filesystem::current_path(savedDirectory);
   qputenv("HOME", savedHome);
-  if (savedConfigHome.isNull()) {
-    qunsetenv("XDG_CONFIG_HOME");
-  } else {
-    qputenv("XDG_CONFIG_HOME", savedConfigHome);
+  for (auto [name, saved] :
+       {std::pair{"XDG_CONFIG_HOME", &savedConfigHome}, std::pair{"XDG_DATA_HOME", &savedDataHome}}) {
+    if (saved->isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, *saved);
   }
 }
 

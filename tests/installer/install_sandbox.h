@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-// Each test runs with HOME and the XDG config directory inside a temporary directory and with the
-// source directory, which holds the three files, as its current directory.
+// Each test runs with HOME and the XDG config and data directories inside a temporary directory
+// and with the source directory, which holds the three files, as its current directory.
 class InstallSandbox : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -37,5 +37,5 @@ class InstallSandbox : public ::testing::Test {
  private:
   std::unique_ptr<QTemporaryDir> temporary;
   std::string savedDirectory;
-  QByteArray savedHome, savedConfigHome;
+  QByteArray savedHome, savedConfigHome, savedDataHome;
 };

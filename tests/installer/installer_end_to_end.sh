@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the real tibbon-install under Xvfb with its defaults, presses Install and Yes, and checks the result.
+# Runs the real tibbon-install under Xvfb with its defaults, started from another directory than
+# its own, presses Install and Yes, and checks the result.
 # Usage: installer_end_to_end.sh TIBBON_INSTALL README_DOC SCREENSHOT_DIR
 set -euo pipefail
 
@@ -77,10 +78,12 @@ press_return_in() {
 }
 
 (
-  cd "$work/source"
+  # Started from elsewhere, it still finds the files beside itself.
+  cd "$work/home"
   # A sanitizer build would otherwise fail the run for what the desktop libraries keep.
   export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$script_dir/leak_suppressions.txt"
-  exec env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" ./tibbon-install
+  exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_QPA_PLATFORM HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+    "$work/source/tibbon-install"
 ) >"$work/installer.log" 2>&1 &
 installer_pid=$!
 
@@ -126,5 +129,9 @@ launcher="$work/home/Desktop/tibbon.desktop"
 desktop-file-validate "$launcher" || fail "desktop-file-validate refused the launcher"
 grep -qxF "Exec=\"$destination/tibbon\"" "$launcher" || fail "the launcher does not start $destination/tibbon"
 grep -qxF "Path=$destination/" "$launcher" || fail "the launcher does not start in $destination/"
+grep -qxF "Icon=$destination/tibbon.svg" "$launcher" || fail "the launcher does not show the game's icon"
+grep -q "<svg" "$destination/tibbon.svg" || fail "no icon beside the game"
+menu_launcher="$work/home/.local/share/applications/tibbon.desktop"
+cmp -s "$launcher" "$menu_launcher" || fail "the launcher is not in the applications menu ($menu_launcher)"
 
-echo "installed $(ls "$destination" | tr '\n' ' ')and $launcher; screenshots in $shots"
+echo "installed $(ls "$destination" | tr '\n' ' ')and $launcher and $menu_launcher; screenshots in $shots"

@@ -15,15 +15,23 @@ namespace {
 const std::string completeMessage = "message Tibbon: Installation of Tibbon complete.";
 const std::string failedMessage = "message ERROR: Installation of Tibbon was NOT successful!";
 const std::vector<std::string> threeFiles = {"README.DOC", "tibbon", "tibbon-install"};
+// With a launcher, the game's icon lies beside the game for it.
+const std::vector<std::string> threeFilesAndIcon = {"README.DOC", "tibbon", "tibbon-install", "tibbon.svg"};
 
 }  // namespace
 
 class InstallerFlowTest : public InstallSandbox {
  protected:
+  void SetUp() override {
+    InstallSandbox::SetUp();
+    state.programDirectory = source;
+  }
+
   // Runs the installer with the answers set in `ui` and returns its exit status.
   int run() { return installerMain(state, ui); }
 
   std::string launcher() const { return home + "/Desktop/" + launcherFileName; }
+  std::string menuLauncher() const { return home + "/.local/share/applications/" + launcherFileName; }
 
   InstallState state;
   FakeInstallerUi ui;
@@ -39,8 +47,44 @@ TEST_F(InstallerFlowTest, DefaultsInstallIntoHomeAndMakeTheLauncher) {
   EXPECT_EQ(ui.shown,
             (std::vector<std::string>{"main window", "install dialog", "wait dialog", "wait dialog closed",
                                       "object dialog", completeMessage, "main window destroyed"}));
-  EXPECT_EQ(namesIn(home + "/tibbon"), threeFiles);
+  EXPECT_EQ(namesIn(home + "/tibbon"), threeFilesAndIcon);
   EXPECT_EQ(readFile(launcher()), desktopEntryText(home + "/tibbon/"));
+}
+
+TEST_F(InstallerFlowTest, TheFilesComeFromTheInstallersOwnDirectoryWhereverItIsStarted) {
+  std::filesystem::current_path(home);
+  ui.pathDialogPresses = {{installCommand, std::nullopt}};
+  ui.objectDialogPresses = {noCommand};
+  run();
+
+  EXPECT_EQ(ui.fieldsAtOpening.source, source + "/");
+  EXPECT_EQ(namesIn(home + "/tibbon"), threeFiles);
+  for (const auto& name : threeFiles) EXPECT_EQ(readFile(home + "/tibbon/" + name), sourceContents(name));
+}
+
+TEST_F(InstallerFlowTest, YesMakesTheLauncherOnTheDesktopAndInTheMenusWithTheGamesIcon) {
+  ui.pathDialogPresses = {{installCommand, std::nullopt}};
+  ui.objectDialogPresses = {yesCommand};
+  run();
+
+  const std::string icon = home + "/tibbon/" + iconFileName;
+  ASSERT_TRUE(exists(icon));
+  EXPECT_EQ(readFile(icon).rfind("<?xml", 0), 0u);
+  EXPECT_NE(readFile(icon).find("<svg"), std::string::npos);
+  EXPECT_NE(readFile(launcher()).find("\nIcon=" + icon + "\n"), std::string::npos);
+  EXPECT_EQ(readFile(menuLauncher()), readFile(launcher()));
+  EXPECT_EQ(desktopFileValidateComplaints(menuLauncher()), "");
+}
+
+TEST_F(InstallerFlowTest, ATildeInTheDestinationMeansTheHomeDirectory) {
+  ui.pathDialogPresses = {{installCommand, PathFields{source, "~/arcade/tibbon"}}};
+  ui.objectDialogPresses = {yesCommand};
+  run();
+
+  EXPECT_EQ(state.destinationPath, home + "/arcade/tibbon/");
+  EXPECT_EQ(namesIn(home + "/arcade/tibbon"), threeFilesAndIcon);
+  EXPECT_NE(readFile(launcher()).find("\nExec=\"" + home + "/arcade/tibbon/tibbon\"\n"), std::string::npos);
+  EXPECT_FALSE(exists(source + "/~"));
 }
 
 TEST_F(InstallerFlowTest, TypedDestinationGetsItsSlashInTheCopyAndTheLauncher) {
@@ -50,7 +94,7 @@ TEST_F(InstallerFlowTest, TypedDestinationGetsItsSlashInTheCopyAndTheLauncher) {
 
   EXPECT_EQ(state.sourcePath, source + "/");
   EXPECT_EQ(state.destinationPath, home + "/arcade/tibbon/");
-  EXPECT_EQ(namesIn(home + "/arcade/tibbon"), threeFiles);
+  EXPECT_EQ(namesIn(home + "/arcade/tibbon"), threeFilesAndIcon);
   EXPECT_NE(readFile(launcher()).find("\nExec=\"" + home + "/arcade/tibbon/tibbon\"\n"), std::string::npos);
 }
 
@@ -61,7 +105,8 @@ TEST_F(InstallerFlowTest, SkipThenYesLaunchesTheGameWhereTheInstallerStarted) {
 
   EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", "object dialog",
                                                 completeMessage, "main window destroyed"}));
-  EXPECT_EQ(namesIn(home), std::vector<std::string>{"Desktop"}) << "Skip copies nothing";
+  EXPECT_EQ(namesIn(home), (std::vector<std::string>{".local", "Desktop"})) << "Skip copies nothing";
+  EXPECT_TRUE(exists(menuLauncher()));
   EXPECT_NE(readFile(launcher()).find("\nExec=\"" + source + "/tibbon\"\n"), std::string::npos);
 }
 
@@ -83,6 +128,7 @@ TEST_F(InstallerFlowTest, NoMakesNoLauncherButStillCompletes) {
 
   EXPECT_EQ(ui.shown.at(ui.shown.size() - 2), completeMessage);
   EXPECT_FALSE(exists(launcher()));
+  EXPECT_FALSE(exists(menuLauncher()));
   EXPECT_EQ(namesIn(home + "/tibbon"), threeFiles);
 }
 
@@ -124,13 +170,16 @@ TEST_F(InstallerFlowTest, MissingManualShowsTheFailureAfterCopyingTheGame) {
 
 TEST_F(InstallerFlowTest, UnusablePathIsRefusedWithTheFailureBox) {
   writeFile(home + "/plain", "a file", 0644);
-  const std::string destinations[] = {home + "/plain/tibbon", home + "/" + std::string(500, 'x')};
+  // A destination with control characters or bytes that are no UTF-8 would make a broken launcher.
+  const std::string destinations[] = {home + "/plain/tibbon", home + "/" + std::string(500, 'x'),
+                                      home + "/new\nline", home + "/bell\a", home + "/latin\xFC"};
   for (const auto& destination : destinations) {
     InstallState fresh;
     FakeInstallerUi answers;
     answers.pathDialogPresses = {{installCommand, PathFields{source, destination}}};
+    answers.objectDialogPresses = {yesCommand};
     installerMain(fresh, answers);
-    EXPECT_EQ(answers.shown.at(answers.shown.size() - 2), failedMessage);
+    EXPECT_EQ(answers.shown.at(answers.shown.size() - 2), failedMessage) << destination;
   }
   EXPECT_EQ(namesIn(home), std::vector<std::string>{"plain"});
 }
@@ -141,7 +190,7 @@ TEST_F(InstallerFlowTest, DestinationWithABlankAndAQuoteWorksEndToEnd) {
   ui.objectDialogPresses = {yesCommand};
   run();
 
-  EXPECT_EQ(namesIn(destination), threeFiles);
+  EXPECT_EQ(namesIn(destination), threeFilesAndIcon);
   EXPECT_EQ(readFile(launcher()), desktopEntryText(destination + "/"));
   EXPECT_EQ(desktopFileValidateComplaints(launcher()), "");
   if (programAvailable("gio")) {

@@ -5,6 +5,8 @@
 
 #include "core/game_thread.h"
 #include "shell/game_menu.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
 #include "shell/window_proc.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -83,6 +85,42 @@ TEST_F(ConfirmQuitTest, TheQuitCommandEndsTheMessageLoopOnlyWhenAgreed) {
     fallback.start(300);
     EXPECT_EQ(QApplication::exec(), c.ends ? 0 : 5);
     EXPECT_EQ(player.seen().size(), 1u);
+  }
+}
+
+// The window manager's close (Alt+F4, the title bar's button) takes the Quit command's way.
+TEST_F(ConfirmQuitTest, ClosingTheFrameAsksDuringAGameAndNoPlaysOn) {
+  struct Case {
+    GameState state;
+    QMessageBox::StandardButton answer;
+    bool asks;
+    bool ends;
+  };
+  const Case cases[] = {
+      {GameState::Playing, QMessageBox::No, true, false},
+      {GameState::WaveEnded, QMessageBox::No, true, false},
+      {GameState::Playing, QMessageBox::Yes, true, true},
+      {GameState::Title, QMessageBox::No, false, true},
+      {GameState::GameOver, QMessageBox::No, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << int(c.state) << ", answer " << c.answer);
+    AnsweringRunner player(c.answer);
+    enterState(c.state);
+    mainFrame()->show();
+    QTimer::singleShot(0, [] { mainFrame()->close(); });
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(5); });
+    fallback.start(300);
+    EXPECT_EQ(QApplication::exec(), c.ends ? 0 : 5);
+    EXPECT_EQ(player.seen().size(), c.asks ? 1u : 0u);
+    if (c.asks) {
+      EXPECT_EQ(player.seen()[0].text, question);
+    }
+    // The frame stays: a close that was answered No leaves the game on the screen.
+    EXPECT_TRUE(mainFrame()->isVisible());
+    EXPECT_EQ(gameState, c.state);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/settings.h"
 #include "tests/shell/shell_fixture.h"
@@ -58,6 +59,60 @@ class ProfileTest : public ::testing::Test {
 TEST_F(ProfileTest, TheFileLiesInTheStartUpDirectory) {
   formProfilePath("/home/player/games");
   EXPECT_EQ(profilePath, "/home/player/games/TIBBON.INI");
+}
+
+TEST_F(ProfileTest, ThePackagedPlaceIsTibbonInTheUserDataDirectoryMadeWhenMissing) {
+  const QByteArray savedHome = qgetenv("HOME"), savedData = qgetenv("XDG_DATA_HOME");
+  const std::string root = directory.path().toStdString();
+  struct Case {
+    const char* name;
+    const char* dataHome;  // null: not set
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME set", "/data", root + "/data/tibbon"},
+      {"XDG_DATA_HOME not set", nullptr, root + "/home/.local/share/tibbon"},
+  };
+  qputenv("HOME", QByteArray::fromStdString(root + "/home"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.dataHome)
+      qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root + c.dataHome));
+    else
+      qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(profileDirectory(ProfilePlace::UserData), c.expected);
+    EXPECT_TRUE(std::filesystem::is_directory(c.expected));
+    EXPECT_EQ(std::filesystem::status(c.expected).permissions(), std::filesystem::perms::owner_all);
+    // Used as the game uses it, the file lands there and nowhere else.
+    formProfilePath(profileDirectory(ProfilePlace::UserData));
+    saveSettings(0, 0);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(c.expected + "/TIBBON.INI")));
+  }
+  qputenv("HOME", savedHome);
+  if (savedData.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", savedData);
+  EXPECT_EQ(profileDirectory(ProfilePlace::StartUpDirectory), QDir::currentPath().toStdString());
+}
+
+TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedOnceOnTheStandardError) {
+  // Where no directory can be: below a plain file (root may write anywhere else).
+  QFile plain(directory.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  formProfilePath(directory.filePath("plain").toStdString());
+  testing::internal::CaptureStderr();
+  readProfile();
+  saveSettings(1, 2);
+  saveSettings(3, 4);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tibbon: cannot write " + profilePath + ": Not a directory\n");
+
+  formProfilePath(directory.path().toStdString());
+  testing::internal::CaptureStderr();
+  saveSettings(1, 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(ProfileTest, WithoutAFileTheSettingsTakeTheirDefaults) {

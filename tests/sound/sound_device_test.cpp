@@ -161,3 +161,19 @@ TEST_F(SoundDevice, DiskOutputRecordsTheSpeakerBeepSequence) {
   ASSERT_EQ(beeps.size(), 3u * 1102);
   EXPECT_TRUE(contains(heard, beeps));
 }
+
+// ALSA explains a missing sound card in some ten lines on the standard error; the player gets one.
+TEST_F(SoundDevice, WithoutASoundCardOneLineOfOurOwnStandsForALSAsMessages) {
+  AudioDriver alsa("alsa", "");
+  testing::internal::CaptureStderr();
+  openSoundDevice();
+  openSoundDevice();  // the sound dialog opens it again: still the one line
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (soundDeviceId != 0) {
+    EXPECT_EQ(said, "");
+    GTEST_SKIP() << "this machine has a sound card: nothing to say";
+  }
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.rfind("tibbon: no sound device could be opened, so the game is silent", 0), 0u) << said;
+}

@@ -1,0 +1,7 @@
+// The images compiled into the installer.
+#include "installer/installer_resources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace, as the resource system asks.
+void loadInstallerResources() { Q_INIT_RESOURCE(installer); }

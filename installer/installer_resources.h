@@ -1,0 +1,6 @@
+// The images compiled into the installer: its window icon and the game's icon it installs.
+#pragma once
+
+// Makes them reachable under ":/installer/"; they live in a static library, which Qt's resource
+// system does not find by itself. Calling it again does no harm.
+void loadInstallerResources();

@@ -1,0 +1,53 @@
+// The signals that end the program, carried to the user-interface thread through a pipe.
+#include "shell/quit_on_signal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
+#include "shell/window_proc.h"
+
+namespace {
+
+int pipeEnds[2] = {-1, -1};
+std::atomic<bool> signalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler may only touch lock-free atomics");
+
+// Runs on whichever thread the signal hits: only what is safe in a signal handler.
+extern "C" void onQuitSignal(int number) {
+  if (signalled.exchange(true)) {
+    // The shutdown is already on its way and the user insists: end now, as the signal would.
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+    return;
+  }
+  const int savedErrno = errno;
+  const char byte = 1;
+  [[maybe_unused]] ssize_t written = write(pipeEnds[1], &byte, 1);
+  errno = savedErrno;
+}
+
+}  // namespace
+
+void quitOnSignals() {
+  if (pipeEnds[0] >= 0) return;
+  if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    char byte;
+    while (read(pipeEnds[0], &byte, 1) > 0) {
+    }
+    // The Quit command without its question: whoever sent the signal has decided already.
+    postQuitMessage();
+  });
+  struct sigaction action {};
+  action.sa_handler = onQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+}

@@ -1,0 +1,7 @@
+// Ending the program from outside: a logout, Ctrl+C or kill take the normal way out.
+#pragma once
+
+// From now on SIGTERM, SIGINT and SIGHUP post the quit message on the user-interface thread, so
+// the shutdown runs in order and the settings are saved; a second one ends the process at once.
+// Needs the QApplication; installs itself once.
+void quitOnSignals();

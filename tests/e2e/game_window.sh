@@ -1,0 +1,61 @@
+# Sourced after x_session.sh by the end-to-end scripts that look at the game's window and profile:
+# where the frame and its client are, what TIBBON.INI holds, and starting a game through the menu.
+
+# The frame: the top-level window titled exactly "Tibbon", once it is on the screen.
+frame_id() { xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "Tibbon":/ {print $1; exit}'; }
+frame_viewable() {
+  local id
+  id=$(frame_id)
+  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+# The client is the frame's largest child window: "WxH".
+client_size() {
+  xwininfo -children -id "$(frame_id)" | awk '$1 ~ /^0x/ && $0 ~ /[0-9]+x[0-9]+\+/ {
+      for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, g, /[x+]/); if (g[1] * g[2] > best) { best = g[1] * g[2]; size = g[1] "x" g[2] } } }
+    END { print size }'
+}
+client_is() { [ "$(client_size)" = "$1" ]; }
+# "X Y" of the frame's top-left corner on the screen.
+frame_origin() {
+  xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# True once the process has ended (a zombie counts: nobody may be there to reap it).
+ended() { ! kill -0 "$1" 2>/dev/null || grep -q zombie "/proc/$1/status" 2>/dev/null; }
+
+# Reads the Settings value of a TIBBON.INI as 20 decimal byte values, undoing Qt's INI escapes.
+settings_bytes() {
+  perl -ne '
+    next unless /^Settings=(.*)$/;
+    my $v = $1; $v =~ s/^"(.*)"$/$1/; $v =~ s/^\@ByteArray\((.*)\)$/$1/ or next;
+    my %named = (a => 7, b => 8, f => 12, n => 10, r => 13, t => 9, v => 11);
+    $v =~ s/\\(x[0-9a-fA-F]+|[0-7]+|.)/
+      my $e = $1; $e =~ m{^x(.+)} ? chr(hex $1) : $e =~ m{^[0-7]} ? chr(oct $e) : exists $named{$e} ? chr($named{$e}) : $e
+    /ge;
+    print join(" ", map { ord } split(//, $v)), "\n";' "${1:-$work/TIBBON.INI}"
+}
+
+# The planet's ocean, drawn at once by New in a 500 x 502 client: the bottom of its circle, 90
+# world units below the centre, at pixel (250, 227) from the bottom-left.
+planet_shown() {
+  local fx fy menu_height
+  read -r fx fy <<<"$(frame_origin)"
+  menu_height=$(( $(xwininfo -id "$(frame_id)" | awk '/Height:/ {print $2}') - 502 ))
+  import -window root "$work/now.png"
+  convert "$work/now.png" -crop "7x7+$(( fx + 247 ))+$(( fy + menu_height + 501 - 227 - 3 ))" txt:- | grep -qi '#007FFF'
+}
+# Game, New. A loaded machine may open the menu after the next key has gone: try again until New took.
+new_game() {
+  local attempt
+  for attempt in 1 2 3; do
+    menu g n || return 1
+    local deadline=$(( $(now_ms) + 3000 ))
+    until planet_shown; do
+      (( $(now_ms) < deadline )) || break
+      sleep 0.1
+    done
+    planet_shown && return 0
+    xdotool key Escape Escape
+  done
+  return 1
+}
