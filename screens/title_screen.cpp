@@ -13,9 +13,7 @@
 #include "hostiles/wave_parameters.h"
 #include "platform/fixed_point.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "screens/menu_items.h"
-#include "screens/screen_sounds.h"
 #include "world/game_object.h"
 #include "world/game_state.h"
 #include "world/game_stop.h"
@@ -61,7 +59,7 @@ void clearForTitle() {
 
 void showName() {
   fade(111, "TIBBON", white, 0, doubleSize, 350);
-  gameWindow().postMessage(WM_PLAYSOUND, soundTitle);
+  postSound(SoundId::Title);
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ std::vector<Sound> makeSounds() {
 }
 
 void writeTable(const std::vector<Sound>& sounds, FILE* out) {
-  std::fprintf(out,
+  std::fprintf(
+      out,
       "// The seven sound effects as complete RIFF WAVE files (8-bit mono PCM, 11025 Hz): resources\n"
       "// of type 102. Written by tools/make_sound_data.cpp at build time.\n"
       "#include \"sound/hex_bytes.h\"\n"
@@ -222,7 +223,7 @@ void writeTable(const std::vector<Sound>& sounds, FILE* out) {
   for (const Sound& sound : sounds) {
     const std::vector<uint8_t> file = makeWaveFile(sound.samples);
     std::fprintf(out, "\n// %d: %zu samples, %.2f s.\n", sound.id, sound.samples.size(),
-                sound.samples.size() / rate);
+                 sound.samples.size() / rate);
     std::fprintf(out, "constexpr auto %s = hexBytes<%zu>(\n", sound.name, file.size());
     for (size_t i = 0; i < file.size(); i += 40) {
       std::fprintf(out, "    \"");
@@ -231,12 +232,13 @@ void writeTable(const std::vector<Sound>& sounds, FILE* out) {
     }
   }
   std::fprintf(out, "\nconstexpr ResourceEntry soundTable[] = {\n");
-  for (const Sound& sound : sounds) std::fprintf(out, "    {resourceTypeSound, %d, %s},\n", sound.id, sound.name);
+  for (const Sound& sound : sounds)
+    std::fprintf(out, "    {resourceTypeSound, %d, %s},\n", sound.id, sound.name);
   std::fprintf(out,
-      "};\n\n"
-      "// clang-format on\n\n"
-      "}  // namespace\n\n"
-      "std::span<const ResourceEntry> soundResources() { return soundTable; }\n");
+               "};\n\n"
+               "// clang-format on\n\n"
+               "}  // namespace\n\n"
+               "std::span<const ResourceEntry> soundResources() { return soundTable; }\n");
 }
 
 // Peak level and zero-crossing pitch of each tenth of a second, for tuning against the
