@@ -14,6 +14,8 @@ out=${3:-.}
 xvfb_options=-wr
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=profile_bytes.sh
+source "$(dirname "$0")/profile_bytes.sh"
 
 # The frame: the top-level window titled exactly "Tibbon", once it is on the screen.
 frame_id() { xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "Tibbon":/ {print $1; exit}'; }
@@ -30,17 +32,12 @@ client_size() {
 }
 client_is() { [ "$(client_size)" = "$1" ]; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
-
-# Reads the Settings value of TIBBON.INI as 20 decimal byte values, undoing Qt's INI escapes.
-settings_bytes() {
-  perl -ne '
-    next unless /^Settings=(.*)$/;
-    my $v = $1; $v =~ s/^"(.*)"$/$1/; $v =~ s/^\@ByteArray\((.*)\)$/$1/ or next;
-    my %named = (a => 7, b => 8, f => 12, n => 10, r => 13, t => 9, v => 11);
-    $v =~ s/\\(x[0-9a-fA-F]+|[0-7]+|.)/
-      my $e = $1; $e =~ m{^x(.+)} ? chr(hex $1) : $e =~ m{^[0-7]} ? chr(oct $e) : exists $named{$e} ? chr($named{$e}) : $e
-    /ge;
-    print join(" ", map { ord } split(//, $v)), "\n";' "$work/TIBBON.INI"
+# The resident memory is read once start-up has done growing it: two reads a moment apart agree.
+rss_steady() {
+  local first
+  first=$(rss_kb "$1")
+  sleep 0.2
+  [ "$first" = "$(rss_kb "$1")" ]
 }
 
 start_tibbon() {
@@ -60,7 +57,7 @@ start_tibbon
 wait_for frame_viewable || fail "no window titled Tibbon appeared"
 shown_ms=$(( $(now_ms) - started ))
 client_is 700x702 || fail "stored size 7 gave a client area of $(client_size), not 700x702"
-sleep 0.5
+wait_for rss_steady "$tibbon_pid" || true
 game_rss=$(rss_kb "$tibbon_pid")
 
 # --- Options, Window size, 500 through the keyboard ---------------------------------------------
@@ -94,7 +91,7 @@ wait_for bash -c "! kill -0 $tibbon_pid 2>/dev/null || grep -q zombie /proc/$tib
   fail "Alt+Q did not end the program"
 wait "$tibbon_pid" || fail "tibbon ended with $?"
 
-read -r -a saved <<<"$(settings_bytes)"
+read -r -a saved <<<"$(profile_bytes Settings "$work/TIBBON.INI")"
 (( ${#saved[@]} == 20 )) || fail "the Settings value holds ${#saved[@]} bytes: ${saved[*]:-none}"
 [ "${saved[*]:0:3}" = "1 0 32" ] || fail "the save mark is ${saved[*]:0:3}"
 (( saved[8] == 5 && saved[9] == 0 && saved[10] == 0 && saved[11] == 0 )) || fail "windowSize is ${saved[*]:8:4}"
@@ -121,22 +118,22 @@ new_game() {
   local attempt
   for attempt in 1 2 3; do
     menu g n || return 1
-    local deadline=$(( $(now_ms) + 3000 ))
-    until planet_shown; do
-      (( $(now_ms) < deadline )) || break
-      sleep 0.1
-    done
-    planet_shown && return 0
+    limit=3 wait_for planet_shown && return 0
     xdotool key Escape Escape
   done
   return 1
+}
+# The playfield goes on changing (the blinking "INCOMING WAVE" at least), so the game plays on.
+playfield_changes() {
+  import -window root "$work/later.png"
+  [ "$(compare -metric AE "$work/now.png" "$work/later.png" null: 2>&1)" != 0 ]
 }
 new_game || fail "Game, New showed no planet"
 xdotool key alt+q
 wait_for warning_shown || fail "Alt+Q during a game asked nothing"
 xdotool key Return
 wait_for bash -c "! xwininfo -root -tree | grep -q '\"WARNING\"'" || fail "the question stayed open"
-sleep 0.3
+planet_shown && wait_for playfield_changes || fail "the game did not play on after No"
 kill -0 "$tibbon_pid" 2>/dev/null && ! grep -q zombie "/proc/$tibbon_pid/status" || fail "No ended the program"
 xdotool key alt+q
 wait_for warning_shown || fail "the second Alt+Q asked nothing"
@@ -148,7 +145,7 @@ wait "$tibbon_pid" || fail "tibbon ended with $? after Yes"
 minimal_pid=$!
 pids+=("$minimal_pid")
 wait_for bash -c "xwininfo -root -tree | grep -q '\"Minimal Qt window\"'" || fail "the minimal window did not appear"
-sleep 0.5
+wait_for rss_steady "$minimal_pid" || true
 minimal_rss=$(rss_kb "$minimal_pid")
 
 echo "start-up to the window on the screen: ${shown_ms} ms"
