@@ -4,7 +4,6 @@
 
 #include "hostiles/wave_table.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "screens/menu_items.h"
 #include "screens/restart_code.h"
 #include "screens/screen_style.h"
