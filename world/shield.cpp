@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32_t shieldRadius = 140;
-constexpr int32_t fullStrength = 100;
 constexpr int32_t changed = 2;  // the change mark in `phase`: renew the image and the text
 constexpr int32_t steady = 1;
 constexpr int32_t percentSegment = 106;
@@ -75,9 +74,9 @@ void Shield::collide(GameObject* other) {
 }
 
 void Shield::addShield(int32_t amount) {
-  if (strength >= fullStrength) return;
+  if (strength >= fullShieldStrength) return;
   strength += amount;
-  if (strength > fullStrength) strength = fullStrength;
+  if (strength > fullShieldStrength) strength = fullShieldStrength;
   if (strength > 0) radius = shieldRadius;
   phase = changed;
 }
