@@ -52,7 +52,7 @@ bool startGameThread() {
   return true;
 }
 
-bool startTickTimer() { return tickTimer.start(tickEvent, std::chrono::milliseconds(50)); }
+bool startTickTimer() { return tickTimer.start(tickEvent, std::chrono::milliseconds(tickMilliseconds)); }
 
 void stopTickTimer() { tickTimer.stop(); }
 

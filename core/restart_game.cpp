@@ -5,11 +5,12 @@
 
 #include "core/game_control.h"
 #include "screens/restart_code.h"
+#include "world/shield.h"
 
 RestartPoint restartPointOf(uint32_t result) {
   const int wave = static_cast<int>((result >> 8) & 0xFFu);
   const int shield = static_cast<int>(result & 0xFFu);
-  return {std::min(wave, lastRestartWave), std::min(shield, fullShield)};
+  return {std::min(wave, lastRestartWave), std::min(shield, fullShieldStrength)};
 }
 
 bool restartGameFrom(uint32_t result) {

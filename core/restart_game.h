@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "hostiles/wave_table.h"
+
 // The wave and shield a restart begins with. A code made by the game always holds a wave of
 // 1..49 and a shield of 0..100; a hand-made code that carries the check value with larger
 // numbers is held to those bounds, so that it cannot start a game past the last wave or with
@@ -13,8 +15,8 @@ struct RestartPoint {
   friend bool operator==(const RestartPoint&, const RestartPoint&) = default;
 };
 
-inline constexpr int lastRestartWave = 49;
-inline constexpr int fullShield = 100;
+// The last wave has no code: there is no wave after it to restart at.
+inline constexpr int lastRestartWave = lastWave - 1;
 
 RestartPoint restartPointOf(uint32_t result);
 

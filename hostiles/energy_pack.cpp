@@ -2,7 +2,6 @@
 #include "hostiles/energy_pack.h"
 
 #include "hostiles/course.h"
-#include "hostiles/sounds.h"
 #include "render/shape_library.h"
 #include "world/kept_objects.h"
 #include "world/shield.h"
@@ -21,7 +20,7 @@ constexpr int32_t digitTicks = 30;
 EnergyPack::EnergyPack(int32_t x, int32_t y)
     // Its pace follows the wave number, not speedLevel.
     : SpiralHostile(segmentOf(ShapeId::CatHead), x, y, 20, 1, atMost(waveNumber / 2 + 20, 70)) {
-  destroySound = soundEnergyRelease;
+  destroySound = SoundId::EnergyRelease;
   chooseSide(speed < 40 ? 1.0 : 1.1);
   tick();
   addToHostileList(this);

@@ -7,7 +7,6 @@
 #include "hostiles/missile.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "world/spark_burst.h"
 
 Hopper::Hopper(int32_t x, int32_t y)
     : Hostile(segmentOf(ShapeId::Heptagram), x, y, 20, toughnessLevel / 4, 1),
@@ -55,5 +54,3 @@ void Hopper::tick() {
 }
 
 void Hopper::draw() { drawTurned(rotation); }
-
-void Hopper::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

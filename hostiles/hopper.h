@@ -10,7 +10,6 @@ class Hopper final : public Hostile {
   ~Hopper() override;
   void tick() override;
   void draw() override;
-  void collide(GameObject* other) override;
   // Chooses the next point, the steps and the velocity to reach it, and the wait before.
   void pickHopTarget();
 

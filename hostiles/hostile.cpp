@@ -5,23 +5,16 @@
 #include "world/game_state.h"
 
 void Hostile::drawTurned(int32_t rotation) {
-  if (!drawn) {
-    matrix = identityMatrix;
-    rotateMatrix(matrix, rotation);
-    matrix.m31 += x;
-    matrix.m32 += y;
-  }
+  if (!drawn) matrix = placementMatrix(x, y, fx::one, rotation);
   drawSegmentWithMatrix();
 }
 
 void Hostile::drawPlaced() {
-  if (!drawn) {
-    matrix = identityMatrix;
-    matrix.m31 += x;
-    matrix.m32 += y;
-  }
+  if (!drawn) matrix = placementMatrix(x, y);
   drawSegmentWithMatrix();
 }
+
+void Hostile::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }
 
 bool Hostile::leaveIfOutsideField() {
   if (!outsideField(x, y)) return false;

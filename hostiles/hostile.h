@@ -6,8 +6,13 @@
 #include <new>
 
 #include "world/game_object.h"
+#include "world/spark_burst.h"
 
 class Hostile : public GameObject {
+ public:
+  // Every kind but the asteroid and the energy pack: destroyed with a small burst.
+  void collide(GameObject* other) override;
+
  protected:
   using GameObject::GameObject;
 

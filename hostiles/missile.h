@@ -1,22 +1,13 @@
 // The missile that firing hostiles launch at the planet, and the firing itself.
 #pragma once
 
-#include "hostiles/hostile.h"
+#include "hostiles/straight_course.h"
 
-class Missile final : public Hostile {
+class Missile final : public StraightFlyer {
  public:
   Missile(int32_t x, int32_t y);
   ~Missile() override;
-  void tick() override;
   void draw() override;
-  void collide(GameObject* other) override;
-
-  int32_t velocityX;
-  int32_t velocityY;
-  int32_t exactX;
-  int32_t exactY;
-  int32_t speed = 20;
-  double heading;
 };
 
 // Posts the launch sound, then makes a missile at the firer's position (the sound is heard

@@ -6,7 +6,6 @@
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
 #include "world/game_state.h"
-#include "world/spark_burst.h"
 
 namespace {
 
@@ -46,5 +45,3 @@ void Orbiter::tick() {
 }
 
 void Orbiter::draw() { drawTurned(rotation); }
-
-void Orbiter::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

@@ -14,7 +14,6 @@ class Orbiter final : public SpiralHostile {
   ~Orbiter() override;
   void tick() override;
   void draw() override;
-  void collide(GameObject* other) override;
 
   int32_t rotation = 0;
   int32_t orbitRadiusSquared;

@@ -7,7 +7,6 @@
 #include "hostiles/missile.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "world/spark_burst.h"
 
 namespace {
 
@@ -76,5 +75,3 @@ void Sniper::tick() {
 }
 
 void Sniper::draw() { drawTurned(rotation); }
-
-void Sniper::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

@@ -14,7 +14,6 @@ class Sniper final : public Hostile {
   ~Sniper() override;
   void tick() override;
   void draw() override;
-  void collide(GameObject* other) override;
 
   int32_t rotation;
   int32_t exactX;

@@ -4,7 +4,6 @@
 #include "hostiles/course.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "world/spark_burst.h"
 
 SpiralShip::SpiralShip(int32_t x, int32_t y)
     : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), x, y, 20, toughnessLevel / 10,
@@ -27,5 +26,3 @@ void SpiralShip::tick() {
 }
 
 void SpiralShip::draw() { drawTurned(rotation); }
-
-void SpiralShip::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

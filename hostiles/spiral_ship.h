@@ -10,7 +10,6 @@ class SpiralShip final : public SpiralHostile {
   ~SpiralShip() override;
   void tick() override;
   void draw() override;
-  void collide(GameObject* other) override;
 
   int32_t rotation = 0;
 

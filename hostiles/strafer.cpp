@@ -5,7 +5,6 @@
 #include "hostiles/missile.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "world/spark_burst.h"
 
 namespace {
 
@@ -14,20 +13,13 @@ constexpr int32_t firingBox = 900;
 }  // namespace
 
 Strafer::Strafer(int32_t x, int32_t y, int32_t fireChance)
-    : Hostile(segmentOf(ShapeId::Triangle), x, y, 20, toughnessLevel / 3, 1),
-      exactX(exactUnits(x)),
-      exactY(exactUnits(y)),
-      speed(atMost(speedLevel / 2 + 8, 60)),
+    : StraightFlyer(segmentOf(ShapeId::Triangle), x, y, toughnessLevel / 3, atMost(speedLevel / 2 + 8, 60)),
       fireChance(fireChance) {
-  heading = directionToPlanet(x, y);
   // Off the planet's line by 0.30 to 0.69 radians, to one side or the other.
   double miss = gameRandom(40) / 100.0 + 0.3;
   if (gameRandom(256) < 128) miss = -miss;
-  heading += miss;
+  setHeading(heading + miss);
   rotation = rotationFromHeading(heading);
-  const Velocity v = velocityFromHeading(heading, speed);
-  velocityX = v.x;
-  velocityY = v.y;
   points = 4 * strength;
   draw();
   addToHostileList(this);
@@ -35,18 +27,12 @@ Strafer::Strafer(int32_t x, int32_t y, int32_t fireChance)
 
 Strafer::~Strafer() { retire(); }
 
-void Strafer::tick() {
-  eraseIfDrawn();
-  moveBy(exactX, exactY, velocityX, velocityY);
+void Strafer::inFlight() {
   if (x > -firingBox && x < firingBox && y > -firingBox && y < firingBox) {
     // The draw is made inside the box only, whatever the state, so it shapes the sequence.
     const auto k = static_cast<int32_t>(gameRandom(1000));
     if (k < fireChance && firingStateForShips()) fireMissile(*this);
   }
-  if (leaveIfOutsideField()) return;
-  draw();
 }
 
 void Strafer::draw() { drawTurned(rotation); }
-
-void Strafer::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

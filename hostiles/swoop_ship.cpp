@@ -7,7 +7,6 @@
 #include "hostiles/missile.h"
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
-#include "world/spark_burst.h"
 
 namespace {
 
@@ -44,5 +43,3 @@ void SwoopShip::tick() {
 }
 
 void SwoopShip::draw() { drawTurned(rotation); }
-
-void SwoopShip::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }

@@ -11,7 +11,6 @@ class SwoopShip final : public SpiralHostile {
   ~SwoopShip() override;
   void tick() override;
   void draw() override;
-  void collide(GameObject* other) override;
 
   int32_t rotation = 0;
   int32_t fireChance;

@@ -2,6 +2,7 @@
 #include "hostiles/wave_parameters.h"
 
 #include "hostiles/wave_table.h"
+#include "world/game_state.h"
 #include "world/status_display.h"
 
 int32_t waveDurationTicks = 0;
@@ -10,12 +11,6 @@ int32_t toughnessLevel = 0;
 int32_t maxHostiles = 0;
 int32_t fireChance = 0;
 int32_t launchThresholds[hostileKindCount] = {};
-
-namespace {
-
-constexpr int32_t tickMilliseconds = 50;
-
-}  // namespace
 
 void loadWaveParameters() {
   int row = waveNumber - 1;

@@ -13,6 +13,8 @@ inline constexpr int waveByteFireChance = 13;
 
 using WaveRow = std::array<uint8_t, 14>;
 inline constexpr int waveCount = 50;
+// Surviving it wins the game; it has no restart code.
+inline constexpr int32_t lastWave = waveCount;
 using WaveTable = std::array<WaveRow, waveCount>;
 
 // Row w - 1 holds wave w.

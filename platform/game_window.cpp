@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "platform/messages.h"
+
 namespace {
 
 class NullGameWindow final : public GameWindow {
@@ -21,3 +23,5 @@ std::atomic<GameWindow*> currentWindow{&nullWindow};
 GameWindow& gameWindow() { return *currentWindow.load(); }
 
 void setGameWindow(GameWindow* window) { currentWindow.store(window ? window : &nullWindow); }
+
+void postSound(SoundId id) { gameWindow().postMessage(WM_PLAYSOUND, soundOf(id)); }

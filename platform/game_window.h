@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/sound_id.h"
+
 class GameWindow {
  public:
   virtual ~GameWindow() = default;
@@ -23,3 +25,6 @@ class GameWindow {
 GameWindow& gameWindow();
 // Sets the window in use; null restores the do-nothing window.
 void setGameWindow(GameWindow* window);
+
+// Asks the window to play a sound: WM_PLAYSOUND with the sound's id as its parameter.
+void postSound(SoundId id);

@@ -42,6 +42,16 @@ void rotateMatrix(Matrix& m, int32_t angle, Point centre) {
   m = combine(m, rotation);
 }
 
+Matrix placementMatrix(int32_t x, int32_t y, int32_t scale, int32_t rotation) {
+  Matrix m = identityMatrix;
+  m.m11 = m.m22 = scale;
+  // A turn of 0 leaves the matrix exactly as it is; it is skipped only to spare the sine.
+  if (rotation != 0) rotateMatrix(m, rotation);
+  m.m31 += x;
+  m.m32 += y;
+  return m;
+}
+
 void scaleMatrix(Matrix& m, int32_t sx, int32_t sy, Point centre) {
   Matrix scaling{sx, 0, 0, 0, sy, 0, 0, 0, 1};
   scaling.m31 = centre.x - applyFixed(centre.x, sx);

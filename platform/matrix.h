@@ -29,3 +29,7 @@ Point transformPoint(const Matrix& m, Point p);
 // angle in 16.16 degrees, factors in 16.16, both about `centre`.
 void rotateMatrix(Matrix& m, int32_t angle, Point centre = {0, 0});
 void scaleMatrix(Matrix& m, int32_t sx, int32_t sy, Point centre = {0, 0});
+
+// Where an object's image goes: its shape scaled by `scale` (16.16) and turned `rotation` (16.16
+// degrees) counter-clockwise about the shape's own origin, then moved to (x, y).
+Matrix placementMatrix(int32_t x, int32_t y, int32_t scale = 0x10000, int32_t rotation = 0);

@@ -1,24 +1,10 @@
 // Parses drawing-order streams (long form, little-endian) into a segment's primitives.
 #include <cstddef>
 
+#include "platform/order_codes.h"
 #include "platform/segment_data.h"
 
 namespace {
-
-enum OrderCode : uint8_t {
-  orderNoOp = 0x00,
-  orderSetMix = 0x0C,
-  orderSetBackMix = 0x0D,
-  orderSetCurrentPosition = 0x21,
-  orderSetArcParams = 0x22,
-  orderSetModelTransform = 0x24,
-  orderEndElement = 0x49,
-  orderPolyLineAtCurrent = 0x81,
-  orderFullArcAtCurrent = 0x87,
-  orderSetIndexColour = 0xA6,
-  orderPolyLineAtGiven = 0xC1,
-  orderBeginElement = 0xD2,
-};
 
 // Codes with bit 3 set and bits 7 and 6 clear carry one value byte and no length.
 constexpr bool isTwoByteOrder(uint8_t code) { return (code & 0x08) != 0 && (code & 0xC0) == 0; }

@@ -7,23 +7,9 @@
 #include <initializer_list>
 
 #include "platform/matrix.h"
+#include "platform/order_codes.h"
 
 namespace orders {
-
-// Order codes of the streams the shape library stores.
-inline constexpr uint8_t codeSetMix = 0x0C;
-inline constexpr uint8_t codeSetBackMix = 0x0D;
-inline constexpr uint8_t codeSetModelTransform = 0x24;
-inline constexpr uint8_t codeSetColour = 0xA6;
-inline constexpr uint8_t codeSetPosition = 0x21;
-inline constexpr uint8_t codeSetArcParameters = 0x22;
-inline constexpr uint8_t codeFullArc = 0x87;
-inline constexpr uint8_t codeLineAtCurrent = 0x81;
-inline constexpr uint8_t codeLineAtGiven = 0xC1;
-inline constexpr uint8_t codeBeginElement = 0xD2;
-inline constexpr uint8_t codeEndElement = 0x49;
-
-inline constexpr int32_t elementType = 193;
 
 // A growing run of order bytes; big enough for the longest shape.
 struct Orders {
@@ -67,9 +53,9 @@ constexpr Orders join(const Parts&... parts) {
 // Exclusive-or mixing with the background left alone.
 constexpr Orders mix() {
   Orders o;
-  o.put(codeSetMix);
+  o.put(orderSetMix);
   o.put(4);
-  o.put(codeSetBackMix);
+  o.put(orderSetBackMix);
   o.put(5);
   return o;
 }
@@ -77,7 +63,7 @@ constexpr Orders mix() {
 // 0xRRGGBB, stored low byte first after a zero flags byte.
 constexpr Orders colour(uint32_t rgb) {
   Orders o;
-  o.put(codeSetColour);
+  o.put(orderSetIndexColour);
   o.put(4);
   o.put(0);
   o.put(static_cast<uint8_t>(rgb));
@@ -86,14 +72,14 @@ constexpr Orders colour(uint32_t rgb) {
   return o;
 }
 
-constexpr Orders position(int32_t x, int32_t y) { return order(codeSetPosition, {{x, y}}); }
+constexpr Orders position(int32_t x, int32_t y) { return order(orderSetCurrentPosition, {{x, y}}); }
 
 // The unit circle: P = 1, Q = 1, R = 0, S = 0.
-constexpr Orders unitArcParameters() { return order(codeSetArcParameters, {{1, 1}, {0, 0}}); }
+constexpr Orders unitArcParameters() { return order(orderSetArcParams, {{1, 1}, {0, 0}}); }
 
 constexpr Orders fullArc(int32_t radius) {
   Orders o;
-  o.put(codeFullArc);
+  o.put(orderFullArcAtCurrent);
   o.put(4);
   o.put32(radius * 0x10000);
   return o;
@@ -116,7 +102,7 @@ constexpr Orders polyline(std::initializer_list<Point> points) {
   Orders rest;
   size_t length = (points.size() - 1) * 8;
   if (length > 255) throw "polyline too long for one order";
-  rest.put(codeLineAtCurrent);
+  rest.put(orderPolyLineAtCurrent);
   rest.put(static_cast<uint8_t>(length));
   for (const Point* p = first + 1; p != points.end(); ++p) rest.put(*p);
   o.append(rest);
@@ -128,19 +114,19 @@ constexpr Orders polylineStepwise(std::initializer_list<Point> points) {
   Orders o;
   const Point* first = points.begin();
   o.append(position(first->x, first->y));
-  for (const Point* p = first + 1; p != points.end(); ++p) o.append(order(codeLineAtCurrent, {*p}));
+  for (const Point* p = first + 1; p != points.end(); ++p) o.append(order(orderPolyLineAtCurrent, {*p}));
   return o;
 }
 
 // One line order from the first point through the others.
 constexpr Orders lineAt(std::initializer_list<Point> points) {
   if (points.size() < 2) throw "a line at a given position needs two points";
-  return order(codeLineAtGiven, points);
+  return order(orderPolyLineAtGiven, points);
 }
 
 // A one-point line to the current position: one pixel.
 constexpr Orders dot(int32_t x, int32_t y) {
-  return join(position(x, y), order(codeLineAtCurrent, {{x, y}}));
+  return join(position(x, y), order(orderPolyLineAtCurrent, {{x, y}}));
 }
 
 constexpr Orders dots(std::initializer_list<Point> points) {
@@ -152,11 +138,11 @@ constexpr Orders dots(std::initializer_list<Point> points) {
 template <typename... Parts>
 constexpr Orders element(const Parts&... parts) {
   Orders o;
-  o.put(codeBeginElement);
+  o.put(orderBeginElement);
   o.put(4);
-  o.put32(elementType);
+  o.put32(orderElementType);
   (o.append(parts), ...);
-  o.put(codeEndElement);
+  o.put(orderEndElement);
   o.put(0);
   return o;
 }
@@ -164,7 +150,7 @@ constexpr Orders element(const Parts&... parts) {
 // A model transform added after the current one: a pure translation by (dx, dy).
 constexpr Orders translate(int32_t dx, int32_t dy) {
   Orders o;
-  o.put(codeSetModelTransform);
+  o.put(orderSetModelTransform);
   o.put(28);
   o.put(0);     // reserved
   o.put(1);     // add after the current transform

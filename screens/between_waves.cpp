@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <new>
 
+#include "hostiles/wave_table.h"
 #include "screens/escaping_ship.h"
 #include "screens/screen_style.h"
 #include "screens/wave_flow.h"
@@ -11,12 +12,6 @@
 
 using screen::cyan;
 using screen::halfSize;
-
-namespace {
-
-constexpr int32_t lastWave = 50;
-
-}  // namespace
 
 std::string departureText(int32_t wave) {
   return wave == lastWave ? "THE LAST TIBBONS GET AWAY..." : "SOME TIBBONS GET AWAY BETWEEN WAVES...";

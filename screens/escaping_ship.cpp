@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "hostiles/course.h"
 #include "platform/fixed_point.h"
 #include "render/shape_library.h"
 
 namespace {
 
-constexpr int32_t fieldLimit = 1600;
 constexpr int32_t acceleration = 0x8000;  // half a world unit per tick, every tick
 
 }  // namespace
@@ -16,10 +16,10 @@ constexpr int32_t acceleration = 0x8000;  // half a world unit per tick, every t
 EscapingShip::EscapingShip(int32_t x, int32_t y)
     : GameObject(segmentOf(ShapeId::EscapeShip), x, y, 0, 1, 1),
       rotation(0),
-      exactX(x * fx::one),
-      exactY(y * fx::one),
+      exactX(exactUnits(x)),
+      exactY(exactUnits(y)),
       heading(gameRandom(6283) / 1000.0) {
-  rotation = fx::truncate(heading / 6.2832 * 360) << 16;
+  rotation = rotationFromHeading(heading);
   draw();
   addToObjectList(this);
 }
@@ -31,9 +31,9 @@ void EscapingShip::tick() {
   speed += acceleration;
   exactX += fx::truncate(speed * std::cos(heading));
   exactY += fx::truncate(speed * std::sin(heading));
-  x = fx::shr(exactX, 16);
-  y = fx::shr(exactY, 16);
-  if (x < -fieldLimit || x > fieldLimit || y < -fieldLimit || y > fieldLimit) {
+  x = wholeUnits(exactX);
+  y = wholeUnits(exactY);
+  if (outsideField(x, y)) {
     dead = 1;
     return;
   }
@@ -41,12 +41,7 @@ void EscapingShip::tick() {
 }
 
 void EscapingShip::draw() {
-  if (!drawn) {
-    matrix = identityMatrix;
-    rotateMatrix(matrix, rotation);
-    matrix.m31 += x;
-    matrix.m32 += y;
-  }
+  if (!drawn) matrix = placementMatrix(x, y, fx::one, rotation);
   // The shape carries its own colours.
   drawSegmentWithMatrix();
 }

@@ -2,7 +2,6 @@
 #include <new>
 
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "screens/high_scores.h"
 #include "screens/menu_items.h"
 #include "screens/screen_style.h"

@@ -3,9 +3,7 @@
 #include <new>
 
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "screens/high_scores.h"
-#include "screens/screen_sounds.h"
 #include "world/game_state.h"
 #include "world/game_stop.h"
 #include "world/spark_burst.h"
@@ -36,7 +34,7 @@ void highScoresState() {
   ++stateTick;
   if (stateTick == 5) {
     stopGame();
-    gameWindow().postMessage(WM_PLAYSOUND, soundBigExplosion);
+    postSound(SoundId::BigExplosion);
     new (std::nothrow) LargeSparkBurst(0, 0);
     new (std::nothrow) FadingText(110, "HIGH SCORES", 0xFFFFFF, 800, 0x10000, 300);
   } else if (stateTick >= firstRowTick && stateTick < firstRowTick + rowInterval * highScoreCount &&

@@ -3,7 +3,6 @@
 
 #include "hostiles/wave_parameters.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "render/view_transform.h"
 #include "screens/menu_items.h"
 #include "screens/screen_style.h"

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "screens/screen_style.h"
+
 struct StoryLine {
   int32_t tick;
   int32_t segmentId;
@@ -15,10 +17,10 @@ struct StoryLine {
 
 namespace story {
 
-inline constexpr uint32_t cyan = 0x00FFFF;
-inline constexpr uint32_t lightRed = 0xFF7F7F;
-inline constexpr int32_t full = 0x10000;
-inline constexpr int32_t half = 0x8000;
+using screen::cyan;
+using screen::lightRed;
+inline constexpr int32_t full = screen::fullSize;
+inline constexpr int32_t half = screen::halfSize;
 
 }  // namespace story
 

@@ -27,13 +27,7 @@ void IntroPicture::tick() {
 }
 
 void IntroPicture::draw() {
-  if (!drawn) {
-    matrix = identityMatrix;
-    matrix.m11 = style_.scale;
-    matrix.m22 = style_.scale;
-    matrix.m31 += x;
-    matrix.m32 += y;
-  }
+  if (!drawn) matrix = placementMatrix(x, y, style_.scale);
   Surface& surface = gameSurface();
   if (!surface.setModelTransform(matrix)) reportPmError("GpiSetModelTransformMatrix");
   if (style_.hasColour) surface.setColor(style_.colour);

@@ -10,16 +10,19 @@
 #include "hostiles/sniper.h"
 #include "hostiles/strafer.h"
 #include "hostiles/swoop_ship.h"
+#include "hostiles/wave_generator.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/fixed_point.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "screens/menu_items.h"
-#include "screens/screen_sounds.h"
+#include "screens/screen_style.h"
 #include "world/game_object.h"
 #include "world/game_state.h"
 #include "world/game_stop.h"
 #include "world/text_objects.h"
+
+using screen::halfSize;
+using screen::white;
 
 namespace {
 
@@ -27,16 +30,13 @@ constexpr unsigned versionMajor = 1;
 constexpr unsigned versionMinor = 0;
 constexpr char versionSuffix = ' ';  // a release letter would stand here; this release has none
 
-constexpr int32_t launchRadius = 1500;
 constexpr int32_t showFireChance = 20;
 
-constexpr uint32_t white = 0xFFFFFF;
 constexpr uint32_t red = 0xFF0000;
 constexpr uint32_t yellowGreen = 0xBFFF00;
 constexpr uint32_t skyBlue = 0x3FBFFF;
 
 constexpr int32_t doubleSize = 0x20000;
-constexpr int32_t halfSize = 0x8000;
 
 // The show hostiles by the kind drawn for them; the firing kinds fire at the title's own rate.
 // clang-format off
@@ -61,7 +61,7 @@ void clearForTitle() {
 
 void showName() {
   fade(111, "TIBBON", white, 0, doubleSize, 350);
-  gameWindow().postMessage(WM_PLAYSOUND, soundTitle);
+  postSound(SoundId::Title);
 }
 
 }  // namespace
@@ -73,10 +73,9 @@ std::string versionText() {
 }
 
 void launchShowHostile() {
-  const double angle = gameRandom(360) * 6.2832 / 360;
-  const int32_t x = fx::truncate(std::cos(angle) * launchRadius);
-  const int32_t y = fx::truncate(std::sin(angle) * launchRadius);
-  showKinds[gameRandom(std::size(showKinds))](x, y);
+  // From the launch circle the waves use; the angle is drawn before the kind.
+  const Point at = launchPoint(static_cast<int32_t>(gameRandom(360)));
+  showKinds[gameRandom(std::size(showKinds))](at.x, at.y);
 }
 
 // clang-format off

@@ -2,8 +2,6 @@
 #include <new>
 
 #include "platform/game_window.h"
-#include "platform/messages.h"
-#include "screens/screen_sounds.h"
 #include "screens/screen_style.h"
 #include "screens/wave_flow.h"
 #include "world/game_state.h"
@@ -26,7 +24,7 @@ void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t
 // clang-format off
 const ScreenScriptEntry victoryScript[] = {
     {5,   [] {
-            gameWindow().postMessage(WM_PLAYSOUND, soundVictory);
+            postSound(SoundId::Victory);
             fade(111, "CONGRATULATIONS!", white, 400, fullSize, 255);
           }},
     {10,  [] { fade(112, "YOU'VE SUCCEEDED IN GIVING THE TIBBONS ENOUGH", cyan, -200, halfSize, 255); }},

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <new>
 
+#include "hostiles/wave_table.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "screens/menu_items.h"
 #include "screens/restart_code.h"
 #include "screens/screen_style.h"
@@ -22,7 +22,6 @@ using screen::yellow;
 
 namespace {
 
-constexpr int32_t lastWave = 50;
 // While the prompt is shown the screen stands at this tick.
 constexpr int32_t waitingTick = 41;
 constexpr int32_t lastTick = 60;

@@ -23,12 +23,11 @@ QtGameWindow* qtGameWindow() { return window.get(); }
 
 void loadGamePointer() { gamePointer = makeGamePointer(); }
 
-bool createGameWindows() {
+void createGameWindows() {
   frame = std::make_unique<MainFrame>();
   frame->client()->setCursor(gamePointer);
   window = std::make_unique<QtGameWindow>(frame->client());
   setGameWindow(window.get());
-  return true;
 }
 
 void destroyGameWindows() {

@@ -16,6 +16,6 @@ extern QCursor gamePointer;
 void loadGamePointer();
 
 // Creates the frame and client, invisible, and makes them the window game code reaches.
-bool createGameWindows();
+void createGameWindows();
 // Hands game code the do-nothing window again and destroys the frame and client.
 void destroyGameWindows();

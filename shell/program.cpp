@@ -71,10 +71,7 @@ bool startUp() {
   readProfile();
   useProfileForHighScores();
   loadGamePointer();
-  if (!createGameWindows()) {
-    reportError("Error creating window.");
-    return false;
-  }
+  createGameWindows();
   // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
   // exclusive-or. Sizing the window shows it.
   if (settings.windowSize == 0)

@@ -17,7 +17,6 @@
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 
-int screenWidth = 0;
 int screenHeight = 0;
 
 namespace {
@@ -30,11 +29,7 @@ QRect screenArea() {
 
 }  // namespace
 
-void readScreenSize() {
-  QRect area = screenArea();
-  screenWidth = area.width();
-  screenHeight = area.height();
-}
+void readScreenSize() { screenHeight = screenArea().height(); }
 
 FrameDecorations measureFrameDecorations() {
   MainFrame* frame = mainFrame();

@@ -1,8 +1,7 @@
 // Sizing and placing the frame for the chosen window size, and the Window size menu's check marks.
 #pragma once
 
-// Read once at start-up: the space a window may take on the primary screen.
-extern int screenWidth;
+// Read once at start-up: the height a window may take on the primary screen.
 extern int screenHeight;
 void readScreenSize();
 

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "render/view_transform.h"
@@ -48,12 +47,7 @@ void Blast::tick() {
 }
 
 void Blast::draw() {
-  if (!drawn) {
-    matrix = identityMatrix;
-    matrix.m11 = matrix.m22 = phase * 0x2000;  // phase/8 in 16.16
-    matrix.m31 += x;
-    matrix.m32 += y;
-  }
+  if (!drawn) matrix = placementMatrix(x, y, phase * 0x2000);  // phase/8 in 16.16
   drawSegmentWithMatrix();
 }
 
@@ -63,9 +57,9 @@ void Blast::collide(GameObject* other) {
   if (--other->strength >= 0) return;
   score += static_cast<uint32_t>(other->points);
   scoreChanged = true;
-  const int sound = other->destroySound;
+  const SoundId sound = other->destroySound;
   other->collide(this);
-  gameWindow().postMessage(WM_PLAYSOUND, sound);
+  postSound(sound);
 }
 
 void fireBlast(Point pixel) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/matrix.h"
+#include "platform/sound_id.h"
 
 class GameObject {
  public:
@@ -30,7 +31,7 @@ class GameObject {
   int32_t phase;
   int32_t strength;
   int32_t radius;
-  int32_t destroySound = 901;
+  SoundId destroySound = SoundId::Explosion;
   int32_t drawn = 0;
   int32_t dead = 0;
   int32_t inDefenseList = 0;

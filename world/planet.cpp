@@ -5,7 +5,6 @@
 
 #include "platform/error_report.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "render/shape_library.h"
 #include "world/game_state.h"
 #include "world/kept_objects.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr int32_t planetRadius = 80;
-constexpr int planetDestroyedSound = 902;
 
 }  // namespace
 
@@ -31,11 +29,7 @@ void Planet::tick() {
 }
 
 void Planet::draw() {
-  if (!drawn) {
-    matrix = identityMatrix;
-    matrix.m31 += x;
-    matrix.m32 += y;
-  }
+  if (!drawn) matrix = placementMatrix(x, y);
   // The shape carries its own colours.
   drawSegmentWithMatrix();
 }
@@ -54,6 +48,6 @@ void Planet::collide(GameObject* other) {
   if (other && !other->dead) other->collide(this);
   dead = 1;
   enterState(GameState::GameOver);
-  gameWindow().postMessage(WM_PLAYSOUND, planetDestroyedSound);
+  postSound(SoundId::BigExplosion);
   new (std::nothrow) LargeSparkBurst(x, y);
 }

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "render/shape_library.h"
 #include "world/game_state.h"
 #include "world/kept_objects.h"
@@ -14,10 +13,8 @@
 namespace {
 
 constexpr int32_t shieldRadius = 140;
-constexpr int32_t fullStrength = 100;
 constexpr int32_t changed = 2;  // the change mark in `phase`: renew the image and the text
 constexpr int32_t steady = 1;
-constexpr int shieldHitSound = 904;
 constexpr int32_t percentSegment = 106;
 
 void renewPercentText(int32_t strength) {
@@ -56,9 +53,7 @@ void Shield::draw() {
     // Grey from 57 (strength 1) to 255 (strength 100), the same level in each colour byte.
     const uint32_t level = static_cast<uint32_t>(2 * strength + 55) & 0xFF;
     colour = level * 0x010101;
-    matrix = identityMatrix;
-    matrix.m31 += x;
-    matrix.m32 += y;
+    matrix = placementMatrix(x, y);
   }
   drawSegmentWithMatrix(colour);
 }
@@ -75,13 +70,13 @@ void Shield::collide(GameObject* other) {
     radius = 0;
   }
   other->collide(this);
-  gameWindow().postMessage(WM_PLAYSOUND, shieldHitSound);
+  postSound(SoundId::ShieldHit);
 }
 
 void Shield::addShield(int32_t amount) {
-  if (strength >= fullStrength) return;
+  if (strength >= fullShieldStrength) return;
   strength += amount;
-  if (strength > fullStrength) strength = fullStrength;
+  if (strength > fullShieldStrength) strength = fullShieldStrength;
   if (strength > 0) radius = shieldRadius;
   phase = changed;
 }

@@ -3,6 +3,9 @@
 
 #include "world/game_object.h"
 
+// A shield at full strength; it never holds more.
+inline constexpr int32_t fullShieldStrength = 100;
+
 class Shield final : public GameObject {
  public:
   Shield(int32_t x, int32_t y, int32_t strength);

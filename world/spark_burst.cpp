@@ -37,13 +37,7 @@ void SparkBurst<Kind>::tick() {
 
 template <class Kind>
 void SparkBurst<Kind>::draw() {
-  if (!drawn) {
-    matrix = identityMatrix;
-    matrix.m11 = matrix.m22 = phase << Kind::scaleShift;
-    rotateMatrix(matrix, angle);
-    matrix.m31 += x;
-    matrix.m32 += y;
-  }
+  if (!drawn) matrix = placementMatrix(x, y, phase << Kind::scaleShift, angle);
   drawSegmentWithMatrix(colour);
 }
 

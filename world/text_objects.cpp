@@ -18,35 +18,38 @@ int32_t takePopupSegment() {
   return id;
 }
 
-// Glyph units scaled to world units, then placed with the text's left end at (x, y).
-Matrix textMatrix(int32_t scale, int32_t x, int32_t y) {
-  Matrix m = identityMatrix;
-  scaleMatrix(m, scale, scale);
-  m.m31 += x;
-  m.m32 += y;
-  return m;
+}  // namespace
+
+// ---- TextObject
+
+TextObject::TextObject(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y,
+                       int32_t scale)
+    : GameObject(segmentId, x, y, 0, 1, 1), scale(scale), colour(colour) {
+  buildTextSegment(segmentId, text, scale);
 }
 
 // A text owns its segment; it goes once the image is erased.
-void deleteTextSegment(int32_t segmentId) { gameSurface().deleteSegment(segmentId); }
+TextObject::~TextObject() {
+  retire();
+  gameSurface().deleteSegment(segmentId);
+}
 
-}  // namespace
+void TextObject::tick() {
+  if (!drawn) draw();
+}
+
+// Glyph units scaled to world units, then placed with the text's left end at (x, y).
+void TextObject::draw() {
+  if (!drawn) matrix = placementMatrix(x, y, scale);
+  drawSegmentWithMatrix(colour);
+}
 
 // ---- BlinkingText
 
 BlinkingText::BlinkingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
                            int32_t lastAge)
-    : GameObject(segmentId, centeredTextX(text, scale), y, 0, 1, 1),
-      scale(scale),
-      lastAge(lastAge),
-      colour(colour) {
-  buildTextSegment(segmentId, text, scale);
+    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), lastAge(lastAge) {
   addToObjectList(this);
-}
-
-BlinkingText::~BlinkingText() {
-  retire();
-  deleteTextSegment(segmentId);
 }
 
 void BlinkingText::tick() {
@@ -58,25 +61,11 @@ void BlinkingText::tick() {
   ++phase;
 }
 
-void BlinkingText::draw() {
-  if (!drawn) matrix = textMatrix(scale, x, y);
-  drawSegmentWithMatrix(colour);
-}
-
 // ---- SparkleText
 
 SparkleText::SparkleText(const char* text, int32_t x, int32_t y, int32_t scale, int32_t ticksLeft)
-    : GameObject(takePopupSegment(), x, y, 0, 1, 1),
-      scale(scale),
-      ticksLeft(ticksLeft),
-      colour(sparklePalette[0]) {
-  buildTextSegment(segmentId, text, scale);
+    : TextObject(takePopupSegment(), text, sparklePalette[0], x, y, scale), ticksLeft(ticksLeft) {
   addToObjectList(this);
-}
-
-SparkleText::~SparkleText() {
-  retire();
-  deleteTextSegment(segmentId);
 }
 
 void SparkleText::tick() {
@@ -89,27 +78,13 @@ void SparkleText::tick() {
   --ticksLeft;
 }
 
-void SparkleText::draw() {
-  if (!drawn) matrix = textMatrix(scale, x, y);
-  drawSegmentWithMatrix(colour);
-}
-
 // ---- FadingText
 
 FadingText::FadingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
                        int32_t ticksLeft)
-    : GameObject(segmentId, centeredTextX(text, scale), y, 0, 1, 1),
-      scale(scale),
-      ticksLeft(ticksLeft),
-      colour(colour) {
-  buildTextSegment(segmentId, text, scale);
+    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), ticksLeft(ticksLeft) {
   draw();
   addToObjectList(this);
-}
-
-FadingText::~FadingText() {
-  retire();
-  deleteTextSegment(segmentId);
 }
 
 void FadingText::tick() {
@@ -131,54 +106,19 @@ void FadingText::tick() {
   --ticksLeft;
 }
 
-void FadingText::draw() {
-  if (!drawn) matrix = textMatrix(scale, x, y);
-  drawSegmentWithMatrix(colour);
-}
-
 // ---- CenteredText
 
 CenteredText::CenteredText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale)
-    : GameObject(segmentId, centeredTextX(text, scale), y, 0, 1, 1), scale(scale), colour(colour) {
-  buildTextSegment(segmentId, text, scale);
+    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale) {
   draw();
   addToObjectList(this);
-}
-
-CenteredText::~CenteredText() {
-  retire();
-  deleteTextSegment(segmentId);
-}
-
-void CenteredText::tick() {
-  if (!drawn) draw();
-}
-
-void CenteredText::draw() {
-  if (!drawn) matrix = textMatrix(scale, x, y);
-  drawSegmentWithMatrix(colour);
 }
 
 // ---- PlacedText
 
 PlacedText::PlacedText(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y,
                        int32_t scale)
-    : GameObject(segmentId, x, y, 0, 1, 1), scale(scale), colour(colour) {
-  buildTextSegment(segmentId, text, scale);
+    : TextObject(segmentId, text, colour, x, y, scale) {
   draw();
   addToObjectList(this);
-}
-
-PlacedText::~PlacedText() {
-  retire();
-  deleteTextSegment(segmentId);
-}
-
-void PlacedText::tick() {
-  if (!drawn) draw();
-}
-
-void PlacedText::draw() {
-  if (!drawn) matrix = textMatrix(scale, x, y);
-  drawSegmentWithMatrix(colour);
 }

@@ -5,65 +5,54 @@
 
 #include "world/game_object.h"
 
-class BlinkingText final : public GameObject {
+// What every text kind shares: it builds its own segment from the text at creation, draws it
+// scaled and placed at (x, y) in its colour, and deletes the segment once the image is erased.
+class TextObject : public GameObject {
+ public:
+  ~TextObject() override;
+  // The centred and placed texts only come back after a repaint; the others have ticks of their own.
+  void tick() override;
+  void draw() override;
+  void collide(GameObject*) override {}
+  int32_t scale;
+  uint32_t colour;
+
+ protected:
+  TextObject(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y, int32_t scale);
+};
+
+class BlinkingText final : public TextObject {
  public:
   BlinkingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
                int32_t lastAge);
-  ~BlinkingText() override;
   void tick() override;
-  void draw() override;
-  void collide(GameObject*) override {}
-  int32_t scale;
   int32_t lastAge;
-  uint32_t colour;
 };
 
 // A short-lived text in a new colour of `sparklePalette` each tick; its segment comes from the pool.
-class SparkleText final : public GameObject {
+class SparkleText final : public TextObject {
  public:
   SparkleText(const char* text, int32_t x, int32_t y, int32_t scale, int32_t ticksLeft);
-  ~SparkleText() override;
   void tick() override;
-  void draw() override;
-  void collide(GameObject*) override {}
-  int32_t scale;
   int32_t ticksLeft;
-  uint32_t colour;
 };
 
-class FadingText final : public GameObject {
+class FadingText final : public TextObject {
  public:
   FadingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
              int32_t ticksLeft);
-  ~FadingText() override;
   void tick() override;
-  void draw() override;
-  void collide(GameObject*) override {}
-  int32_t scale;
   int32_t ticksLeft;
-  uint32_t colour;
 };
 
-class CenteredText final : public GameObject {
+class CenteredText final : public TextObject {
  public:
   CenteredText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale);
-  ~CenteredText() override;
-  void tick() override;
-  void draw() override;
-  void collide(GameObject*) override {}
-  int32_t scale;
-  uint32_t colour;
 };
 
-class PlacedText final : public GameObject {
+class PlacedText final : public TextObject {
  public:
   PlacedText(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y, int32_t scale);
-  ~PlacedText() override;
-  void tick() override;
-  void draw() override;
-  void collide(GameObject*) override {}
-  int32_t scale;
-  uint32_t colour;
 };
 
 // Segment ids 60..79, handed out in turn to SparkleText objects.

@@ -23,17 +23,10 @@ frame_origin() {
 # True once the process has ended (a zombie counts: nobody may be there to reap it).
 ended() { ! kill -0 "$1" 2>/dev/null || grep -q zombie "/proc/$1/status" 2>/dev/null; }
 
-# Reads the Settings value of a TIBBON.INI as 20 decimal byte values, undoing Qt's INI escapes.
-settings_bytes() {
-  perl -ne '
-    next unless /^Settings=(.*)$/;
-    my $v = $1; $v =~ s/^"(.*)"$/$1/; $v =~ s/^\@ByteArray\((.*)\)$/$1/ or next;
-    my %named = (a => 7, b => 8, f => 12, n => 10, r => 13, t => 9, v => 11);
-    $v =~ s/\\(x[0-9a-fA-F]+|[0-7]+|.)/
-      my $e = $1; $e =~ m{^x(.+)} ? chr(hex $1) : $e =~ m{^[0-7]} ? chr(oct $e) : exists $named{$e} ? chr($named{$e}) : $e
-    /ge;
-    print join(" ", map { ord } split(//, $v)), "\n";' "${1:-$work/TIBBON.INI}"
-}
+# The Settings value of a TIBBON.INI (the work directory's by default) as decimal byte values.
+# shellcheck source=profile_bytes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/profile_bytes.sh"
+settings_bytes() { profile_bytes Settings "${1:-$work/TIBBON.INI}"; }
 
 # The planet's ocean, drawn at once by New in a 500 x 502 client: the bottom of its circle, 90
 # world units below the centre, at pixel (250, 227) from the bottom-left.
@@ -49,12 +42,7 @@ new_game() {
   local attempt
   for attempt in 1 2 3; do
     menu g n || return 1
-    local deadline=$(( $(now_ms) + 3000 ))
-    until planet_shown; do
-      (( $(now_ms) < deadline )) || break
-      sleep 0.1
-    done
-    planet_shown && return 0
+    limit=3 wait_for planet_shown && return 0
     xdotool key Escape Escape
   done
   return 1

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# A whole game as a new user plays it, on the real tibbon under its own Xvfb in a fresh directory:
-# Game, New; wave 1 runs out; "WAVE ENDED" and the restart code; a click on the planet; the
-# population report and the next wave; Game, Restart with that code resumes at wave 2 without a
-# score; a game restarted with almost no shield is lost with a few points, the name typed in lower
-# case goes to TIBBON.INI in capitals and stands at the top of the high-score screen.
+# A whole game as a new user plays it, on the real tibbon under its own Xvfb in a fresh directory,
+# for what needs the real window: Game, New through the menu; Game, Restart with a code typed in
+# lower case into the dialog, a game with almost no shield; clicks through X that hit hostiles;
+# the game lost, the name typed in lower case into the name dialog (which Esc does not close) goes
+# to TIBBON.INI in capitals and stands at the top of the high-score screen. The rules of the waves
+# themselves (the bonus, the restart code and its click, the next wave) are played headless in
+# tests/screens/whole_game_test.cpp.
 # The texts on the screen are read back with screen_text, which draws each candidate as the game
 # does. Screenshots are left in the output directory.
 set -euo pipefail
@@ -14,6 +16,8 @@ out=${3:-.}
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=profile_bytes.sh
+source "$(dirname "$0")/profile_bytes.sh"
 step() { echo "--- $*"; }
 
 window_id() { xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" '$2 == name || $0 ~ " " name " " {print $1; exit}'; }
@@ -25,6 +29,7 @@ frame_viewable() {
 }
 dialog_open() { [ -n "$(window_id "$1")" ]; }
 dialog_closed() { ! dialog_open "$1"; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(( $(window_id "$1") ))" ]; }
 
 # The client area is 500 x 502 at the bottom of the frame, below the menu bar.
 client_origin() {
@@ -39,8 +44,6 @@ shoot() {
 }
 # screen_text on a fresh shot
 shows() { shoot current && "$screen_text" shows "$work/client.ppm" "$@" >/dev/null; }
-code_shown() { shoot current && "$screen_text" code "$work/client.ppm" "$1" >"$work/code" 2>/dev/null; }
-code_gone() { ! code_shown "$1"; }
 # Clicks at a client pixel counted from the bottom-left, as the game counts them.
 click_at() {
   read -r cx cy <<<"$(client_origin)"
@@ -53,20 +56,14 @@ no_score_shown() {
   white=$(convert "$work/client.ppm" -crop 65x20+435+475 txt:- | grep -ci '#FFFFFF' || true)
   [ "$white" = 0 ]
 }
-# The "High Scores" value of TIBBON.INI as the name in entry 0.
-first_name() {
-  perl -ne '
-    next unless /^High%20Scores=(.*)$/;
-    my $v = $1; $v =~ s/^"(.*)"$/$1/; $v =~ s/^\@ByteArray\((.*)\)$/$1/ or next;
-    my %named = (a => 7, b => 8, f => 12, n => 10, r => 13, t => 9, v => 11, 0 => 0);
-    $v =~ s/\\(x[0-9a-fA-F]+|[0-7]+|.)/
-      my $e = $1; $e =~ m{^x(.+)} ? chr(hex $1) : $e =~ m{^[0-7]} ? chr(oct $e) : exists $named{$e} ? chr($named{$e}) : $e
-    /ge;
-    my @b = map { ord } split(//, $v);
-    my $score = $b[0] | $b[1] << 8 | $b[2] << 16 | $b[3] << 24;
-    my $wave = $b[4] | $b[5] << 8;
-    my $name = join("", map { chr } @b[8 .. 23]); $name =~ s/\0.*//s;
-    print "$score $wave $name\n";' "$work/TIBBON.INI"
+# Entry 0 of the "High Scores" value of TIBBON.INI: score (4 bytes), wave (2), 2 more, then the
+# name (16, ended by a zero).
+first_entry() {
+  local b name="" i
+  read -r -a b <<<"$(profile_bytes 'High%20Scores' "$work/TIBBON.INI")"
+  (( ${#b[@]} >= 24 )) || return 1
+  for (( i = 8; i < 24 && b[i] != 0; i++ )); do name+=$(printf "\\$(printf '%03o' "${b[i]}")"); done
+  echo "$(( b[0] | b[1] << 8 | b[2] << 16 | b[3] << 24 )) $(( b[4] | b[5] << 8 )) $name"
 }
 
 cat >"$work/TIBBON.INI" <<'INI'
@@ -84,47 +81,17 @@ limit=5 wait_for shows centered 400 0x10000 00FFFF "INCOMING WAVE" || fail "no I
 shoot incoming_wave_1
 shows placed -650 -950 0x8000 FFFFFF 1 || fail "the wave number is not 1"
 
-step "wave 1 runs out: WAVE ENDED, the bonus, the restart code"
-limit=90 wait_for code_shown 1 || fail "no restart code within 90 s"
-code=$(cat "$work/code")
-shoot wave_ended
-shows centered -300 0x8000 00FFFF "YOUR RESTART CODE IS" || fail "no caption above the code"
-shows centered -700 0x8000 00FFFF "CLICK ON WORLD TO CONTINUE..." || fail "no prompt below the code"
-shows placed 750 -950 0x8000 FFFFFF "   100" || fail "the score is not the bonus of 100"
-echo "restart code $code"
-
-step "the code waits for a click on the planet"
-sleep 3
-code_shown 1 || fail "the code went without a click"
-click_at 330 250  # world (320, 0): beside the planet
-sleep 1
-code_shown 1 || fail "a click beside the planet took the code away"
-click_at 250 250
-limit=3 wait_for code_gone 1 || fail "the click on the planet did not take the code away"
-limit=5 wait_for shows centered -300 0x8000 00FFFF "98% OF THE POPULATION IS LEFT." || fail "no population report"
-shoot between_waves
-limit=10 wait_for shows centered 400 0x10000 00FFFF "INCOMING WAVE" || fail "the next wave did not come"
-shows placed -650 -950 0x8000 FFFFFF 2 || fail "the next wave is not wave 2"
-shoot incoming_wave_2
-
-step "Game, Restart with that code: wave 2 again, no score"
+step "Game, Restart with a code in lower case: a game with almost no shield, a few points, its end"
 menu g r || fail "the Game menu did not open"
 wait_for dialog_open "Tibbon Restart Game" || fail "no restart dialog"
+wait_for has_focus "Tibbon Restart Game" || fail "the restart dialog did not take the keyboard"
 import -window root "$out/restart_dialog_screen.png"
-xdotool type --delay 60 "$(tr 'A-Z' 'a-z' <<<"$code")"
-xdotool key Return
-wait_for dialog_closed "Tibbon Restart Game" || fail "the restart dialog stayed"
-limit=5 wait_for shows placed -650 -950 0x8000 FFFFFF 2 || fail "the restarted game is not at wave 2"
-no_score_shown || fail "the restarted game shows a score"
-shoot restarted_wave_2
-
-step "a game with almost no shield, a few points, and its end"
-menu g r || fail "the Game menu did not open"
-wait_for dialog_open "Tibbon Restart Game" || fail "no restart dialog the second time"
-xdotool type --delay 60 "$("$screen_text" code-of 0 4)"
+xdotool type --delay 60 "$("$screen_text" code-of 0 4 | tr 'A-Z' 'a-z')"
 xdotool key Return
 wait_for dialog_closed "Tibbon Restart Game" || fail "the restart dialog stayed"
 limit=5 wait_for shows placed -650 -950 0x8000 FFFFFF 1 || fail "the code of wave 0 did not start wave 1"
+no_score_shown || fail "the restarted game shows a score"
+shoot restarted_wave_1
 # Blasts ahead of the dive ships (they fly straight at the planet) until one is hit and the score
 # shows; then the ships have their way with the planet.
 deadline=$(( $(now_ms) + 60000 ))
@@ -136,19 +103,26 @@ while no_score_shown; do
 done
 shoot first_points
 limit=90 wait_for dialog_open "Tibbon High Score" || fail "no name dialog within 90 s"
-# The window lost the selection to the dialog and tried for a hold on the game, which the game
-# thread keeps while it waits for the name: the window answers again once that try runs out.
-sleep 1.5
-xdotool type --delay 80 "zavo cat!"
-sleep 0.5
-import -window root "$out/name_dialog.png"
+# Keys go to the window that has the focus when X takes them: the dialog's only once it has it.
+wait_for has_focus "Tibbon High Score" || fail "the name dialog did not take the keyboard"
+# Esc first: the keys are handled in order, so a dialog that Esc closed would never see the
+# name, and TIBBON.INI below would not hold it.
+import -window "$(window_id "Tibbon High Score")" "$work/untyped.png"
 xdotool key Escape
-sleep 0.5
+xdotool type --delay 80 "zavo cat!"
+# For the picture only: once the dialog looks different the name is in it (a blinking cursor
+# alone changes a few pixels).
+name_in_dialog() {
+  import -window "$(window_id "Tibbon High Score")" "$work/typed.png" &&
+    (( $(compare -metric AE "$work/untyped.png" "$work/typed.png" null: 2>&1 | cut -d' ' -f1) > 50 ))
+}
+wait_for name_in_dialog || true
+shoot_settled "$out/name_dialog.png"
 dialog_open "Tibbon High Score" || fail "Esc closed the name dialog"
 xdotool key Return
 wait_for dialog_closed "Tibbon High Score" || fail "Done did not close the dialog"
 limit=3 wait_for grep -q '^High%20Scores=' "$work/TIBBON.INI" || fail "no High Scores in TIBBON.INI"
-read -r score wave name <<<"$(first_name)"
+read -r score wave name <<<"$(first_entry)"
 [ "$name" = "ZAVO CAT" ] || fail "the stored name is '$name'"
 [ "$wave" = 1 ] || fail "the stored wave is $wave"
 (( score > 0 )) || fail "the stored score is $score"
@@ -158,7 +132,9 @@ step "the high-score screen"
 menu g h || fail "the Game menu did not open"
 row=$(printf '%ld  %-16s  (%ld)' "$score" "ZAVO CAT" "$wave")
 limit=5 wait_for shows centered 600 51000 FFFF00 "$row" || fail "row 0 is not '$row'"
-sleep 2.5  # all ten rows
+# The last of the ten rows, an empty entry, comes 45 ticks after the first.
+last_row=$(printf '%ld  %-16s  (%ld)' 0 "" 0)
+limit=5 wait_for shows centered -750 33000 BFBFBF "$last_row" || fail "row 9 is not '$last_row'"
 shoot high_scores
 shows centered 800 0x10000 FFFFFF "HIGH SCORES" || fail "no title on the high-score screen"
 

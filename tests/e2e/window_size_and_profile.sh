@@ -14,10 +14,16 @@ out=${3:-.}
 xvfb_options=-wr
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-
 # shellcheck source=game_window.sh
 source "$(dirname "$0")/game_window.sh"
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
+# The resident memory is read once start-up has done growing it: two reads a moment apart agree.
+rss_steady() {
+  local first
+  first=$(rss_kb "$1")
+  sleep 0.2
+  [ "$first" = "$(rss_kb "$1")" ]
+}
 
 start_tibbon() {
   (cd "$work" && exec "$tibbon") >>"$work/tibbon.log" 2>&1 &
@@ -36,7 +42,7 @@ start_tibbon
 wait_for frame_viewable || fail "no window titled Tibbon appeared"
 shown_ms=$(( $(now_ms) - started ))
 client_is 700x702 || fail "stored size 7 gave a client area of $(client_size), not 700x702"
-sleep 0.5
+wait_for rss_steady "$tibbon_pid" || true
 game_rss=$(rss_kb "$tibbon_pid")
 
 # --- Options, Window size, 500 through the keyboard ---------------------------------------------
@@ -82,12 +88,17 @@ client_is 500x502 || fail "the second start shows $(client_size)"
 
 # --- during a game Alt+Q asks first: No (the default) plays on, Yes ends the program -------------
 warning_shown() { xwininfo -root -tree | grep -q '"WARNING"'; }
+# The playfield goes on changing (the blinking "INCOMING WAVE" at least), so the game plays on.
+playfield_changes() {
+  import -window root "$work/later.png"
+  [ "$(compare -metric AE "$work/now.png" "$work/later.png" null: 2>&1)" != 0 ]
+}
 new_game || fail "Game, New showed no planet"
 xdotool key alt+q
 wait_for warning_shown || fail "Alt+Q during a game asked nothing"
 xdotool key Return
 wait_for bash -c "! xwininfo -root -tree | grep -q '\"WARNING\"'" || fail "the question stayed open"
-sleep 0.3
+planet_shown && wait_for playfield_changes || fail "the game did not play on after No"
 kill -0 "$tibbon_pid" 2>/dev/null && ! grep -q zombie "/proc/$tibbon_pid/status" || fail "No ended the program"
 xdotool key alt+q
 wait_for warning_shown || fail "the second Alt+Q asked nothing"
@@ -99,7 +110,7 @@ wait "$tibbon_pid" || fail "tibbon ended with $? after Yes"
 minimal_pid=$!
 pids+=("$minimal_pid")
 wait_for bash -c "xwininfo -root -tree | grep -q '\"Minimal Qt window\"'" || fail "the minimal window did not appear"
-sleep 0.5
+wait_for rss_steady "$minimal_pid" || true
 minimal_rss=$(rss_kb "$minimal_pid")
 
 echo "start-up to the window on the screen: ${shown_ms} ms"

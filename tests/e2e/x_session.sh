@@ -1,7 +1,7 @@
 # Sourced by the end-to-end scripts: a work directory, an X server of their own, and the waits.
 # Before sourcing, a script may set `xvfb_options` (extra Xvfb arguments).
 
-for tool in Xvfb xdotool xwininfo import convert perl; do
+for tool in Xvfb xdotool xwininfo import convert compare perl; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -33,24 +33,55 @@ wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.
 export DISPLAY=":$(cat "$work/display")"
 wait_for xwininfo -root >/dev/null 2>&1 || fail "no X display at $DISPLAY"
 
-# Chooses a menu item through its mnemonics, as "menu g n" for Game, New: the item's letter goes
-# only once the menu is on the screen, since a loaded machine may open it late. Tries three times.
-visible_windows() { xdotool search --onlyvisible --class tibbon 2>/dev/null | wc -l; }
+# The game's menus on the screen: Qt's popup menus are the program's override-redirect windows.
+menus_open() {
+  local n=0 w
+  for w in $(xdotool search --onlyvisible --class tibbon 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && n=$(( n + 1 ))
+  done
+  echo "$n"
+}
+menus_at_least() { (( $(menus_open) >= $1 )); }
+menus_closed() { (( $(menus_open) == 0 )); }
+
+# Chooses a menu item through its mnemonics, as "menu g n" for Game, New. Each key goes only once
+# the menu it is meant for is on the screen, since a loaded machine may open one late: a key
+# before the last opens a submenu, the last one runs the command and closes the menus. Tries
+# three times.
 menu() {
-  local bar=$1 attempt before
+  local bar=$1 attempt key depth sent
   shift
   for attempt in 1 2 3; do
-    before=$(visible_windows)
     xdotool key "alt+$bar"
-    if limit=3 wait_for bash -c "(( \$(xdotool search --onlyvisible --class tibbon 2>/dev/null | wc -l) > $before ))"; then
-      local key
+    if limit=3 wait_for menus_at_least 1; then
+      depth=1 sent=0
       for key in "$@"; do
         xdotool key "$key"
-        sleep 0.3
+        sent=$(( sent + 1 ))
+        (( sent == $# )) && break
+        depth=$(( depth + 1 ))
+        limit=3 wait_for menus_at_least "$depth" || break
       done
-      return 0
+      (( sent == $# )) && wait_for menus_closed && return 0
     fi
-    xdotool key Escape Escape
+    xdotool key Escape Escape Escape
+    wait_for menus_closed || true
   done
   return 1
+}
+
+# Saves a screenshot of the whole screen as $1 once two in a row are the same: what was drawn
+# has reached the screen (a blinking text cursor may still be in either state).
+shoot_settled() {
+  import -window root "$work/settle_a.png"
+  local attempt
+  for attempt in $(seq 50); do
+    import -window root "$work/settle_b.png"
+    if [ "$(compare -metric AE "$work/settle_a.png" "$work/settle_b.png" null: 2>&1)" = 0 ]; then
+      mv "$work/settle_b.png" "$1"
+      return 0
+    fi
+    mv "$work/settle_b.png" "$work/settle_a.png"
+  done
+  mv "$work/settle_a.png" "$1"
 }

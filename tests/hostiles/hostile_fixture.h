@@ -10,6 +10,7 @@
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/messages.h"
+#include "tests/support/objects_of.h"
 #include "tests/support/recording_window.h"
 #include "world/game_object.h"
 #include "world/status_display.h"
@@ -53,14 +54,6 @@ class HostileTest : public ::testing::Test {
   void TearDown() override {
     clearWorld();
     EXPECT_EQ(liveHostileCount, 0) << "every launched object's destructor lowers the count";
-  }
-
-  template <class T>
-  static std::vector<T*> objectsOf() {
-    std::vector<T*> found;
-    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
-      if (auto* t = dynamic_cast<T*>(obj)) found.push_back(t);
-    return found;
   }
 
   static int hostileListLength() {

@@ -36,7 +36,7 @@ TEST_P(KindsAreBuilt, WithTheirShapeRadiusPhaseSoundDrawnOnTheHostileListAndCoun
   EXPECT_EQ(obj->segmentId, f.segmentId);
   EXPECT_EQ(obj->radius, f.radius);
   EXPECT_EQ(obj->phase, f.phase);
-  EXPECT_EQ(obj->destroySound, f.destroySound);
+  EXPECT_EQ(soundOf(obj->destroySound), f.destroySound);
   EXPECT_EQ(obj->drawn, 1);
   EXPECT_EQ(obj->inHostileList, 1);
   EXPECT_EQ(hostileList, obj);

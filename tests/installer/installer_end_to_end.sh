@@ -9,19 +9,12 @@ installer=$1
 readme=$2
 shots=$3
 
-for tool in Xvfb xdotool xprop import desktop-file-validate; do
+for tool in xprop desktop-file-validate; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-
-work=$(mktemp -d)
-xvfb_pid=""
-installer_pid=""
-cleanup() {
-  [ -n "$installer_pid" ] && kill "$installer_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The work directory, an X server of its own, the waits and the screenshots.
+# shellcheck source=../e2e/x_session.sh
+source "$script_dir/../e2e/x_session.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -40,37 +33,19 @@ printf '#!/bin/sh\necho "Tibbon stand-in"\n' >"$work/source/tibbon"
 chmod 755 "$work/source/tibbon"
 cp "$readme" "$installer" "$work/source/"
 
-# The server picks a free display itself, so parallel tests cannot collide.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-# Waits for a visible window with exactly this title that is not among the ids given after it.
-wait_for_window() {
-  local title=$1
+# A visible window with exactly this title that is not among the ids given after it.
+new_window() {
+  local title=$1 id
   shift
-  local id
-  for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true); do
-      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    sleep 0.1
+  for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true); do
+    [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
   done
-  fail "no window \"$title\" appeared"
+  return 1
 }
-
-wait_until_gone() {
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | grep -qx "$2" || return 0
-    sleep 0.1
-  done
-  fail "window \"$1\" ($2) did not close"
-}
+wait_for_window() { limit=20 wait_for new_window "$@" || fail "no window \"$1\" appeared"; }
+window_gone() { ! xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | grep -qx "$2"; }
+wait_until_gone() { limit=20 wait_for window_gone "$1" "$2" || fail "window \"$1\" ($2) did not close"; }
+installer_ended() { ! kill -0 "$installer_pid" 2>/dev/null || grep -q zombie "/proc/$installer_pid/status" 2>/dev/null; }
 
 press_return_in() {
   xdotool windowfocus --sync "$1"
@@ -86,6 +61,7 @@ press_return_in() {
     "$work/source/tibbon-install"
 ) >"$work/installer.log" 2>&1 &
 installer_pid=$!
+pids+=("$installer_pid")
 
 main_window=$(wait_for_window "Installation of Tibbon v1.00")
 xprop -id "$main_window" WM_HINTS | grep -q "Iconic" || fail "the main window was not shown minimised"
@@ -93,29 +69,21 @@ xprop -id "$main_window" _NET_WM_ICON_NAME | grep -q '"Tibbon Install"' || fail 
 xprop -id "$main_window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the main window carries no icon"
 
 path_dialog=$(wait_for_window "Installation for Tibbon v1.00")
-sleep 0.5  # let it paint before the picture is taken
-import -window root "$shots/1-path-dialog.png"
+shoot_settled "$shots/1-path-dialog.png"
 press_return_in "$path_dialog"
 wait_until_gone "Installation for Tibbon v1.00" "$path_dialog"
 
 object_dialog=$(wait_for_window "Installation for Tibbon v1.00" "$path_dialog")
-sleep 0.5
-import -window root "$shots/2-object-dialog.png"
+shoot_settled "$shots/2-object-dialog.png"
 xdotool windowfocus --sync "$object_dialog"
 xdotool key alt+y  # the mnemonic of "~Yes"; Return on the default button is covered offscreen
 
 complete_box=$(wait_for_window "Tibbon")
-sleep 0.5
-import -window root "$shots/3-complete.png"
+shoot_settled "$shots/3-complete.png"
 press_return_in "$complete_box"
 
-for _ in $(seq 100); do
-  kill -0 "$installer_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$installer_pid" 2>/dev/null && fail "the installer did not end after the completion message"
+wait_for installer_ended || fail "the installer did not end after the completion message"
 wait "$installer_pid" || fail "the installer exited with status $?"
-installer_pid=""
 
 destination="$work/home/tibbon"
 for name in tibbon README.DOC tibbon-install; do

@@ -17,6 +17,7 @@
 #include "screens/high_scores.h"
 #include "screens/menu_items.h"
 #include "screens/profile_store.h"
+#include "tests/support/objects_of.h"
 #include "tests/support/recording_window.h"
 #include "world/game_object.h"
 #include "world/kept_objects.h"
@@ -78,14 +79,6 @@ class ScreenTest : public ::testing::Test {
 
   void runTicks(int n) {
     for (int i = 0; i < n; ++i) runGameTick();
-  }
-
-  template <class T>
-  static std::vector<T*> objectsOf() {
-    std::vector<T*> found;
-    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
-      if (auto* t = dynamic_cast<T*>(obj)) found.push_back(t);
-    return found;
   }
 
   template <class T>

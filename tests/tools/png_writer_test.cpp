@@ -1,4 +1,4 @@
-// The PNG writer: known checksums, and images that an independent reader decodes pixel for pixel.
+// The PNG writer: images that an independent reader decodes pixel for pixel.
 #include "tools/png_writer.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +7,8 @@
 
 namespace {
 
-TEST(PngWriter, ChecksumsMatchTheirKnownValues) {
-  const std::string text = "123456789";
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  EXPECT_EQ(crc32Of(bytes, text.size()), 0xCBF43926u);
-  EXPECT_EQ(adler32Of(bytes, text.size()), 0x091E01DEu);
-  EXPECT_EQ(adler32Of(nullptr, 0), 1u);
-}
-
 TEST(PngWriter, ImagesDecodeToTheSamePixels) {
-  // 300 x 100 needs more than one stored block of 65535 bytes.
+  // From one pixel to 90,000 bytes of noise, more than one deflate block holds.
   struct Size {
     int w, h;
   } sizes[] = {{1, 1}, {3, 2}, {300, 100}};
@@ -33,6 +25,19 @@ TEST(PngWriter, ImagesDecodeToTheSamePixels) {
       for (int x = 0; x < size.w; ++x)
         ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, pixels[static_cast<size_t>(y) * size.w + x]) << x << "," << y;
   }
+}
+
+// A playfield is mostly black: its file is a small part of its raw size, not stored as it is.
+TEST(PngWriter, APlayfieldIsCompressed) {
+  const int width = 500, height = 502;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+  for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(height / 2) * width + x] = 0xFF0000;
+  const std::vector<uint8_t> png = encodePng(pixels.data(), width, height);
+  EXPECT_LT(png.size(), static_cast<size_t>(3 * width * height) / 50);
+  QImage image;
+  ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+  EXPECT_EQ(image.pixel(7, height / 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(image.pixel(7, 0) & 0xFFFFFF, 0u);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(BlastTest, AHostileFirstTouchedInTheInvisibleNinthTickIsStillStruck) {
 TEST_F(BlastTest, PointsAreTakenFromTheHostileAndItsOwnSound) {
   auto* hostile = new TestHostile(0, 0, 1, 10, 125);
   hostile->strength = 0;
-  hostile->destroySound = 903;
+  hostile->destroySound = SoundId::MissileLaunch;
   Blast* blast = blastAt(0, 0);
   blast->radius = 10;
   blast->collide(hostile);

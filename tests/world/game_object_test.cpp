@@ -99,7 +99,7 @@ TEST_F(WorldTest, ConstructorRaisesStrengthToOne) {
   };
   for (int32_t given : {-5, 0, 1, 9}) EXPECT_EQ(Base(given).strength, given < 1 ? 1 : given);
   Base b(3);
-  EXPECT_EQ(b.destroySound, 901);
+  EXPECT_EQ(soundOf(b.destroySound), 901);
   EXPECT_EQ(b.points, 0);
   EXPECT_FALSE(b.drawn || b.dead);
 }

@@ -1,0 +1,28 @@
+// The course of the kinds that fly one straight line: a heading fixed at launch (at the planet,
+// or turned off it) and a velocity of `speed` whole units a tick along it.
+#pragma once
+
+#include "hostiles/hostile.h"
+
+class StraightFlyer : public Hostile {
+ public:
+  // The common move and field limit: erase, one step along the line, `inFlight`, and beyond the
+  // field gone without a burst and without being drawn again.
+  void tick() override;
+
+  int32_t velocityX = 0;
+  int32_t velocityY = 0;
+  int32_t exactX;
+  int32_t exactY;
+  int32_t speed;
+  double heading;
+
+ protected:
+  // Heads for the planet from (x, y); radius 20 and phase 1 as every straight flyer has.
+  StraightFlyer(int32_t segmentId, int32_t x, int32_t y, int32_t strength, int32_t speed);
+
+  // The heading and the velocity along it.
+  void setHeading(double heading);
+  // What a kind does on its line after each step, before the field limit.
+  virtual void inFlight() {}
+};

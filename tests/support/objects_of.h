@@ -1,0 +1,14 @@
+// The live objects of one kind on objectList, newest first, as tests look for them.
+#pragma once
+
+#include <vector>
+
+#include "world/game_object.h"
+
+template <class T>
+std::vector<T*> objectsOf() {
+  std::vector<T*> found;
+  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    if (auto* t = dynamic_cast<T*>(obj)) found.push_back(t);
+  return found;
+}
