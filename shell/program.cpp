@@ -76,7 +76,7 @@ bool startUp() {
   if (settings.windowSize == 0)
     chooseDefaultWindowSize();
   else
-    applyWindowSize();
+    applyWindowSize(settings.windowSize);
   gameSurface().fillBlack();
   gameSurface().present();
   openSoundDevice();
@@ -114,7 +114,7 @@ void shutDown() {
   stopGame();
   if (timerStarted) stopTickTimer();
   timerStarted = false;
-  const bool locked = lockWithin(gameMutex, 1000);
+  GameLock lastWait(gameMutex, GameLock::holdLimit);
   const bool leftBehind = gameThreadId != 0;
   endGameThread();
   if (leftBehind) {
@@ -129,7 +129,6 @@ void shutDown() {
   closeHelpWindow();
   destroyGameWindows();
   gamePointer = QCursor();
-  if (locked) gameMutex.unlock();
 }
 
 int runGameProgram() {

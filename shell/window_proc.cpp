@@ -98,8 +98,7 @@ void menuCommand(int id) {
       return;
     default:
       if (id >= menu::size400 && id <= menu::size900) {
-        settings.windowSize = id % 10;
-        applyWindowSize();
+        applyWindowSize(id % 10);
         updateWindowSizeMenu();
       }
       return;
@@ -231,14 +230,11 @@ bool mainWindowProc(QEvent* event) {
 }
 
 bool confirmQuit() {
-  bool locked = lockWithin(gameMutex, 3000);
-  bool agreed = true;
-  if (gameInProgress()) {
-    auto box = makeQuitQuestionBox(mainFrame());
-    agreed = runMessageBox(*box) == QMessageBox::Yes;
-  }
-  if (locked) gameMutex.unlock();
-  return agreed;
+  // Not had in time, it asks all the same.
+  GameLock lock(gameMutex, GameLock::commandLimit);
+  if (!gameInProgress()) return true;
+  auto box = makeQuitQuestionBox(mainFrame());
+  return runMessageBox(*box) == QMessageBox::Yes;
 }
 
 // exit(), not quit(): Qt's quit first asks every window to close, and the frame answers a close

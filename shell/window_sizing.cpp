@@ -57,13 +57,15 @@ FrameDecorations measureFrameDecorations() {
 
 void chooseDefaultWindowSize() {
   FrameDecorations d = measureFrameDecorations();
-  settings.windowSize = defaultWindowSize(screenHeight, d.titleBarHeight, d.menuHeight, d.borderHeight);
-  applyWindowSize();
+  applyWindowSize(defaultWindowSize(screenHeight, d.titleBarHeight, d.menuHeight, d.borderHeight));
 }
 
-void applyWindowSize() {
-  settings.windowSize = clampWindowSize(settings.windowSize);
-  if (!lockWithin(gameMutex, 1000)) return;
+void applyWindowSize(int windowSize) {
+  // Stored even when the game cannot be had: the menu marks it and the exit saves it. The game
+  // thread never reads it; its view follows the surface, which changes only under the mutex.
+  settings.windowSize = clampWindowSize(windowSize);
+  GameLock lock(gameMutex, GameLock::holdLimit);
+  if (!lock) return;
   const int side = 100 * settings.windowSize;
   MainFrame* frame = mainFrame();
   // The two rows above the square lie beyond world y = 1000.
@@ -75,7 +77,6 @@ void applyWindowSize() {
   frame->raise();
   frame->activateWindow();
   resetViewTransform();
-  gameMutex.unlock();
 }
 
 void updateWindowSizeMenu() {

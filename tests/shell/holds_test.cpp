@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/game_thread.h"
+#include "platform/settings.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/window_proc.h"
@@ -74,7 +75,7 @@ TEST_F(HoldsTest, ARepeatedLossOfSelectionTakesOneHoldOnly) {
 }
 
 TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
-  applyWindowSize();
+  applyWindowSize(settings.windowSize);
   QApplication::setActiveWindow(mainFrame());
   QWidget otherApplication;
   otherApplication.show();
