@@ -19,6 +19,7 @@
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
+#include "shell/modal_run.h"
 #include "shell/qt_game_window.h"
 #include "shell/sound_command.h"
 #include "shell/window_sizing.h"
@@ -144,7 +145,10 @@ void privateMessage(const GameMessageEvent& message) {
 
 void selectionChanged(bool selected) {
   if (!selected) {
-    if (!selectionHold) selectionHold = holdGame();
+    // The selection going to one of the game's own dialogs or message boxes takes no hold: they
+    // freeze the game already, and while the name dialog is open the game thread keeps the mutex,
+    // so the hold's wait would stand the whole window still for its full second.
+    if (!selectionHold && ownDialogsRunning == 0) selectionHold = holdGame();
   } else if (selectionHold) {
     releaseGame();
     selectionHold = false;
