@@ -28,6 +28,12 @@ void resetViewTransform() {
   gameWindow().invalidate();
 }
 
+void resizePlayfield(int windowSize) {
+  const int side = 100 * windowSize;
+  gameSurface().resize(side, side + 2);
+  resetViewTransform();
+}
+
 Point windowToWorld(Point pixel) {
   Surface& surface = gameSurface();
   if (!surface.setModelTransform(identityMatrix, TransformMode::Replace)) {

@@ -14,6 +14,10 @@ Matrix viewTransformFor(int windowSize);
 // any change made to it, and asks for a repaint of the whole client area.
 void resetViewTransform();
 
+// Holding the game: the surface for window size N, 100·N by 100·N + 2 pixels (the two rows above
+// the square lie beyond world y = 1000), and the view reset for it.
+void resizePlayfield(int windowSize);
+
 // The world point under a client pixel (counted from the bottom-left, y up), through the inverse
 // of whatever view is in force.
 Point windowToWorld(Point pixel);

@@ -234,9 +234,10 @@ bool mainWindowProc(QEvent* event) {
 }
 
 bool confirmQuit() {
-  // Not had in time, it asks all the same.
+  // Not had in time, it asks all the same: the state is the game thread's to change then, and
+  // is not looked at.
   GameLock lock(gameMutex, GameLock::commandLimit);
-  if (!gameInProgress()) return true;
+  if (lock && !gameInProgress()) return true;
   auto box = makeQuitQuestionBox(mainFrame());
   return runMessageBox(*box) == QMessageBox::Yes;
 }

@@ -10,7 +10,6 @@
 
 #include "core/game_thread.h"
 #include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
@@ -68,15 +67,13 @@ void applyWindowSize(int windowSize) {
   if (!lock) return;
   const int side = 100 * settings.windowSize;
   MainFrame* frame = mainFrame();
-  // The two rows above the square lie beyond world y = 1000.
   frame->client()->setFixedSize(side, side + 2);
   frame->layout()->activate();
-  gameSurface().resize(side, side + 2);
+  resizePlayfield(settings.windowSize);
   frame->move(screenArea().topLeft());
   frame->show();
   frame->raise();
   frame->activateWindow();
-  resetViewTransform();
 }
 
 void updateWindowSizeMenu() {
