@@ -9,6 +9,8 @@ tibbon=$1
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=profile_bytes.sh
+source "$(dirname "$0")/profile_bytes.sh"
 xvfb_pid=${pids[0]}
 
 # A further X server of its own, after the last one was killed.
@@ -55,17 +57,6 @@ quit_tibbon() {
   wait_for_end
 }
 
-# The Settings value of a profile as 20 decimal byte values, undoing Qt's INI escapes.
-settings_bytes() {
-  perl -ne '
-    next unless /^Settings=(.*)$/;
-    my $v = $1; $v =~ s/^"(.*)"$/$1/; $v =~ s/^\@ByteArray\((.*)\)$/$1/ or next;
-    my %named = (a => 7, b => 8, f => 12, n => 10, r => 13, t => 9, v => 11);
-    $v =~ s/\\(x[0-9a-fA-F]+|[0-7]+|.)/
-      my $e = $1; $e =~ m{^x(.+)} ? chr(hex $1) : $e =~ m{^[0-7]} ? chr(oct $e) : exists $named{$e} ? chr($named{$e}) : $e
-    /ge;
-    print join(" ", map { ord } split(//, $v)), "\n";' "$1"
-}
 expect_saved_size() {
   local -a saved
   read -r -a saved <<<"$(settings_bytes "$1/TIBBON.INI")"

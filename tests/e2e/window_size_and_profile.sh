@@ -14,6 +14,8 @@ out=${3:-.}
 xvfb_options=-wr
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=profile_bytes.sh
+source "$(dirname "$0")/profile_bytes.sh"
 
 # The frame: the top-level window titled exactly "Tibbon", once it is on the screen.
 frame_id() { xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "Tibbon":/ {print $1; exit}'; }
@@ -30,18 +32,6 @@ client_size() {
 }
 client_is() { [ "$(client_size)" = "$1" ]; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
-
-# Reads the Settings value of TIBBON.INI as 20 decimal byte values, undoing Qt's INI escapes.
-settings_bytes() {
-  perl -ne '
-    next unless /^Settings=(.*)$/;
-    my $v = $1; $v =~ s/^"(.*)"$/$1/; $v =~ s/^\@ByteArray\((.*)\)$/$1/ or next;
-    my %named = (a => 7, b => 8, f => 12, n => 10, r => 13, t => 9, v => 11);
-    $v =~ s/\\(x[0-9a-fA-F]+|[0-7]+|.)/
-      my $e = $1; $e =~ m{^x(.+)} ? chr(hex $1) : $e =~ m{^[0-7]} ? chr(oct $e) : exists $named{$e} ? chr($named{$e}) : $e
-    /ge;
-    print join(" ", map { ord } split(//, $v)), "\n";' "$work/TIBBON.INI"
-}
 
 start_tibbon() {
   (cd "$work" && exec "$tibbon") >>"$work/tibbon.log" 2>&1 &
