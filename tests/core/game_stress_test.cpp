@@ -93,7 +93,7 @@ class ScriptedInterface {
     if (minimiseHold_ && pick(5) == 0) toggleHold(minimiseHold_);
     if (selectionHold_ && pick(5) == 0) toggleHold(selectionHold_);
     const uint32_t roll = pick(1000);
-    if (roll < 60) {
+    if (roll < 200) {
       fireAtAHostile();
     } else if (roll < 100) {
       fireBlast(randomPixel());
@@ -163,13 +163,19 @@ class ScriptedInterface {
     return {static_cast<int32_t>(pick(side)), static_cast<int32_t>(pick(side))};
   }
 
-  // As a player would: at something that is there, looked at while holding the game.
+  // As a player would: at something that is there, looked at while holding the game. Only at
+  // what is still far out, so that some points are made and the planet still falls.
   void fireAtAHostile() {
     GameLock lock(gameMutex, GameLock::shotLimit);
-    if (!lock || !hostileList) return;
-    const GameObject* target = hostileList;
-    for (uint32_t skip = pick(4); skip > 0 && target->nextInGroup; --skip) target = target->nextInGroup;
-    fireBlast(transformPoint(gameSurface().viewMatrix(), {target->x, target->y}));
+    if (!lock) return;
+    for (const GameObject* target = hostileList; target; target = target->nextInGroup) {
+      const int64_t x = target->x;
+      const int64_t y = target->y;
+      if (x * x + y * y > 500 * 500 && x * x + y * y < 900 * 900 && pick(2) == 0) {
+        fireBlast(transformPoint(gameSurface().viewMatrix(), {target->x, target->y}));
+        return;
+      }
+    }
   }
 
   void toggleHold(bool& held) {
