@@ -18,15 +18,10 @@
 bool paused = false;
 uint32_t restartResult = 0;
 
-namespace {
-
-constexpr int startStopWaitMs = 3000;
-
-}  // namespace
-
 void startGame(int wave, int shield) {
   if (paused) endPause();
-  if (!lockWithin(gameMutex, startStopWaitMs)) {
+  GameLock lock(gameMutex, GameLock::commandLimit);
+  if (!lock) {
     reportError("Unable to stop game!");
     return;
   }
@@ -45,14 +40,14 @@ void startGame(int wave, int shield) {
   waveNumber = wave;
   deleteKeptObject(waveNumberText);
   gameSurface().present();
-  gameMutex.unlock();
 }
 
 void abandonGame(GameState screen) {
   if (paused) endPause();
   // The user-interface thread never waits without a limit; a game thread that does not let go
   // in time keeps its world and its state.
-  if (!lockWithin(gameMutex, startStopWaitMs)) {
+  GameLock lock(gameMutex, GameLock::commandLimit);
+  if (!lock) {
     reportError("Unable to stop game!");
     return;
   }
@@ -62,7 +57,6 @@ void abandonGame(GameState screen) {
   resetViewTransform();
   enterState(screen);
   gameSurface().present();
-  gameMutex.unlock();
 }
 
 void togglePause() {

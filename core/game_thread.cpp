@@ -19,7 +19,7 @@ TickTimer tickTimer;
 }  // namespace
 
 void runGameTick() {
-  std::lock_guard guard(gameMutex);
+  GameLock lock(gameMutex);
   auto index = static_cast<unsigned>(gameState);
   if (index < gameStateCount && stateFunctions[index]) stateFunctions[index]();
   if (repaintPending) repaintWorld();

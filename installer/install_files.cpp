@@ -27,12 +27,16 @@ int copyContents(int from, int to) {
   }
 }
 
+// Only a regular file is copied. The open does not wait: a FIFO in the source directory would
+// otherwise keep the installer waiting for a writer for good. It is refused once it is open.
 int copyFile(const std::string& from, const std::string& to) {
-  int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  int source = open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (source < 0) return errno;
   struct stat info {};
   int error = fstat(source, &info) != 0 ? errno : 0;
   if (error == 0 && !S_ISREG(info.st_mode)) error = EINVAL;
+  // A regular file reads the same either way; the flag goes so that a read is never cut short.
+  if (error == 0 && fcntl(source, F_SETFL, fcntl(source, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
   if (error == 0) {
     error =
         replaceFile(to, info.st_mode & 0777, [source](int target) { return copyContents(source, target); });

@@ -1,5 +1,63 @@
-// Event semaphore on a condition variable.
+// The game mutex with its lock, and the event semaphore, on condition variables.
 #include "platform/sync.h"
+
+#include <utility>
+
+bool GameMutex::heldByThisThread() const {
+  std::lock_guard guard(state_);
+  return depth_ > 0 && owner_ == std::this_thread::get_id();
+}
+
+void GameMutex::lock() {
+  std::unique_lock guard(state_);
+  const auto self = std::this_thread::get_id();
+  if (depth_ == 0 || owner_ != self) freed_.wait(guard, [this] { return depth_ == 0; });
+  owner_ = self;
+  ++depth_;
+}
+
+bool GameMutex::tryLockFor(std::chrono::milliseconds limit) {
+  std::unique_lock guard(state_);
+  const auto self = std::this_thread::get_id();
+  if (depth_ > 0 && owner_ == self) {
+    ++depth_;
+    return true;
+  }
+  if (!freed_.wait_for(guard, limit, [this] { return depth_ == 0; })) return false;
+  owner_ = self;
+  depth_ = 1;
+  return true;
+}
+
+void GameMutex::unlock() {
+  {
+    std::lock_guard guard(state_);
+    if (--depth_ > 0) return;
+    owner_ = std::thread::id();
+  }
+  // Every waiter looks again: one whose limit is running out takes it as readily as another.
+  freed_.notify_all();
+}
+
+GameLock::GameLock(GameMutex& mutex) : mutex_(&mutex) { mutex.lock(); }
+
+GameLock::GameLock(GameMutex& mutex, std::chrono::milliseconds limit) {
+  if (mutex.tryLockFor(limit)) mutex_ = &mutex;
+}
+
+GameLock::GameLock(GameLock&& other) noexcept : mutex_(std::exchange(other.mutex_, nullptr)) {}
+
+GameLock& GameLock::operator=(GameLock&& other) noexcept {
+  if (this != &other) {
+    reset();
+    mutex_ = std::exchange(other.mutex_, nullptr);
+  }
+  return *this;
+}
+
+void GameLock::reset() {
+  if (GameMutex* mutex = std::exchange(mutex_, nullptr)) mutex->unlock();
+}
 
 void EventSem::post() {
   {

@@ -1,11 +1,70 @@
-// The game's sync objects: a recursive mutex with waits limited in milliseconds and an event semaphore.
+// The game's sync objects: a recursive mutex taken only through one RAII lock type with named
+// time limits, and an event semaphore.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
-using GameMutex = std::recursive_timed_mutex;
+class GameLock;
+
+// Recursive for its owner. It is an owner and a count kept under a plain mutex, woken through a
+// condition variable, rather than std::recursive_timed_mutex: that one's timed wait goes through
+// pthread_mutex_clocklock, which the thread sanitizer does not see, so it reported races that
+// were none and missed real ones. Only GameLock takes and gives it back.
+class GameMutex {
+ public:
+  GameMutex() = default;
+  GameMutex(const GameMutex&) = delete;
+  GameMutex& operator=(const GameMutex&) = delete;
+
+  // True while the calling thread holds it.
+  bool heldByThisThread() const;
+
+ private:
+  friend class GameLock;
+  void lock();
+  bool tryLockFor(std::chrono::milliseconds limit);
+  void unlock();
+
+  mutable std::mutex state_;
+  std::condition_variable freed_;
+  std::thread::id owner_;
+  int depth_ = 0;
+};
+
+// One acquisition of a GameMutex, given back when the lock is destroyed or reset. Every taker
+// waits with one of the named limits, but for the game thread, which waits for its tick as long
+// as it takes.
+class GameLock {
+ public:
+  // Firing a blast and the click on the world: a shot that cannot be had in time is dropped.
+  static constexpr std::chrono::milliseconds shotLimit{100};
+  // The holds (pause, minimise, loss of selection), resizing, and the shutdown's last wait.
+  static constexpr std::chrono::milliseconds holdLimit{1000};
+  // Starting and stopping a game, the quit question, the sound and restart dialogs.
+  static constexpr std::chrono::milliseconds commandLimit{3000};
+
+  // Holds nothing.
+  GameLock() = default;
+  // Waits as long as it takes.
+  explicit GameLock(GameMutex& mutex);
+  // Waits at most `limit`; test the lock to see whether it was had.
+  GameLock(GameMutex& mutex, std::chrono::milliseconds limit);
+  GameLock(GameLock&& other) noexcept;
+  GameLock& operator=(GameLock&& other) noexcept;
+  GameLock(const GameLock&) = delete;
+  GameLock& operator=(const GameLock&) = delete;
+  ~GameLock() { reset(); }
+
+  explicit operator bool() const { return mutex_ != nullptr; }
+  // Gives the acquisition back now; the lock then holds nothing.
+  void reset();
+
+ private:
+  GameMutex* mutex_ = nullptr;
+};
 
 // An event that stays posted until it is reset, like the old system's event semaphores.
 class EventSem {
@@ -22,8 +81,3 @@ class EventSem {
   std::condition_variable posted_;
   bool set_ = false;
 };
-
-// Takes the mutex, waiting at most `ms` milliseconds.
-inline bool lockWithin(GameMutex& mutex, int ms) {
-  return mutex.try_lock_for(std::chrono::milliseconds(ms));
-}

@@ -5,7 +5,6 @@
 
 #include "platform/error_report.h"
 #include "platform/game_window.h"
-#include "platform/settings.h"
 #include "platform/surface.h"
 
 Matrix viewTransformFor(int windowSize) {
@@ -21,8 +20,18 @@ Matrix viewTransformFor(int windowSize) {
 }
 
 void resetViewTransform() {
-  gameSurface().setViewMatrix(viewTransformFor(settings.windowSize));
+  // The size the window has, not the one last chosen: a choice made while the game could not be
+  // had is stored (and saved) without resizing the window, and the user-interface thread stores
+  // it while this may run on the game thread.
+  Surface& surface = gameSurface();
+  surface.setViewMatrix(viewTransformFor(clampWindowSize(surface.width() / 100)));
   gameWindow().invalidate();
+}
+
+void resizePlayfield(int windowSize) {
+  const int side = 100 * windowSize;
+  gameSurface().resize(side, side + 2);
+  resetViewTransform();
 }
 
 Point windowToWorld(Point pixel) {

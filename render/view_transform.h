@@ -10,9 +10,13 @@ inline constexpr int largestWindowSize = 9;
 // the world origin 50·N pixels from the left and bottom edges.
 Matrix viewTransformFor(int windowSize);
 
-// Sets the view for settings.windowSize on the game surface, replacing any change made to it,
-// and asks for a repaint of the whole client area.
+// Sets the view for the size of the game surface (100·N pixels wide for window size N), replacing
+// any change made to it, and asks for a repaint of the whole client area.
 void resetViewTransform();
+
+// Holding the game: the surface for window size N, 100·N by 100·N + 2 pixels (the two rows above
+// the square lie beyond world y = 1000), and the view reset for it.
+void resizePlayfield(int windowSize);
 
 // The world point under a client pixel (counted from the bottom-left, y up), through the inverse
 // of whatever view is in force.

@@ -1,6 +1,4 @@
 // The player's click on the planet that takes the restart code away.
-#include <mutex>
-
 #include "platform/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
@@ -11,15 +9,14 @@ namespace {
 
 // The planet's collision radius, squared.
 constexpr int64_t reachSquared = 80 * 80;
-// As long as a shot waits: a click that cannot get the game in time is dropped, and the player
-// simply clicks again.
-constexpr int mutexLimitMs = 100;
 
 }  // namespace
 
 void clickOnWorld(Point pixel) {
-  if (!lockWithin(gameMutex, mutexLimitMs)) return;
-  std::lock_guard guard(gameMutex, std::adopt_lock);
+  // As long as a shot waits: a click that cannot get the game in time is dropped, and the
+  // player simply clicks again.
+  GameLock lock(gameMutex, GameLock::shotLimit);
+  if (!lock) return;
   if (!clickPromptText) return;
   // Converted under the mutex: the game thread changes the view during the introduction.
   const Point world = windowToWorld(pixel);

@@ -1,6 +1,7 @@
 // A new high score: the place, the name asked of the user-interface thread, the immediate save.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/game_window.h"
 #include "platform/messages.h"
@@ -21,8 +22,10 @@ void setEnteredName(std::string_view typed) {
 }
 
 void enterHighScore() {
-  const int place = makeHighScorePlace(highScoreTable, static_cast<int32_t>(score));
-  if (place < 0) return;
+  HighScoreEntry entry{static_cast<int32_t>(score), 0, {}};
+  // Only a score that beats this run's tenth entry asks for a name.
+  HighScoreTable probe = highScoreTable;
+  if (makeHighScorePlace(probe, entry.scoreValue) < 0) return;
 
   // Reset before posting: the dialog may be done before this thread starts to wait.
   dialogDoneEvent.reset();
@@ -31,13 +34,15 @@ void enterHighScore() {
   // The ticks that passed while the dialog was open are dropped, not caught up.
   tickEvent.reset();
 
-  HighScoreEntry& entry = highScoreTable.entries[place];
-  entry.scoreValue = static_cast<int32_t>(score);
   entry.waveReached = waveNumber;
   const std::size_t length = std::find(enteredName, enteredName + playerNameLength, '\0') - enteredName;
   std::memcpy(entry.playerName, enteredName, length);
   entry.playerName[length] = '\0';
 
-  // A failed save is not reported: the table stays in memory for this run.
-  profileStore().writeHighScores(highScoreTable);
+  // The screen shows what is stored, other copies' scores included. A profile that cannot be
+  // had is not reported: the entry stays in this run's table.
+  if (std::optional<HighScoreTable> stored = profileStore().insertHighScore(entry))
+    highScoreTable = *stored;
+  else
+    rankHighScore(highScoreTable, entry);
 }

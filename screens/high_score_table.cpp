@@ -54,3 +54,10 @@ int makeHighScorePlace(HighScoreTable& table, int32_t s) {
   while (--i >= 0 && table.entries[i].scoreValue < s) table.entries[i + 1] = table.entries[i];
   return i + 1;
 }
+
+bool rankHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
+  const int place = makeHighScorePlace(table, entry.scoreValue);
+  if (place < 0) return false;
+  table.entries[place] = entry;
+  return true;
+}

@@ -41,3 +41,5 @@ HighScoreTable highScoreTableOf(std::span<const uint8_t> stored);
 // Makes room for score s and returns its place 0..9, or -1 when s does not beat the tenth entry.
 // An equal score stays above the new one.
 int makeHighScorePlace(HighScoreTable& table, int32_t s);
+// Makes room for the entry's score and puts the entry there; false when it does not enter.
+bool rankHighScore(HighScoreTable& table, const HighScoreEntry& entry);

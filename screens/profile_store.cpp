@@ -3,11 +3,13 @@
 
 #include <atomic>
 
+#include "screens/high_score_table.h"
+
 namespace {
 
 class NullProfileStore final : public ProfileStore {
  public:
-  bool writeHighScores(const HighScoreTable&) override { return false; }
+  std::optional<HighScoreTable> insertHighScore(const HighScoreEntry&) override { return std::nullopt; }
 };
 
 NullProfileStore nullStore;

@@ -1,14 +1,19 @@
-// The profile store as the game sees it: where a new high-score table is written at once.
+// The profile store as the game sees it: where a new high score is stored at once.
 // The shell implements it on the profile file; a do-nothing store stands in until one is set.
 #pragma once
 
+#include <optional>
+
+struct HighScoreEntry;
 struct HighScoreTable;
 
 class ProfileStore {
  public:
   virtual ~ProfileStore() = default;
-  // Opens the profile, writes the "High Scores" record and closes it; false when that failed.
-  virtual bool writeHighScores(const HighScoreTable& table) = 0;
+  // Ranks `entry` into the table as stored now (another copy of the game may have stored scores
+  // since this one started), writes that table back and returns it; nothing when the stored
+  // table cannot be had, and the caller then ranks the entry into its own table.
+  virtual std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) = 0;
 };
 
 // The store in use; never null.

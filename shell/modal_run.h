@@ -6,12 +6,18 @@
 #include <QPointer>
 #include <QWidget>
 
+// How many of the game's own dialogs and message boxes are running (they can nest: an error box
+// over the restart dialog). User-interface thread only.
+inline int ownDialogsRunning = 0;
+
 // The desktop gives the selection back to a dialog's owner when the dialog goes; a desktop without
 // a window manager leaves no window selected, and the selection hold would then keep the game
 // frozen until the player clicked the window.
 inline int execModal(QDialog& dialog) {
   QPointer<QWidget> selected = QApplication::activeWindow();
+  ++ownDialogsRunning;
   const int result = dialog.exec();
+  --ownDialogsRunning;
   if (selected && !QApplication::activeWindow()) selected->activateWindow();
   return result;
 }

@@ -2,15 +2,14 @@
 #include "shell/name_dialog.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "screens/high_scores.h"
 #include "screens/name_filter.h"
@@ -25,13 +24,29 @@ const char* const explanation[] = {
     "characters) and press Enter.",
 };
 
-// Control keys (Backspace, Enter, Tab, Esc, Delete) are left to the entry field and the dialog.
-bool carriesPrintableCharacter(const QKeyEvent* key) {
-  const QString text = key->text();
-  if (text.size() != 1) return false;
-  const char16_t c = text.at(0).unicode();
-  return c >= 0x20 && c != 0x7F;
-}
+// The character filter on everything that reaches the entry's text: typed, pasted or dropped
+// alike. The entry takes the filtered text in place of what it was given.
+class NameCharValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& position) const override {
+    QString kept;
+    kept.reserve(input.size());
+    int keptPosition = position;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      const int c = nameCharFilter(input.at(i).unicode());
+      if (c == droppedCharacter) {
+        if (i < position) --keptPosition;
+        continue;
+      }
+      kept.append(QChar(static_cast<char16_t>(c)));
+    }
+    input = kept;
+    position = keptPosition;
+    return Acceptable;
+  }
+};
 
 }  // namespace
 
@@ -43,7 +58,7 @@ NameDialog::NameDialog(QWidget* parent) : QDialog(parent) {
   entry_ = new QLineEdit(this);
   entry_->setMaxLength(playerNameLength);
   entry_->setObjectName(QStringLiteral("playerName"));
-  entry_->installEventFilter(this);
+  entry_->setValidator(new NameCharValidator(entry_));
   layout->addWidget(entry_);
 
   auto* buttons = new QHBoxLayout;
@@ -68,26 +83,8 @@ void NameDialog::showEvent(QShowEvent* event) {
 
 void NameDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-bool NameDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != entry_ || !filtering_ || event->type() != QEvent::KeyPress)
-    return QDialog::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (!carriesPrintableCharacter(key)) return false;
-  const char16_t typed = key->text().at(0).unicode();
-  const int kept = nameCharFilter(typed);
-  if (kept == droppedCharacter) return true;
-  if (kept == typed) return false;
-  // The entry gets the upper-cased character in place of the typed one.
-  QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, QString(QChar(kept)),
-                  key->isAutoRepeat(), key->count());
-  QCoreApplication::sendEvent(entry_, &upper);
-  return true;
-}
-
 void NameDialog::finish() {
   setEnteredName(entry_->text().left(playerNameLength).toLatin1().toStdString());
-  filtering_ = false;
-  entry_->removeEventFilter(this);
   accept();
 }
 

@@ -19,14 +19,12 @@ class NameDialog final : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void finish();
 
   QLineEdit* entry_;
   QPushButton* done_;
-  bool filtering_ = true;
 };
 
 // Runs the dialog modally over `owner`; the name it takes is in `enteredName` afterwards.

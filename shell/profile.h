@@ -1,18 +1,27 @@
-// The profile file TIBBON.INI: its path, counted opening and closing, and the two records it keeps.
+// The profile file TIBBON.INI: its one owner, the counted opening, and the two records it keeps.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "screens/high_score_table.h"
 
+class QSettings;
+struct Settings;
+
 inline constexpr const char* profileApplication = "Tibbon by Quenmar";
 inline constexpr const char* settingsKey = "Settings";
 inline constexpr const char* highScoresKey = "High Scores";
+// A profile holds two short records; a larger file at its path is something else.
+inline constexpr std::int64_t profileSizeLimit = 64 * 1024;
 
-// The high-score table as stored, byte for byte; its layout belongs to the high-score table.
+// The high-score table as read at start-up, byte for byte; its layout belongs to the high-score
+// table.
 extern std::array<uint8_t, highScoreRecordSize> highScoreRecord;
 
 // Where the profile file lies: in the directory current at start-up, or, for the packaged menu
@@ -24,27 +33,76 @@ extern ProfilePlace profilePlace;
 // (by default ~/.local/share/tibbon), made when missing.
 std::string profileDirectory(ProfilePlace place);
 
-// The full path of the profile file, formed once from its directory at start-up.
+// The full path of the profile file, formed once from its directory at start-up; the game's
+// profile owner takes its path from here.
 extern std::string profilePath;
 void formProfilePath(const std::string& directory);
 
-// Counted opening: true when the file is open (the first opening opens it at profilePath).
+// The one owner of a profile file. The user-interface thread (start-up, the save at exit) and the
+// game thread (a new high score) both reach the file only through it, one at a time. It opens
+// the file only when it is a regular file or missing, and leaves a file that is not a profile
+// (not regular, over the size limit, or holding no record of the game) unread and unwritten,
+// saying so once on standard error.
+class Profile {
+ public:
+  explicit Profile(std::string path = {});
+  ~Profile();
+  Profile(const Profile&) = delete;
+  Profile& operator=(const Profile&) = delete;
+
+  void setPath(std::string path);
+
+  // Counted opening: true when the file is open (the first opening opens it).
+  bool open();
+  void close();
+  bool isOpen() const;
+
+  // Reads one named value of the open profile into `record`: true only when the stored value
+  // has at least the record's size (a longer one gives its leading bytes).
+  bool readRecord(const char* key, std::span<uint8_t> record);
+  // Writes one named value at once; true when the file took it.
+  bool writeRecord(const char* key, std::span<const uint8_t> record);
+
+  // Start-up: both records with their defaults (missing or short Settings: zeros and volume 70;
+  // missing or short High Scores: zeros), also when the file is no profile. A profile that
+  // cannot be opened leaves both as they are.
+  void readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores);
+  // Writes the Settings record; the last copy of the game to save wins. True when written.
+  bool saveSettings(const Settings& settings);
+  // Re-reads the stored table under a lock file that other copies of the game take too, ranks
+  // `entry` into it and writes it back, so that no copy's score overwrites another's. Returns the
+  // stored table, or nothing when the profile cannot be had.
+  std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry);
+
+ private:
+  bool openLocked();
+  void refuse(const char* why);
+  // Names the file and the reason on the standard error, once for each path: nothing else about
+  // the profile is ever reported.
+  void reportUnwritable();
+  bool openToWrite();
+
+  mutable std::recursive_mutex lock_;
+  std::string path_;
+  std::unique_ptr<QSettings> file_;
+  int openCount_ = 0;
+  bool refused_ = false;  // the last opening found a file that is no profile
+  bool refusalShown_ = false;
+  bool unwritableShown_ = false;
+};
+
+// The game's profile, at `profilePath`.
+Profile& gameProfile();
+
+// The game's profile, opened and closed as the counted opening above.
 bool openProfile();
 void closeProfile();
 bool profileIsOpen();
 
-// Reads one named value of the open profile into `record`: true only when the stored value
-// has at least the record's size (a longer one gives its leading bytes).
-bool readProfileRecord(const char* key, std::span<uint8_t> record);
-// Writes one named value at once. A profile that cannot be written is named on the standard
-// error with the reason, once a run; nothing else about the profile is ever reported.
-void writeProfileRecord(const char* key, std::span<const uint8_t> record);
-
-// Start-up: reads both records with their defaults (missing or short Settings:
-// zeros and volume 70; missing or short High Scores: zeros), and makes the game's high-score
-// table from the stored one. A profile that cannot be opened leaves both records as they are.
+// Start-up: reads both records into `settings` and `highScoreRecord`, and makes the game's
+// high-score table from the stored one.
 void readProfile();
-// From now on a new high score is written to the profile file at once.
+// From now on a new high score is stored in the profile file at once.
 void useProfileForHighScores();
 // Exit: stores the frame position and the save mark in `settings` and writes it.
 void saveSettings(int32_t windowX, int32_t windowY);

@@ -35,6 +35,10 @@
 namespace {
 
 bool timerStarted = false;
+// Set while the message loop runs: an exit() then comes from inside the loop, as when Qt ends
+// the process on a broken display connection.
+bool inMessageLoop = false;
+bool exitHandlerSet = false;
 
 // Until the game window exists an error box is all that a report can show.
 class StartUpWindow final : public GameWindow {
@@ -54,6 +58,28 @@ uint32_t seedFromHandles() {
   auto surfaceHandle = reinterpret_cast<uintptr_t>(&gameSurface());
   uint64_t mixed = frameHandle ^ clientHandle ^ surfaceHandle ^ std::random_device{}();
   return static_cast<uint32_t>(mixed ^ (mixed >> 32));
+}
+
+// Qt's X11 plugin ends the process with exit(1) when the display connection breaks. exit() would
+// go on to destroy the game thread's and the timer's std::thread objects while they run (and so
+// abort), and the settings changed in the run would be lost. Here the settings are saved, the
+// game thread is asked to end as at quitting, and the process ends with the status it was given
+// without running the remaining destructors (the windows they would release are gone with the
+// display). A game thread stuck in a tick, or waiting for the name dialog, is left behind: a name
+// that was never entered is not stored.
+void endWithTheMessageLoopBroken(int status, void*) {
+  if (!inMessageLoop) return;
+  inMessageLoop = false;
+  saveSettingsAtExit();
+  gameRunning = false;
+  releaseAllHolds();
+  tickEvent.post();
+  for (int i = 0; i < 10 && gameThreadId != 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (timerStarted) stopTickTimer();
+  endGameThread();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 }  // namespace
@@ -77,7 +103,7 @@ bool startUp() {
   if (settings.windowSize == 0)
     chooseDefaultWindowSize();
   else
-    applyWindowSize();
+    applyWindowSize(settings.windowSize);
   gameSurface().fillBlack();
   gameSurface().present();
   openSoundDevice();
@@ -115,7 +141,7 @@ void shutDown() {
   stopGame();
   if (timerStarted) stopTickTimer();
   timerStarted = false;
-  const bool locked = lockWithin(gameMutex, 1000);
+  GameLock lastWait(gameMutex, GameLock::holdLimit);
   const bool leftBehind = gameThreadId != 0;
   endGameThread();
   if (leftBehind) {
@@ -130,14 +156,18 @@ void shutDown() {
   closeHelpWindow();
   destroyGameWindows();
   gamePointer = QCursor();
-  if (locked) gameMutex.unlock();
 }
 
 int runGameProgram() {
   // Message boxes come and go: only the Quit command and closing the frame end the loop.
   QApplication::setQuitOnLastWindowClosed(false);
   if (startUp()) {
+    // Registered after every static object of the program has been made, so it runs before
+    // their destructors.
+    if (!exitHandlerSet) exitHandlerSet = on_exit(endWithTheMessageLoopBroken, nullptr) == 0;
+    inMessageLoop = true;
     QApplication::exec();
+    inMessageLoop = false;
     saveSettingsAtExit();
   }
   shutDown();

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int codeEntryLimit = 7;
-// The dialog opens all the same when the game cannot be had in this time.
-constexpr int holdLimitMs = 3000;
 
 // clang-format off
 const char* const explanation[] = {
@@ -58,14 +56,13 @@ RestartDialog::RestartDialog(QWidget* parent) : QDialog(parent) {
   connect(restart_, &QPushButton::clicked, this, &RestartDialog::tryRestart);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-  // The game stands still from the opening of the dialog to its closing.
-  holdsGame_ = lockWithin(gameMutex, holdLimitMs);
+  // The game stands still from the opening of the dialog to its closing; the dialog opens all the
+  // same when the game cannot be had in time.
+  hold_ = GameLock(gameMutex, GameLock::commandLimit);
   entry_->setFocus();
 }
 
-RestartDialog::~RestartDialog() {
-  if (holdsGame_) gameMutex.unlock();
-}
+RestartDialog::~RestartDialog() = default;
 
 void RestartDialog::tryRestart() {
   const QByteArray typed = entry_->text().left(codeEntryLimit).toLatin1();
@@ -84,10 +81,7 @@ void RestartDialog::tryRestart() {
     return;
   }
   codeValue_ = value;
-  if (holdsGame_) {
-    gameMutex.unlock();
-    holdsGame_ = false;
-  }
+  hold_.reset();
   accept();
 }
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "world/game_sync.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -26,7 +28,8 @@ class RestartDialog final : public QDialog {
   QPushButton* restart_;
   QPushButton* cancel_;
   uint32_t codeValue_ = 0;
-  bool holdsGame_ = false;
+  // The game stands still from the opening of the dialog to its closing.
+  GameLock hold_;
 };
 
 // Runs the dialog modally over `owner`: 0 when cancelled, else the code value.

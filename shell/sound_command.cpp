@@ -10,15 +10,14 @@
 bool runSoundDialog(QWidget* owner) {
   // The game stands still while the dialog is open; a game that cannot be had in time does not
   // keep the dialog from opening.
-  const bool held = lockWithin(gameMutex, 3000);
   bool done = false;
   {
+    GameLock lock(gameMutex, GameLock::commandLimit);
     SoundDialog dialog(settings, owner);
     dialog.setWindowModality(Qt::WindowModal);
     done = execModal(dialog) == QDialog::Accepted;
     if (done) dialog.store(settings);
   }
-  if (held) gameMutex.unlock();
   openSoundDevice();
   return done;
 }

@@ -19,6 +19,7 @@
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
+#include "shell/modal_run.h"
 #include "shell/qt_game_window.h"
 #include "shell/sound_command.h"
 #include "shell/window_sizing.h"
@@ -98,8 +99,7 @@ void menuCommand(int id) {
       return;
     default:
       if (id >= menu::size400 && id <= menu::size900) {
-        settings.windowSize = id % 10;
-        applyWindowSize();
+        applyWindowSize(id % 10);
         updateWindowSizeMenu();
       }
       return;
@@ -145,7 +145,10 @@ void privateMessage(const GameMessageEvent& message) {
 
 void selectionChanged(bool selected) {
   if (!selected) {
-    if (!selectionHold) selectionHold = holdGame();
+    // The selection going to one of the game's own dialogs or message boxes takes no hold: they
+    // freeze the game already, and while the name dialog is open the game thread keeps the mutex,
+    // so the hold's wait would stand the whole window still for its full second.
+    if (!selectionHold && ownDialogsRunning == 0) selectionHold = holdGame();
   } else if (selectionHold) {
     releaseGame();
     selectionHold = false;
@@ -231,14 +234,12 @@ bool mainWindowProc(QEvent* event) {
 }
 
 bool confirmQuit() {
-  bool locked = lockWithin(gameMutex, 3000);
-  bool agreed = true;
-  if (gameInProgress()) {
-    auto box = makeQuitQuestionBox(mainFrame());
-    agreed = runMessageBox(*box) == QMessageBox::Yes;
-  }
-  if (locked) gameMutex.unlock();
-  return agreed;
+  // Not had in time, it asks all the same: the state is the game thread's to change then, and
+  // is not looked at.
+  GameLock lock(gameMutex, GameLock::commandLimit);
+  if (lock && !gameInProgress()) return true;
+  auto box = makeQuitQuestionBox(mainFrame());
+  return runMessageBox(*box) == QMessageBox::Yes;
 }
 
 // exit(), not quit(): Qt's quit first asks every window to close, and the frame answers a close

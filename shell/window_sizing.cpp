@@ -10,7 +10,6 @@
 
 #include "core/game_thread.h"
 #include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
@@ -52,25 +51,24 @@ FrameDecorations measureFrameDecorations() {
 
 void chooseDefaultWindowSize() {
   FrameDecorations d = measureFrameDecorations();
-  settings.windowSize = defaultWindowSize(screenHeight, d.titleBarHeight, d.menuHeight, d.borderHeight);
-  applyWindowSize();
+  applyWindowSize(defaultWindowSize(screenHeight, d.titleBarHeight, d.menuHeight, d.borderHeight));
 }
 
-void applyWindowSize() {
-  settings.windowSize = clampWindowSize(settings.windowSize);
-  if (!lockWithin(gameMutex, 1000)) return;
+void applyWindowSize(int windowSize) {
+  // Stored even when the game cannot be had: the menu marks it and the exit saves it. The game
+  // thread never reads it; its view follows the surface, which changes only under the mutex.
+  settings.windowSize = clampWindowSize(windowSize);
+  GameLock lock(gameMutex, GameLock::holdLimit);
+  if (!lock) return;
   const int side = 100 * settings.windowSize;
   MainFrame* frame = mainFrame();
-  // The two rows above the square lie beyond world y = 1000.
   frame->client()->setFixedSize(side, side + 2);
   frame->layout()->activate();
-  gameSurface().resize(side, side + 2);
+  resizePlayfield(settings.windowSize);
   frame->move(screenArea().topLeft());
   frame->show();
   frame->raise();
   frame->activateWindow();
-  resetViewTransform();
-  gameMutex.unlock();
 }
 
 void updateWindowSizeMenu() {

@@ -17,8 +17,9 @@ FrameDecorations measureFrameDecorations();
 
 // The largest size that fits the screen height, then applyWindowSize.
 void chooseDefaultWindowSize();
-// Clamps and stores `windowSize`, then, holding the game (1000 ms at most, or nothing changes),
-// sizes, places, shows and activates the frame, resizes the surface and resets the view.
-void applyWindowSize();
+// Clamps and stores `windowSize` in the settings, then, holding the game (1000 ms at most, or
+// nothing more changes), sizes, places, shows and activates the frame, resizes the surface and
+// resets the view.
+void applyWindowSize(int windowSize);
 // Checks the item of the current size and clears the other five.
 void updateWindowSizeMenu();

@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t lastStep = 8;
 constexpr int32_t fullRadius = 40;
 constexpr int maxBlasts = 4;
-constexpr int fireWaitMs = 100;
 
 }  // namespace
 
@@ -66,12 +65,12 @@ void fireBlast(Point pixel) {
   // The hold count is read first, without the mutex, only to decide whether to try: while the
   // game is held this thread owns the (recursive) mutex and would otherwise get it.
   if (holdCount != 0) return;
-  if (!lockWithin(gameMutex, fireWaitMs)) return;
+  GameLock lock(gameMutex, GameLock::shotLimit);
+  if (!lock) return;
   // State and count are looked at under the mutex, where the game thread cannot change them.
   if (gameState == GameState::Playing && liveBlasts < maxBlasts) {
     const Point world = windowToWorld(pixel);
     new (std::nothrow) Blast(world.x, world.y);
     gameSurface().present();
   }
-  gameMutex.unlock();
 }

@@ -6,19 +6,13 @@
 #include "world/game_object.h"
 #include "world/game_sync.h"
 
-namespace {
-
-constexpr int stopWaitMs = 3000;
-
-}  // namespace
-
 bool stopGame() {
-  if (!lockWithin(gameMutex, stopWaitMs)) {
+  GameLock lock(gameMutex, GameLock::commandLimit);
+  if (!lock) {
     reportError("Game not responding! Forcing termination.");
     return false;
   }
   clearWorld();
   gameSurface().present();
-  gameMutex.unlock();
   return true;
 }

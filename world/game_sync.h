@@ -12,6 +12,7 @@ extern EventSem dialogDoneEvent;
 
 extern std::atomic<int> holdCount;
 
-// The user-interface thread's counted hold on the game: true when granted.
+// The user-interface thread's counted hold on the game: true when granted. All holds share one
+// acquisition of `gameMutex`, kept until the last of them is released.
 bool holdGame();
 void releaseGame();

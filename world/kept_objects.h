@@ -14,7 +14,12 @@ extern GameObject* resumeText;
 extern GameObject* restartCaptionText;
 extern GameObject* restartCodeText;
 extern GameObject* clickPromptText;
+// The introduction's pictures and its robot ship.
 extern GameObject* introFace;
+extern GameObject* introPlanet;
+extern GameObject* introNeighbour;
+extern GameObject* introCollector;
+extern GameObject* introRobotShip;
 
 void clearKeptObjects();
 

@@ -27,7 +27,7 @@ class GameControlTest : public WorldTest {
   struct MutexKeeper {
     MutexKeeper() {
       thread = std::thread([this] {
-        std::lock_guard guard(gameMutex);
+        GameLock lock(gameMutex);
         holding = true;
         while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       });
@@ -145,10 +145,7 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
 
   // While held, another thread (the game thread) cannot take the mutex.
   std::atomic<bool> got{true};
-  std::thread([&] {
-    got = gameMutex.try_lock();
-    if (got) gameMutex.unlock();
-  }).join();
+  std::thread([&] { got = static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(0))); }).join();
   EXPECT_FALSE(got);
 
   // Pause again ends it, in any state.

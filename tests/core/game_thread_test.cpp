@@ -93,8 +93,7 @@ TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
   releaseFirstTick.post();
   stopThread();
   // Nothing was granted, so nothing is released: the mutex is free for the next taker.
-  ASSERT_TRUE(lockWithin(gameMutex, 100));
-  gameMutex.unlock();
+  EXPECT_TRUE(GameLock(gameMutex, 100ms));
 }
 
 TEST(TickTimer, PostsRepeatedlyAndStops) {

@@ -23,10 +23,9 @@ frame_origin() {
 # True once the process has ended (a zombie counts: nobody may be there to reap it).
 ended() { ! kill -0 "$1" 2>/dev/null || grep -q zombie "/proc/$1/status" 2>/dev/null; }
 
-# The Settings value of a TIBBON.INI (the work directory's by default) as decimal byte values.
+# Reading TIBBON.INI: profile_bytes and settings_bytes.
 # shellcheck source=profile_bytes.sh
 source "$(dirname "${BASH_SOURCE[0]}")/profile_bytes.sh"
-settings_bytes() { profile_bytes Settings "${1:-$work/TIBBON.INI}"; }
 
 # The planet's ocean, drawn at once by New in a 500 x 502 client: the bottom of its circle, 90
 # world units below the centre, at pixel (250, 227) from the bottom-left.

@@ -14,3 +14,6 @@ profile_bytes() {
     /ge;
     print join(" ", map { ord } split(//, $v)), "\n";' "$1" "$2"
 }
+
+# The Settings value of a TIBBON.INI ($1, or the work directory's) as 20 decimal byte values.
+settings_bytes() { profile_bytes Settings "${1:-$work/TIBBON.INI}"; }

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,6 +75,31 @@ TEST_F(InstallFilesTest, MissingManualStopsAfterTheGame) {
   EXPECT_FALSE(state.installSucceeded);
   EXPECT_EQ(state.lastInstallError, ENOENT);
   EXPECT_EQ(namesIn(destination), std::vector<std::string>{"tibbon"}) << "tibbon-install must not be tried";
+}
+
+// The game's name in the source directory is something other than a regular file: the install
+// fails at it at once (a FIFO opened for reading would otherwise wait for a writer for good).
+TEST_F(InstallFilesTest, OnlyRegularFilesAreCopied) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      {"a directory", [](const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(path)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string game = source + "/tibbon";
+    std::filesystem::remove_all(game);
+    c.make(game);
+    const std::string destination = home + "/tibbon/";
+    InstallState state = stateFor(destination);
+    installFiles(state);
+    EXPECT_FALSE(state.installSucceeded);
+    EXPECT_EQ(state.lastInstallError, EINVAL);
+    EXPECT_TRUE(namesIn(destination).empty());
+  }
 }
 
 TEST_F(InstallFilesTest, RefusedPathsTouchNothing) {

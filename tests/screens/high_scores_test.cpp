@@ -148,6 +148,28 @@ TEST_F(HighScoreEntryTest, AScoreThatDoesNotBeatTheTenthAsksNothing) {
   EXPECT_EQ(highScoreRecordOf(highScoreTable), before);
 }
 
+// Another copy of the game in the same directory stored its scores meanwhile: the new entry is
+// ranked among them and the screen shows that table. Without a profile it joins this run's table.
+TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIsNone) {
+  const HighScoreTable loaded = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  HighScoreTable other = tableOfScores({990, 880, 770, 660, 550, 440, 330, 220, 110, 60});
+  std::strcpy(other.entries[3].playerName, "OTHER");
+  for (bool profileThere : {true, false}) {
+    SCOPED_TRACE(profileThere ? "stored by another copy" : "no profile");
+    highScoreTable = loaded;
+    store.storedByAnotherCopy = other;
+    if (!profileThere) setProfileStore(nullptr);
+    score = 650;
+    window.typedName = "me";
+    enterHighScore();
+    const HighScoreTable& base = profileThere ? other : loaded;
+    HighScoreTable expected = base;
+    ASSERT_TRUE(rankHighScore(expected, {650, 0, "ME"}));
+    EXPECT_EQ(highScoreRecordOf(highScoreTable), highScoreRecordOf(expected));
+    EXPECT_STREQ(highScoreTable.entries[profileThere ? 4 : 3].playerName, "ME");
+  }
+}
+
 // The game thread really waits: nothing is stored until the user-interface side is done.
 TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   RecordingWindow slowWindow;  // records the request and answers nothing

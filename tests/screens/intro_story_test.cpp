@@ -389,6 +389,31 @@ TEST_F(IntroStory, TheScreenHoldsOnlyTheLiveObjectsWheneverTheViewStandsStill) {
   EXPECT_EQ(litPixels(), 0);  // the story ends on an empty field
 }
 
+// The slots point into the world; a world cleared from outside the story (a new game, a screen
+// chosen from the menu, the shutdown) must not leave them pointing at deleted objects.
+TEST_F(IntroStory, ClearingTheWorldMidStoryForgetsEverySlot) {
+  struct Way {
+    const char* name;
+    void (*clear)();
+  };
+  for (Way way : {Way{"new game",
+                      [] {
+                        stopGame();
+                        startGame(0, 100);
+                      }},
+                  Way{"title", [] { abandonGame(GameState::Title); }}, Way{"shutdown", [] { stopGame(); }}}) {
+    SCOPED_TRACE(way.name);
+    enterState(GameState::Intro);
+    runPainting(2700);  // both planets and a robot ship are in place
+    ASSERT_NE(introPlanet, nullptr);
+    ASSERT_NE(introRobotShip, nullptr);
+    way.clear();
+    for (GameObject* slot : {introFace, introPlanet, introNeighbour, introCollector, introRobotShip})
+      EXPECT_EQ(slot, nullptr);
+    clearWorld();
+  }
+}
+
 TEST_F(IntroStory, ChoosingTheIntroductionAgainMidStoryStartsItAfreshAndRunsToTheTitle) {
   runPainting(2700);  // a robot ship is in flight, the planets and their slots are filled
   ASSERT_NE(introRobotShip, nullptr);

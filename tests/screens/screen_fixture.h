@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,18 @@ class AnsweringWindow final : public GameWindow {
   RecordingWindow recorder;
 };
 
+// Stands for a profile that holds what the game loaded, unless a test puts another table there.
 class RecordingStore final : public ProfileStore {
  public:
   RecordingStore() { setProfileStore(this); }
   ~RecordingStore() override { setProfileStore(nullptr); }
-  bool writeHighScores(const HighScoreTable& table) override {
+  std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) override {
+    HighScoreTable table = storedByAnotherCopy ? *storedByAnotherCopy : highScoreTable;
+    rankHighScore(table, entry);
     saved.push_back(highScoreRecordOf(table));
-    return true;
+    return table;
   }
+  std::optional<HighScoreTable> storedByAnotherCopy;
   std::vector<HighScoreRecord> saved;
 };
 

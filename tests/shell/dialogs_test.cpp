@@ -1,5 +1,7 @@
 // The restart dialog and the high-score name dialog, and what the game window does with them.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +176,25 @@ TEST_F(NameDialogTest, LowerCaseShowsAsCapitalsAndWhatTheFontCannotDrawIsDropped
   EXPECT_EQ(dialog.nameEntry()->text(), "TOM (2)OK");
   QTest::keyClick(dialog.nameEntry(), Qt::Key_Backspace);
   EXPECT_EQ(dialog.nameEntry()->text(), "TOM (2)O");
+}
+
+// Text that reaches the entry other than by typing passes the same filter: a paste, or text
+// dropped or set on it. Done then stores it as the game would show it.
+TEST_F(NameDialogTest, PastedTextPassesTheSameFilterAsTypedText) {
+  DialogDriver<NameDialog> player([](NameDialog& dialog) {
+    QTest::keyClicks(dialog.nameEntry(), "a");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("b!c#d\u00E9e"));
+    QTest::keyClick(dialog.nameEntry(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog.nameEntry()->text(), "ABCDE");
+    EXPECT_EQ(dialog.nameEntry()->cursorPosition(), 5);
+    dialog.nameEntry()->paste();
+    dialog.nameEntry()->insert("f!#g");
+    EXPECT_EQ(dialog.nameEntry()->text(), "ABCDEBCDEFG");
+    dialog.doneButton()->click();
+  });
+  runNameDialog(nullptr);
+  ASSERT_TRUE(player.ran());
+  EXPECT_STREQ(enteredName, "ABCDEBCDEFG");
 }
 
 TEST_F(NameDialogTest, EscapeAndClosingTheWindowDoNotEndIt) {

@@ -1,10 +1,13 @@
 // The high-score table in the profile file: read into the game's table at start-up, written at
 // once when a new score is entered.
 #include <QByteArray>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstring>
+#include <optional>
 
+#include "platform/settings.h"
 #include "screens/high_score_table.h"
 #include "screens/profile_store.h"
 #include "shell/profile.h"
@@ -41,15 +44,70 @@ TEST_F(HighScoreProfileTest, TheStoredTableBecomesTheGamesWithEveryNameCutTo15) 
   EXPECT_STREQ(highScoreTable.entries[0].playerName, "ABCDEFGHIJKLMNO");
 }
 
-TEST_F(HighScoreProfileTest, ANewTableIsWrittenUnderHighScoresAtOnce) {
+TEST_F(HighScoreProfileTest, ANewEntryIsWrittenUnderHighScoresAtOnce) {
   useProfileForHighScores();
+  const std::optional<HighScoreTable> stored = profileStore().insertHighScore({4200, 9, "TIBBON"});
+  ASSERT_TRUE(stored.has_value());
   HighScoreTable table{};
   table.entries[0] = {4200, 9, "TIBBON"};
-  EXPECT_TRUE(profileStore().writeHighScores(table));
   const QByteArray written = file().value("Tibbon by Quenmar/High Scores").toByteArray();
   const HighScoreRecord expected = highScoreRecordOf(table);
   ASSERT_EQ(written.size(), 240);
   EXPECT_EQ(std::memcmp(written.constData(), expected.data(), 240), 0);
+  EXPECT_EQ(highScoreRecordOf(*stored), expected);
+}
+
+// Two copies of the game started in one directory: each loaded the empty table at start-up,
+// and each enters a score. Neither name may be lost, whichever order they come in, and a
+// settings save in between keeps them.
+TEST_F(HighScoreProfileTest, TwoOwnersInOneDirectoryKeepBothNames) {
+  Profile first(profilePath);
+  Profile second(profilePath);
+  Settings settingsOfEach{};
+  HighScoreRecord loaded{};
+  first.readRecords(settingsOfEach, loaded);
+  second.readRecords(settingsOfEach, loaded);
+
+  ASSERT_TRUE(first.insertHighScore({300, 4, "FIRST"}).has_value());
+  settingsOfEach.volume = 30;
+  ASSERT_TRUE(second.saveSettings(settingsOfEach));
+  const std::optional<HighScoreTable> shown = second.insertHighScore({500, 6, "SECOND"});
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_STREQ(shown->entries[0].playerName, "SECOND");
+  EXPECT_STREQ(shown->entries[1].playerName, "FIRST");
+
+  // What a third copy finds in the file: both names, in order.
+  Profile reader(profilePath);
+  reader.readRecords(settingsOfEach, loaded);
+  const HighScoreTable inFile = highScoreTableOf(loaded);
+  EXPECT_EQ(inFile.entries[0].scoreValue, 500);
+  EXPECT_STREQ(inFile.entries[0].playerName, "SECOND");
+  EXPECT_EQ(inFile.entries[1].scoreValue, 300);
+  EXPECT_STREQ(inFile.entries[1].playerName, "FIRST");
+  EXPECT_EQ(settingsOfEach.volume, 30);
+}
+
+// Another program wrote the file since this one read it (QSettings of this process never saw it):
+// the insert still ranks into what the file holds now.
+TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
+  Profile profile(profilePath);
+  Settings read{};
+  HighScoreRecord loaded{};
+  profile.readRecords(read, loaded);
+  HighScoreTable elsewhere{};
+  elsewhere.entries[0] = {900, 12, "ELSEWHERE"};
+  const HighScoreRecord record = highScoreRecordOf(elsewhere);
+  QByteArray escaped;
+  for (uint8_t byte : record) escaped += QByteArray("\\x") + QByteArray::number(byte, 16) + "\"\"";
+  {
+    QFile raw(QString::fromStdString(profilePath));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write("[Tibbon%20by%20Quenmar]\nHigh%20Scores=\"@ByteArray(" + escaped + ")\"\n");
+  }
+  const std::optional<HighScoreTable> shown = profile.insertHighScore({100, 2, "HERE"});
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_STREQ(shown->entries[0].playerName, "ELSEWHERE");
+  EXPECT_STREQ(shown->entries[1].playerName, "HERE");
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 // Minimising and losing the selection hold the game through the shared, counted hold.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "core/game_thread.h"
+#include "platform/settings.h"
+#include "shell/feature_hooks.h"
+#include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
+#include "shell/message_boxes.h"
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"
 #include "tests/shell/shell_fixture.h"
@@ -74,7 +81,7 @@ TEST_F(HoldsTest, ARepeatedLossOfSelectionTakesOneHoldOnly) {
 }
 
 TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
-  applyWindowSize();
+  applyWindowSize(settings.windowSize);
   QApplication::setActiveWindow(mainFrame());
   QWidget otherApplication;
   otherApplication.show();
@@ -84,6 +91,54 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
   QApplication::setActiveWindow(mainFrame());
   EXPECT_FALSE(selectionHold);
   EXPECT_EQ(holdCount, 0);
+}
+
+// The game's own dialogs and message boxes freeze the game themselves. The selection going to
+// one of them takes no hold, so the window never waits for the mutex there: while the name
+// dialog is open the game thread keeps it, and a hold would stand the window still for a second.
+TEST_F(HoldsTest, TheSelectionGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
+  applyWindowSize(settings.windowSize);
+  struct Dialog {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Dialog dialogs[] = {
+      {"name dialog", [] { runHighScoreNameDialog(); }},
+      {"restart dialog", [] { menuItem(menu::restart)->trigger(); }},
+      {"sound dialog", [] { menuItem(menu::sound)->trigger(); }},
+      {"quit question",
+       [] {
+         enterState(GameState::Playing);
+         menuItem(menu::quit)->trigger();
+         enterState(GameState::Title);
+       }},
+      {"error box", [] { showErrorBox("Unable to stop game!"); }},
+  };
+  for (const Dialog& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    QApplication::setActiveWindow(mainFrame());
+    ASSERT_EQ(holdCount, 0);
+    bool ran = false;
+    bool heldInside = true;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!modal) return;
+      player.stop();
+      ran = true;
+      QApplication::setActiveWindow(modal);  // the desktop gives it the selection
+      heldInside = selectionHold;
+      modal->done(0);
+    });
+    player.start(5);
+    dialog.open();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(heldInside);
+    QApplication::setActiveWindow(mainFrame());
+    EXPECT_FALSE(selectionHold);
+    EXPECT_EQ(holdCount, 0);
+    EXPECT_TRUE(gameCouldTick());
+  }
 }
 
 // While the game thread keeps the mutex (waiting for the name dialog inside its tick) a hold

@@ -2,13 +2,18 @@
 // other record surviving.
 #include "shell/profile.h"
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/settings.h"
 #include "tests/shell/shell_fixture.h"
@@ -39,6 +44,17 @@ class ProfileTest : public ::testing::Test {
     QByteArray value(static_cast<qsizetype>(size), 0);
     for (qsizetype i = 0; i < value.size(); ++i) value[i] = static_cast<char>(first + i);
     return value;
+  }
+  static void writeFile(const QString& name, const QByteArray& contents) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+  }
+  // The bytes of a regular file; nothing for anything else (reading a FIFO would block).
+  static QByteArray contentsOf(const QString& name) {
+    QFile file(name);
+    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
   }
   static QByteArray settingsBytes() {
     return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings);
@@ -185,20 +201,59 @@ TEST_F(ProfileTest, ADamagedFileNeitherCrashesNorLosesTheRecordItStillHolds) {
   EXPECT_EQ(settings.saveMark[2], 32);
 }
 
-TEST_F(ProfileTest, AForeignBinaryFileGivesTheDefaults) {
-  {
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray junk(4096, 0);
-    for (int i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919) >> 3);
-    file.write(junk);
+// A file at the profile's path that is no profile: the game starts with the defaults, and the
+// file is neither waited on (a FIFO would block an open for good) nor replaced by the save at exit
+// or a new high score. One line on standard error says why, once.
+TEST_F(ProfileTest, AFileThatIsNoProfileGivesTheDefaultsAndIsLeftAsItWas) {
+  QByteArray junk(4096, 0);
+  for (int i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919) >> 3);
+  const QByteArray text = "Notes on the game\nnot a profile at all\n";
+  const QString linkedText = directory.filePath("notes.txt");
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"random bytes", [&] { writeFile(path(), junk); }, "holds no record"},
+      {"a symlink to a text file",
+       [&] {
+         writeFile(linkedText, text);
+         ASSERT_TRUE(QFile::link(linkedText, path()));
+       },
+       "holds no record"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(profilePath.c_str(), 0600), 0); }, "not a regular file"},
+      {"a directory", [&] { ASSERT_TRUE(QDir().mkdir(path())); }, "not a regular file"},
+      {"a file too large", [&] { writeFile(path(), QByteArray(profileSizeLimit + 1, '\n')); }, "larger"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gameProfile().setPath({});  // a new run
+    formProfilePath(directory.path().toStdString());
+    c.make();
+    const QByteArray before = contentsOf(path());
+    const QFileInfo info(path());
+    settings.volume = 3;  // whatever was in memory goes
+
+    testing::internal::CaptureStderr();
+    readProfile();
+    expectDefaultSettings();
+    EXPECT_TRUE(highScoresAre(QByteArray(highScoreRecordSize, 0)));
+    EXPECT_FALSE(gameProfile().insertHighScore({500, 3, "CAT"}).has_value());
+    saveSettings(10, 20);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("TIBBON.INI is not a Tibbon profile"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << said;
+    const QFileInfo after(path());
+    EXPECT_EQ(after.isSymLink(), info.isSymLink());
+    EXPECT_EQ(after.isDir(), info.isDir());
+    EXPECT_EQ(contentsOf(path()), before);
+    if (info.isSymLink()) EXPECT_EQ(contentsOf(linkedText), text);
+    QDir().rmdir(path());
+    QFile::remove(path());
   }
-  readProfile();
-  expectDefaultSettings();
-  saveSettings(0, 0);
-  readProfile();
-  EXPECT_EQ(settings.saveMark[0], 1);
-  EXPECT_EQ(settings.volume, 70);
 }
 
 TEST_F(ProfileTest, OpeningIsCounted) {

@@ -30,11 +30,7 @@ void ShellTest::TearDown() {
 
 bool gameCouldTick() {
   return std::async(std::launch::async,
-                    [] {
-                      if (!gameMutex.try_lock()) return false;
-                      gameMutex.unlock();
-                      return true;
-                    })
+                    [] { return static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(0))); })
       .get();
 }
 
@@ -42,7 +38,7 @@ ForeignHold::ForeignHold() {
   std::promise<void> taken;
   auto takenFuture = taken.get_future();
   finished_ = std::async(std::launch::async, [this, taken = std::move(taken)]() mutable {
-    std::lock_guard guard(gameMutex);
+    GameLock lock(gameMutex);
     taken.set_value();
     done_.get_future().wait();
   });

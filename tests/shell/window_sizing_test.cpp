@@ -66,7 +66,7 @@ TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
     settings.windowSize = storedSize;
     saveSettings(0, 0);
     readProfile();
-    applyWindowSize();
+    applyWindowSize(settings.windowSize);
     updateWindowSizeMenu();
     EXPECT_EQ(clientWindow()->width(), 100 * shown);
     EXPECT_EQ(checkedSize(), shown);

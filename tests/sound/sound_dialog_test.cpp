@@ -172,7 +172,9 @@ class SoundCommand : public SoundTest {
       modality_ = dialog->windowModality();
       focusOnEnable_ = dialog->focusWidget() == dialog->findChild<QWidget*>("enableSounds");
       // The game stands still while the dialog is open.
-      std::thread([&] { gameFree_ = lockWithin(gameMutex, 10) && (gameMutex.unlock(), true); }).join();
+      std::thread([&] {
+        gameFree_ = static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(10)));
+      }).join();
       act(*dialog);
     });
     return runSoundDialog(&owner_);
@@ -202,8 +204,7 @@ TEST_F(SoundCommand, DoneKeepsTheChoiceAndRestartsTheSound) {
   EXPECT_NE(soundDeviceId, 0);
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
   // The game is free again.
-  ASSERT_TRUE(lockWithin(gameMutex, 0));
-  gameMutex.unlock();
+  EXPECT_TRUE(GameLock(gameMutex, std::chrono::milliseconds(0)));
 }
 
 TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {

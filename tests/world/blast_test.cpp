@@ -188,7 +188,7 @@ TEST_F(FiringTest, NothingFiresOutsidePlayOrWhileTheGameIsHeld) {
   // The game thread (here another thread) keeps the mutex past 100 ms: the shot is dropped.
   std::atomic<bool> holding{false}, done{false};
   std::thread other([&] {
-    std::lock_guard guard(gameMutex);
+    GameLock lock(gameMutex);
     holding = true;
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   });

@@ -1,0 +1,306 @@
+// The real game thread and 50 ms timer against a scripted user-interface thread that fires,
+// pauses, holds, resizes, starts, restarts and abandons games and clicks on the world, in random
+// order and as fast as it can, answering the name requests as the window would. Run under the
+// thread sanitizer it shows every unsynchronised access between the two threads; here it checks
+// that the game thread always ends by itself and the world stays whole.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "core/game_control.h"
+#include "core/game_thread.h"
+#include "core/restart_game.h"
+#include "hostiles/hostile.h"
+#include "platform/game_window.h"
+#include "platform/messages.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "render/view_transform.h"
+#include "screens/high_scores.h"
+#include "screens/restart_code.h"
+#include "screens/wave_flow.h"
+#include "world/blast.h"
+#include "world/game_object.h"
+#include "world/kept_objects.h"
+#include "world/shield.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The window as the user-interface thread sees it: posted messages wait in a queue until that
+// thread takes them, as in the real message loop.
+class QueueWindow final : public GameWindow {
+ public:
+  QueueWindow() { setGameWindow(this); }
+  ~QueueWindow() override { setGameWindow(nullptr); }
+
+  void postMessage(int message, intptr_t) override {
+    std::lock_guard guard(lock_);
+    queue_.push_back(message);
+  }
+  void enableMenuItem(int, bool) override {}
+  void invalidate() override { postMessage(paintMessage, 0); }
+  void showError(const std::string&) override {
+    std::lock_guard guard(lock_);
+    ++errors_;
+  }
+  void framePresented() override {
+    std::lock_guard guard(lock_);
+    ++frames_;
+  }
+
+  // Takes the next message, or 0.
+  int take() {
+    std::lock_guard guard(lock_);
+    if (queue_.empty()) return 0;
+    const int message = queue_.front();
+    queue_.pop_front();
+    return message;
+  }
+  int frames() const {
+    std::lock_guard guard(lock_);
+    return frames_;
+  }
+
+  static constexpr int paintMessage = -1;
+
+ private:
+  mutable std::mutex lock_;
+  std::deque<int> queue_;
+  int frames_ = 0;
+  int errors_ = 0;
+};
+
+// The scripted player and the window's message handling, all on this (the user-interface) thread.
+class ScriptedInterface {
+ public:
+  explicit ScriptedInterface(QueueWindow& window) : window_(window), random_(0x5EED) {}
+
+  // One thing a player might do during play, with a short pause before it. Holds and pauses
+  // end soon after they begin.
+  void step() {
+    handleMessages();
+    std::this_thread::sleep_for(std::chrono::microseconds(pick(3000)));
+    if (paused && pick(10) == 0) togglePause();
+    if (minimiseHold_ && pick(5) == 0) toggleHold(minimiseHold_);
+    if (selectionHold_ && pick(5) == 0) toggleHold(selectionHold_);
+    const uint32_t roll = pick(1000);
+    if (roll < 200) {
+      fireAtAHostile();
+    } else if (roll < 100) {
+      fireBlast(randomPixel());
+    } else if (roll < 900) {
+      clickOnWorld({50 * settings.windowSize, 50 * settings.windowSize});
+    } else if (roll < 930) {
+      togglePause();
+    } else if (roll < 950) {
+      toggleHold(minimiseHold_);
+    } else if (roll < 970) {
+      toggleHold(selectionHold_);
+    } else {
+      resize(4 + static_cast<int>(pick(6)));
+    }
+  }
+
+  // New, a screen from the menu and Restart in quick succession, against the running game; it
+  // ends in a late wave with no shield, so that the game ends soon and asks for a name.
+  void commandBurst() {
+    handleMessages();
+    if (!stopGame()) ++refusals;
+    startGame(0, 100);
+    const GameState screens[] = {GameState::Title, GameState::HighScores, GameState::Intro};
+    abandonGame(screens[pick(3)]);
+    restartLate();
+  }
+
+  // A code for a late wave with no shield, so that games end soon and names are asked for.
+  void restartLate() {
+    const uint32_t wave = 40 + pick(9);
+    if (restartGameFrom((restartCheckValue << 16) | (wave << 8) | pick(3))) ++refusals;
+  }
+
+  void releaseHolds() {
+    if (paused) endPause();
+    if (minimiseHold_) releaseGame();
+    if (selectionHold_) releaseGame();
+    minimiseHold_ = selectionHold_ = false;
+  }
+
+  void handleMessages() {
+    while (int message = window_.take()) {
+      if (message == WM_HIGHSCORENAME) {
+        setEnteredName("stress");
+        dialogDoneEvent.post();
+        ++namesGiven;
+      } else if (message == QueueWindow::paintMessage) {
+        // The paint: a held game cannot draw for itself.
+        if (holdCount > 0) {
+          gameSurface().fillBlack();
+          drawAllObjects();
+          gameSurface().present();
+        }
+        repaintPending = true;
+      }
+    }
+  }
+
+  int namesGiven = 0;
+  int refusals = 0;
+
+ private:
+  uint32_t pick(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(random_); }
+
+  Point randomPixel() {
+    const int side = 100 * settings.windowSize;
+    return {static_cast<int32_t>(pick(side)), static_cast<int32_t>(pick(side))};
+  }
+
+  // As a player would: at something that is there, looked at while holding the game. Only at
+  // what is still far out, so that some points are made and the planet still falls.
+  void fireAtAHostile() {
+    GameLock lock(gameMutex, GameLock::shotLimit);
+    if (!lock) return;
+    for (const GameObject* target = hostileList; target; target = target->nextInGroup) {
+      const int64_t x = target->x;
+      const int64_t y = target->y;
+      if (x * x + y * y > 500 * 500 && x * x + y * y < 900 * 900 && pick(2) == 0) {
+        fireBlast(transformPoint(gameSurface().viewMatrix(), {target->x, target->y}));
+        return;
+      }
+    }
+  }
+
+  void toggleHold(bool& held) {
+    if (held) {
+      releaseGame();
+      held = false;
+    } else {
+      held = holdGame();
+    }
+  }
+
+  // What the window-size command does, less the frame.
+  void resize(int n) {
+    settings.windowSize = n;
+    GameLock lock(gameMutex, GameLock::holdLimit);
+    if (lock) resizePlayfield(settings.windowSize);
+  }
+
+  QueueWindow& window_;
+  std::mt19937 random_;
+  bool minimiseHold_ = false;
+  bool selectionHold_ = false;
+};
+
+int stressSeconds() {
+  const char* set = std::getenv("TIBBON_STRESS_SECONDS");
+  return set ? std::max(1, std::atoi(set)) : 3;
+}
+
+// Every object on the lists it belongs to, and the counts kept of them right.
+void expectAWholeWorld() {
+  int blasts = 0;
+  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    blasts += dynamic_cast<Blast*>(obj) != nullptr;
+  EXPECT_EQ(blasts, liveBlasts);
+  auto onObjectList = [](const GameObject* wanted) {
+    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+      if (obj == wanted) return true;
+    return false;
+  };
+  for (GameObject* obj = hostileList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
+  for (GameObject* obj = defenseList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
+  for (GameObject* kept : {static_cast<GameObject*>(shieldObject), pausedText, resumeText, clickPromptText,
+                           restartCodeText, introPlanet, introRobotShip})
+    if (kept) EXPECT_TRUE(onObjectList(kept));
+}
+
+TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
+  QueueWindow window;
+  settings = Settings{};
+  settings.windowSize = 5;
+  resizePlayfield(5);
+  if (!shapesBuilt) buildShapeLibrary(gameRandom);
+  clearWorld();
+  enterState(GameState::Title);
+  dialogDoneEvent.reset();
+  tickEvent.reset();
+
+  ASSERT_TRUE(startGameThread());
+  ASSERT_TRUE(startTickTimer());
+  ScriptedInterface player(window);
+  const auto end = Clock::now() + std::chrono::seconds(stressSeconds());
+  auto nextBurst = Clock::now();
+  long steps = 0;
+  while (Clock::now() < end) {
+    if (Clock::now() >= nextBurst) {
+      player.commandBurst();
+      nextBurst += std::chrono::seconds(12);
+    }
+    player.step();
+    ++steps;
+  }
+
+  // The shutdown's order: ask the thread to end, give back the holds it would wait behind.
+  player.releaseHolds();
+  gameRunning = false;
+  tickEvent.post();
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (gameThreadId != 0 && Clock::now() < deadline) player.handleMessages();
+  EXPECT_EQ(gameThreadId, 0u) << "the game thread did not end by itself";
+  stopTickTimer();
+  endGameThread();
+  EXPECT_EQ(holdCount, 0);
+  EXPECT_GT(window.frames(), 0);
+  std::printf("%ld scripted steps, %d ticks, %d names asked for\n", steps, window.frames(),
+              player.namesGiven);
+
+  expectAWholeWorld();
+  clearWorld();
+  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(shieldObject, nullptr);
+  EXPECT_EQ(introPlanet, nullptr);
+  enterState(GameState::Title);
+  paused = false;
+}
+
+std::atomic<int> viewResets{0};
+
+// The window-size command stores the player's choice even when the game cannot be had in time,
+// and the game thread resets the view inside its ticks (the introduction does). The view follows
+// the surface, which changes only under the mutex, so the stored choice is never read there:
+// under the thread sanitizer the old reading of the setting was a race.
+TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
+  QueueWindow window;
+  resizePlayfield(5);
+  viewResets = 0;
+  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+    resetViewTransform();
+    ++viewResets;
+  };
+  enterState(GameState::Playing);
+  tickEvent.reset();
+  ASSERT_TRUE(startGameThread());
+  for (int i = 0; viewResets < 50; ++i) {
+    settings.windowSize = 4 + i % 6;  // as the command stores it, the mutex not had
+    tickEvent.post();
+    std::this_thread::yield();
+  }
+  gameRunning = false;
+  tickEvent.post();
+  while (gameThreadId != 0) std::this_thread::yield();
+  endGameThread();
+  stateFunctions[static_cast<int>(GameState::Playing)] = nullptr;
+  EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
+  enterState(GameState::Title);
+}
+
+}  // namespace
