@@ -31,18 +31,9 @@ void removeShield() {
   shieldObject = nullptr;
 }
 
-void forgetStorySlots() {
-  // The world is gone; nothing the slots pointed at is left.
-  introPlanet = nullptr;
-  introNeighbour = nullptr;
-  introCollector = nullptr;
-  introRobotShip = nullptr;
-}
-
 // The world reset of abandoning a game, without its pause and mutex handling.
 void resetWorld() {
   clearWorld();
-  forgetStorySlots();
   waveNumber = 0;
   speedLevel = 0;
   resetViewTransform();
@@ -82,7 +73,6 @@ void logoAt(int32_t x, int32_t y) { new (std::nothrow) IntroLogo(x, y); }
 
 void attackBegins() {
   clearWorld();
-  forgetStorySlots();
   resetViewTransform();
   bothPlanets();
 }

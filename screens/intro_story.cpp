@@ -7,11 +7,6 @@
 #include "world/game_object.h"
 #include "world/game_state.h"
 
-GameObject* introPlanet = nullptr;
-GameObject* introNeighbour = nullptr;
-GameObject* introCollector = nullptr;
-GameObject* introRobotShip = nullptr;
-
 namespace {
 
 // The broadcasts gather about ZAVO, then about the neighbouring planet. Of the two random values

@@ -21,13 +21,6 @@ void scaleViewAboutOrigin(int32_t factor);
 // Adds `dx` pixels to the view's translation. No repaint is asked for.
 void moveView(int32_t dx);
 
-// What the script made and removes again. `introFace` and `shieldObject` are kept with the other
-// kept pointers; these four are the story's own. The script fills each before it removes through it.
-extern GameObject* introPlanet;
-extern GameObject* introNeighbour;
-extern GameObject* introCollector;
-extern GameObject* introRobotShip;
-
 inline constexpr int32_t introLength = 5100;
 inline constexpr int introScriptLength = 89;
 

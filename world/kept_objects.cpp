@@ -15,11 +15,16 @@ GameObject* restartCaptionText = nullptr;
 GameObject* restartCodeText = nullptr;
 GameObject* clickPromptText = nullptr;
 GameObject* introFace = nullptr;
+GameObject* introPlanet = nullptr;
+GameObject* introNeighbour = nullptr;
+GameObject* introCollector = nullptr;
+GameObject* introRobotShip = nullptr;
 
 void clearKeptObjects() {
   shieldObject = nullptr;
   for (GameObject** kept : {&shieldPercentText, &waveNumberText, &scoreNumberText, &pausedText, &resumeText,
-                            &restartCaptionText, &restartCodeText, &clickPromptText, &introFace}) {
+                            &restartCaptionText, &restartCodeText, &clickPromptText, &introFace, &introPlanet,
+                            &introNeighbour, &introCollector, &introRobotShip}) {
     *kept = nullptr;
   }
 }

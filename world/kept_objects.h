@@ -15,6 +15,11 @@ extern GameObject* restartCaptionText;
 extern GameObject* restartCodeText;
 extern GameObject* clickPromptText;
 extern GameObject* introFace;
+// The introduction's own slots: a Planet, an IntroNeighbour, an IntroCollector and a DiveShip.
+extern GameObject* introPlanet;
+extern GameObject* introNeighbour;
+extern GameObject* introCollector;
+extern GameObject* introRobotShip;
 
 void clearKeptObjects();
 
