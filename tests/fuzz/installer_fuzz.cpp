@@ -2,7 +2,6 @@
 //
 // Input: the source path, a zero byte, the destination path. Nothing is created from the fuzzed
 // paths (they are only looked at with stat); the launcher is written into a scratch directory.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +14,7 @@
 #include "installer/desktop_launcher.h"
 #include "installer/install_paths.h"
 #include "installer/install_state.h"
+#include "tests/fuzz/scratch_directory.h"
 
 namespace {
 
@@ -100,14 +100,7 @@ void checkPrefixes(const std::string& path) {
   }
 }
 
-const std::string& scratchDesktop() {
-  static const std::string directory = [] {
-    char pattern[] = "/tmp/tibbon_installer_fuzz.XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    return std::string(pattern);
-  }();
-  return directory;
-}
+const std::string& scratchDesktop() { return scratchDirectory("tibbon_installer_fuzz"); }
 
 }  // namespace
 

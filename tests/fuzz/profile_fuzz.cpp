@@ -19,6 +19,7 @@
 #include "screens/high_score_table.h"
 #include "screens/high_scores.h"
 #include "shell/profile.h"
+#include "tests/fuzz/scratch_directory.h"
 #include "world/game_object.h"
 #include "world/text_objects.h"
 
@@ -30,22 +31,13 @@ void readProfileFile(const std::string& directory) {
   readProfile();
 }
 
-std::string scratchDirectory() {
-  static const std::string root = [] {
-    char pattern[] = "/tmp/tibbon_profile_fuzz.XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    return std::string(pattern);
-  }();
-  return root;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A directory of its own each time: the settings store caches what it parsed by file name, so
   // a file rewritten within the same moment could otherwise be taken for the last one.
   static unsigned run = 0;
-  const std::string directory = scratchDirectory() + "/" + std::to_string(run++);
+  const std::string directory = scratchDirectory("tibbon_profile_fuzz") + "/" + std::to_string(run++);
   const std::string file = directory + "/TIBBON.INI";
   if (mkdir(directory.c_str(), 0700) != 0) std::abort();
   if (FILE* out = std::fopen(file.c_str(), "wb")) {
