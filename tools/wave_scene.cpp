@@ -40,8 +40,7 @@ void startWaveScene(int wave, uint32_t seed) {
   enterState(GameState::Playing);
 }
 
-bool fireAtNearestHostile() {
-  if (liveBlasts >= 4) return false;
+GameObject* nearestHostileInWindow() {
   GameObject* target = nullptr;
   double nearest = std::numeric_limits<double>::max();
   for (GameObject* h = hostileList; h; h = h->nextInGroup) {
@@ -51,6 +50,12 @@ bool fireAtNearestHostile() {
       nearest = distance;
     }
   }
+  return target;
+}
+
+bool fireAtNearestHostile() {
+  if (liveBlasts >= 4) return false;
+  GameObject* target = nearestHostileInWindow();
   if (!target) return false;
   new Blast(target->x, target->y);
   return true;

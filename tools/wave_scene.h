@@ -10,6 +10,11 @@ void prepareSurface(int windowSize);
 // shield, the wave's parameters loaded and the state at the start of Playing.
 void startWaveScene(int wave, uint32_t seed);
 
+class GameObject;
+
+// The scripted player's target: the live hostile nearest the planet inside the window, or null.
+GameObject* nearestHostileInWindow();
+
 // The scripted player: while fewer than four blasts exist, one blast at the hostile nearest
 // the planet inside the window (returns whether it fired).
 bool fireAtNearestHostile();

@@ -63,10 +63,19 @@ press_return_in() {
 installer_pid=$!
 pids+=("$installer_pid")
 
+# The window's properties may follow its mapping a moment later on a loaded machine.
+wait_for_property() {
+  for _ in $(seq 100); do
+    xprop -id "$1" "$2" 2>/dev/null | grep -q "$3" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 main_window=$(wait_for_window "Installation of Tibbon v1.00")
-xprop -id "$main_window" WM_HINTS | grep -q "Iconic" || fail "the main window was not shown minimised"
-xprop -id "$main_window" _NET_WM_ICON_NAME | grep -q '"Tibbon Install"' || fail "no window-list entry \"Tibbon Install\""
-xprop -id "$main_window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the main window carries no icon"
+wait_for_property "$main_window" WM_HINTS "Iconic" || fail "the main window was not shown minimised"
+wait_for_property "$main_window" _NET_WM_ICON_NAME '"Tibbon Install"' || fail "no window-list entry \"Tibbon Install\""
+wait_for_property "$main_window" _NET_WM_ICON "Icon (64 x 64)" || fail "the main window carries no icon"
 
 path_dialog=$(wait_for_window "Installation for Tibbon v1.00")
 shoot_settled "$shots/1-path-dialog.png"

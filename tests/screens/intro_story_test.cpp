@@ -18,6 +18,7 @@
 #include "screens/intro_lines.h"
 #include "screens/intro_objects.h"
 #include "tests/screens/attract_fixture.h"
+#include "world/kept_objects.h"
 #include "world/planet.h"
 #include "world/shield.h"
 #include "world/stroke_font.h"
@@ -430,6 +431,32 @@ TEST_F(IntroStory, ChoosingTheIntroductionAgainMidStoryStartsItAfreshAndRunsToTh
   }
   EXPECT_EQ(gameState, GameState::Title);
   EXPECT_TRUE(onlyLiveObjectsDrawn());
+}
+
+// The story's four slots are kept pointers like the others: leaving the story mid-way, for a
+// screen or for a game, must not leave them pointing at objects the clear deleted (the soak found
+// introPlanet still set after New during the story).
+TEST_F(IntroStory, LeavingTheStoryMidWayForgetsItsSlots) {
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"Title", [] { abandonGame(GameState::Title); }},
+      {"High scores", [] { abandonGame(GameState::HighScores); }},
+      {"New",
+       [] {
+         stopGame();
+         startGame(0, 100);
+       }},
+  };
+  for (const auto& [way, leave] : ways) {
+    enterState(GameState::Intro);
+    runPainting(2700);  // the planets, the neighbour and the robot ship are in their slots
+    ASSERT_NE(introPlanet, nullptr) << way;
+    ASSERT_NE(introRobotShip, nullptr) << way;
+    leave();
+    EXPECT_EQ(introPlanet, nullptr) << way;
+    EXPECT_EQ(introNeighbour, nullptr) << way;
+    EXPECT_EQ(introCollector, nullptr) << way;
+    EXPECT_EQ(introRobotShip, nullptr) << way;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,18 @@
-// A recorded game, replayed headless from the same seed, gives the same frames every time.
+// A recorded game, replayed headless from the same seed, gives the same frames every time, and
+// the frames of the stored golden record.
+//
+// The golden record, tests/screens/replay_golden.txt, holds one line per tick: the tick, the game
+// state after it and the hash of the frame. When play changes on purpose, write it afresh with
+//   TIBBON_WRITE_REPLAY_GOLDEN=1 build/tests/screens_tests --gtest_filter='ReplayTest.*'
+// and commit the new file with the change that explains it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/game_control.h"
@@ -73,6 +85,61 @@ class ReplayTest : public WorldTest {
   }
   std::vector<GameState> statesSeen;
 };
+
+constexpr uint32_t goldenSeed = 0xC0FFEE;
+const std::string goldenPath = std::string(TIBBON_SOURCE_DIR) + "/tests/screens/replay_golden.txt";
+
+struct GoldenFrame {
+  int tick;
+  int state;
+  uint64_t hash;
+  friend bool operator==(const GoldenFrame&, const GoldenFrame&) = default;
+};
+
+std::vector<GoldenFrame> readGolden() {
+  std::vector<GoldenFrame> frames;
+  std::ifstream in(goldenPath);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    GoldenFrame f{};
+    std::istringstream fields(line);
+    fields >> f.tick >> f.state >> std::hex >> f.hash;
+    frames.push_back(f);
+  }
+  return frames;
+}
+
+void writeGolden(const std::vector<GoldenFrame>& frames) {
+  std::ofstream out(goldenPath);
+  out << "# The replay test's recording from seed 0x" << std::hex << goldenSeed << std::dec
+      << ": per tick, the tick, the game state after it and the FNV-1a hash of the frame.\n";
+  for (const GoldenFrame& f : frames) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(f.hash));
+    out << f.tick << ' ' << f.state << ' ' << hash << '\n';
+  }
+}
+
+TEST_F(ReplayTest, TheRecordingGivesTheFramesOfTheGoldenRecord) {
+  const std::vector<uint64_t> hashes = play(goldenSeed);
+  std::vector<GoldenFrame> frames;
+  for (size_t t = 0; t < hashes.size(); ++t)
+    frames.push_back({static_cast<int>(t), static_cast<int>(statesSeen[t]), hashes[t]});
+  if (std::getenv("TIBBON_WRITE_REPLAY_GOLDEN")) {
+    writeGolden(frames);
+    GTEST_SKIP() << "wrote " << goldenPath;
+  }
+
+  const std::vector<GoldenFrame> golden = readGolden();
+  ASSERT_EQ(golden.size(), frames.size()) << "the golden record " << goldenPath << " is missing or cut short";
+  // The first tick that differs says where play changed; the ones after it follow from it.
+  const auto [mine, stored] = std::mismatch(frames.begin(), frames.end(), golden.begin());
+  if (mine != frames.end())
+    ADD_FAILURE() << "tick " << mine->tick << " differs from the golden record: state " << mine->state
+                  << " (stored " << stored->state << "), frame " << std::hex << mine->hash << " (stored "
+                  << stored->hash << ")";
+}
 
 TEST_F(ReplayTest, TheSameRecordingAndSeedGiveTheSameFrames) {
   const std::vector<uint64_t> first = play(0xC0FFEE);

@@ -1,0 +1,70 @@
+// Fuzzes the game's own reading of TIBBON.INI: any bytes in the file give records the game can
+// use, and the high-score rows made from them draw.
+//
+// The one place that names the reading path is readProfileFile below; the rest only looks at
+// the records it leaves.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/view_transform.h"
+#include "screens/high_score_table.h"
+#include "screens/high_scores.h"
+#include "shell/profile.h"
+#include "tests/fuzz/scratch_directory.h"
+#include "world/game_object.h"
+#include "world/text_objects.h"
+
+namespace {
+
+// Start-up's reading of the profile in `directory`: the Settings record and the high-score table.
+void readProfileFile(const std::string& directory) {
+  formProfilePath(directory);
+  readProfile();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // A directory of its own each time: the settings store caches what it parsed by file name, so
+  // a file rewritten within the same moment could otherwise be taken for the last one.
+  static unsigned run = 0;
+  const std::string directory = scratchDirectory("tibbon_profile_fuzz") + "/" + std::to_string(run++);
+  const std::string file = directory + "/TIBBON.INI";
+  if (mkdir(directory.c_str(), 0700) != 0) std::abort();
+  if (FILE* out = std::fopen(file.c_str(), "wb")) {
+    if (size > 0 && std::fwrite(data, 1, size, out) != size) std::abort();
+    std::fclose(out);
+  }
+
+  settings = Settings{};
+  highScoreTable = HighScoreTable{};
+  readProfileFile(directory);
+
+  for (const HighScoreEntry& entry : highScoreTable.entries)
+    if (std::memchr(entry.playerName, '\0', sizeof entry.playerName) == nullptr) std::abort();
+  (void)viewTransformFor(clampWindowSize(settings.windowSize));
+
+  // The rows the high-score screen shows, built and drawn as it does.
+  static bool surfaceReady = false;
+  if (!surfaceReady) {
+    gameSurface().resize(100, 102);
+    gameSurface().setViewMatrix(viewTransformFor(smallestWindowSize));
+    surfaceReady = true;
+  }
+  for (int i = 0; i < highScoreCount; ++i) showHighScoreRow(i);
+  drawAllObjects();
+  clearWorld();
+
+  unlink(file.c_str());
+  rmdir(directory.c_str());
+  return 0;
+}

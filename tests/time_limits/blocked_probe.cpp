@@ -1,0 +1,38 @@
+// Two plausible test faults that block for good: the fake window never answers the name request,
+// and a wait spins for a tick that no timer posts. Run only by check_blocked_probe.cmake, which
+// expects each to be ended as a failure by its time limit.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/game_thread.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/shape_library.h"
+#include "render/view_transform.h"
+#include "screens/high_score_table.h"
+#include "tests/support/recording_window.h"
+#include "world/game_object.h"
+#include "world/status_display.h"
+
+namespace {
+
+TEST(BlockedWait, TheNameRequestIsNeverAnswered) {
+  RecordingWindow window;  // records the request and, unlike the screen tests' window, never answers
+  settings.windowSize = 5;
+  gameSurface().resize(500, 502);
+  resetViewTransform();
+  if (!shapesBuilt) buildShapeLibrary(gameRandom);
+  highScoreTable = {};
+  score = 1000;
+  enterState(GameState::GameOver);
+  for (int tick = 0; tick < 25; ++tick) runGameTick();  // tick 20 asks for the name and waits
+  FAIL() << "the game went on without the name";
+}
+
+TEST(BlockedWait, ASpinningWaitNeverEnds) {
+  while (!tickEvent.isPosted()) std::this_thread::yield();
+  FAIL() << "a tick came without a timer";
+}
+
+}  // namespace
