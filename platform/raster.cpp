@@ -17,13 +17,10 @@ Wide absWide(Wide v) { return v < 0 ? -v : v; }
 
 struct XorOnce {
   uint32_t* pixels;
-  uint32_t* marks;
-  uint32_t mark;
+  FigureMarks* marks;
   uint32_t colour;
   void operator()(ptrdiff_t i) const {
-    if (marks[i] == mark) return;
-    marks[i] = mark;
-    pixels[i] ^= colour;
+    if (marks->firstTouch(static_cast<size_t>(i))) pixels[i] ^= colour;
   }
 };
 
@@ -116,8 +113,10 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const ptrdiff_t stepA = static_cast<ptrdiff_t>(xMajor ? sa : -sa * w);
   const ptrdiff_t stepB = static_cast<ptrdiff_t>(xMajor ? -sb * w : sb);
   const int64_t twoDbStep = 2 * db;
+  uint8_t* changed = t.changed;
   for (int64_t k = kLo; k <= kHi; ++k) {
     plot(index);
+    changed[index >> changeChunkShift] = 1;
     index += stepA;
     r += twoDbStep;
     if (r >= twoDa) {
@@ -232,24 +231,27 @@ void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* 
     // A dot, as sparks and stars are made: one pixel, no line to set up.
     const int64_t x = devicePixel(map.x(points[0]));
     const int64_t y = devicePixel(map.y(points[0]));
-    if (x >= 0 && y >= 0 && x < target.width && y < target.height)
-      target.pixels[(target.height - 1 - y) * target.width + x] ^= pen.colour;
+    if (x >= 0 && y >= 0 && x < target.width && y < target.height) {
+      const int64_t i = (target.height - 1 - y) * target.width + x;
+      target.pixels[i] ^= pen.colour;
+      target.changed[i >> changeChunkShift] = 1;
+    }
     return;
   }
   if (pen.mix == PixelMix::Xor && count <= 2)
     figure(target, map, points, count, XorPlain{target.pixels, pen.colour});
-  else if (pen.mix == PixelMix::Xor)
-    figure(target, map, points, count,
-           XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
-  else
+  else if (pen.mix == PixelMix::Xor) {
+    figure(target, map, points, count, XorOnce{target.pixels, target.marks, pen.colour});
+    target.marks->endFigure();
+  } else
     figure(target, map, points, count, Overpaint{target.pixels, pen.colour});
 }
 
 void rasterFullArc(const PixelTarget& target, const DeviceMap& map, Point centre, const int32_t params[4],
                    int32_t multiplier, Pen pen) {
-  if (pen.mix == PixelMix::Xor)
-    fullArc(target, map, centre, params, multiplier,
-            XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
-  else
+  if (pen.mix == PixelMix::Xor) {
+    fullArc(target, map, centre, params, multiplier, XorOnce{target.pixels, target.marks, pen.colour});
+    target.marks->endFigure();
+  } else
     fullArc(target, map, centre, params, multiplier, Overpaint{target.pixels, pen.colour});
 }

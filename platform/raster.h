@@ -8,24 +8,35 @@
 #include "platform/device_map.h"
 
 // Marks which pixels the figure being drawn has already touched, so that each pixel of one
-// figure is XORed once however often its lines cross or meet. A new figure takes a new mark
-// instead of clearing the buffer.
+// figure is XORed once however often its lines cross or meet. One bit a pixel; the words a figure
+// set are listed so that only they are cleared after it, instead of the whole set.
 struct FigureMarks {
-  std::vector<uint32_t> marks;  // one per pixel, memory order
-  uint32_t current = 0;
+  std::vector<uint64_t> bits;      // bit i % 64 of word i / 64: pixel i in memory order
+  std::vector<uint32_t> setWords;  // words that went from 0 to non-zero in this figure
 
   void resize(size_t pixels) {
-    marks.assign(pixels, 0);
-    current = 0;
+    bits.assign((pixels + 63) / 64, 0);
+    setWords.clear();
   }
-  uint32_t next() {
-    if (++current == 0) {
-      std::fill(marks.begin(), marks.end(), 0u);
-      current = 1;
-    }
-    return current;
+  // True the first time a figure touches pixel i.
+  bool firstTouch(size_t i) {
+    uint64_t& word = bits[i >> 6];
+    const uint64_t bit = uint64_t{1} << (i & 63);
+    if (word & bit) return false;
+    if (word == 0) setWords.push_back(static_cast<uint32_t>(i >> 6));
+    word |= bit;
+    return true;
+  }
+  void endFigure() {
+    for (uint32_t w : setWords) bits[w] = 0;
+    setWords.clear();
   }
 };
+
+// One mark per `changeChunk` pixels of memory, set by every pixel drawn; the present copies the
+// marked chunks. Sixteen pixels are one cache line, which a copy touches whole anyway.
+inline constexpr int changeChunkShift = 4;
+inline constexpr size_t changeChunk = size_t{1} << changeChunkShift;
 
 // Memory rows top first; pixel (x, y) counts from the bottom-left, y up.
 struct PixelTarget {
@@ -33,6 +44,7 @@ struct PixelTarget {
   int width;
   int height;
   FigureMarks* marks;  // as many as pixels
+  uint8_t* changed;    // one per changeChunk pixels
 };
 
 enum class PixelMix : uint8_t { Xor, Overpaint };

@@ -2,6 +2,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/device_map.h"
 #include "platform/raster.h"
@@ -20,18 +21,53 @@ struct Surface::Impl {
   }
 };
 
+namespace {
+
+constexpr uint32_t opaque = 0xFF000000u;
+
+// The window shows the front buffer as it is, so its pixels carry an opaque top byte. Four pixels
+// at a time in the compilers' vector type (plain loops stay scalar at -O2): as fast as memcpy.
+void copyOpaque(const uint32_t* from, uint32_t* to, size_t count) {
+  typedef uint32_t Four __attribute__((vector_size(16)));
+  constexpr Four top = {opaque, opaque, opaque, opaque};
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    Four v;
+    std::memcpy(&v, from + i, sizeof v);
+    v |= top;
+    std::memcpy(to + i, &v, sizeof v);
+  }
+  for (; i < count; ++i) to[i] = from[i] | opaque;
+}
+
+}  // namespace
+
 Surface::Surface(int width, int height) : impl_(std::make_unique<Impl>()) { resize(width, height); }
 Surface::~Surface() = default;
 
 void Surface::resize(int width, int height) {
+  // The window reads the size with the front buffer.
+  std::lock_guard guard(frontLock_);
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  back_.assign(static_cast<size_t>(width_) * height_, 0);
-  impl_->marks.resize(back_.size());
-  std::lock_guard guard(frontLock_);
-  front_ = back_;
-  frontWidth_ = width_;
-  frontHeight_ = height_;
+  const size_t pixels = static_cast<size_t>(width_) * height_;
+  // Assigned anew rather than resized, so that a smaller size gives its memory back.
+  back_ = std::vector<uint32_t>(pixels, 0);
+  changed_ = std::vector<uint8_t>((pixels + changeChunk - 1) / changeChunk, 0);
+  drawnSincePresent_ = false;
+  impl_->marks.resize(pixels);
+  front_ = std::vector<uint32_t>(pixels, opaque);
+  tilesWide_ = (width_ + regionTile - 1) / regionTile;
+  tilesHigh_ = (height_ + regionTile - 1) / regionTile;
+  // The window has all of the new size to show.
+  pendingTiles_ = std::vector<uint8_t>(static_cast<size_t>(tilesWide_) * tilesHigh_, 1);
+  tilesPending_ = !pendingTiles_.empty();
+}
+
+void Surface::setDeviceScale(int devicePixels, int windowPixels) {
+  if (devicePixels <= 0 || windowPixels <= 0) return;
+  deviceNum_ = devicePixels;
+  deviceDen_ = windowPixels;
 }
 
 bool Surface::openSegment(int id) {
@@ -123,9 +159,11 @@ bool Surface::drawSegment(int id) {
   const SegmentData* segment = impl_->find(id);
   if (!segment || back_.empty()) return true;
 
-  const PixelTarget target{back_.data(), width_, height_, &impl_->marks};
+  drawnSincePresent_ = true;
+  const PixelTarget target{back_.data(), width_, height_, &impl_->marks, changed_.data()};
+  auto throughView = [this](const DeviceMap& model) { return model.then(view_).scaled(deviceNum_, deviceDen_); };
   DeviceMap current = DeviceMap::fromMatrix(model_);
-  DeviceMap toDevice = current.then(view_);
+  DeviceMap toDevice = throughView(current);
   Pen pen{colour_, PixelMix::Xor};
   bool visible = true;
   const Point* points = segment->points.data();
@@ -141,7 +179,7 @@ bool Surface::drawSegment(int id) {
       case PrimitiveKind::Transform: {
         Matrix m{p.value[0], p.value[1], 0, p.value[2], p.value[3], 0, p.value[4], p.value[5], 1};
         current = p.add ? current.then(m) : DeviceMap::fromMatrix(m);
-        toDevice = current.then(view_);
+        toDevice = throughView(current);
         break;
       }
       case PrimitiveKind::Figure:
@@ -155,7 +193,11 @@ bool Surface::drawSegment(int id) {
   return true;
 }
 
-void Surface::fillBlack() { std::fill(back_.begin(), back_.end(), 0u); }
+void Surface::fillBlack() {
+  std::fill(back_.begin(), back_.end(), 0u);
+  std::fill(changed_.begin(), changed_.end(), uint8_t{1});
+  drawnSincePresent_ = true;
+}
 
 Point Surface::deviceToWorld(Point device) const {
   // Solve device = world·A / 2^16 + t for world, in exact integers.
@@ -177,15 +219,72 @@ uint32_t Surface::pixel(int x, int y) const {
 }
 
 void Surface::present() {
+  if (!drawnSincePresent_) return;
+  drawnSincePresent_ = false;
   std::lock_guard guard(frontLock_);
-  front_.assign(back_.begin(), back_.end());  // same size after the first time: no allocation
-  frontWidth_ = width_;
-  frontHeight_ = height_;
+  const size_t pixels = back_.size();
+  const size_t chunks = changed_.size();
+  uint8_t* marks = changed_.data();
+  size_t c = 0;
+  while (c < chunks) {
+    // Most of the frame is unchanged: pass over it eight marks at a time.
+    uint64_t eight = 0;
+    if (c + 8 <= chunks) std::memcpy(&eight, marks + c, 8);
+    if (c + 8 <= chunks && eight == 0) {
+      c += 8;
+      continue;
+    }
+    if (!marks[c]) {
+      ++c;
+      continue;
+    }
+    size_t end = c + 1;
+    while (end < chunks && marks[end]) ++end;
+    std::memset(marks + c, 0, end - c);
+    const size_t first = c << changeChunkShift;
+    const size_t last = std::min(end << changeChunkShift, pixels);
+    copyOpaque(back_.data() + first, front_.data() + first, last - first);
+    // The tiles of every row the run reaches.
+    const size_t width = static_cast<size_t>(width_);
+    for (size_t row = first / width, rowStart = row * width; rowStart < last; ++row, rowStart += width) {
+      const size_t x0 = std::max(first, rowStart) - rowStart;
+      const size_t x1 = std::min(last, rowStart + width) - 1 - rowStart;
+      uint8_t* tiles = pendingTiles_.data() + (row / regionTile) * static_cast<size_t>(tilesWide_);
+      std::fill(tiles + x0 / regionTile, tiles + x1 / regionTile + 1, uint8_t{1});
+    }
+    tilesPending_ = true;
+    c = end;
+  }
+}
+
+std::vector<PixelRect> Surface::takeChangedRegion() {
+  std::lock_guard guard(frontLock_);
+  std::vector<PixelRect> region;
+  if (!tilesPending_) return region;
+  tilesPending_ = false;
+  for (int ty = 0; ty < tilesHigh_; ++ty) {
+    uint8_t* tiles = pendingTiles_.data() + static_cast<size_t>(ty) * tilesWide_;
+    const int y = ty * regionTile;
+    const int height = std::min(regionTile, height_ - y);
+    for (int tx = 0; tx < tilesWide_;) {
+      if (!tiles[tx]) {
+        ++tx;
+        continue;
+      }
+      int end = tx + 1;
+      while (end < tilesWide_ && tiles[end]) ++end;
+      std::fill(tiles + tx, tiles + end, uint8_t{0});
+      const int x = tx * regionTile;
+      region.push_back({x, y, std::min(end * regionTile, width_) - x, height});
+      tx = end;
+    }
+  }
+  return region;
 }
 
 void Surface::withFrontBuffer(const std::function<void(const uint32_t*, int, int)>& show) const {
   std::lock_guard guard(frontLock_);
-  show(front_.data(), frontWidth_, frontHeight_);
+  show(front_.data(), width_, height_);
 }
 
 Surface& gameSurface() {
