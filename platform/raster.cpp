@@ -113,10 +113,10 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const ptrdiff_t stepA = static_cast<ptrdiff_t>(xMajor ? sa : -sa * w);
   const ptrdiff_t stepB = static_cast<ptrdiff_t>(xMajor ? -sb * w : sb);
   const int64_t twoDbStep = 2 * db;
-  uint8_t* changed = t.changed;
+  ChangedChunks& changed = *t.changed;
   for (int64_t k = kLo; k <= kHi; ++k) {
     plot(index);
-    changed[index >> changeChunkShift] = 1;
+    changed.mark(static_cast<size_t>(index));
     index += stepA;
     r += twoDbStep;
     if (r >= twoDa) {
@@ -234,7 +234,7 @@ void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* 
     if (x >= 0 && y >= 0 && x < target.width && y < target.height) {
       const int64_t i = (target.height - 1 - y) * target.width + x;
       target.pixels[i] ^= pen.colour;
-      target.changed[i >> changeChunkShift] = 1;
+      target.changed->mark(static_cast<size_t>(i));
     }
     return;
   }

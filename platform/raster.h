@@ -33,10 +33,38 @@ struct FigureMarks {
   }
 };
 
-// One mark per `changeChunk` pixels of memory, set by every pixel drawn; the present copies the
-// marked chunks. Sixteen pixels are one cache line, which a copy touches whole anyway.
+// Where drawing changed the buffer since the last present, for the present to copy: one mark per
+// chunk of `changeChunk` pixels of memory, and the marked chunks listed as they were first drawn
+// (room for every chunk, so marking never allocates). Sixteen pixels are one cache line, which a
+// copy touches whole anyway.
 inline constexpr int changeChunkShift = 4;
 inline constexpr size_t changeChunk = size_t{1} << changeChunkShift;
+
+struct ChangedChunks {
+  std::vector<uint8_t> marked;
+  std::vector<uint32_t> list;
+  size_t count = 0;
+  bool all = false;  // every chunk changed (a fill)
+
+  void resize(size_t pixels) {
+    const size_t chunks = (pixels + changeChunk - 1) / changeChunk;
+    marked.assign(chunks, 0);
+    list.assign(chunks, 0);
+    count = 0;
+    all = false;
+  }
+  void mark(size_t pixel) {
+    const size_t chunk = pixel >> changeChunkShift;
+    if (marked[chunk]) return;
+    marked[chunk] = 1;
+    list[count++] = static_cast<uint32_t>(chunk);
+  }
+  void clear() {
+    for (size_t i = 0; i < count; ++i) marked[list[i]] = 0;
+    count = 0;
+    all = false;
+  }
+};
 
 // Memory rows top first; pixel (x, y) counts from the bottom-left, y up.
 struct PixelTarget {
@@ -44,7 +72,7 @@ struct PixelTarget {
   int width;
   int height;
   FigureMarks* marks;  // as many as pixels
-  uint8_t* changed;    // one per changeChunk pixels
+  ChangedChunks* changed;
 };
 
 enum class PixelMix : uint8_t { Xor, Overpaint };

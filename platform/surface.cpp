@@ -14,6 +14,7 @@ struct Surface::Impl {
   int openId = 0;
   SegmentData* open = nullptr;
   FigureMarks marks;
+  ChangedChunks changed;
 
   SegmentData* find(int id) const {
     if (id <= 0 || static_cast<size_t>(id) >= segments.size()) return nullptr;
@@ -25,19 +26,47 @@ namespace {
 
 constexpr uint32_t opaque = 0xFF000000u;
 
+typedef uint32_t Four __attribute__((vector_size(16)));
+constexpr Four opaqueFour = {opaque, opaque, opaque, opaque};
+
 // The window shows the front buffer as it is, so its pixels carry an opaque top byte. Four pixels
 // at a time in the compilers' vector type (plain loops stay scalar at -O2): as fast as memcpy.
 void copyOpaque(const uint32_t* from, uint32_t* to, size_t count) {
-  typedef uint32_t Four __attribute__((vector_size(16)));
-  constexpr Four top = {opaque, opaque, opaque, opaque};
   size_t i = 0;
   for (; i + 4 <= count; i += 4) {
     Four v;
     std::memcpy(&v, from + i, sizeof v);
-    v |= top;
+    v |= opaqueFour;
     std::memcpy(to + i, &v, sizeof v);
   }
   for (; i < count; ++i) to[i] = from[i] | opaque;
+}
+
+// Copies one chunk and tells whether it changed anything. Much of what a frame draws it draws
+// over again (an object erased and drawn back in place): such chunks cost a read, not a write,
+// and add nothing to the window's region.
+bool copyChunkIfChanged(const uint32_t* from, uint32_t* to) {
+  static_assert(changeChunk == 16);
+  Four a, b, c, d, e, f, g, h;
+  std::memcpy(&a, from, 16);
+  std::memcpy(&b, from + 4, 16);
+  std::memcpy(&c, from + 8, 16);
+  std::memcpy(&d, from + 12, 16);
+  std::memcpy(&e, to, 16);
+  std::memcpy(&f, to + 4, 16);
+  std::memcpy(&g, to + 8, 16);
+  std::memcpy(&h, to + 12, 16);
+  a |= opaqueFour;
+  b |= opaqueFour;
+  c |= opaqueFour;
+  d |= opaqueFour;
+  const Four differ = (a ^ e) | (b ^ f) | (c ^ g) | (d ^ h);
+  if (!(differ[0] | differ[1] | differ[2] | differ[3])) return false;
+  std::memcpy(to, &a, 16);
+  std::memcpy(to + 4, &b, 16);
+  std::memcpy(to + 8, &c, 16);
+  std::memcpy(to + 12, &d, 16);
+  return true;
 }
 
 }  // namespace
@@ -53,12 +82,13 @@ void Surface::resize(int width, int height) {
   const size_t pixels = static_cast<size_t>(width_) * height_;
   // Assigned anew rather than resized, so that a smaller size gives its memory back.
   back_ = std::vector<uint32_t>(pixels, 0);
-  changed_ = std::vector<uint8_t>((pixels + changeChunk - 1) / changeChunk, 0);
   drawnSincePresent_ = false;
   impl_->marks.resize(pixels);
+  impl_->changed.resize(pixels);
   front_ = std::vector<uint32_t>(pixels, opaque);
   tilesWide_ = (width_ + regionTile - 1) / regionTile;
   tilesHigh_ = (height_ + regionTile - 1) / regionTile;
+  rowReciprocal_ = width_ ? ((uint64_t{1} << 40) + width_ - 1) / width_ : 0;
   // The window has all of the new size to show.
   pendingTiles_ = std::vector<uint8_t>(static_cast<size_t>(tilesWide_) * tilesHigh_, 1);
   tilesPending_ = !pendingTiles_.empty();
@@ -160,7 +190,7 @@ bool Surface::drawSegment(int id) {
   if (!segment || back_.empty()) return true;
 
   drawnSincePresent_ = true;
-  const PixelTarget target{back_.data(), width_, height_, &impl_->marks, changed_.data()};
+  const PixelTarget target{back_.data(), width_, height_, &impl_->marks, &impl_->changed};
   auto throughView = [this](const DeviceMap& model) { return model.then(view_).scaled(deviceNum_, deviceDen_); };
   DeviceMap current = DeviceMap::fromMatrix(model_);
   DeviceMap toDevice = throughView(current);
@@ -195,7 +225,7 @@ bool Surface::drawSegment(int id) {
 
 void Surface::fillBlack() {
   std::fill(back_.begin(), back_.end(), 0u);
-  std::fill(changed_.begin(), changed_.end(), uint8_t{1});
+  impl_->changed.all = true;
   drawnSincePresent_ = true;
 }
 
@@ -221,40 +251,51 @@ uint32_t Surface::pixel(int x, int y) const {
 void Surface::present() {
   if (!drawnSincePresent_) return;
   drawnSincePresent_ = false;
+  ChangedChunks& changed = impl_->changed;
   std::lock_guard guard(frontLock_);
+  if (changed.all) {
+    copyOpaque(back_.data(), front_.data(), back_.size());
+    std::fill(pendingTiles_.begin(), pendingTiles_.end(), uint8_t{1});
+    tilesPending_ = !pendingTiles_.empty();
+    changed.clear();
+    return;
+  }
   const size_t pixels = back_.size();
-  const size_t chunks = changed_.size();
-  uint8_t* marks = changed_.data();
-  size_t c = 0;
-  while (c < chunks) {
-    // Most of the frame is unchanged: pass over it eight marks at a time.
-    uint64_t eight = 0;
-    if (c + 8 <= chunks) std::memcpy(&eight, marks + c, 8);
-    if (c + 8 <= chunks && eight == 0) {
-      c += 8;
-      continue;
+  const size_t width = static_cast<size_t>(width_);
+  // The chunks come in the order they were drawn, scattered over the frame: asking for the ones
+  // a few places ahead lets their cache lines arrive while this one is copied.
+  constexpr size_t ahead = 8;
+  for (size_t i = 0; i < changed.count; ++i) {
+    if (i + ahead < changed.count) {
+      const size_t next = size_t{changed.list[i + ahead]} << changeChunkShift;
+      __builtin_prefetch(back_.data() + next);
+      __builtin_prefetch(front_.data() + next, 1);
     }
-    if (!marks[c]) {
-      ++c;
-      continue;
+    changed.marked[changed.list[i]] = 0;
+    const size_t first = size_t{changed.list[i]} << changeChunkShift;
+    const size_t count = std::min(changeChunk, pixels - first);
+    if (count == changeChunk) {
+      if (!copyChunkIfChanged(back_.data() + first, front_.data() + first)) continue;
+    } else {
+      copyOpaque(back_.data() + first, front_.data() + first, count);
     }
-    size_t end = c + 1;
-    while (end < chunks && marks[end]) ++end;
-    std::memset(marks + c, 0, end - c);
-    const size_t first = c << changeChunkShift;
-    const size_t last = std::min(end << changeChunkShift, pixels);
-    copyOpaque(back_.data() + first, front_.data() + first, last - first);
-    // The tiles of every row the run reaches.
-    const size_t width = static_cast<size_t>(width_);
-    for (size_t row = first / width, rowStart = row * width; rowStart < last; ++row, rowStart += width) {
-      const size_t x0 = std::max(first, rowStart) - rowStart;
-      const size_t x1 = std::min(last, rowStart + width) - 1 - rowStart;
+    // Exact for every pixel index times the width below 2^40, far beyond any screen.
+    size_t row = static_cast<size_t>((first * rowReciprocal_) >> 40);
+    size_t x0 = first - row * width;
+    size_t remaining = count;
+    // A chunk reaches one row, or the end of one and the start of the next.
+    while (remaining > 0) {
+      const size_t n = std::min(remaining, width - x0);
       uint8_t* tiles = pendingTiles_.data() + (row / regionTile) * static_cast<size_t>(tilesWide_);
-      std::fill(tiles + x0 / regionTile, tiles + x1 / regionTile + 1, uint8_t{1});
+      tiles[x0 / regionTile] = 1;
+      tiles[(x0 + n - 1) / regionTile] = 1;
+      remaining -= n;
+      ++row;
+      x0 = 0;
     }
     tilesPending_ = true;
-    c = end;
   }
+  changed.count = 0;
 }
 
 std::vector<PixelRect> Surface::takeChangedRegion() {

@@ -132,12 +132,12 @@ class Surface {
   // front one; everything else is a small fraction of a frame.
   std::vector<uint32_t> back_;
   std::vector<uint32_t> front_;
-  std::vector<uint8_t> changed_;  // one mark per chunk of the back buffer drawn since the present
   bool drawnSincePresent_ = false;
   // Under frontLock_: 16 × 16 tiles presented but not yet taken by the window.
   std::vector<uint8_t> pendingTiles_;
   int tilesWide_ = 0;
   int tilesHigh_ = 0;
+  uint64_t rowReciprocal_ = 0;  // 2^40 / width, rounded up: a row without a division
   bool tilesPending_ = false;
   mutable std::mutex frontLock_;
   Matrix model_ = identityMatrix;

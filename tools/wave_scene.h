@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/matrix.h"
 
 // The game surface at 100·N by 100·N + 2 pixels with its view, black, shapes built.
 void prepareSurface(int windowSize);
@@ -9,6 +12,9 @@ void prepareSurface(int windowSize);
 // A fresh world for wave `wave` with the given seed: status labels, stars, planet and a full
 // shield, the wave's parameters loaded and the state at the start of Playing.
 void startWaveScene(int wave, uint32_t seed);
+
+// Where the scripted player aims: the live hostile nearest the planet inside the window, if any.
+std::optional<Point> nearestHostileInWindow();
 
 // The scripted player: while fewer than four blasts exist, one blast at the hostile nearest
 // the planet inside the window (returns whether it fired).
