@@ -44,14 +44,12 @@ struct ChangedChunks {
   std::vector<uint8_t> marked;
   std::vector<uint32_t> list;
   size_t count = 0;
-  bool all = false;  // every chunk changed (a fill)
 
   void resize(size_t pixels) {
     const size_t chunks = (pixels + changeChunk - 1) / changeChunk;
     marked.assign(chunks, 0);
     list.assign(chunks, 0);
     count = 0;
-    all = false;
   }
   void mark(size_t pixel) {
     const size_t chunk = pixel >> changeChunkShift;
@@ -62,7 +60,6 @@ struct ChangedChunks {
   void clear() {
     for (size_t i = 0; i < count; ++i) marked[list[i]] = 0;
     count = 0;
-    all = false;
   }
 };
 

@@ -15,6 +15,9 @@ struct Surface::Impl {
   SegmentData* open = nullptr;
   FigureMarks marks;
   ChangedChunks changed;
+  // Per chunk: the front buffer shows a colour there. With the changed chunks these are all the
+  // places a fill has to clear: a full repaint costs what the picture holds, not the frame.
+  std::vector<uint8_t> coloured;
 
   SegmentData* find(int id) const {
     if (id <= 0 || static_cast<size_t>(id) >= segments.size()) return nullptr;
@@ -42,10 +45,12 @@ void copyOpaque(const uint32_t* from, uint32_t* to, size_t count) {
   for (; i < count; ++i) to[i] = from[i] | opaque;
 }
 
-// Copies one chunk and tells whether it changed anything. Much of what a frame draws it draws
-// over again (an object erased and drawn back in place): such chunks cost a read, not a write,
-// and add nothing to the window's region.
-bool copyChunkIfChanged(const uint32_t* from, uint32_t* to) {
+enum class ChunkCopy : uint8_t { Unchanged, NowBlack, NowColoured };
+
+// Copies one chunk where it changed anything, and tells what it holds now. Much of what a frame
+// draws it draws over again (an object erased and drawn back in place): such chunks cost a read,
+// not a write, and add nothing to the window's region.
+ChunkCopy copyChunk(const uint32_t* from, uint32_t* to) {
   static_assert(changeChunk == 16);
   Four a, b, c, d, e, f, g, h;
   std::memcpy(&a, from, 16);
@@ -56,17 +61,31 @@ bool copyChunkIfChanged(const uint32_t* from, uint32_t* to) {
   std::memcpy(&f, to + 4, 16);
   std::memcpy(&g, to + 8, 16);
   std::memcpy(&h, to + 12, 16);
+  const Four colour = a | b | c | d;
   a |= opaqueFour;
   b |= opaqueFour;
   c |= opaqueFour;
   d |= opaqueFour;
   const Four differ = (a ^ e) | (b ^ f) | (c ^ g) | (d ^ h);
-  if (!(differ[0] | differ[1] | differ[2] | differ[3])) return false;
+  if (!(differ[0] | differ[1] | differ[2] | differ[3])) return ChunkCopy::Unchanged;
   std::memcpy(to, &a, 16);
   std::memcpy(to + 4, &b, 16);
   std::memcpy(to + 8, &c, 16);
   std::memcpy(to + 12, &d, 16);
-  return true;
+  return (colour[0] | colour[1] | colour[2] | colour[3]) ? ChunkCopy::NowColoured : ChunkCopy::NowBlack;
+}
+
+// The same for the short chunk at the end of a buffer whose size is no multiple of 16.
+ChunkCopy copyShortChunk(const uint32_t* from, uint32_t* to, size_t count) {
+  bool differ = false;
+  bool colour = false;
+  for (size_t i = 0; i < count; ++i) {
+    differ = differ || to[i] != (from[i] | opaque);
+    colour = colour || from[i] != 0;
+  }
+  if (!differ) return ChunkCopy::Unchanged;
+  copyOpaque(from, to, count);
+  return colour ? ChunkCopy::NowColoured : ChunkCopy::NowBlack;
 }
 
 }  // namespace
@@ -85,6 +104,7 @@ void Surface::resize(int width, int height) {
   drawnSincePresent_ = false;
   impl_->marks.resize(pixels);
   impl_->changed.resize(pixels);
+  impl_->coloured.assign(impl_->changed.marked.size(), 0);
   front_ = std::vector<uint32_t>(pixels, opaque);
   tilesWide_ = (width_ + regionTile - 1) / regionTile;
   tilesHigh_ = (height_ + regionTile - 1) / regionTile;
@@ -224,8 +244,20 @@ bool Surface::drawSegment(int id) {
 }
 
 void Surface::fillBlack() {
-  std::fill(back_.begin(), back_.end(), 0u);
-  impl_->changed.all = true;
+  // What is not black is what the front buffer shows in colour and what was drawn since.
+  ChangedChunks& changed = impl_->changed;
+  const size_t pixels = back_.size();
+  auto clearChunk = [&](size_t chunk) {
+    const size_t first = chunk << changeChunkShift;
+    std::fill_n(back_.data() + first, std::min(changeChunk, pixels - first), 0u);
+  };
+  for (size_t i = 0; i < changed.count; ++i) clearChunk(changed.list[i]);
+  const std::vector<uint8_t>& coloured = impl_->coloured;
+  for (size_t chunk = 0; chunk < coloured.size(); ++chunk) {
+    if (!coloured[chunk]) continue;
+    clearChunk(chunk);
+    changed.mark(chunk << changeChunkShift);
+  }
   drawnSincePresent_ = true;
 }
 
@@ -252,14 +284,8 @@ void Surface::present() {
   if (!drawnSincePresent_) return;
   drawnSincePresent_ = false;
   ChangedChunks& changed = impl_->changed;
+  std::vector<uint8_t>& coloured = impl_->coloured;
   std::lock_guard guard(frontLock_);
-  if (changed.all) {
-    copyOpaque(back_.data(), front_.data(), back_.size());
-    std::fill(pendingTiles_.begin(), pendingTiles_.end(), uint8_t{1});
-    tilesPending_ = !pendingTiles_.empty();
-    changed.clear();
-    return;
-  }
   const size_t pixels = back_.size();
   const size_t width = static_cast<size_t>(width_);
   // The chunks come in the order they were drawn, scattered over the frame: asking for the ones
@@ -271,14 +297,15 @@ void Surface::present() {
       __builtin_prefetch(back_.data() + next);
       __builtin_prefetch(front_.data() + next, 1);
     }
-    changed.marked[changed.list[i]] = 0;
-    const size_t first = size_t{changed.list[i]} << changeChunkShift;
+    const size_t chunk = changed.list[i];
+    changed.marked[chunk] = 0;
+    const size_t first = chunk << changeChunkShift;
     const size_t count = std::min(changeChunk, pixels - first);
-    if (count == changeChunk) {
-      if (!copyChunkIfChanged(back_.data() + first, front_.data() + first)) continue;
-    } else {
-      copyOpaque(back_.data() + first, front_.data() + first, count);
-    }
+    const ChunkCopy copied = count == changeChunk
+                                 ? copyChunk(back_.data() + first, front_.data() + first)
+                                 : copyShortChunk(back_.data() + first, front_.data() + first, count);
+    if (copied == ChunkCopy::Unchanged) continue;
+    coloured[chunk] = copied == ChunkCopy::NowColoured;
     // Exact for every pixel index times the width below 2^40, far beyond any screen.
     size_t row = static_cast<size_t>((first * rowReciprocal_) >> 40);
     size_t x0 = first - row * width;

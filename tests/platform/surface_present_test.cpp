@@ -54,7 +54,12 @@ TEST(Present, TheFrontAlwaysEndsUpAsTheBackAndTheRegionCoversEveryChange) {
   for (int frame = 0; frame < 400; ++frame) {
     SCOPED_TRACE(frame);
     const std::vector<uint32_t> shownBefore = frontOf(s);
-    if (frame % 97 == 96) s.fillBlack();
+    if (frame % 97 == 96 || frame % 89 == 50) {
+      // A fill clears only where there is colour, and must find all of it, presented or not.
+      if (frame % 89 == 50) drawWith(s, 1, placed(2, 2, 0, 100, 100), 0x00FF00);
+      s.fillBlack();
+      ASSERT_EQ(litPixels(s), 0);
+    }
     for (int k = pick(0, 6); k > 0; --k) {
       const int id = pick(0, 9) == 0 ? 99 : pick(1, static_cast<int>(shapes.size()));
       const double scale = scales[pick(0, 5)];
@@ -96,7 +101,7 @@ TEST(Present, TheRegionIsTheTilesOfWhatWasDrawn) {
   // Presents add up until the window takes them; the last band is cut to the surface.
   drawWith(s, 1, placed(1, 1, 0, 75, -70));  // (95, 0): the bottom row
   s.present();
-  drawWith(s, 1, identityMatrix);
+  drawWith(s, 1, identityMatrix);  // the first dot goes again
   s.present();
   region = s.takeChangedRegion();
   EXPECT_TRUE(covers(region, 20, 29));
@@ -104,10 +109,12 @@ TEST(Present, TheRegionIsTheTilesOfWhatWasDrawn) {
   EXPECT_LE(area(region), 2 * 16 * 16 + 2 * 16 * 4);
   for (const PixelRect& r : region) EXPECT_LE(r.y + r.height, 100);
 
-  // A fill is the whole surface, and a line across it is one band.
+  // A fill changes only where there was colour; a line across the surface is one band.
   s.fillBlack();
   s.present();
-  EXPECT_EQ(area(s.takeChangedRegion()), 100 * 100);
+  region = s.takeChangedRegion();
+  EXPECT_TRUE(covers(region, 95, 99));
+  EXPECT_LE(area(region), 2 * 16 * 4);
   loadSegment(s, 2, OrderWriter{}.polyline({{0, 50}, {99, 50}}).bytes);
   drawWith(s, 2, identityMatrix);
   s.present();
