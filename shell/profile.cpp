@@ -19,6 +19,7 @@
 
 std::array<uint8_t, highScoreRecordSize> highScoreRecord{};
 std::string profilePath;
+bool fullScreenChosen = false;
 
 namespace {
 
@@ -84,6 +85,8 @@ void readProfile() {
     settings.volume = 70;
   }
   if (!readProfileRecord(highScoresKey, highScoreRecord)) highScoreRecord.fill(0);
+  std::array<uint8_t, 1> fullScreen{};
+  fullScreenChosen = readProfileRecord(fullScreenKey, fullScreen) && fullScreen[0] == 1;
   closeProfile();
   highScoreTable = highScoreTableOf(highScoreRecord);
 }
@@ -96,6 +99,8 @@ void saveSettings(int32_t windowX, int32_t windowY) {
   settings.saveMark[1] = 0;
   settings.saveMark[2] = 32;
   writeProfileRecord(settingsKey, std::span(reinterpret_cast<const uint8_t*>(&settings), sizeof settings));
+  const std::array<uint8_t, 1> fullScreen{static_cast<uint8_t>(fullScreenChosen ? 1 : 0)};
+  writeProfileRecord(fullScreenKey, fullScreen);
   closeProfile();
 }
 

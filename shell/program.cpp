@@ -20,6 +20,7 @@
 #include "render/shape_library.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
+#include "shell/full_screen.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
@@ -98,7 +99,8 @@ bool startUp() {
 }
 
 void saveSettingsAtExit() {
-  QPoint position = mainFrame()->pos();
+  // Full screen does not move the window: its place is the one it comes back to.
+  QPoint position = windowedFramePosition();
   saveSettings(position.x(), position.y());
 }
 

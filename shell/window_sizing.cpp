@@ -9,13 +9,16 @@
 #include <QStyle>
 
 #include "core/game_thread.h"
+#include "platform/game_window.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
+#include "shell/full_screen.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
+#include "shell/profile.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -64,17 +67,31 @@ void chooseDefaultWindowSize() {
 void applyWindowSize() {
   settings.windowSize = clampWindowSize(settings.windowSize);
   if (!lockWithin(gameMutex, 1000)) return;
-  const int side = 100 * settings.windowSize;
   MainFrame* frame = mainFrame();
-  // The two rows above the square lie beyond world y = 1000.
-  frame->client()->setFixedSize(side, side + 2);
-  frame->layout()->activate();
-  gameSurface().resize(side, side + 2);
-  frame->move(screenArea().topLeft());
-  frame->show();
+  if (fullScreenChosen) {
+    // Full screen at start: the window, when it comes back, stands where a window size puts it.
+    rememberWindowedPosition(screenArea().topLeft());
+    frame->showFullScreenField();
+  } else {
+    // The two rows above the square lie beyond world y = 1000.
+    frame->showWindowed(100 * settings.windowSize);
+    frame->move(screenArea().topLeft());
+    frame->show();
+  }
   frame->raise();
   frame->activateWindow();
+  frame->client()->layOutField(fullScreenChosen);
   resetViewTransform();
+  updateFullScreenMenu();
+  gameMutex.unlock();
+}
+
+void relayOutField() {
+  MainFrame* frame = mainFrame();
+  if (!frame || !frame->client()->fieldNeedsNewLayout()) return;
+  if (!lockWithin(gameMutex, 1000)) return;
+  frame->client()->layOutField(frame->showsFullScreenField());
+  gameWindow().invalidate();
   gameMutex.unlock();
 }
 
