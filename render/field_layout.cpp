@@ -10,12 +10,13 @@ int roundedPixels(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-FieldLayout windowedField(int windowSize, double ratio) {
+FieldLayout windowedField(int windowSize, double ratio, int visibleRows) {
   FieldLayout f;
   f.windowSide = 100 * windowSize;
   f.deviceSide = roundedPixels(f.windowSide * ratio);
   f.surfaceWidth = f.deviceSide;
   f.surfaceHeight = roundedPixels((f.windowSide + 2) * ratio);
+  if (visibleRows > 0) f.surfaceHeight = std::max(f.deviceSide, std::min(f.surfaceHeight, visibleRows));
   f.fieldSide = f.windowSide * ratio;
   f.windowRows = f.windowSide + 2;
   return f;

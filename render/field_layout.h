@@ -21,8 +21,10 @@ struct FieldLayout {
 };
 
 // A window of size N at device pixel ratio `ratio`: the client area of 100·N by 100·N + 2 window
-// pixels, the surface covering all of it (the two rows above the field included).
-FieldLayout windowedField(int windowSize, double ratio);
+// pixels, the surface covering all of it (the two rows above the field included). A fractional
+// ratio can leave the client half a device row more than its window shows: `visibleRows`, when
+// given, is the number of device rows the window shows of it, and the surface keeps to them.
+FieldLayout windowedField(int windowSize, double ratio, int visibleRows = 0);
 
 // Full screen of `width` × `height` device pixels: the largest square that fits, centred; the
 // surface is that square.

@@ -53,7 +53,11 @@ void ClientWidget::layOutField(bool fullScreen) {
     const QSize screen = (window()->screen() ? window()->screen()->geometry().size() : size()) * layoutRatio_;
     layout_ = fullScreenField(windowSize, screen.width(), screen.height());
   } else {
-    layout_ = windowedField(windowSize, layoutRatio_);
+    // Qt rounds the frame's size and the client's place and size each on its own: the last row of
+    // the client may lie past the frame's last device row, where it would never be seen.
+    const int top = surfaceOrigin().y();
+    const int frameRows = static_cast<int>(std::lround(window()->height() * layoutRatio_));
+    layout_ = windowedField(windowSize, layoutRatio_, frameRows - top);
   }
   gameSurface().resize(layout_.surfaceWidth, layout_.surfaceHeight);
   gameSurface().setDeviceScale(layout_.deviceSide, layout_.windowSide);

@@ -66,9 +66,12 @@ void MainFrame::showWindowed(int side) {
 void MainFrame::showFullScreenField() {
   fullScreenField_ = true;
   leaveFullScreen_->setEnabled(true);
+  // The fixed size the layout gave the frame would keep the desktop from growing it.
   layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-  client_->setMinimumSize(0, 0);
-  client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(client_)}) {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
   menuBar()->hide();
   showFullScreen();
 }
