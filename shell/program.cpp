@@ -80,7 +80,7 @@ bool startUp() {
     applyWindowSize();
   gameSurface().fillBlack();
   gameSurface().present();
-  openSoundDevice();
+  startSoundDevice();
   updateWindowSizeMenu();
   randomSeed = seedFromHandles();
   buildShapeLibrary();
