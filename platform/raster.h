@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/device_map.h"
@@ -42,13 +43,15 @@ inline constexpr size_t changeChunk = size_t{1} << changeChunkShift;
 
 struct ChangedChunks {
   std::vector<uint8_t> marked;
-  std::vector<uint32_t> list;
+  // Left uninitialised: only the entries below `count` are ever read, so the memory of a frame
+  // that changes little is never touched.
+  std::unique_ptr<uint32_t[]> list;
   size_t count = 0;
 
   void resize(size_t pixels) {
     const size_t chunks = (pixels + changeChunk - 1) / changeChunk;
     marked.assign(chunks, 0);
-    list.assign(chunks, 0);
+    list.reset(new uint32_t[chunks]);
     count = 0;
   }
   void mark(size_t pixel) {
