@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth
+  xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
 )
 missing=()
 for p in "${packages[@]}"; do
