@@ -12,28 +12,16 @@
 #include "core/game_object.h"
 #include "core/game_thread.h"
 #include "core/kept_objects.h"
-#include "platform/game_window.h"
 #include "platform/settings.h"
 #include "render/view_transform.h"
 #include "screens/status_display.h"
 #include "screens/wave_flow.h"
+#include "tools/painting_window.h"
 #include "tools/wave_scene.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Answers an invalidation as the window does: the next tick repaints the whole field.
-class PaintingWindow final : public GameWindow {
- public:
-  PaintingWindow() { setGameWindow(this); }
-  ~PaintingWindow() override { setGameWindow(nullptr); }
-  void postMessage(int, intptr_t) override {}
-  void enableMenuItem(int, bool) override {}
-  void invalidate() override { invalidated = true; }
-  void showError(const std::string&) override {}
-  bool invalidated = false;
-};
 
 Point pixelOf(Point world) { return transformPoint(viewTransformFor(settings.windowSize), world); }
 
