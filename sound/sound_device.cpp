@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <map>
 #include <memory>
@@ -47,7 +48,18 @@ constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  Sou
 
 Chunk loadWave(std::span<const uint8_t> file) {
   if (file.empty()) return nullptr;
-  return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+  Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+  // The mixer converts into a buffer many times the size of the result, with its intermediate
+  // steps written all over it; the samples move to a buffer of their own size, which the mixer
+  // frees with the chunk as it would have freed its own.
+  if (chunk && chunk->allocated && chunk->alen > 0) {
+    if (auto* samples = static_cast<Uint8*>(SDL_malloc(chunk->alen))) {
+      std::memcpy(samples, chunk->abuf, chunk->alen);
+      SDL_free(chunk->abuf);
+      chunk->abuf = samples;
+    }
+  }
+  return chunk;
 }
 
 bool startAudio() {
