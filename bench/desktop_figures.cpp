@@ -2,6 +2,8 @@
 // other on the same X server: the time until the menu bar is on the screen, the resident memory,
 // and the share of one core each uses while it idles. Prints figures and ratios; never fails.
 // Usage (DISPLAY set): desktop_figures GAME GAME_DIRECTORY BARE_WINDOW SECONDS RUNS [WIDTH HEIGHT]
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -15,7 +17,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -59,8 +60,8 @@ double residentKb(qint64 pid) {
   return 0;
 }
 
-Figures measure(QScreen* screen, const QString& program, const QStringList& arguments, const QString& directory,
-                int seconds) {
+Figures measure(QScreen* screen, const QString& program, const QStringList& arguments,
+                const QString& directory, int seconds) {
   Figures f;
   QProcess process;
   process.setWorkingDirectory(directory);
@@ -106,10 +107,11 @@ int main(int argc, char** argv) {
   for (int run = 1; run <= runs; ++run) {
     const Figures b = measure(screen, bare, bareArguments, directory, seconds);
     const Figures g = measure(screen, game, {}, directory, seconds);
-    std::printf("run %d  menu bar: game %.0f ms, bare %.0f ms (%.2fx)  resident: game %.0f kB, bare %.0f kB (%.2fx)"
-                "  core over %d s: game %.2f %%, bare %.2f %%\n",
-                run, g.menuBarMs, b.menuBarMs, g.menuBarMs / b.menuBarMs, g.residentKb, b.residentKb,
-                g.residentKb / b.residentKb, seconds, g.corePercent, b.corePercent);
+    std::printf(
+        "run %d  menu bar: game %.0f ms, bare %.0f ms (%.2fx)  resident: game %.0f kB, bare %.0f kB (%.2fx)"
+        "  core over %d s: game %.2f %%, bare %.2f %%\n",
+        run, g.menuBarMs, b.menuBarMs, g.menuBarMs / b.menuBarMs, g.residentKb, b.residentKb,
+        g.residentKb / b.residentKb, seconds, g.corePercent, b.corePercent);
     std::fflush(stdout);
     menuRatio.push_back(g.menuBarMs / b.menuBarMs);
     memoryRatio.push_back(g.residentKb / b.residentKb);

@@ -43,7 +43,8 @@ void BM_WholeWaves(benchmark::State& state) {
       // Until the next wave's screen counts on, or the planet is lost (the name dialog would
       // follow) or the last wave is won.
       while (waveNumber <= wave && gameState != GameState::GameOver && gameState != GameState::Victory) {
-        if (const auto target = nearestHostileInWindow(); target && liveBlasts < 4) fireBlast(pixelOf(*target));
+        if (const auto target = nearestHostileInWindow(); target && liveBlasts < 4)
+          fireBlast(pixelOf(*target));
         if (clickPromptText) clickOnWorld(pixelOf({0, 0}));
         const auto tickStart = Clock::now();
         runGameTick();

@@ -211,7 +211,9 @@ bool Surface::drawSegment(int id) {
 
   drawnSincePresent_ = true;
   const PixelTarget target{back_.data(), width_, height_, &impl_->marks, &impl_->changed};
-  auto throughView = [this](const DeviceMap& model) { return model.then(view_).scaled(deviceNum_, deviceDen_); };
+  auto throughView = [this](const DeviceMap& model) {
+    return model.then(view_).scaled(deviceNum_, deviceDen_);
+  };
   DeviceMap current = DeviceMap::fromMatrix(model_);
   DeviceMap toDevice = throughView(current);
   Pen pen{colour_, PixelMix::Xor};

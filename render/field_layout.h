@@ -6,7 +6,8 @@
 
 struct FieldLayout {
   int windowSide = 0;  // 100·N: window pixels across the field, the units of the view
-  int deviceSide = 0;  // device pixels across the field: the surface's device scale is deviceSide / windowSide
+  int deviceSide =
+      0;  // device pixels across the field: the surface's device scale is deviceSide / windowSide
   int surfaceWidth = 0;  // the drawing surface, in device pixels
   int surfaceHeight = 0;
   int left = 0;  // the surface's top-left corner, in device pixels from the client's top-left

@@ -19,17 +19,19 @@ namespace {
 // The smallest rectangle of whole logical pixels that holds a device rectangle.
 QRect logicalOutside(const QRectF& device, qreal ratio, QPointF offset) {
   const QRectF logical(device.topLeft() / ratio - offset, device.size() / ratio);
-  return QRect(QPoint(static_cast<int>(std::floor(logical.left())), static_cast<int>(std::floor(logical.top()))),
-               QPoint(static_cast<int>(std::ceil(logical.right())) - 1,
-                      static_cast<int>(std::ceil(logical.bottom())) - 1));
+  return QRect(
+      QPoint(static_cast<int>(std::floor(logical.left())), static_cast<int>(std::floor(logical.top()))),
+      QPoint(static_cast<int>(std::ceil(logical.right())) - 1,
+             static_cast<int>(std::ceil(logical.bottom())) - 1));
 }
 
 // The largest rectangle of whole logical pixels inside a device rectangle.
 QRect logicalInside(const QRectF& device, qreal ratio, QPointF offset) {
   const QRectF logical(device.topLeft() / ratio - offset, device.size() / ratio);
-  return QRect(QPoint(static_cast<int>(std::ceil(logical.left())), static_cast<int>(std::ceil(logical.top()))),
-               QPoint(static_cast<int>(std::floor(logical.right())) - 1,
-                      static_cast<int>(std::floor(logical.bottom())) - 1));
+  return QRect(
+      QPoint(static_cast<int>(std::ceil(logical.left())), static_cast<int>(std::ceil(logical.top()))),
+      QPoint(static_cast<int>(std::floor(logical.right())) - 1,
+             static_cast<int>(std::floor(logical.bottom())) - 1));
 }
 
 }  // namespace
@@ -101,16 +103,16 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& r : black) painter.fillRect(r, Qt::black);
     if (width == 0 || height == 0) return;
     // The front buffer as it is: its pixels are opaque 0xFFRRGGBB, so Qt takes them without a copy.
-    const QImage front(reinterpret_cast<const uchar*>(pixels), width, height, width * 4, QImage::Format_RGB32);
+    const QImage front(reinterpret_cast<const uchar*>(pixels), width, height, width * 4,
+                       QImage::Format_RGB32);
     for (const QRect& r : event->region()) {
       // The device pixels of the logical rectangle, within the field; drawn one to one.
       const QRectF logical = QRectF(r).translated(offset);
-      const QRect device =
-          QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
-                       static_cast<int>(std::floor(logical.top() * ratio))),
-                QPoint(static_cast<int>(std::ceil(logical.right() * ratio)) - 1,
-                       static_cast<int>(std::ceil(logical.bottom() * ratio)) - 1)) &
-          field;
+      const QRect device = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                                        static_cast<int>(std::floor(logical.top() * ratio))),
+                                 QPoint(static_cast<int>(std::ceil(logical.right() * ratio)) - 1,
+                                        static_cast<int>(std::ceil(logical.bottom() * ratio)) - 1)) &
+                           field;
       if (device.isEmpty()) continue;
       const QRectF target(QPointF(device.topLeft()) / ratio - offset, QSizeF(device.size()) / ratio);
       painter.drawImage(target, front, QRectF(device.translated(-origin)));
@@ -127,7 +129,8 @@ std::optional<Point> ClientWidget::windowPixelAt(QPointF position) const {
   const int x = static_cast<int>(std::floor(device.x() + 1e-4));
   const int y = static_cast<int>(std::floor(device.y() + 1e-4));
   const Point pixel = ::windowPixelAt(layout_, x, y);
-  if (fullScreen_ && (pixel.x < 0 || pixel.y < 0 || pixel.x >= layout_.windowSide || pixel.y >= layout_.windowRows))
+  if (fullScreen_ &&
+      (pixel.x < 0 || pixel.y < 0 || pixel.x >= layout_.windowSide || pixel.y >= layout_.windowRows))
     return std::nullopt;
   return pixel;
 }
@@ -138,7 +141,8 @@ bool ClientWidget::event(QEvent* event) {
     case QEvent::ScreenChangeInternal:
     case QEvent::Resize:
       if (layout_.fieldSide > 0 && fieldNeedsNewLayout())
-        QMetaObject::invokeMethod(this, [] { relayOutField(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [] { relayOutField(); }, Qt::QueuedConnection);
       break;
     // Qt tells every widget of a window about its selection and state; the frame's own events
     // are the ones that count.

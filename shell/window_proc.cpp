@@ -41,7 +41,6 @@ constexpr uint32_t speakerFlag = 2;
 QPoint pressPosition;
 bool buttonOneDown = false;
 
-
 bool gameInProgress() {
   switch (gameState) {
     case GameState::IncomingWave:

@@ -97,7 +97,8 @@ TEST(FieldLayout, AClickGivesTheSameWorldPointAtEveryRatio) {
     Field atOne(windowedField(n, 1), n);
     const int w = 100 * n;
     const int h = w + 2;
-    const Point samples[] = {{0, 0}, {50 * n, 50 * n}, {w - 1, h - 1}, {w - 1, 0}, {17, 333 % h}, {w / 3, h - 3}};
+    const Point samples[] = {{0, 0},     {50 * n, 50 * n}, {w - 1, h - 1},
+                             {w - 1, 0}, {17, 333 % h},    {w / 3, h - 3}};
     for (double r : ratios) {
       SCOPED_TRACE(testing::Message() << "N = " << n << ", ratio " << r);
       Field field(windowedField(n, r), n);
@@ -127,7 +128,8 @@ TEST(FieldLayout, LinesStayOneDevicePixelWide) {
     auto widest = [&](bool across) {
       std::vector<int> count(static_cast<size_t>(std::max(field.surface.width(), field.surface.height())), 0);
       int most = 0;
-      for (Point p : field.litPixels()) most = std::max(most, ++count[static_cast<size_t>(across ? p.x : p.y)]);
+      for (Point p : field.litPixels())
+        most = std::max(most, ++count[static_cast<size_t>(across ? p.x : p.y)]);
       return most;
     };
     field.draw(OrderWriter{}.polyline({{-900, 100}, {900, 100}}).bytes);

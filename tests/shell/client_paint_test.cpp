@@ -21,7 +21,8 @@ class ClientPaintTest : public ShellTest {
     QCoreApplication::processEvents();
     Surface& s = gameSurface();
     s.openSegment(199);
-    s.putData(OrderWriter{}.circle({0, 0}, 140).polyline({{-990, -990}, {990, 990}}).dot({-1000, 1000}).bytes);
+    s.putData(
+        OrderWriter{}.circle({0, 0}, 140).polyline({{-990, -990}, {990, 990}}).dot({-1000, 1000}).bytes);
     s.closeSegment();
   }
   void TearDown() override {

@@ -84,7 +84,8 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
   // The screen's centre is the world's; the black beside the field is no playfield.
   QCoreApplication::processEvents();
   const QPoint centre(screen().width() / 2, screen().height() / 2 - 1);
-  const std::optional<Point> pixel = clientWindow()->windowPixelAt(clientWindow()->mapFrom(mainFrame(), centre));
+  const std::optional<Point> pixel =
+      clientWindow()->windowPixelAt(clientWindow()->mapFrom(mainFrame(), centre));
   ASSERT_TRUE(pixel);
   const Point world = windowToWorld(*pixel);
   EXPECT_LE(std::abs(world.x), 3);
@@ -127,7 +128,8 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   formProfilePath(directory.path().toStdString());
   const QString path = QString::fromStdString(profilePath);
   saveSettings(12, 34);
-  const QByteArray windowed = QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();
+  const QByteArray windowed =
+      QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();
 
   menuItem(menu::fullScreen)->trigger();
   saveSettings(12, 34);

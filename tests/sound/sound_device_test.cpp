@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,7 +192,8 @@ TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
   settings.volume = 10;
   const std::vector<uint8_t> heard = record(907);
   std::set<int16_t> levels;
-  for (size_t i = 0; i + 1 < heard.size(); i += 2) levels.insert(static_cast<int16_t>(heard[i] | heard[i + 1] << 8));
+  for (size_t i = 0; i + 1 < heard.size(); i += 2)
+    levels.insert(static_cast<int16_t>(heard[i] | heard[i + 1] << 8));
   EXPECT_GT(levels.size(), 200u);
   // And it is the title sound, scaled: no level beyond a tenth of the full range.
   EXPECT_LE(*levels.rbegin(), 32767 * 12 / 128 + 1);
