@@ -60,10 +60,6 @@ struct ChangedChunks {
     marked[chunk] = 1;
     list[count++] = static_cast<uint32_t>(chunk);
   }
-  void clear() {
-    for (size_t i = 0; i < count; ++i) marked[list[i]] = 0;
-    count = 0;
-  }
 };
 
 // Memory rows top first; pixel (x, y) counts from the bottom-left, y up.

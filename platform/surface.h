@@ -80,7 +80,7 @@ class Surface {
   bool setModelTransform(const Matrix& m, TransformMode mode = TransformMode::Replace);
   const Matrix& modelTransform() const { return model_; }
 
-  // The view maps world units to window pixels, the units of the old window's client area.
+  // The view maps world units to window pixels: the client area's pixels at device pixel ratio 1.
   const Matrix& viewMatrix() const { return view_; }
   void setViewMatrix(const Matrix& m) { view_ = m; }
 
@@ -97,6 +97,8 @@ class Surface {
   // segment draws nothing and succeeds; drawing while a segment is open fails.
   bool drawSegment(int id);
 
+  // Every pixel black; it costs what the picture holds (the chunks shown in colour and those
+  // drawn since the last present), not the frame.
   void fillBlack();
 
   // The world point under a window pixel: the inverse of the view with the identity model,
