@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/settings.h"
 #include "platform/surface.h"
@@ -118,6 +119,9 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
       painter.drawImage(target, front, QRectF(device.translated(-origin)));
     }
   });
+  // Queued, so that the frame is on the screen first.
+  if (afterFirstPaint_)
+    QMetaObject::invokeMethod(this, std::exchange(afterFirstPaint_, nullptr), Qt::QueuedConnection);
 }
 
 std::optional<Point> ClientWidget::windowPixelAt(QPointF position) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "platform/matrix.h"
@@ -20,6 +21,9 @@ class ClientWidget final : public QWidget {
 
   // Repaints what the surface presented since the last call.
   void showChanges();
+
+  // Runs `then` from the event loop once the widget has painted for the first time.
+  void callAfterFirstPaint(std::function<void()> then) { afterFirstPaint_ = std::move(then); }
 
   // The window pixel (from the field's bottom-left, y up) under a position of this widget; none
   // outside the field in full screen (the black around it is not the playfield).
@@ -41,4 +45,5 @@ class ClientWidget final : public QWidget {
   FieldLayout layout_;
   qreal layoutRatio_ = 1;
   bool fullScreen_ = false;
+  std::function<void()> afterFirstPaint_;
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,21 @@
 namespace {
 
 bool timerStarted = false;
+bool soundStarted = false;
+
+// The sound output opens once the window has shown its first frame, and on a thread of its own,
+// so that finding the audio device and converting the sounds keep the window waiting for
+// nothing; a window that is not painted by then (hidden at start) gets its sound after 250 ms,
+// still well before the title screen's first sound half a second into the game.
+void startSoundAfterFirstFrame() {
+  auto start = [] {
+    if (soundStarted) return;
+    soundStarted = true;
+    startSoundDevice();
+  };
+  clientWindow()->callAfterFirstPaint(start);
+  QTimer::singleShot(250, qApp, start);
+}
 
 // Until the game window exists an error box is all that a report can show.
 class StartUpWindow final : public GameWindow {
@@ -59,6 +75,7 @@ uint32_t seedFromHandles() {
 // its surface before the shapes are built into it, and the thread only when all it uses exists.
 bool startUp() {
   setGameWindow(&startUpWindow);
+  soundStarted = false;
   readScreenSize();
   settings = Settings{};
   highScoreRecord.fill(0);
@@ -80,7 +97,7 @@ bool startUp() {
     applyWindowSize();
   gameSurface().fillBlack();
   gameSurface().present();
-  startSoundDevice();
+  startSoundAfterFirstFrame();
   updateWindowSizeMenu();
   randomSeed = seedFromHandles();
   buildShapeLibrary();
