@@ -15,12 +15,27 @@ Wide ceilDiv(Wide a, Wide b) {  // b > 0
 
 Wide absWide(Wide v) { return v < 0 ? -v : v; }
 
+// Raw pointers rather than the marks' vectors: the compiler keeps them in registers while the
+// loop stores pixels.
 struct XorOnce {
   uint32_t* pixels;
-  FigureMarks* marks;
+  uint64_t* bits;
+  uint32_t* setWords;
+  size_t* setCount;
   uint32_t colour;
+  XorOnce(uint32_t* pixels, FigureMarks* marks, uint32_t colour)
+      : pixels(pixels),
+        bits(marks->bits.data()),
+        setWords(marks->setWords.get()),
+        setCount(&marks->setCount),
+        colour(colour) {}
   void operator()(ptrdiff_t i) const {
-    if (marks->firstTouch(static_cast<size_t>(i))) pixels[i] ^= colour;
+    uint64_t& word = bits[i >> 6];
+    const uint64_t bit = uint64_t{1} << (i & 63);
+    if (word & bit) return;
+    if (word == 0) setWords[(*setCount)++] = static_cast<uint32_t>(i >> 6);
+    word |= bit;
+    pixels[i] ^= colour;
   }
 };
 
@@ -113,10 +128,10 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const ptrdiff_t stepA = static_cast<ptrdiff_t>(xMajor ? sa : -sa * w);
   const ptrdiff_t stepB = static_cast<ptrdiff_t>(xMajor ? -sb * w : sb);
   const int64_t twoDbStep = 2 * db;
-  ChangedChunks& changed = *t.changed;
+  ListedBits::Run changed = t.changed->chunks.run();
   for (int64_t k = kLo; k <= kHi; ++k) {
     plot(index);
-    changed.mark(static_cast<size_t>(index));
+    changed.add(static_cast<size_t>(index) >> changeChunkShift);
     index += stepA;
     r += twoDbStep;
     if (r >= twoDa) {
@@ -124,6 +139,7 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
       index += stepB;
     }
   }
+  t.changed->chunks.endRun(changed);
 }
 
 // Feeds a connected run of pixel vertices into half-open lines (the marks would catch a joint

@@ -8,58 +8,78 @@
 
 #include "platform/device_map.h"
 
+// A set of small numbers as one bit each, with the members listed in the order they joined; the
+// list has room for every member, so adding never allocates. Raster loops take a Run, whose
+// pointers and count a compiler can keep in registers while the loop stores pixels.
+struct ListedBits {
+  std::vector<uint64_t> bits;
+  // Left uninitialised: only the entries below `count` are ever read, so a list that stays short
+  // never touches most of its memory.
+  std::unique_ptr<uint32_t[]> list;
+  size_t count = 0;
+
+  void resize(size_t members) {
+    bits.assign((members + 63) / 64, 0);
+    list.reset(new uint32_t[members + 1]);
+    count = 0;
+  }
+  bool contains(size_t n) const { return bits[n >> 6] >> (n & 63) & 1; }
+  void remove(size_t n) { bits[n >> 6] &= ~(uint64_t{1} << (n & 63)); }
+
+  struct Run {
+    uint64_t* bits;
+    uint32_t* list;
+    size_t count;
+    // True when n was not a member yet.
+    bool add(size_t n) {
+      uint64_t& word = bits[n >> 6];
+      const uint64_t bit = uint64_t{1} << (n & 63);
+      if (word & bit) return false;
+      word |= bit;
+      list[count++] = static_cast<uint32_t>(n);
+      return true;
+    }
+  };
+  Run run() { return {bits.data(), list.get(), count}; }
+  void endRun(const Run& r) { count = r.count; }
+  bool add(size_t n) {
+    Run r = run();
+    const bool added = r.add(n);
+    endRun(r);
+    return added;
+  }
+};
+
 // Marks which pixels the figure being drawn has already touched, so that each pixel of one
 // figure is XORed once however often its lines cross or meet. One bit a pixel; the words a figure
 // set are listed so that only they are cleared after it, instead of the whole set.
 struct FigureMarks {
-  std::vector<uint64_t> bits;      // bit i % 64 of word i / 64: pixel i in memory order
-  std::vector<uint32_t> setWords;  // words that went from 0 to non-zero in this figure
+  std::vector<uint64_t> bits;            // bit i % 64 of word i / 64: pixel i in memory order
+  std::unique_ptr<uint32_t[]> setWords;  // the words this figure set, the first setCount of them
+  size_t setCount = 0;
 
   void resize(size_t pixels) {
     bits.assign((pixels + 63) / 64, 0);
-    setWords.clear();
-  }
-  // True the first time a figure touches pixel i.
-  bool firstTouch(size_t i) {
-    uint64_t& word = bits[i >> 6];
-    const uint64_t bit = uint64_t{1} << (i & 63);
-    if (word & bit) return false;
-    if (word == 0) setWords.push_back(static_cast<uint32_t>(i >> 6));
-    word |= bit;
-    return true;
+    setWords.reset(new uint32_t[bits.size() + 1]);
+    setCount = 0;
   }
   void endFigure() {
-    for (uint32_t w : setWords) bits[w] = 0;
-    setWords.clear();
+    for (size_t i = 0; i < setCount; ++i) bits[setWords[i]] = 0;
+    setCount = 0;
   }
 };
 
-// Where drawing changed the buffer since the last present, for the present to copy: one mark per
-// chunk of `changeChunk` pixels of memory, and the marked chunks listed as they were first drawn
-// (room for every chunk, so marking never allocates). Sixteen pixels are one cache line, which a
-// copy touches whole anyway.
+// Where drawing changed the buffer since the last present, for the present to copy: the chunks
+// of `changeChunk` pixels of memory that drawing touched, in the order it first touched them.
+// Sixteen pixels are one cache line, which a copy touches whole anyway.
 inline constexpr int changeChunkShift = 4;
 inline constexpr size_t changeChunk = size_t{1} << changeChunkShift;
 
 struct ChangedChunks {
-  std::vector<uint8_t> marked;
-  // Left uninitialised: only the entries below `count` are ever read, so the memory of a frame
-  // that changes little is never touched.
-  std::unique_ptr<uint32_t[]> list;
-  size_t count = 0;
+  ListedBits chunks;
 
-  void resize(size_t pixels) {
-    const size_t chunks = (pixels + changeChunk - 1) / changeChunk;
-    marked.assign(chunks, 0);
-    list.reset(new uint32_t[chunks]);
-    count = 0;
-  }
-  void mark(size_t pixel) {
-    const size_t chunk = pixel >> changeChunkShift;
-    if (marked[chunk]) return;
-    marked[chunk] = 1;
-    list[count++] = static_cast<uint32_t>(chunk);
-  }
+  void resize(size_t pixels) { chunks.resize((pixels + changeChunk - 1) / changeChunk); }
+  void mark(size_t pixel) { chunks.add(pixel >> changeChunkShift); }
 };
 
 // Memory rows top first; pixel (x, y) counts from the bottom-left, y up.

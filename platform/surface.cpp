@@ -104,7 +104,7 @@ void Surface::resize(int width, int height) {
   drawnSincePresent_ = false;
   impl_->marks.resize(pixels);
   impl_->changed.resize(pixels);
-  impl_->coloured.assign(impl_->changed.marked.size(), 0);
+  impl_->coloured.assign((pixels + changeChunk - 1) / changeChunk, 0);
   front_ = std::vector<uint32_t>(pixels, opaque);
   tilesWide_ = (width_ + regionTile - 1) / regionTile;
   tilesHigh_ = (height_ + regionTile - 1) / regionTile;
@@ -253,7 +253,7 @@ void Surface::fillBlack() {
     const size_t first = chunk << changeChunkShift;
     std::fill_n(back_.data() + first, std::min(changeChunk, pixels - first), 0u);
   };
-  for (size_t i = 0; i < changed.count; ++i) clearChunk(changed.list[i]);
+  for (size_t i = 0; i < changed.chunks.count; ++i) clearChunk(changed.chunks.list[i]);
   const std::vector<uint8_t>& coloured = impl_->coloured;
   for (size_t chunk = 0; chunk < coloured.size(); ++chunk) {
     if (!coloured[chunk]) continue;
@@ -285,7 +285,7 @@ uint32_t Surface::pixel(int x, int y) const {
 void Surface::present() {
   if (!drawnSincePresent_) return;
   drawnSincePresent_ = false;
-  ChangedChunks& changed = impl_->changed;
+  ListedBits& changed = impl_->changed.chunks;
   std::vector<uint8_t>& coloured = impl_->coloured;
   std::lock_guard guard(frontLock_);
   const size_t pixels = back_.size();
@@ -300,7 +300,7 @@ void Surface::present() {
       __builtin_prefetch(front_.data() + next, 1);
     }
     const size_t chunk = changed.list[i];
-    changed.marked[chunk] = 0;
+    changed.remove(chunk);
     const size_t first = chunk << changeChunkShift;
     const size_t count = std::min(changeChunk, pixels - first);
     const ChunkCopy copied = count == changeChunk

@@ -70,7 +70,7 @@ void applyWindowSize() {
   MainFrame* frame = mainFrame();
   if (fullScreenChosen) {
     // Full screen at start: the window, when it comes back, stands where a window size puts it.
-    rememberWindowedPosition(screenArea().topLeft());
+    if (!frame->showsFullScreenField()) rememberWindowedPosition(screenArea().topLeft());
     frame->showFullScreenField();
   } else {
     // The two rows above the square lie beyond world y = 1000.
