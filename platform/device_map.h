@@ -36,6 +36,18 @@ struct DeviceMap {
     return r;
   }
 
+  // This mapping, then every coordinate times num / den (both positive): window pixels to
+  // device pixels. A scale of one leaves the mapping exactly as it was.
+  DeviceMap scaled(int64_t num, int64_t den) const {
+    if (num == den) return *this;
+    auto scale = [num, den](Wide v) {
+      const Wide product = clamp(v) * num;
+      const Wide q = product / den;
+      return clamp(product % den < 0 ? q - 1 : q);  // floor, as the shifts above do
+    };
+    return {scale(a11), scale(a12), scale(a21), scale(a22), scale(t1), scale(t2)};
+  }
+
   Wide x(Point p) const { return p.x * a11 + p.y * a21 + t1; }
   Wide y(Point p) const { return p.x * a12 + p.y * a22 + t2; }
 };

@@ -15,14 +15,26 @@ Wide ceilDiv(Wide a, Wide b) {  // b > 0
 
 Wide absWide(Wide v) { return v < 0 ? -v : v; }
 
+// Raw pointers rather than the marks' vectors: the compiler keeps them in registers while the
+// loop stores pixels.
 struct XorOnce {
   uint32_t* pixels;
-  uint32_t* marks;
-  uint32_t mark;
+  uint64_t* bits;
+  uint32_t* setWords;
+  size_t* setCount;
   uint32_t colour;
+  XorOnce(uint32_t* pixels, FigureMarks* marks, uint32_t colour)
+      : pixels(pixels),
+        bits(marks->bits.data()),
+        setWords(marks->setWords.get()),
+        setCount(&marks->setCount),
+        colour(colour) {}
   void operator()(ptrdiff_t i) const {
-    if (marks[i] == mark) return;
-    marks[i] = mark;
+    uint64_t& word = bits[i >> 6];
+    const uint64_t bit = uint64_t{1} << (i & 63);
+    if (word & bit) return;
+    if (word == 0) setWords[(*setCount)++] = static_cast<uint32_t>(i >> 6);
+    word |= bit;
     pixels[i] ^= colour;
   }
 };
@@ -116,8 +128,10 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const ptrdiff_t stepA = static_cast<ptrdiff_t>(xMajor ? sa : -sa * w);
   const ptrdiff_t stepB = static_cast<ptrdiff_t>(xMajor ? -sb * w : sb);
   const int64_t twoDbStep = 2 * db;
+  ListedBits::Run changed = t.changed->chunks.run();
   for (int64_t k = kLo; k <= kHi; ++k) {
     plot(index);
+    changed.add(static_cast<size_t>(index) >> changeChunkShift);
     index += stepA;
     r += twoDbStep;
     if (r >= twoDa) {
@@ -125,6 +139,7 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
       index += stepB;
     }
   }
+  t.changed->chunks.endRun(changed);
 }
 
 // Feeds a connected run of pixel vertices into half-open lines (the marks would catch a joint
@@ -232,24 +247,27 @@ void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* 
     // A dot, as sparks and stars are made: one pixel, no line to set up.
     const int64_t x = devicePixel(map.x(points[0]));
     const int64_t y = devicePixel(map.y(points[0]));
-    if (x >= 0 && y >= 0 && x < target.width && y < target.height)
-      target.pixels[(target.height - 1 - y) * target.width + x] ^= pen.colour;
+    if (x >= 0 && y >= 0 && x < target.width && y < target.height) {
+      const int64_t i = (target.height - 1 - y) * target.width + x;
+      target.pixels[i] ^= pen.colour;
+      target.changed->mark(static_cast<size_t>(i));
+    }
     return;
   }
   if (pen.mix == PixelMix::Xor && count <= 2)
     figure(target, map, points, count, XorPlain{target.pixels, pen.colour});
-  else if (pen.mix == PixelMix::Xor)
-    figure(target, map, points, count,
-           XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
-  else
+  else if (pen.mix == PixelMix::Xor) {
+    figure(target, map, points, count, XorOnce{target.pixels, target.marks, pen.colour});
+    target.marks->endFigure();
+  } else
     figure(target, map, points, count, Overpaint{target.pixels, pen.colour});
 }
 
 void rasterFullArc(const PixelTarget& target, const DeviceMap& map, Point centre, const int32_t params[4],
                    int32_t multiplier, Pen pen) {
-  if (pen.mix == PixelMix::Xor)
-    fullArc(target, map, centre, params, multiplier,
-            XorOnce{target.pixels, target.marks->marks.data(), target.marks->next(), pen.colour});
-  else
+  if (pen.mix == PixelMix::Xor) {
+    fullArc(target, map, centre, params, multiplier, XorOnce{target.pixels, target.marks, pen.colour});
+    target.marks->endFigure();
+  } else
     fullArc(target, map, centre, params, multiplier, Overpaint{target.pixels, pen.colour});
 }

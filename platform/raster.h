@@ -3,28 +3,83 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/device_map.h"
 
+// A set of small numbers as one bit each, with the members listed in the order they joined; the
+// list has room for every member, so adding never allocates. Raster loops take a Run, whose
+// pointers and count a compiler can keep in registers while the loop stores pixels.
+struct ListedBits {
+  std::vector<uint64_t> bits;
+  // Left uninitialised: only the entries below `count` are ever read, so a list that stays short
+  // never touches most of its memory.
+  std::unique_ptr<uint32_t[]> list;
+  size_t count = 0;
+
+  void resize(size_t members) {
+    bits.assign((members + 63) / 64, 0);
+    list.reset(new uint32_t[members + 1]);
+    count = 0;
+  }
+  bool contains(size_t n) const { return bits[n >> 6] >> (n & 63) & 1; }
+  void remove(size_t n) { bits[n >> 6] &= ~(uint64_t{1} << (n & 63)); }
+
+  struct Run {
+    uint64_t* bits;
+    uint32_t* list;
+    size_t count;
+    // True when n was not a member yet.
+    bool add(size_t n) {
+      uint64_t& word = bits[n >> 6];
+      const uint64_t bit = uint64_t{1} << (n & 63);
+      if (word & bit) return false;
+      word |= bit;
+      list[count++] = static_cast<uint32_t>(n);
+      return true;
+    }
+  };
+  Run run() { return {bits.data(), list.get(), count}; }
+  void endRun(const Run& r) { count = r.count; }
+  bool add(size_t n) {
+    Run r = run();
+    const bool added = r.add(n);
+    endRun(r);
+    return added;
+  }
+};
+
 // Marks which pixels the figure being drawn has already touched, so that each pixel of one
-// figure is XORed once however often its lines cross or meet. A new figure takes a new mark
-// instead of clearing the buffer.
+// figure is XORed once however often its lines cross or meet. One bit a pixel; the words a figure
+// set are listed so that only they are cleared after it, instead of the whole set.
 struct FigureMarks {
-  std::vector<uint32_t> marks;  // one per pixel, memory order
-  uint32_t current = 0;
+  std::vector<uint64_t> bits;            // bit i % 64 of word i / 64: pixel i in memory order
+  std::unique_ptr<uint32_t[]> setWords;  // the words this figure set, the first setCount of them
+  size_t setCount = 0;
 
   void resize(size_t pixels) {
-    marks.assign(pixels, 0);
-    current = 0;
+    bits.assign((pixels + 63) / 64, 0);
+    setWords.reset(new uint32_t[bits.size() + 1]);
+    setCount = 0;
   }
-  uint32_t next() {
-    if (++current == 0) {
-      std::fill(marks.begin(), marks.end(), 0u);
-      current = 1;
-    }
-    return current;
+  void endFigure() {
+    for (size_t i = 0; i < setCount; ++i) bits[setWords[i]] = 0;
+    setCount = 0;
   }
+};
+
+// Where drawing changed the buffer since the last present, for the present to copy: the chunks
+// of `changeChunk` pixels of memory that drawing touched, in the order it first touched them.
+// Sixteen pixels are one cache line, which a copy touches whole anyway.
+inline constexpr int changeChunkShift = 4;
+inline constexpr size_t changeChunk = size_t{1} << changeChunkShift;
+
+struct ChangedChunks {
+  ListedBits chunks;
+
+  void resize(size_t pixels) { chunks.resize((pixels + changeChunk - 1) / changeChunk); }
+  void mark(size_t pixel) { chunks.add(pixel >> changeChunkShift); }
 };
 
 // Memory rows top first; pixel (x, y) counts from the bottom-left, y up.
@@ -33,6 +88,7 @@ struct PixelTarget {
   int width;
   int height;
   FigureMarks* marks;  // as many as pixels
+  ChangedChunks* changed;
 };
 
 enum class PixelMix : uint8_t { Xor, Overpaint };

@@ -1,5 +1,5 @@
 // Our retained-mode drawing surface: segments of drawing orders, model and view transforms,
-// exclusive-or drawing into a back buffer, and a front buffer for the window to show.
+// exclusive-or drawing into a back buffer, and a front buffer that takes only what changed.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +33,12 @@ inline constexpr uint32_t surfaceErrorSingularView = 0x2004;      // the view ca
 
 struct SegmentData;  // parsed primitives of one segment; defined in the implementation
 
+// A rectangle of device pixels, rows counted from the top as in memory.
+struct PixelRect {
+  int x, y, width, height;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 class Surface {
  public:
   explicit Surface(int width = 0, int height = 0);
@@ -40,7 +46,7 @@ class Surface {
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
-  // Both buffers take the new size and turn black.
+  // Both buffers take the new size (device pixels) and turn black; all of it counts as changed.
   void resize(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
@@ -74,8 +80,20 @@ class Surface {
   bool setModelTransform(const Matrix& m, TransformMode mode = TransformMode::Replace);
   const Matrix& modelTransform() const { return model_; }
 
+  // The view maps world units to window pixels: the client area's pixels at device pixel ratio 1.
   const Matrix& viewMatrix() const { return view_; }
   void setViewMatrix(const Matrix& m) { view_ = m; }
+
+  // Device pixels per window pixel, devicePixels / windowPixels (both positive; 1 / 1 unless set):
+  // applied after the view, exactly, so that a field 100·N window pixels wide fills 100·N·r device
+  // pixels with lines one device pixel wide.
+  void setDeviceScale(int devicePixels, int windowPixels);
+  int deviceScaleNumerator() const { return deviceNum_; }
+  int deviceScaleDenominator() const { return deviceDen_; }
+  // The width in window pixels: 100·N for a field of window size N at any device scale.
+  int windowWidth() const {
+    return static_cast<int>(static_cast<int64_t>(width_) * deviceDen_ / deviceNum_);
+  }
 
   // Replays the segment through the model transform and then the view, each pixel XORed
   // with the colour; within one figure (a connected run of lines, or a full arc) each pixel
@@ -83,21 +101,30 @@ class Surface {
   // segment draws nothing and succeeds; drawing while a segment is open fails.
   bool drawSegment(int id);
 
+  // Every pixel black; it costs what the picture holds (the chunks shown in colour and those
+  // drawn since the last present), not the frame.
   void fillBlack();
 
-  // The world point under a device pixel: the inverse of the view with the identity model,
+  // The world point under a window pixel: the inverse of the view with the identity model,
   // each coordinate truncated toward zero. A view that cannot be inverted gives (0, 0) and
   // sets lastError().
   Point deviceToWorld(Point device) const;
 
-  // Window pixels count from the bottom-left, y up; outside the buffer reads 0.
+  // Device pixels count from the bottom-left, y up; outside the buffer reads 0.
   uint32_t pixel(int x, int y) const;
-  const std::vector<uint32_t>& backBuffer() const { return back_; }  // rows top first
+  const std::vector<uint32_t>& backBuffer() const { return back_; }  // rows top first, 0x00RRGGBB
 
-  // Copies the back buffer to the front buffer under the surface's own lock.
+  // Copies what drawing changed since the last present (in chunks of 16 pixels of memory) to the
+  // front buffer, and adds where it lies to the changed region, under the surface's own lock.
   void present();
-  // Calls `show` with the front buffer (rows top first, 0x00RRGGBB) under the same lock.
+  // The region presented since the last call, as rectangles of whole 16 × 16 tiles in bands of
+  // rows (top to bottom, left to right, none touching another of its band), and forgets it.
+  std::vector<PixelRect> takeChangedRegion();
+  // Calls `show` with the front buffer (rows top first, 0xFFRRGGBB: opaque, as a window shows
+  // pixels) under the same lock.
   void withFrontBuffer(const std::function<void(const uint32_t* pixels, int width, int height)>& show) const;
+
+  static constexpr int regionTile = 16;
 
   // The code of the most recent failing call (0 before any); a later success leaves it.
   uint32_t lastError() const { return lastError_; }
@@ -107,13 +134,22 @@ class Surface {
   std::unique_ptr<Impl> impl_;
   int width_ = 0;
   int height_ = 0;
+  // The two frame-sized buffers: the game draws into the back one while the window shows the
+  // front one; everything else is a small fraction of a frame.
   std::vector<uint32_t> back_;
   std::vector<uint32_t> front_;
-  int frontWidth_ = 0;  // the size the front buffer was last presented at
-  int frontHeight_ = 0;
+  bool drawnSincePresent_ = false;
+  // Under frontLock_: 16 × 16 tiles presented but not yet taken by the window.
+  std::vector<uint8_t> pendingTiles_;
+  int tilesWide_ = 0;
+  int tilesHigh_ = 0;
+  uint64_t rowReciprocal_ = 0;  // 2^40 / width, rounded up: a row without a division
+  bool tilesPending_ = false;
   mutable std::mutex frontLock_;
   Matrix model_ = identityMatrix;
   Matrix view_ = identityMatrix;
+  int deviceNum_ = 1;
+  int deviceDen_ = 1;
   uint32_t colour_ = 0xFFFFFF;
   mutable uint32_t lastError_ = 0;
 };

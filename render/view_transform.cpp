@@ -6,6 +6,7 @@
 #include "platform/error_report.h"
 #include "platform/game_window.h"
 #include "platform/surface.h"
+#include "render/field_layout.h"
 
 Matrix viewTransformFor(int windowSize) {
   Matrix view = identityMatrix;
@@ -24,13 +25,18 @@ void resetViewTransform() {
   // had is stored (and saved) without resizing the window, and the user-interface thread stores
   // it while this may run on the game thread.
   Surface& surface = gameSurface();
-  surface.setViewMatrix(viewTransformFor(clampWindowSize(surface.width() / 100)));
+  surface.setViewMatrix(viewTransformFor(clampWindowSize(surface.windowWidth() / 100)));
   gameWindow().invalidate();
 }
 
+void layOutPlayfield(const FieldLayout& layout) {
+  Surface& surface = gameSurface();
+  surface.resize(layout.surfaceWidth, layout.surfaceHeight);
+  surface.setDeviceScale(layout.deviceSide, layout.windowSide);
+}
+
 void resizePlayfield(int windowSize) {
-  const int side = 100 * windowSize;
-  gameSurface().resize(side, side + 2);
+  layOutPlayfield(windowedField(windowSize, 1.0));
   resetViewTransform();
 }
 

@@ -10,12 +10,18 @@ inline constexpr int largestWindowSize = 9;
 // the world origin 50·N pixels from the left and bottom edges.
 Matrix viewTransformFor(int windowSize);
 
-// Sets the view for the size of the game surface (100·N pixels wide for window size N), replacing
+// Sets the view for the size of the game surface (100·N window pixels wide for window size N), replacing
 // any change made to it, and asks for a repaint of the whole client area.
 void resetViewTransform();
 
-// Holding the game: the surface for window size N, 100·N by 100·N + 2 pixels (the two rows above
-// the square lie beyond world y = 1000), and the view reset for it.
+struct FieldLayout;
+
+// Holding the game: the surface sized and scaled for `layout`, in device pixels. The view, in
+// window pixels, stays as it is: a move to a screen of another ratio must not undo a view the
+// game has changed.
+void layOutPlayfield(const FieldLayout& layout);
+// Holding the game: the surface for window size N at device pixel ratio 1, 100·N by 100·N + 2
+// pixels (the two rows above the square lie beyond world y = 1000), and the view reset for it.
 void resizePlayfield(int windowSize);
 
 // The world point under a client pixel (counted from the bottom-left, y up), through the inverse

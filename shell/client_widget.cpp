@@ -2,11 +2,39 @@
 #include "shell/client_widget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/surface.h"
+#include "render/view_transform.h"
 #include "shell/window_proc.h"
+#include "shell/window_sizing.h"
+
+namespace {
+
+// The smallest rectangle of whole logical pixels that holds a device rectangle.
+QRect logicalOutside(const QRectF& device, qreal ratio, QPointF offset) {
+  const QRectF logical(device.topLeft() / ratio - offset, device.size() / ratio);
+  return QRect(
+      QPoint(static_cast<int>(std::floor(logical.left())), static_cast<int>(std::floor(logical.top()))),
+      QPoint(static_cast<int>(std::ceil(logical.right())) - 1,
+             static_cast<int>(std::ceil(logical.bottom())) - 1));
+}
+
+// The largest rectangle of whole logical pixels inside a device rectangle.
+QRect logicalInside(const QRectF& device, qreal ratio, QPointF offset) {
+  const QRectF logical(device.topLeft() / ratio - offset, device.size() / ratio);
+  return QRect(
+      QPoint(static_cast<int>(std::ceil(logical.left())), static_cast<int>(std::ceil(logical.top()))),
+      QPoint(static_cast<int>(std::floor(logical.right())) - 1,
+             static_cast<int>(std::floor(logical.bottom())) - 1));
+}
+
+}  // namespace
 
 ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
   // The surface covers every pixel: nothing is to be erased first.
@@ -18,8 +46,105 @@ ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
+void ClientWidget::layOutField(int windowSize, bool fullScreen) {
+  fullScreen_ = fullScreen;
+  layoutRatio_ = devicePixelRatioF();
+  if (fullScreen) {
+    // The screen the frame covers, in device pixels; known before the desktop has resized it.
+    const QSize screen = (window()->screen() ? window()->screen()->geometry().size() : size()) * layoutRatio_;
+    layout_ = fullScreenField(windowSize, screen.width(), screen.height());
+  } else {
+    // Qt rounds the frame's size and the client's place and size each on its own: the last row of
+    // the client may lie past the frame's last device row, where it would never be seen.
+    const int top = surfaceOrigin().y();
+    const int frameRows = static_cast<int>(std::lround(window()->height() * layoutRatio_));
+    layout_ = windowedField(windowSize, layoutRatio_, frameRows - top);
+  }
+  layOutPlayfield(layout_);
+  gameSurface().takeChangedRegion();
+  update();
+}
+
+bool ClientWidget::fieldNeedsNewLayout() const { return devicePixelRatioF() != layoutRatio_; }
+
+QPointF ClientWidget::offsetInWindow() const { return mapTo(window(), QPointF(0, 0)); }
+
+QPoint ClientWidget::surfaceOrigin() const {
+  if (fullScreen_) return {layout_.left, layout_.top};
+  // Qt puts a widget at its logical place times the ratio; the field starts on the device pixel
+  // nearest to that, so that it is drawn one to one, never between pixels.
+  const QPointF device = offsetInWindow() * devicePixelRatioF();
+  return {static_cast<int>(std::lround(device.x())), static_cast<int>(std::lround(device.y()))};
+}
+
+void ClientWidget::showChanges() {
+  const std::vector<PixelRect> changed = gameSurface().takeChangedRegion();
+  if (changed.empty()) return;
+  const qreal ratio = devicePixelRatioF();
+  const QPointF offset = offsetInWindow();
+  const QPoint origin = surfaceOrigin();
+  QRegion region;
+  for (const PixelRect& r : changed)
+    region += logicalOutside(QRectF(origin.x() + r.x, origin.y() + r.y, r.width, r.height), ratio, offset);
+  update(region);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+  const qreal ratio = devicePixelRatioF();
+  const QPointF offset = offsetInWindow();
+  const QPoint origin = surfaceOrigin();
+  QPainter painter(this);
+  gameSurface().withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
+    const QRect field(origin, QSize(width, height));
+    // Around the field (full screen, or a surface not yet laid out) the window is black.
+    const QRegion black = event->region() - QRegion(logicalInside(field, ratio, offset));
+    for (const QRect& r : black) painter.fillRect(r, Qt::black);
+    if (width == 0 || height == 0) return;
+    // The front buffer as it is: its pixels are opaque 0xFFRRGGBB, so Qt takes them without a copy.
+    const QImage front(reinterpret_cast<const uchar*>(pixels), width, height, width * 4,
+                       QImage::Format_RGB32);
+    for (const QRect& r : event->region()) {
+      // The device pixels of the logical rectangle, within the field; drawn one to one.
+      const QRectF logical = QRectF(r).translated(offset);
+      const QRect device = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                                        static_cast<int>(std::floor(logical.top() * ratio))),
+                                 QPoint(static_cast<int>(std::ceil(logical.right() * ratio)) - 1,
+                                        static_cast<int>(std::ceil(logical.bottom() * ratio)) - 1)) &
+                           field;
+      if (device.isEmpty()) continue;
+      const QRectF target(QPointF(device.topLeft()) / ratio - offset, QSizeF(device.size()) / ratio);
+      painter.drawImage(target, front, QRectF(device.translated(-origin)));
+    }
+  });
+  // Queued, so that the frame is on the screen first.
+  if (afterFirstPaint_)
+    QMetaObject::invokeMethod(this, std::exchange(afterFirstPaint_, nullptr), Qt::QueuedConnection);
+}
+
+std::optional<Point> ClientWidget::windowPixelAt(QPointF position) const {
+  if (layout_.fieldSide <= 0) return std::nullopt;  // not laid out yet: no field to click on
+  const qreal ratio = devicePixelRatioF();
+  // In a window the field starts at this widget's corner; in full screen it lies on the screen.
+  const QPointF device = (fullScreen_ ? position + offsetInWindow() : position) * ratio;
+  // Qt reports the corner of the device pixel under the pointer, in logical pixels.
+  const int x = static_cast<int>(std::floor(device.x() + 1e-4));
+  const int y = static_cast<int>(std::floor(device.y() + 1e-4));
+  const Point pixel = ::windowPixelAt(layout_, x, y);
+  if (fullScreen_ &&
+      (pixel.x < 0 || pixel.y < 0 || pixel.x >= layout_.windowSide || pixel.y >= layout_.windowRows))
+    return std::nullopt;
+  return pixel;
+}
+
 bool ClientWidget::event(QEvent* event) {
   switch (event->type()) {
+    // On a screen of another device pixel ratio the field is laid out anew, once the move is over.
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Resize:
+      if (layout_.fieldSide > 0 && fieldNeedsNewLayout())
+        QMetaObject::invokeMethod(
+            this, [] { relayOutField(); }, Qt::QueuedConnection);
+      break;
     // Qt tells every widget of a window about its selection and state; the frame's own events
     // are the ones that count.
     case QEvent::WindowActivate:
@@ -31,22 +156,6 @@ bool ClientWidget::event(QEvent* event) {
       if (mainWindowProc(event)) return true;
   }
   return QWidget::event(event);
-}
-
-void ClientWidget::paintEvent(QPaintEvent*) {
-  gameSurface().withFrontBuffer([this](const uint32_t* pixels, int width, int height) {
-    if (shown_.width() != width || shown_.height() != height)
-      shown_ = QImage(width, height, QImage::Format_RGB32);
-    if (width == 0 || height == 0) return;
-    auto* out = reinterpret_cast<uint32_t*>(shown_.bits());
-    std::transform(pixels, pixels + static_cast<size_t>(width) * height, out,
-                   [](uint32_t rgb) { return rgb | 0xFF000000u; });
-  });
-  QPainter painter(this);
-  if (shown_.isNull())
-    painter.fillRect(rect(), Qt::black);
-  else
-    painter.drawImage(QRect(0, 0, shown_.width(), shown_.height()), shown_);
 }
 
 // The presses belong to the playfield: they must not travel on to the frame.

@@ -1,13 +1,33 @@
-// The client window: shows the drawing surface's front buffer one to one and hands every event
-// to the game window's procedure.
+// The client window: shows the drawing surface's front buffer on whole device pixels, repaints only
+// what the surface says changed, and hands every event to the game window's procedure.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "platform/matrix.h"
+#include "render/field_layout.h"
 
 class ClientWidget final : public QWidget {
  public:
   explicit ClientWidget(QWidget* parent = nullptr);
+
+  // Lays the field out for window size N, the device pixel ratio and full screen or not, and
+  // gives the surface that size and device scale (black). The caller holds the game.
+  void layOutField(int windowSize, bool fullScreen);
+  const FieldLayout& fieldLayout() const { return layout_; }
+  bool fieldNeedsNewLayout() const;
+
+  // Repaints what the surface presented since the last call.
+  void showChanges();
+
+  // Runs `then` from the event loop once the widget has painted for the first time.
+  void callAfterFirstPaint(std::function<void()> then) { afterFirstPaint_ = std::move(then); }
+
+  // The window pixel (from the field's bottom-left, y up) under a position of this widget; none
+  // outside the field in full screen (the black around it is not the playfield).
+  std::optional<Point> windowPixelAt(QPointF position) const;
 
  protected:
   bool event(QEvent* event) override;
@@ -17,5 +37,13 @@ class ClientWidget final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  QImage shown_;  // the last front buffer, made opaque for Qt
+  // Where the surface's top-left pixel lies on the device pixels of the top-level window.
+  QPoint surfaceOrigin() const;
+  // This widget's top-left corner on the top-level window, in logical pixels.
+  QPointF offsetInWindow() const;
+
+  FieldLayout layout_;
+  qreal layoutRatio_ = 1;
+  bool fullScreen_ = false;
+  std::function<void()> afterFirstPaint_;
 };

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,22 +36,29 @@ QIcon makeGameIcon() {
   return icon;
 }
 
-QCursor makeGamePointer() {
-  constexpr int side = 31;
-  constexpr int centre = side / 2;
+QCursor makeGamePointer(qreal ratio) {
+  auto scaled = [ratio](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * ratio))); };
+  // An odd side keeps the hot spot on a pixel in the middle.
+  const int centre = scaled(15);
+  const int side = 2 * centre + 1;
+  const int gap = scaled(4);
+  const int inner = scaled(1);
+  const int outline = inner + 2 * scaled(1);
   QPixmap image(side, side);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   // A dark outline under the light strokes keeps the pointer visible over the white texts.
-  for (auto [colour, width] : {std::pair{QColor(Qt::black), 3}, std::pair{QColor(Qt::white), 1}}) {
+  for (auto [colour, width] : {std::pair{QColor(Qt::black), outline}, std::pair{QColor(Qt::white), inner}}) {
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(centre, 1, centre, centre - 4);
-    painter.drawLine(centre, centre + 4, centre, side - 2);
-    painter.drawLine(1, centre, centre - 4, centre);
-    painter.drawLine(centre + 4, centre, side - 2, centre);
+    const int end = outline / 2;
+    painter.drawLine(centre, end, centre, centre - gap);
+    painter.drawLine(centre, centre + gap, centre, side - 1 - end);
+    painter.drawLine(end, centre, centre - gap, centre);
+    painter.drawLine(centre + gap, centre, side - 1 - end, centre);
   }
   painter.setPen(Qt::white);
   painter.drawPoint(centre, centre);
   painter.end();
+  // The pixmap keeps ratio 1, so that the desktop takes its pixels as they are, hot spot included.
   return QCursor(image, centre, centre);
 }

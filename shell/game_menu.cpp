@@ -43,6 +43,7 @@ constexpr MenuEntry menuTable[] = {
     {menu::windowSize,    237,                Kind::Command,    "&700"},
     {menu::windowSize,    238,                Kind::Command,    "&800"},
     {menu::windowSize,    239,                Kind::Command,    "&900"},
+    {menu::options,       menu::fullScreen,   Kind::Command,    "&Full screen"},
     {0,                   menu::pause,        Kind::Command,    "&Pause"},
     {0,                   menu::help,         Kind::Command,    "&Help"},
 };
@@ -78,8 +79,9 @@ void buildGameMenu(QMenuBar& bar, std::function<void(int id)> command) {
         break;
     }
     items[entry.id] = item;
-    if (isSizeItem(entry.id)) item->setCheckable(true);
+    if (isSizeItem(entry.id) || entry.id == menu::fullScreen) item->setCheckable(true);
   }
+  items[menu::fullScreen]->setShortcut(QKeySequence(Qt::Key_F11));
   // Alt+Q, whether or not it comes as a capital, quits from anywhere in the window.
   items[menu::quit]->setShortcuts(
       {QKeySequence(Qt::ALT | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Q)});

@@ -22,6 +22,7 @@ inline constexpr int windowSize = 230;
 inline constexpr int defaultSize = 211;
 inline constexpr int size400 = 234;  // 234 to 239: 400 to 900, the size being the id mod 10
 inline constexpr int size900 = 239;
+inline constexpr int fullScreen = 217;
 inline constexpr int pause = menuPause;
 inline constexpr int help = 204;
 }  // namespace menu

@@ -1,6 +1,8 @@
 // The run's game window and pointer.
 #include "shell/game_windows.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <memory>
 
 #include "shell/client_widget.h"
@@ -21,7 +23,11 @@ MainFrame* mainFrame() { return frame.get(); }
 ClientWidget* clientWindow() { return frame ? frame->client() : nullptr; }
 QtGameWindow* qtGameWindow() { return window.get(); }
 
-void loadGamePointer() { gamePointer = makeGamePointer(); }
+// Before the window exists its screen is the primary one.
+void loadGamePointer() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  gamePointer = makeGamePointer(screen ? screen->devicePixelRatio() : 1);
+}
 
 void createGameWindows() {
   frame = std::make_unique<MainFrame>();

@@ -1,17 +1,33 @@
 // The frame window.
 #include "shell/main_frame.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "shell/client_widget.h"
+#include "shell/full_screen.h"
 #include "shell/game_events.h"
 #include "shell/game_images.h"
 #include "shell/game_menu.h"
 #include "shell/window_proc.h"
 
-MainFrame::MainFrame() : client_(new ClientWidget(this)) {
+namespace {
+
+// Every item with a key of its own, found through the bar and its submenus.
+void collectShortcutItems(const QList<QAction*>& actions, QList<QAction*>& found) {
+  for (QAction* action : actions) {
+    if (!action->shortcut().isEmpty()) found.push_back(action);
+    if (QMenu* sub = action->menu()) collectShortcutItems(sub->actions(), found);
+  }
+}
+
+}  // namespace
+
+MainFrame::MainFrame() : client_(new ClientWidget(this)), leaveFullScreen_(new QAction(this)) {
   // Title bar, system menu and a minimise button; a fixed size leaves nothing to maximise.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -24,9 +40,50 @@ MainFrame::MainFrame() : client_(new ClientWidget(this)) {
     MenuCommandEvent command(id);
     QCoreApplication::sendEvent(client_, &command);
   });
+  // Qt takes an item's key only while a visible widget holds the item: the frame holds them too,
+  // so that they work while full screen hides the bar.
+  QList<QAction*> keyed;
+  collectShortcutItems(menuBar()->actions(), keyed);
+  addActions(keyed);
+  leaveFullScreen_->setShortcut(Qt::Key_Escape);
+  leaveFullScreen_->setEnabled(false);  // a disabled item lets Esc go on to the dialogs and menus
+  connect(leaveFullScreen_, &QAction::triggered, this, [] { setFullScreen(false); });
+  addAction(leaveFullScreen_);
   setCentralWidget(client_);
   // The frame takes exactly the size of the menu bar and the client: the user cannot drag it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainFrame::showWindowed(int side) {
+  fullScreenField_ = false;
+  leaveFullScreen_->setEnabled(false);
+  if (isFullScreen()) showNormal();
+  menuBar()->show();
+  client_->setFixedSize(side, side + 2);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+}
+
+void MainFrame::showFullScreenField() {
+  fullScreenField_ = true;
+  leaveFullScreen_->setEnabled(true);
+  // The fixed size the layout gave the frame would keep the desktop from growing it.
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(client_)}) {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  menuBar()->hide();
+  showFullScreen();
+}
+
+void MainFrame::pointerMovedOverClient(QPointF position) {
+  if (!fullScreenField_) return;
+  if (menuBar()->isHidden()) {
+    if (position.y() < 1) menuBar()->show();
+  } else if (!QApplication::activePopupWidget()) {
+    menuBar()->hide();
+  }
 }
 
 bool MainFrame::event(QEvent* event) {

@@ -1,14 +1,25 @@
-// The frame window: title, icon, menu bar kept inside the window, and the client as its centre.
+// The frame window: title, icon, menu bar kept inside the window, and the client as its centre;
+// as a window of fixed size, or covering the screen with the menu bar out of the way.
 #pragma once
 
 #include <QMainWindow>
 
 class ClientWidget;
+class QAction;
 
 class MainFrame final : public QMainWindow {
  public:
   MainFrame();
   ClientWidget* client() const { return client_; }
+
+  // A window of fixed size around a client of `side` by `side` + 2 pixels, the menu bar above it.
+  void showWindowed(int side);
+  // Covering the screen, the menu bar hidden until the pointer reaches the top edge; Esc leaves.
+  void showFullScreenField();
+  bool showsFullScreenField() const { return fullScreenField_; }
+  // In full screen the bar shows when the pointer reaches the top edge of the screen and goes
+  // again once the pointer is back over the field with no menu open.
+  void pointerMovedOverClient(QPointF position);
 
  protected:
   // Minimising, restoring, selection and closing reach the game window's procedure.
@@ -16,4 +27,6 @@ class MainFrame final : public QMainWindow {
 
  private:
   ClientWidget* client_;  // owned by the frame
+  QAction* leaveFullScreen_;
+  bool fullScreenField_ = false;
 };

@@ -33,6 +33,7 @@
 std::array<uint8_t, highScoreRecordSize> highScoreRecord{};
 std::string profilePath;
 ProfilePlace profilePlace = ProfilePlace::StartUpDirectory;
+bool fullScreenChosen = false;
 
 namespace {
 
@@ -217,11 +218,13 @@ void Profile::readRecords(Settings& settings, std::span<uint8_t, highScoreRecord
   close();
 }
 
-bool Profile::saveSettings(const Settings& settings) {
+bool Profile::saveSettings(const Settings& settings, bool fullScreen) {
   std::lock_guard guard(lock_);
   if (!openToWrite()) return false;
+  const std::array<uint8_t, 1> fullScreenRecord{static_cast<uint8_t>(fullScreen ? 1 : 0)};
   const bool written =
-      writeRecord(settingsKey, std::span(reinterpret_cast<const uint8_t*>(&settings), sizeof settings));
+      writeRecord(settingsKey, std::span(reinterpret_cast<const uint8_t*>(&settings), sizeof settings)) &&
+      writeRecord(fullScreenKey, fullScreenRecord);
   close();
   return written;
 }
@@ -252,6 +255,9 @@ bool profileIsOpen() { return gameProfile().isOpen(); }
 
 void readProfile() {
   gameProfile().readRecords(settings, highScoreRecord);
+  std::array<uint8_t, 1> fullScreen{};
+  fullScreenChosen = openProfile() && gameProfile().readRecord(fullScreenKey, fullScreen) && fullScreen[0] == 1;
+  closeProfile();
   highScoreTable = highScoreTableOf(highScoreRecord);
 }
 
@@ -261,7 +267,7 @@ void saveSettings(int32_t windowX, int32_t windowY) {
   settings.saveMark[0] = 1;
   settings.saveMark[1] = 0;
   settings.saveMark[2] = 32;
-  gameProfile().saveSettings(settings);
+  gameProfile().saveSettings(settings, fullScreenChosen);
 }
 
 namespace {

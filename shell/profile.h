@@ -19,6 +19,11 @@ inline constexpr const char* settingsKey = "Settings";
 inline constexpr const char* highScoresKey = "High Scores";
 // A profile holds two short records; a larger file at its path is something else.
 inline constexpr std::int64_t profileSizeLimit = 64 * 1024;
+// Beside the two records: one byte, 1 when the game was left full screen.
+inline constexpr const char* fullScreenKey = "Full Screen";
+
+// Read at start-up with the records and written at exit with the settings.
+extern bool fullScreenChosen;
 
 // The high-score table as read at start-up, byte for byte; its layout belongs to the high-score
 // table.
@@ -67,8 +72,9 @@ class Profile {
   // missing or short High Scores: zeros), also when the file is no profile. A profile that
   // cannot be opened leaves both as they are.
   void readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores);
-  // Writes the Settings record; the last copy of the game to save wins. True when written.
-  bool saveSettings(const Settings& settings);
+  // Writes the Settings record and the full-screen choice; the last copy of the game to save
+  // wins. True when written.
+  bool saveSettings(const Settings& settings, bool fullScreen = false);
   // Re-reads the stored table under a lock file that other copies of the game take too, ranks
   // `entry` into it and writes it back, so that no copy's score overwrites another's. Returns the
   // stored table, or nothing when the profile cannot be had.
@@ -100,9 +106,11 @@ void closeProfile();
 bool profileIsOpen();
 
 // Start-up: reads both records into `settings` and `highScoreRecord`, and makes the game's
-// high-score table from the stored one.
+// high-score table from the stored one. And the full-screen choice
+// (missing: a window).
 void readProfile();
 // From now on a new high score is stored in the profile file at once.
 void useProfileForHighScores();
-// Exit: stores the frame position and the save mark in `settings` and writes it.
+// Exit: stores the frame position and the save mark in `settings` and writes it, and the
+// full-screen choice beside it.
 void saveSettings(int32_t windowX, int32_t windowY);

@@ -2,6 +2,7 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "render/shape_library.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
+#include "shell/full_screen.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
@@ -39,6 +41,22 @@ bool timerStarted = false;
 // the process on a broken display connection.
 bool inMessageLoop = false;
 bool exitHandlerSet = false;
+
+bool soundStarted = false;
+
+// The sound output opens once the window has shown its first frame, and on a thread of its own,
+// so that finding the audio device and converting the sounds keep the window waiting for
+// nothing; a window that is not painted by then (hidden at start) gets its sound after 250 ms,
+// still well before the title screen's first sound half a second into the game.
+void startSoundAfterFirstFrame() {
+  auto start = [] {
+    if (soundStarted) return;
+    soundStarted = true;
+    startSoundDevice();
+  };
+  clientWindow()->callAfterFirstPaint(start);
+  QTimer::singleShot(250, qApp, start);
+}
 
 // Until the game window exists an error box is all that a report can show.
 class StartUpWindow final : public GameWindow {
@@ -88,6 +106,7 @@ void endWithTheMessageLoopBroken(int status, void*) {
 // its surface before the shapes are built into it, and the thread only when all it uses exists.
 bool startUp() {
   setGameWindow(&startUpWindow);
+  soundStarted = false;
   readScreenSize();
   settings = Settings{};
   highScoreRecord.fill(0);
@@ -106,7 +125,7 @@ bool startUp() {
     applyWindowSize(settings.windowSize);
   gameSurface().fillBlack();
   gameSurface().present();
-  openSoundDevice();
+  startSoundAfterFirstFrame();
   updateWindowSizeMenu();
   randomSeed = seedFromHandles();
   buildShapeLibrary(gameRandom);
@@ -125,7 +144,8 @@ bool startUp() {
 }
 
 void saveSettingsAtExit() {
-  QPoint position = mainFrame()->pos();
+  // Full screen does not move the window: its place is the one it comes back to.
+  QPoint position = windowedFramePosition();
   saveSettings(position.x(), position.y());
 }
 

@@ -14,6 +14,7 @@
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
+#include "shell/full_screen.h"
 #include "shell/game_events.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
@@ -40,10 +41,6 @@ constexpr uint32_t speakerFlag = 2;
 // Where button 1 went down, for telling a click from a drag.
 QPoint pressPosition;
 bool buttonOneDown = false;
-
-Point clientPixel(const QPoint& position) {
-  return Point{position.x(), clientWindow()->height() - 1 - position.y()};
-}
 
 bool gameInProgress() {
   switch (gameState) {
@@ -88,8 +85,13 @@ void menuCommand(int id) {
       runSoundDialog(clientWindow());
       return;
     case menu::defaultSize:
+      // A window size asks for a window.
+      setFullScreen(false);
       chooseDefaultWindowSize();
       updateWindowSizeMenu();
+      return;
+    case menu::fullScreen:
+      toggleFullScreen();
       return;
     case menu::pause:
       togglePause();
@@ -99,6 +101,7 @@ void menuCommand(int id) {
       return;
     default:
       if (id >= menu::size400 && id <= menu::size900) {
+        setFullScreen(false);
         applyWindowSize(id % 10);
         updateWindowSizeMenu();
       }
@@ -116,7 +119,7 @@ void paintClient() {
     gameSurface().present();
   }
   repaintPending = true;
-  clientWindow()->update();
+  clientWindow()->showChanges();
 }
 
 void privateMessage(const GameMessageEvent& message) {
@@ -167,20 +170,21 @@ void minimisedOrRestored() {
 bool mouseEvent(QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::LeftButton) return false;
-  QPoint position = mouse->position().toPoint();
+  const QPointF position = mouse->position();
+  const std::optional<Point> pixel = clientWindow()->windowPixelAt(position);
   if (event->type() == QEvent::MouseButtonRelease) {
     if (!buttonOneDown) return false;
     buttonOneDown = false;
-    if ((position - pressPosition).manhattanLength() < QApplication::startDragDistance() &&
-        clientWindow()->rect().contains(position))
-      clickOnWorld(clientPixel(position));
+    if ((position.toPoint() - pressPosition).manhattanLength() < QApplication::startDragDistance() &&
+        clientWindow()->rect().contains(position.toPoint()) && pixel)
+      clickOnWorld(*pixel);
   } else {
     // Qt reports the second press of a double click as a double click: it fires all the same.
     buttonOneDown = true;
-    pressPosition = position;
-    fireBlast(clientPixel(position));
+    pressPosition = position.toPoint();
+    if (pixel) fireBlast(*pixel);
   }
-  clientWindow()->update();
+  clientWindow()->showChanges();
   return false;
 }
 
@@ -190,7 +194,7 @@ bool mainWindowProc(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == MenuCommandEvent::eventType) {
     menuCommand(static_cast<MenuCommandEvent*>(event)->id);
-    clientWindow()->update();
+    clientWindow()->showChanges();
     return true;
   }
   if (type == GameMessageEvent::eventType) {
@@ -203,12 +207,13 @@ bool mainWindowProc(QEvent* event) {
   }
   if (type == frameReadyEventType) {
     if (QtGameWindow* window = qtGameWindow()) window->frameTaken();
-    clientWindow()->update();
+    clientWindow()->showChanges();
     return true;
   }
   switch (type) {
     case QEvent::MouseMove:
       // The client's cursor is the game pointer, so Qt shows it over the playfield.
+      mainFrame()->pointerMovedOverClient(static_cast<QMouseEvent*>(event)->position());
       return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -9,12 +9,16 @@
 #include <QStyle>
 
 #include "core/game_thread.h"
+#include "platform/game_window.h"
 #include "platform/settings.h"
+#include "platform/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
+#include "shell/full_screen.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
+#include "shell/profile.h"
 
 int screenHeight = 0;
 
@@ -60,15 +64,32 @@ void applyWindowSize(int windowSize) {
   settings.windowSize = clampWindowSize(windowSize);
   GameLock lock(gameMutex, GameLock::holdLimit);
   if (!lock) return;
-  const int side = 100 * settings.windowSize;
   MainFrame* frame = mainFrame();
-  frame->client()->setFixedSize(side, side + 2);
-  frame->layout()->activate();
-  resizePlayfield(settings.windowSize);
-  frame->move(screenArea().topLeft());
-  frame->show();
+  if (fullScreenChosen) {
+    // Full screen at start: the window, when it comes back, stands where a window size puts it.
+    if (!frame->showsFullScreenField()) rememberWindowedPosition(screenArea().topLeft());
+    frame->showFullScreenField();
+  } else {
+    // The two rows above the square lie beyond world y = 1000.
+    frame->showWindowed(100 * settings.windowSize);
+    frame->move(screenArea().topLeft());
+    frame->show();
+  }
   frame->raise();
   frame->activateWindow();
+  frame->client()->layOutField(settings.windowSize, fullScreenChosen);
+  resetViewTransform();
+  updateFullScreenMenu();
+}
+
+void relayOutField() {
+  MainFrame* frame = mainFrame();
+  if (!frame || !frame->client()->fieldNeedsNewLayout()) return;
+  GameLock lock(gameMutex, GameLock::holdLimit);
+  if (!lock) return;
+  // The size the field has now, which a choice made while the game could not be had left alone.
+  frame->client()->layOutField(clampWindowSize(gameSurface().windowWidth() / 100), frame->showsFullScreenField());
+  gameWindow().invalidate();
 }
 
 void updateWindowSizeMenu() {

@@ -18,8 +18,11 @@ FrameDecorations measureFrameDecorations();
 // The largest size that fits the screen height, then applyWindowSize.
 void chooseDefaultWindowSize();
 // Clamps and stores `windowSize` in the settings, then, holding the game (1000 ms at most, or
-// nothing more changes), sizes, places, shows and activates the frame, resizes the surface and
-// resets the view.
+// nothing more changes), sizes, places, shows and activates the frame (full screen when that was
+// chosen), lays the surface out on its device pixels and resets the view.
 void applyWindowSize(int windowSize);
+// After the window moved to a screen of another device pixel ratio: the surface laid out anew,
+// holding the game as applyWindowSize does, and a repaint.
+void relayOutField();
 // Checks the item of the current size and clears the other five.
 void updateWindowSizeMenu();

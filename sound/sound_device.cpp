@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/settings.h"
@@ -22,8 +25,12 @@ uint16_t soundDeviceId = 0;
 
 namespace {
 
-// Short enough that a sound starts within a couple of game ticks.
-constexpr int chunkSamples = 256;
+// The mixer's own format; the stored sounds (11025 Hz, 8 bits) are converted to it as they are
+// loaded, so that the volume scales 16-bit samples and keeps the quiet sounds' shape.
+constexpr int outputRate = 48000;
+constexpr Uint16 outputFormat = AUDIO_S16SYS;
+// 21 ms a buffer: a sound starts within one game tick.
+constexpr int chunkSamples = 1024;
 // Enough voices for a busy wave: each explosion overlaps the next.
 constexpr int mixerChannels = 8;
 
@@ -44,7 +51,18 @@ constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  Sou
 
 Chunk loadWave(std::span<const uint8_t> file) {
   if (file.empty()) return nullptr;
-  return Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+  Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+  // The mixer converts into a buffer many times the size of the result, with its intermediate
+  // steps written all over it; the samples move to a buffer of their own size, which the mixer
+  // frees with the chunk as it would have freed its own.
+  if (chunk && chunk->allocated && chunk->alen > 0) {
+    if (auto* samples = static_cast<Uint8*>(SDL_malloc(chunk->alen))) {
+      std::memcpy(samples, chunk->abuf, chunk->alen);
+      SDL_free(chunk->abuf);
+      chunk->abuf = samples;
+    }
+  }
+  return chunk;
 }
 
 // ALSA's own error handler prints every step of a failed search for a sound card on the standard
@@ -85,23 +103,22 @@ bool startAudio() {
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-// Every sound is played in the format of the first one; all seven share it.
+// The stored sounds all have the first one's channels; the mixer takes that many at its own rate
+// and sample size.
 bool openMixer() {
   const WaveFormat format = readWaveFormat(findResource(resourceTypeSound, soundOf(SoundId::Explosion)));
-  const Uint16 sampleFormat = format.bitsPerSample == 16 ? AUDIO_S16LSB : AUDIO_U8;
-  const int rate = format.sampleRate ? static_cast<int>(format.sampleRate) : waveSampleRate;
   const int channels = format.channels ? format.channels : 1;
   // No changes allowed: SDL converts to what the hardware wants, the mixer works in this format.
-  if (Mix_OpenAudioDevice(rate, sampleFormat, channels, chunkSamples, nullptr, 0) != 0) return false;
+  if (Mix_OpenAudioDevice(outputRate, outputFormat, channels, chunkSamples, nullptr, 0) != 0) return false;
   Mix_AllocateChannels(mixerChannels);
   return true;
 }
 
-void loadCardSounds() {
+void loadCardSounds(int volume) {
   for (SoundId id : allSounds)
     if (Chunk chunk = loadWave(findResource(resourceTypeSound, soundOf(id))))
       chunks[soundOf(id)] = std::move(chunk);
-  Mix_Volume(-1, mixerVolume(settings.volume));
+  Mix_Volume(-1, mixerVolume(volume));
 }
 
 void loadSpeakerSounds() {
@@ -115,7 +132,45 @@ void loadSpeakerSounds() {
   Mix_Volume(-1, MIX_MAX_VOLUME);
 }
 
+// Opens the output for the given settings (taken by value: the opening may run on a thread of its
+// own while the user-interface thread goes on).
+void openWith(uint32_t soundFlags, int volume) {
+  if (soundFlags & soundOffFlag) return;
+  if (!startAudio()) {
+    sayThereIsNoSound();
+    return;
+  }
+  if (!openMixer()) {
+    sayThereIsNoSound();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  openSource = (soundFlags & speakerFlag) ? Source::Speaker : Source::Card;
+  if (openSource == Source::Card)
+    loadCardSounds(volume);
+  else
+    loadSpeakerSounds();
+  soundDeviceId = 1;
+}
+
+void closeNow() {
+  if (!soundDeviceId) return;
+  Mix_HaltChannel(-1);
+  chunks.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  soundDeviceId = 0;
+}
+
+// The start-up's opening while it runs; every other use of the output waits for it first.
+std::future<void> opening;
+
+void finishOpening() {
+  if (opening.valid()) opening.get();
+}
+
 void play(Source source, int soundId) {
+  finishOpening();
   if (!soundDeviceId || openSource != source) return;
   const auto found = chunks.find(soundId);
   if (found == chunks.end()) return;
@@ -131,33 +186,28 @@ int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLU
 
 bool openSoundDevice() {
   registerSoundResources();
-  closeSoundDevice();
-  if (settings.soundFlags & soundOffFlag) return true;
-  if (!startAudio()) {
-    sayThereIsNoSound();
-    return true;
-  }
-  if (!openMixer()) {
-    sayThereIsNoSound();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return true;
-  }
-  soundDeviceId = 1;
-  openSource = (settings.soundFlags & speakerFlag) ? Source::Speaker : Source::Card;
-  if (openSource == Source::Card)
-    loadCardSounds();
-  else
-    loadSpeakerSounds();
+  finishOpening();
+  closeNow();
+  openWith(settings.soundFlags, settings.volume);
   return true;
 }
 
+void startSoundDevice() {
+  registerSoundResources();
+  finishOpening();
+  closeNow();
+  const uint32_t flags = settings.soundFlags;
+  const int volume = settings.volume;
+  try {
+    opening = std::async(std::launch::async, [flags, volume] { openWith(flags, volume); });
+  } catch (const std::system_error&) {
+    openWith(flags, volume);
+  }
+}
+
 void closeSoundDevice() {
-  if (!soundDeviceId) return;
-  Mix_HaltChannel(-1);
-  chunks.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  soundDeviceId = 0;
+  finishOpening();
+  closeNow();
 }
 
 void playCardSound(int soundId) { play(Source::Card, soundId); }

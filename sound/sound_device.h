@@ -1,5 +1,6 @@
 // Playback of the seven sound effects: the audio output opened from the settings, the sounds
-// from the resources on the audio card, and the speaker's beeps. All of it on the GUI thread.
+// from the resources on the audio card, and the speaker's beeps. All of it is asked for on the GUI
+// thread; only the start-up's opening runs on a thread of its own.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +13,14 @@ inline constexpr uint32_t speakerFlag = 2;
 extern uint16_t soundDeviceId;
 
 // Closes the output, then opens it again as `settings` now say: for the card sounds at
-// `settings.volume`, for the speaker's beeps, or not at all with sound off. Returns true; an
-// output that cannot be opened stays silent and is not reported.
+// `settings.volume`, for the speaker's beeps, or not at all with sound off; at 48 kHz in 16 bits,
+// the stored sounds converted as they are loaded. Returns true; an output that cannot be opened
+// stays silent and is not reported.
 bool openSoundDevice();
+// Start-up: the same as openSoundDevice, but on a thread of its own, so that finding and opening
+// the audio device keeps no window waiting; the first sound played, the next opening or the
+// closing waits for it to finish.
+void startSoundDevice();
 // Stops what is playing and closes the output.
 void closeSoundDevice();
 

@@ -11,22 +11,11 @@
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "render/view_transform.h"
+#include "tools/painting_window.h"
 #include "tools/png_writer.h"
 #include "world/game_object.h"
 
 namespace {
-
-// Answers an invalidation as the window's paint does: the next tick repaints everything.
-class PaintingWindow final : public GameWindow {
- public:
-  PaintingWindow() { setGameWindow(this); }
-  ~PaintingWindow() override { setGameWindow(nullptr); }
-  void postMessage(int, intptr_t) override {}
-  void enableMenuItem(int, bool) override {}
-  void invalidate() override { invalidated = true; }
-  void showError(const std::string& text) override { std::fprintf(stderr, "error box: %s\n", text.c_str()); }
-  bool invalidated = false;
-};
 
 void usage() {
   std::fprintf(stderr,

@@ -40,22 +40,23 @@ void startWaveScene(int wave, uint32_t seed) {
   enterState(GameState::Playing);
 }
 
-GameObject* nearestHostileInWindow() {
-  GameObject* target = nullptr;
+std::optional<Point> nearestHostileInWindow() {
+  const GameObject* target = nullptr;
   double nearest = std::numeric_limits<double>::max();
-  for (GameObject* h = hostileList; h; h = h->nextInGroup) {
+  for (const GameObject* h = hostileList; h; h = h->nextInGroup) {
     const double distance = std::hypot(h->x, h->y);
     if (!h->dead && std::abs(h->x) < 1000 && std::abs(h->y) < 1000 && distance < nearest) {
       target = h;
       nearest = distance;
     }
   }
-  return target;
+  if (!target) return std::nullopt;
+  return Point{target->x, target->y};
 }
 
 bool fireAtNearestHostile() {
   if (liveBlasts >= 4) return false;
-  GameObject* target = nearestHostileInWindow();
+  const std::optional<Point> target = nearestHostileInWindow();
   if (!target) return false;
   new Blast(target->x, target->y);
   return true;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/matrix.h"
 
 // The game surface at 100·N by 100·N + 2 pixels with its view, black, shapes built.
 void prepareSurface(int windowSize);
@@ -10,10 +13,8 @@ void prepareSurface(int windowSize);
 // shield, the wave's parameters loaded and the state at the start of Playing.
 void startWaveScene(int wave, uint32_t seed);
 
-class GameObject;
-
-// The scripted player's target: the live hostile nearest the planet inside the window, or null.
-GameObject* nearestHostileInWindow();
+// Where the scripted player aims: the live hostile nearest the planet inside the window, if any.
+std::optional<Point> nearestHostileInWindow();
 
 // The scripted player: while fewer than four blasts exist, one blast at the hostile nearest
 // the planet inside the window (returns whether it fired).

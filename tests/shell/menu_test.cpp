@@ -50,6 +50,7 @@ TEST_F(MenuTest, TheMenuHoldsEveryItemInOrder) {
             "    &700 [ ]\n"
             "    &800 [ ]\n"
             "    &900 [ ]\n"
+            "  &Full screen [ ]\n"
             "&Pause\n"
             "&Help\n");
 }
@@ -66,10 +67,11 @@ TEST_F(MenuTest, TheItemsAreFoundByTheirIds) {
     int id;
     const char* text;
   };
-  for (Item item : {Item{111, "&New"}, Item{205, "&Restart"}, Item{207, "&Title"}, Item{208, "&High scores"},
-                    Item{209, "&Introduction"}, Item{203, "&Quit"}, Item{216, "&Sound"},
-                    Item{230, "&Window size"}, Item{211, "&Default"}, Item{234, "&400"}, Item{239, "&900"},
-                    Item{206, "&Pause"}, Item{204, "&Help"}, Item{200, "&Game"}, Item{210, "&Options"}}) {
+  for (Item item :
+       {Item{111, "&New"}, Item{205, "&Restart"}, Item{207, "&Title"}, Item{208, "&High scores"},
+        Item{209, "&Introduction"}, Item{203, "&Quit"}, Item{216, "&Sound"}, Item{230, "&Window size"},
+        Item{211, "&Default"}, Item{234, "&400"}, Item{239, "&900"}, Item{206, "&Pause"}, Item{204, "&Help"},
+        Item{200, "&Game"}, Item{210, "&Options"}, Item{217, "&Full screen"}}) {
     ASSERT_NE(menuItem(item.id), nullptr) << item.id;
     EXPECT_EQ(menuItem(item.id)->text().toStdString(), item.text);
   }

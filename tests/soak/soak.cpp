@@ -226,7 +226,7 @@ struct Player {
   void play() {
     if (gameState == GameState::Playing) {
       if (!oneIn(static_cast<uint32_t>(shotOneIn))) return;
-      if (GameObject* target = nearestHostileInWindow()) {
+      if (const auto target = nearestHostileInWindow()) {
         const Point p = pixelOf(target->x, target->y);
         fireBlast({p.x + between(-missPixels, missPixels), p.y + between(-missPixels, missPixels)});
         ++figures.shots;

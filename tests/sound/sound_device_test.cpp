@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,31 @@ std::vector<uint8_t> record(int soundId) {
 
 bool contains(const std::vector<uint8_t>& haystack, std::span<const uint8_t> needle) {
   return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+// Stored 8-bit samples at 11025 Hz as the output plays them: 16-bit at 48 kHz, through SDL's own
+// converter, the one the mixer loads the sounds with.
+std::vector<int16_t> asPlayed(std::span<const uint8_t> samples) {
+  SDL_AudioCVT cvt;
+  EXPECT_GE(SDL_BuildAudioCVT(&cvt, AUDIO_U8, 1, waveSampleRate, AUDIO_S16SYS, 1, 48000), 0);
+  std::vector<uint8_t> buffer(samples.size() * static_cast<size_t>(cvt.len_mult));
+  std::copy(samples.begin(), samples.end(), buffer.begin());
+  cvt.buf = buffer.data();
+  cvt.len = static_cast<int>(samples.size());
+  EXPECT_EQ(SDL_ConvertAudio(&cvt), 0);
+  std::vector<int16_t> played(static_cast<size_t>(cvt.len_cvt) / 2);
+  std::memcpy(played.data(), buffer.data(), played.size() * 2);
+  return played;
+}
+
+std::span<const uint8_t> bytesOf(const std::vector<int16_t>& samples) {
+  return {reinterpret_cast<const uint8_t*>(samples.data()), samples.size() * 2};
+}
+
+// The mixer's volume on 16-bit samples, as SDL mixes them.
+std::vector<int16_t> atVolume(std::vector<int16_t> samples, int mixerLevel) {
+  for (int16_t& s : samples) s = static_cast<int16_t>(s * mixerLevel / MIX_MAX_VOLUME);
+  return samples;
 }
 
 }  // namespace
@@ -141,17 +168,17 @@ TEST_F(SoundDevice, DiskOutputRecordsTheStoredSamplesAtFullVolume) {
   const std::vector<uint8_t> heard = record(903);
   const std::span<const uint8_t> stored = waveSamples(findResource(resourceTypeSound, 903));
   ASSERT_EQ(stored.size(), 410u);
-  EXPECT_TRUE(contains(heard, stored));
+  const std::vector<int16_t> played = asPlayed(stored);
+  EXPECT_NEAR(static_cast<double>(played.size()), 410.0 * 48000 / waveSampleRate, 8);
+  EXPECT_TRUE(contains(heard, bytesOf(played)));
 }
 
 TEST_F(SoundDevice, DiskOutputRecordsTheSamplesScaledByTheVolume) {
   settings.volume = 50;
   const std::vector<uint8_t> heard = record(903);
-  std::vector<uint8_t> half;
-  for (uint8_t sample : waveSamples(findResource(resourceTypeSound, 903)))
-    half.push_back(static_cast<uint8_t>((sample - 128) * 64 / 128 + 128));
-  ASSERT_EQ(half.size(), 410u);
-  EXPECT_TRUE(contains(heard, half));
+  const std::vector<int16_t> half = atVolume(asPlayed(waveSamples(findResource(resourceTypeSound, 903))), 64);
+  ASSERT_GT(half.size(), 1700u);
+  EXPECT_TRUE(contains(heard, bytesOf(half)));
 }
 
 TEST_F(SoundDevice, DiskOutputRecordsTheSpeakerBeepSequence) {
@@ -159,7 +186,32 @@ TEST_F(SoundDevice, DiskOutputRecordsTheSpeakerBeepSequence) {
   const std::vector<uint8_t> heard = record(905);
   const std::vector<uint8_t> beeps = speakerWave(905, waveSampleRate);
   ASSERT_EQ(beeps.size(), 3u * 1102);
-  EXPECT_TRUE(contains(heard, beeps));
+  EXPECT_TRUE(contains(heard, bytesOf(asPlayed(beeps))));
+}
+
+// 16-bit output keeps a quiet sound's shape: at 10 % the title sound takes hundreds of levels
+// where 8-bit output left it 23 (its peak of 127 scaled to 11).
+TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
+  settings.volume = 10;
+  const std::vector<uint8_t> heard = record(907);
+  std::set<int16_t> levels;
+  for (size_t i = 0; i + 1 < heard.size(); i += 2)
+    levels.insert(static_cast<int16_t>(heard[i] | heard[i + 1] << 8));
+  EXPECT_GT(levels.size(), 200u);
+  // And it is the title sound, scaled: no level beyond a tenth of the full range.
+  EXPECT_LE(*levels.rbegin(), 32767 * 12 / 128 + 1);
+}
+
+// The start-up opens the output on a thread of its own; a sound asked for meanwhile waits for it.
+TEST_F(SoundDevice, TheStartUpOpeningPlaysTheFirstSoundAsked) {
+  startSoundDevice();
+  playSound(902);
+  EXPECT_NE(soundDeviceId, 0);
+  EXPECT_EQ(playing(), 1);
+  startSoundDevice();
+  closeSoundDevice();
+  EXPECT_EQ(soundDeviceId, 0);
+  EXPECT_FALSE(mixerOpen());
 }
 
 // ALSA explains a missing sound card in some ten lines on the standard error; the player gets one.

@@ -1,0 +1,138 @@
+// Handing a typical play frame over to the window: the surface's present against copying just the
+// pixels that changed (and against copying the whole frame, as a present once did), at 900 × 902.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "world/blast.h"
+#include "world/game_object.h"
+#include "core/game_thread.h"
+#include "hostiles/wave_parameters.h"
+#include "platform/surface.h"
+#include "tools/wave_scene.h"
+
+namespace {
+
+constexpr int wave = 20;
+constexpr uint32_t seed = 0xF4A3E;
+constexpr int frames = 3000;  // every benchmark plays the same frames
+
+using Clock = std::chrono::steady_clock;
+
+size_t gameSurfacePixels() { return 900 * 902; }
+
+// A wave played by the scripted player whose launching never ends, so that the field stays as
+// busy as the wave makes it; ticked as the game thread ticks, less the present.
+class BusyWave {
+ public:
+  BusyWave() {
+    prepareSurface(9);
+    restart();
+    for (int i = 0; i < 200; ++i) tick();  // into the thick of it
+    gameSurface().present();
+    gameSurface().takeChangedRegion();
+  }
+  ~BusyWave() { clearWorld(); }
+
+  void tick() {
+    while (liveBlasts < 4 && fireAtNearestHostile()) {
+    }
+    const auto index = static_cast<unsigned>(gameState);
+    if (stateFunctions[index]) stateFunctions[index]();
+    if (repaintPending) repaintWorld();
+    deleteDeadObjects();
+    tickAllObjects();
+    // A lost planet would lead to the name dialog: the same wave begins again instead.
+    if (gameState != GameState::Playing) restart();
+  }
+
+ private:
+  static void restart() {
+    startWaveScene(wave, seed);
+    waveDurationTicks = 1 << 30;
+    repaintPending = false;
+  }
+};
+
+// The runs of pixels (first, count) where the back buffer differs from `shown`.
+void findChangedRuns(const std::vector<uint32_t>& back, const std::vector<uint32_t>& shown,
+                     std::vector<std::pair<size_t, size_t>>& runs) {
+  runs.clear();
+  for (size_t p = 0; p < back.size(); ++p) {
+    if (back[p] == shown[p]) continue;
+    size_t end = p + 1;
+    while (end < back.size() && back[end] != shown[end]) ++end;
+    runs.emplace_back(p, end - p);
+    p = end;
+  }
+}
+
+void copyRuns(const std::vector<uint32_t>& from, std::vector<uint32_t>& to,
+              const std::vector<std::pair<size_t, size_t>>& runs) {
+  for (auto [first, count] : runs) std::memcpy(to.data() + first, from.data() + first, count * 4);
+}
+
+// Each benchmark plays the same frames and, untimed, finds the pixels that changed in each and
+// reads the surface's front buffer, which leaves the back buffer, the front buffer and the copy
+// below as warm in the caches for every contender (in the game the window reads the front
+// buffer where it changed); then it times its own way of handing the frame over.
+template <class HandOver>
+void playFrames(benchmark::State& state, HandOver handOver) {
+  double changed = 0;
+  for (auto _ : state) {
+    BusyWave play;
+    std::vector<uint32_t> shown = gameSurface().backBuffer();
+    std::vector<std::pair<size_t, size_t>> runs;
+    Clock::duration spent{};
+    for (int i = 0; i < frames; ++i) {
+      play.tick();
+      findChangedRuns(gameSurface().backBuffer(), shown, runs);
+      gameSurface().withFrontBuffer([](const uint32_t* pixels, int width, int height) {
+        uint32_t sum = 0;
+        for (size_t p = 0; p < static_cast<size_t>(width) * height; p += 16) sum += pixels[p];
+        benchmark::DoNotOptimize(sum);
+      });
+      const auto start = Clock::now();
+      handOver(shown, runs);
+      spent += Clock::now() - start;
+      benchmark::DoNotOptimize(shown.data());
+      for (auto [first, count] : runs) changed += static_cast<double>(count);
+      copyRuns(gameSurface().backBuffer(), shown, runs);
+      gameSurface().present();  // a no-op after the surface's own present
+    }
+    state.SetIterationTime(std::chrono::duration<double>(spent).count() / frames);
+  }
+  state.counters["changed_%_of_frame"] =
+      100.0 * changed / static_cast<double>(state.iterations()) / frames / (900.0 * 902.0);
+}
+
+void BM_Present(benchmark::State& state) {
+  playFrames(state, [](std::vector<uint32_t>&, const std::vector<std::pair<size_t, size_t>>&) {
+    gameSurface().present();
+  });
+}
+
+// The least a present could do: copy exactly the runs of pixels that changed.
+void BM_CopyChangedPixels(benchmark::State& state) {
+  playFrames(state, [](std::vector<uint32_t>& shown, const std::vector<std::pair<size_t, size_t>>& runs) {
+    copyRuns(gameSurface().backBuffer(), shown, runs);
+  });
+}
+
+// What every tick cost before: the whole frame.
+void BM_CopyWholeFrame(benchmark::State& state) {
+  std::vector<uint32_t> front(gameSurfacePixels());
+  playFrames(state, [&front](std::vector<uint32_t>&, const std::vector<std::pair<size_t, size_t>>&) {
+    std::memcpy(front.data(), gameSurface().backBuffer().data(), front.size() * 4);
+  });
+}
+
+}  // namespace
+
+BENCHMARK(BM_Present)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyChangedPixels)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyWholeFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,61 @@
+// Going full screen and back.
+#include "shell/full_screen.h"
+
+#include <QAction>
+
+#include "core/game_thread.h"
+#include "platform/game_window.h"
+#include "platform/surface.h"
+#include "render/view_transform.h"
+#include "shell/client_widget.h"
+#include "shell/game_menu.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
+#include "shell/profile.h"
+
+namespace {
+
+QPoint windowedPosition;
+bool windowedPositionKnown = false;
+
+}  // namespace
+
+void rememberWindowedPosition(QPoint position) {
+  windowedPosition = position;
+  windowedPositionKnown = true;
+}
+
+QPoint windowedFramePosition() {
+  MainFrame* frame = mainFrame();
+  if (frame && !frame->showsFullScreenField()) return frame->pos();
+  return windowedPosition;
+}
+
+void setFullScreen(bool on) {
+  MainFrame* frame = mainFrame();
+  if (!frame || frame->showsFullScreenField() == on) return;
+  // The game thread draws into the surface that is about to change its size.
+  GameLock lock(gameMutex, GameLock::holdLimit);
+  if (!lock) return;
+  fullScreenChosen = on;
+  // The field keeps the size it has: full screen shows it larger, never as another size.
+  const int windowSize = clampWindowSize(gameSurface().windowWidth() / 100);
+  if (on) {
+    rememberWindowedPosition(frame->pos());
+    frame->showFullScreenField();
+  } else {
+    frame->showWindowed(100 * windowSize);
+    if (windowedPositionKnown) frame->move(windowedPosition);
+  }
+  frame->client()->layOutField(windowSize, on);
+  gameWindow().invalidate();
+  lock.reset();
+  updateFullScreenMenu();
+}
+
+void toggleFullScreen() { setFullScreen(!(mainFrame() && mainFrame()->showsFullScreenField())); }
+
+void updateFullScreenMenu() {
+  if (QAction* item = menuItem(menu::fullScreen))
+    item->setChecked(mainFrame() && mainFrame()->showsFullScreenField());
+}

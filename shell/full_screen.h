@@ -1,0 +1,19 @@
+// Full screen and back: the field as the largest square of the screen, drawn at that size; the
+// stored window size stays for the window.
+#pragma once
+
+#include <QPoint>
+
+// Shows the frame covering the screen, or as the window of the stored size where it stood before,
+// holding the game (1000 ms at most, or nothing changes); then the window is painted anew. The
+// view stays as it is, so an introduction keeps its zoom.
+void setFullScreen(bool on);
+// F11 and the Options menu's "Full screen".
+void toggleFullScreen();
+// Checks "Full screen" while the frame covers the screen.
+void updateFullScreenMenu();
+
+// Where the frame stands as a window (its place before full screen while it covers the screen).
+QPoint windowedFramePosition();
+// Where the window goes back to when full screen ends.
+void rememberWindowedPosition(QPoint position);

@@ -1,0 +1,107 @@
+// The client shows the front buffer one to one and repaints only what was presented since.
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPaintEvent>
+
+#include "platform/surface.h"
+#include "shell/client_widget.h"
+#include "shell/game_menu.h"
+#include "shell/game_windows.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/order_writer.h"
+
+namespace {
+
+class ClientPaintTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    menuItem(menu::windowSize + 4)->trigger();
+    QCoreApplication::processEvents();
+    Surface& s = gameSurface();
+    s.openSegment(199);
+    s.putData(
+        OrderWriter{}.circle({0, 0}, 140).polyline({{-990, -990}, {990, 990}}).dot({-1000, 1000}).bytes);
+    s.closeSegment();
+  }
+  void TearDown() override {
+    gameSurface().deleteSegment(199);
+    ShellTest::TearDown();
+  }
+
+  static void draw(Point at, uint32_t colour) {
+    Matrix m = identityMatrix;
+    m.m31 = at.x;
+    m.m32 = at.y;
+    gameSurface().setModelTransform(m);
+    gameSurface().setColor(colour);
+    gameSurface().drawSegment(199);
+  }
+
+  // What the widget shows now, as Qt paints it.
+  static QImage shown() { return clientWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  static QImage front() {
+    QImage image;
+    gameSurface().withFrontBuffer([&](const uint32_t* pixels, int w, int h) {
+      image = QImage(reinterpret_cast<const uchar*>(pixels), w, h, w * 4, QImage::Format_RGB32).copy();
+    });
+    return image;
+  }
+};
+
+TEST_F(ClientPaintTest, TheWidgetShowsTheFrontBufferPixelForPixel) {
+  draw({0, 0}, 0x00FF7F);
+  draw({300, -200}, 0xFF00FF);
+  gameSurface().present();
+  clientWindow()->showChanges();
+  const QImage picture = shown();
+  ASSERT_EQ(picture.size(), QSize(400, 402));
+  EXPECT_EQ(picture, front());
+}
+
+// Records the region of every paint the widget receives.
+class PaintRecorder final : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+TEST_F(ClientPaintTest, OnlyWhatChangedIsRepainted) {
+  gameSurface().present();
+  clientWindow()->showChanges();
+  QCoreApplication::processEvents();
+  PaintRecorder recorder(clientWindow());
+  const QImage before = front();
+  draw({500, 500}, 0xFFFFFF);
+  gameSurface().present();
+  clientWindow()->showChanges();
+  QCoreApplication::processEvents();
+  const QImage after = front();
+  int changed = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
+      if (after.pixel(x, y) != before.pixel(x, y)) {
+        ++changed;
+        ASSERT_TRUE(recorder.painted.contains(QPoint(x, y))) << x << "," << y;
+      }
+  EXPECT_GT(changed, 100);
+  int area = 0;
+  for (const QRect& r : recorder.painted) area += r.width() * r.height();
+  EXPECT_LT(area, 400 * 402 / 4);
+  EXPECT_EQ(shown(), front());
+
+  // Presenting nothing new paints nothing.
+  recorder.painted = QRegion();
+  gameSurface().present();
+  clientWindow()->showChanges();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(recorder.painted.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Full screen: F11 and Options, Full screen give the largest square of the screen drawn at that
+// size and hide the menu bar until the pointer reaches the top edge; Esc or a window size brings
+// the window back; the choice is kept beside the two records, which stay as they were.
+#include "shell/full_screen.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/settings.h"
+#include "platform/surface.h"
+#include "render/view_transform.h"
+#include "shell/client_widget.h"
+#include "shell/game_menu.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
+#include "shell/profile.h"
+#include "shell/window_sizing.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+class FullScreenTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    fullScreenChosen = false;
+    menuItem(menu::windowSize + 5)->trigger();
+    QApplication::setActiveWindow(mainFrame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainFrame()));
+  }
+  void TearDown() override {
+    fullScreenChosen = false;
+    ShellTest::TearDown();
+  }
+
+  static QSize screen() { return mainFrame()->screen()->geometry().size(); }
+  static int side() { return std::min(screen().width(), screen().height()); }
+
+  static void key(Qt::Key k) {
+    QTest::keyClick(clientWindow(), k);
+    QCoreApplication::processEvents();
+  }
+  static void pointerAt(QPoint p) {
+    QMouseEvent move(QEvent::MouseMove, p, clientWindow()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(clientWindow(), &move);
+  }
+  static bool barShown() { return mainFrame()->menuBar()->isVisible(); }
+
+  static void expectWindowOfSize(int n) {
+    EXPECT_FALSE(mainFrame()->isFullScreen());
+    EXPECT_FALSE(menuItem(menu::fullScreen)->isChecked());
+    EXPECT_TRUE(barShown());
+    EXPECT_EQ(clientWindow()->size(), QSize(100 * n, 100 * n + 2));
+    EXPECT_EQ(gameSurface().width(), 100 * n);
+    EXPECT_EQ(gameSurface().height(), 100 * n + 2);
+    EXPECT_EQ(gameSurface().deviceScaleNumerator(), gameSurface().deviceScaleDenominator());
+  }
+};
+
+TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowBack) {
+  const QPoint windowAt = mainFrame()->pos();
+  key(Qt::Key_F11);
+  ASSERT_TRUE(mainFrame()->isFullScreen());
+  EXPECT_TRUE(fullScreenChosen);
+  EXPECT_TRUE(menuItem(menu::fullScreen)->isChecked());
+  EXPECT_FALSE(barShown());
+  EXPECT_EQ(settings.windowSize, 5);  // the window's size stays for the window
+  // Drawn at its size: the surface is the square, and 500 window pixels span it.
+  EXPECT_EQ(gameSurface().width(), side());
+  EXPECT_EQ(gameSurface().height(), side());
+  EXPECT_EQ(gameSurface().deviceScaleNumerator(), side());
+  EXPECT_EQ(gameSurface().deviceScaleDenominator(), 500);
+  const FieldLayout& field = clientWindow()->fieldLayout();
+  EXPECT_EQ(field.left, (screen().width() - side()) / 2);
+  EXPECT_EQ(field.top, (screen().height() - side()) / 2);
+
+  // The screen's centre is the world's; the black beside the field is no playfield.
+  QCoreApplication::processEvents();
+  const QPoint centre(screen().width() / 2, screen().height() / 2 - 1);
+  const std::optional<Point> pixel =
+      clientWindow()->windowPixelAt(clientWindow()->mapFrom(mainFrame(), centre));
+  ASSERT_TRUE(pixel);
+  const Point world = windowToWorld(*pixel);
+  EXPECT_LE(std::abs(world.x), 3);
+  EXPECT_LE(std::abs(world.y), 3);
+  if (field.left > 0) EXPECT_FALSE(clientWindow()->windowPixelAt(QPointF(field.left / 2.0, 100)));
+
+  key(Qt::Key_Escape);
+  expectWindowOfSize(5);
+  EXPECT_FALSE(fullScreenChosen);
+  EXPECT_EQ(mainFrame()->pos(), windowAt);
+}
+
+TEST_F(FullScreenTest, TheMenuBarShowsAtTheTopEdgeAndGoesOverTheField) {
+  menuItem(menu::fullScreen)->trigger();
+  ASSERT_TRUE(mainFrame()->isFullScreen());
+  QCoreApplication::processEvents();
+  pointerAt({300, 200});
+  EXPECT_FALSE(barShown());
+  pointerAt({300, 0});
+  EXPECT_TRUE(barShown());
+  // The field stays where it was on the screen while the bar covers its top.
+  EXPECT_EQ(clientWindow()->fieldLayout().top, (screen().height() - side()) / 2);
+  pointerAt({300, 200});
+  EXPECT_FALSE(barShown());
+  // The keys work with the bar hidden: F11 through the frame.
+  key(Qt::Key_F11);
+  expectWindowOfSize(5);
+}
+
+TEST_F(FullScreenTest, AWindowSizeBringsTheWindowBackAtThatSize) {
+  menuItem(menu::fullScreen)->trigger();
+  ASSERT_TRUE(mainFrame()->isFullScreen());
+  menuItem(menu::windowSize + 7)->trigger();
+  expectWindowOfSize(7);
+  EXPECT_EQ(settings.windowSize, 7);
+}
+
+TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
+  QTemporaryDir directory;
+  formProfilePath(directory.path().toStdString());
+  const QString path = QString::fromStdString(profilePath);
+  saveSettings(12, 34);
+  const QByteArray windowed =
+      QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();
+
+  menuItem(menu::fullScreen)->trigger();
+  saveSettings(12, 34);
+  QSettings file(path, QSettings::IniFormat);
+  EXPECT_EQ(file.value("Tibbon by Quenmar/Settings").toByteArray(), windowed);
+  EXPECT_EQ(windowed.size(), 20);
+  EXPECT_EQ(file.value("Tibbon by Quenmar/Full Screen").toByteArray(), QByteArray(1, '\x01'));
+
+  // The next start comes up full screen, at once; the stored size stays for the window.
+  menuItem(menu::fullScreen)->trigger();  // a window again
+  ASSERT_FALSE(fullScreenChosen);
+  readProfile();
+  EXPECT_TRUE(fullScreenChosen);
+  applyWindowSize(settings.windowSize);
+  EXPECT_TRUE(mainFrame()->isFullScreen());
+  EXPECT_EQ(gameSurface().width(), side());
+  EXPECT_EQ(settings.windowSize, 5);
+  menuItem(menu::fullScreen)->trigger();
+  saveSettings(12, 34);
+  readProfile();
+  EXPECT_FALSE(fullScreenChosen);
+  expectWindowOfSize(5);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// A headless game window for the tools and benchmarks: it answers an invalidation as the window's
+// paint does (the next tick repaints everything) and prints error boxes instead of showing them.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/game_window.h"
+
+class PaintingWindow final : public GameWindow {
+ public:
+  PaintingWindow() { setGameWindow(this); }
+  ~PaintingWindow() override { setGameWindow(nullptr); }
+  void postMessage(int, intptr_t) override {}
+  void enableMenuItem(int, bool) override {}
+  void invalidate() override { invalidated = true; }
+  void showError(const std::string& text) override { std::fprintf(stderr, "error box: %s\n", text.c_str()); }
+  bool invalidated = false;
+};
