@@ -91,9 +91,7 @@ class Surface {
   int deviceScaleNumerator() const { return deviceNum_; }
   int deviceScaleDenominator() const { return deviceDen_; }
   // The width in window pixels: 100·N for a field of window size N at any device scale.
-  int windowWidth() const {
-    return static_cast<int>(static_cast<int64_t>(width_) * deviceDen_ / deviceNum_);
-  }
+  int windowWidth() const { return static_cast<int>(static_cast<int64_t>(width_) * deviceDen_ / deviceNum_); }
 
   // Replays the segment through the model transform and then the view, each pixel XORed
   // with the colour; within one figure (a connected run of lines, or a full arc) each pixel

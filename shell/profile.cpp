@@ -256,7 +256,8 @@ bool profileIsOpen() { return gameProfile().isOpen(); }
 void readProfile() {
   gameProfile().readRecords(settings, highScoreRecord);
   std::array<uint8_t, 1> fullScreen{};
-  fullScreenChosen = openProfile() && gameProfile().readRecord(fullScreenKey, fullScreen) && fullScreen[0] == 1;
+  fullScreenChosen =
+      openProfile() && gameProfile().readRecord(fullScreenKey, fullScreen) && fullScreen[0] == 1;
   closeProfile();
   highScoreTable = highScoreTableOf(highScoreRecord);
 }

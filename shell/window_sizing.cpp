@@ -88,7 +88,8 @@ void relayOutField() {
   GameLock lock(gameMutex, GameLock::holdLimit);
   if (!lock) return;
   // The size the field has now, which a choice made while the game could not be had left alone.
-  frame->client()->layOutField(clampWindowSize(gameSurface().windowWidth() / 100), frame->showsFullScreenField());
+  frame->client()->layOutField(clampWindowSize(gameSurface().windowWidth() / 100),
+                               frame->showsFullScreenField());
   gameWindow().invalidate();
 }
 
