@@ -32,6 +32,7 @@ bool minimiseHold = false;
 
 namespace {
 
+// Connected before the window exists (createGameWindows), so never null here.
 GameCommands* game = nullptr;
 SoundOutput* sound = nullptr;
 
