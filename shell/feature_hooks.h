@@ -2,12 +2,13 @@
 // the code tables, the Restart command and the name dialog.
 #pragma once
 
+class GameCommands;
+
 // Start-up: checks the restart-code tables; false stops the start-up (the check has reported).
 bool checkRestartCodeTables();
 
 // The Restart command: its dialog and the game it restarts.
-void restartCommand();
+void restartCommand(GameCommands& game);
 
 // The high-score name dialog, modal to the game window.
 void runHighScoreNameDialog();
-

@@ -1,7 +1,7 @@
 // The window's hooks for restart codes and high scores: the start-up check of the code tables,
 // the Restart command and the high-score name dialog.
+#include "core/game_commands.h"
 #include "core/game_control.h"
-#include "core/restart_game.h"
 #include "screens/restart_code.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
@@ -13,9 +13,9 @@
 
 bool checkRestartCodeTables() { return checkRestartTables(); }
 
-void restartCommand() {
+void restartCommand(GameCommands& game) {
   restartResult = runRestartDialog(clientWindow());
-  if (restartGameFrom(restartResult)) postQuitMessage();
+  if (game.restartGame(restartResult)) postQuitMessage();
 }
 
 void runHighScoreNameDialog() { runNameDialog(clientWindow()); }

@@ -5,10 +5,13 @@
 #include <QScreen>
 #include <memory>
 
+#include "core/game_commands.h"
 #include "shell/client_widget.h"
 #include "shell/game_images.h"
 #include "shell/main_frame.h"
 #include "shell/qt_game_window.h"
+#include "shell/window_proc.h"
+#include "sound/sound_device.h"
 
 QCursor gamePointer;
 
@@ -30,6 +33,7 @@ void loadGamePointer() {
 }
 
 void createGameWindows() {
+  connectWindowProc(gameControl(), soundDevice());
   frame = std::make_unique<MainFrame>();
   frame->client()->setCursor(gamePointer);
   window = std::make_unique<QtGameWindow>(frame->client());

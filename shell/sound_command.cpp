@@ -1,4 +1,4 @@
-// The Sound command: the game held while the sound dialog is open, then the device opened again.
+// The Sound command: the game held while the sound dialog is open, then the sound restarted.
 #include "shell/sound_command.h"
 
 #include "platform/settings.h"
@@ -7,7 +7,7 @@
 #include "sound/sound_dialog.h"
 #include "world/game_sync.h"
 
-bool runSoundDialog(QWidget* owner) {
+bool runSoundDialog(QWidget* owner, SoundOutput& sound) {
   // The game stands still while the dialog is open; a game that cannot be had in time does not
   // keep the dialog from opening.
   bool done = false;
@@ -18,6 +18,8 @@ bool runSoundDialog(QWidget* owner) {
     done = execModal(dialog) == QDialog::Accepted;
     if (done) dialog.store(settings);
   }
-  openSoundDevice();
+  sound.restart();
   return done;
 }
+
+bool runSoundDialog(QWidget* owner) { return runSoundDialog(owner, soundDevice()); }

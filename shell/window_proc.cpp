@@ -5,11 +5,10 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
-#include "core/game_control.h"
+#include "core/game_commands.h"
 #include "core/game_thread.h"
 #include "help/help_window.h"
 #include "platform/messages.h"
-#include "platform/settings.h"
 #include "platform/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
@@ -24,8 +23,7 @@
 #include "shell/qt_game_window.h"
 #include "shell/sound_command.h"
 #include "shell/window_sizing.h"
-#include "sound/sound_device.h"
-#include "world/blast.h"
+#include "sound/sound_output.h"
 #include "world/game_object.h"
 #include "world/kept_objects.h"
 
@@ -34,9 +32,9 @@ bool minimiseHold = false;
 
 namespace {
 
-// The bits of `soundFlags`.
-constexpr uint32_t soundOffFlag = 1;
-constexpr uint32_t speakerFlag = 2;
+// Connected before the window exists (createGameWindows), so never null here.
+GameCommands* game = nullptr;
+SoundOutput* sound = nullptr;
 
 // Where button 1 went down, for telling a click from a drag.
 QPoint pressPosition;
@@ -55,18 +53,18 @@ bool gameInProgress() {
 }
 
 void askThenAbandon(GameState screen) {
-  if (confirmQuit()) abandonGame(screen);
+  if (confirmQuit()) game->abandonGame(screen);
 }
 
 void menuCommand(int id) {
   switch (id) {
     case menu::newGame:
       if (!confirmQuit()) return;
-      if (!stopGame()) postQuitMessage();
-      startGame(0, 100);
+      if (!game->stopGame()) postQuitMessage();
+      game->startGame(0, 100);
       return;
     case menu::restart:
-      restartCommand();
+      restartCommand(*game);
       return;
     case menu::title:
       askThenAbandon(GameState::Title);
@@ -82,7 +80,7 @@ void menuCommand(int id) {
       return;
     case menu::sound:
       // The dialog holds the game while it is open and restarts the sound with what it chose.
-      runSoundDialog(clientWindow());
+      runSoundDialog(clientWindow(), *sound);
       return;
     case menu::defaultSize:
       // A window size asks for a window.
@@ -94,7 +92,7 @@ void menuCommand(int id) {
       toggleFullScreen();
       return;
     case menu::pause:
-      togglePause();
+      game->togglePause();
       return;
     case menu::help:
       gameWindow().postMessage(WM_SHOWHELP);
@@ -125,13 +123,8 @@ void paintClient() {
 void privateMessage(const GameMessageEvent& message) {
   switch (message.message) {
     case WM_PLAYSOUND:
-      if (!(settings.soundFlags & soundOffFlag)) {
-        const int id = static_cast<int>(message.param);
-        if (settings.soundFlags & speakerFlag)
-          playSpeakerSound(id);
-        else
-          playCardSound(id);
-      }
+      // Whether and where it is heard is the sound's to decide.
+      sound->play(static_cast<SoundId>(message.param));
       return;
     case WM_HIGHSCORENAME:
       runHighScoreNameDialog();
@@ -151,18 +144,18 @@ void selectionChanged(bool selected) {
     // The selection going to one of the game's own dialogs or message boxes takes no hold: they
     // freeze the game already, and while the name dialog is open the game thread keeps the mutex,
     // so the hold's wait would stand the whole window still for its full second.
-    if (!selectionHold && ownDialogsRunning == 0) selectionHold = holdGame();
+    if (!selectionHold && ownDialogsRunning == 0) selectionHold = game->holdGame();
   } else if (selectionHold) {
-    releaseGame();
+    game->releaseGame();
     selectionHold = false;
   }
 }
 
 void minimisedOrRestored() {
   if (mainFrame()->isMinimized()) {
-    if (!minimiseHold) minimiseHold = holdGame();
+    if (!minimiseHold) minimiseHold = game->holdGame();
   } else if (minimiseHold) {
-    releaseGame();
+    game->releaseGame();
     minimiseHold = false;
   }
 }
@@ -177,18 +170,23 @@ bool mouseEvent(QEvent* event) {
     buttonOneDown = false;
     if ((position.toPoint() - pressPosition).manhattanLength() < QApplication::startDragDistance() &&
         clientWindow()->rect().contains(position.toPoint()) && pixel)
-      clickOnWorld(*pixel);
+      game->clickOnWorld(*pixel);
   } else {
     // Qt reports the second press of a double click as a double click: it fires all the same.
     buttonOneDown = true;
     pressPosition = position.toPoint();
-    if (pixel) fireBlast(*pixel);
+    if (pixel) game->fireBlast(*pixel);
   }
   clientWindow()->showChanges();
   return false;
 }
 
 }  // namespace
+
+void connectWindowProc(GameCommands& commands, SoundOutput& output) {
+  game = &commands;
+  sound = &output;
+}
 
 bool mainWindowProc(QEvent* event) {
   const QEvent::Type type = event->type();

@@ -1,13 +1,17 @@
 // The game window's procedure: menu commands, paint, mouse, holds and the private messages.
 #pragma once
 
-#include "screens/wave_flow.h"  // clickOnWorld, which button 1 calls
-
+class GameCommands;
 class QEvent;
+class SoundOutput;
 
 // 1 while the hold taken when the window lost the selection, or was minimised, is in force.
 extern bool selectionHold;
 extern bool minimiseHold;
+
+// What the procedure reaches: the game's commands and the sound. createGameWindows connects the
+// real ones; a test may connect fakes while the window exists.
+void connectWindowProc(GameCommands& game, SoundOutput& sound);
 
 // True when the event was handled here; false leaves it to Qt's default processing.
 bool mainWindowProc(QEvent* event);

@@ -43,7 +43,7 @@ enum class Source { Card, Speaker };
 
 Source openSource = Source::Card;
 // The sounds of the open source by id; empty when the output is closed.
-std::map<int, Chunk> chunks;
+std::map<SoundId, Chunk> chunks;
 
 constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  SoundId::MissileLaunch,
                                  SoundId::ShieldHit, SoundId::EnergyRelease, SoundId::Victory,
@@ -116,18 +116,17 @@ bool openMixer() {
 
 void loadCardSounds(int volume) {
   for (SoundId id : allSounds)
-    if (Chunk chunk = loadWave(findResource(resourceTypeSound, soundOf(id))))
-      chunks[soundOf(id)] = std::move(chunk);
+    if (Chunk chunk = loadWave(findResource(resourceTypeSound, soundOf(id)))) chunks[id] = std::move(chunk);
   Mix_Volume(-1, mixerVolume(volume));
 }
 
 void loadSpeakerSounds() {
   for (SoundId id : allSounds) {
-    const std::vector<uint8_t> wave = speakerWave(soundOf(id), waveSampleRate);
+    const std::vector<uint8_t> wave = speakerWave(id, waveSampleRate);
     if (wave.empty()) continue;
     const std::vector<uint8_t> file = makeWaveFile(wave);
     // The mixer copies the samples, so the file may go.
-    if (Chunk chunk = loadWave(file)) chunks[soundOf(id)] = std::move(chunk);
+    if (Chunk chunk = loadWave(file)) chunks[id] = std::move(chunk);
   }
   Mix_Volume(-1, MIX_MAX_VOLUME);
 }
@@ -169,10 +168,10 @@ void finishOpening() {
   if (opening.valid()) opening.get();
 }
 
-void play(Source source, int soundId) {
+void play(Source source, SoundId id) {
   finishOpening();
   if (!soundDeviceId || openSource != source) return;
-  const auto found = chunks.find(soundId);
+  const auto found = chunks.find(id);
   if (found == chunks.end()) return;
   if (Mix_PlayChannel(-1, found->second.get(), 0) >= 0) return;
   // Every voice is busy: the oldest sound gives way.
@@ -210,14 +209,18 @@ void closeSoundDevice() {
   closeNow();
 }
 
-void playCardSound(int soundId) { play(Source::Card, soundId); }
+void playCardSound(SoundId id) { play(Source::Card, id); }
 
-void playSpeakerSound(int soundId) { play(Source::Speaker, soundId); }
+void playSpeakerSound(SoundId id) { play(Source::Speaker, id); }
 
-void playSound(int soundId) {
-  if (settings.soundFlags & soundOffFlag) return;
-  if (settings.soundFlags & speakerFlag)
-    playSpeakerSound(soundId);
-  else
-    playCardSound(soundId);
+void playSound(SoundId id) { routeSound(settings.soundFlags, id, playCardSound, playSpeakerSound); }
+
+SoundOutput& soundDevice() {
+  class Device final : public SoundOutput {
+   public:
+    void play(SoundId id) override { playSound(id); }
+    void restart() override { openSoundDevice(); }
+  };
+  static Device device;
+  return device;
 }

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-// The bits of `settings.soundFlags`.
-inline constexpr uint32_t soundOffFlag = 1;
-inline constexpr uint32_t speakerFlag = 2;
+#include "platform/sound_id.h"
+#include "sound/sound_output.h"
+#include "sound/sound_routing.h"
 
 // Non-zero while the audio output is open; 0 when none is.
 extern uint16_t soundDeviceId;
@@ -25,11 +25,14 @@ void startSoundDevice();
 void closeSoundDevice();
 
 // A stored sound on the card; mixed with any sound still playing.
-void playCardSound(int soundId);
+void playCardSound(SoundId id);
 // The sound's beeps; returns at once, the beeps being mixed like the other sounds.
-void playSpeakerSound(int soundId);
-// WM_PLAYSOUND: nothing with sound off, else the speaker or the card as `settings.soundFlags` say.
-void playSound(int soundId);
+void playSpeakerSound(SoundId id);
+// WM_PLAYSOUND: routed by `settings.soundFlags` (see routeSound).
+void playSound(SoundId id);
+
+// The window's sound: playSound, and openSoundDevice for a restart.
+SoundOutput& soundDevice();
 
 // The mixer's channel volume (0 to 128) for a volume in per cent.
 int mixerVolume(int percent);

@@ -30,15 +30,15 @@ constexpr SpeakerSound speakerSounds[] = {
 
 }  // namespace
 
-std::span<const Beep> speakerBeeps(int soundId) {
+std::span<const Beep> speakerBeeps(SoundId id) {
   for (const SpeakerSound& sound : speakerSounds)
-    if (soundOf(sound.id) == soundId) return sound.beeps;
+    if (sound.id == id) return sound.beeps;
   return {};
 }
 
-std::vector<uint8_t> speakerWave(int soundId, int sampleRate) {
+std::vector<uint8_t> speakerWave(SoundId id, int sampleRate) {
   std::vector<uint8_t> wave;
-  for (const Beep& beep : speakerBeeps(soundId)) {
+  for (const Beep& beep : speakerBeeps(id)) {
     const int64_t count = int64_t{beep.duration} * sampleRate / 1000;
     // Each beep starts on a rising edge; the half-period is counted in whole samples from the
     // beep's start, so the wave keeps its frequency on average even when a period is not a

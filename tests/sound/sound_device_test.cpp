@@ -45,14 +45,14 @@ class AudioDriver {
 };
 
 // Plays one sound on the disk output and returns what it recorded.
-std::vector<uint8_t> record(int soundId) {
+std::vector<uint8_t> record(SoundId id) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("tibbon_sound_" + std::to_string(getpid()) + ".raw");
   {
     AudioDriver disk("disk", file.string());
     openSoundDevice();
     EXPECT_NE(soundDeviceId, 0);
-    playSound(soundId);
+    playSound(id);
     // The disk output runs in real time; give it the sound's length and some more.
     for (int waited = 0; playing() > 0 && waited < 5000; waited += 10) SDL_Delay(10);
     SDL_Delay(150);
@@ -102,16 +102,16 @@ TEST_F(SoundDevice, SoundOffOpensNothingAndPlaysNothing) {
   EXPECT_TRUE(openSoundDevice());
   EXPECT_EQ(soundDeviceId, 0);
   EXPECT_FALSE(mixerOpen());
-  playSound(902);
+  playSound(SoundId::BigExplosion);
 
   // Switched off after the card was opened: still nothing.
   settings.soundFlags = 0;
   openSoundDevice();
   ASSERT_NE(soundDeviceId, 0);
   settings.soundFlags = soundOffFlag;
-  playSound(902);
+  playSound(SoundId::BigExplosion);
   settings.soundFlags = soundOffFlag | speakerFlag;
-  playSound(902);
+  playSound(SoundId::BigExplosion);
   EXPECT_EQ(playing(), 0);
 }
 
@@ -119,10 +119,10 @@ TEST_F(SoundDevice, CardSoundsStartAtOnceAndMix) {
   openSoundDevice();
   ASSERT_NE(soundDeviceId, 0);
   // Long sounds only, so that none can end before the count.
-  playSound(902);
-  playSound(907);
+  playSound(SoundId::BigExplosion);
+  playSound(SoundId::Title);
   EXPECT_EQ(playing(), 2);
-  for (int i = 0; i < 10; ++i) playSound(i % 2 ? 906 : 902);
+  for (int i = 0; i < 10; ++i) playSound(i % 2 ? SoundId::Victory : SoundId::BigExplosion);
   EXPECT_EQ(playing(), 8);
   closeSoundDevice();
   EXPECT_EQ(soundDeviceId, 0);
@@ -149,23 +149,23 @@ TEST_F(SoundDevice, SpeakerPlaysBeepsAtFullLevelAndNoStoredSounds) {
   ASSERT_NE(soundDeviceId, 0);
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
   // The victory and title sounds have no beeps.
-  playSound(906);
-  playSound(907);
+  playSound(SoundId::Victory);
+  playSound(SoundId::Title);
   EXPECT_EQ(playing(), 0);
-  playSound(902);
+  playSound(SoundId::BigExplosion);
   EXPECT_EQ(playing(), 1);
   // The card's call plays nothing on the speaker, and the speaker's nothing on the card.
-  playCardSound(901);
+  playCardSound(SoundId::Explosion);
   EXPECT_EQ(playing(), 1);
   settings.soundFlags = 0;
   openSoundDevice();
-  playSpeakerSound(901);
+  playSpeakerSound(SoundId::Explosion);
   EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(SoundDevice, DiskOutputRecordsTheStoredSamplesAtFullVolume) {
   settings.volume = 100;
-  const std::vector<uint8_t> heard = record(903);
+  const std::vector<uint8_t> heard = record(SoundId::MissileLaunch);
   const std::span<const uint8_t> stored = waveSamples(findResource(resourceTypeSound, 903));
   ASSERT_EQ(stored.size(), 410u);
   const std::vector<int16_t> played = asPlayed(stored);
@@ -175,7 +175,7 @@ TEST_F(SoundDevice, DiskOutputRecordsTheStoredSamplesAtFullVolume) {
 
 TEST_F(SoundDevice, DiskOutputRecordsTheSamplesScaledByTheVolume) {
   settings.volume = 50;
-  const std::vector<uint8_t> heard = record(903);
+  const std::vector<uint8_t> heard = record(SoundId::MissileLaunch);
   const std::vector<int16_t> half = atVolume(asPlayed(waveSamples(findResource(resourceTypeSound, 903))), 64);
   ASSERT_GT(half.size(), 1700u);
   EXPECT_TRUE(contains(heard, bytesOf(half)));
@@ -183,8 +183,8 @@ TEST_F(SoundDevice, DiskOutputRecordsTheSamplesScaledByTheVolume) {
 
 TEST_F(SoundDevice, DiskOutputRecordsTheSpeakerBeepSequence) {
   settings.soundFlags = speakerFlag;
-  const std::vector<uint8_t> heard = record(905);
-  const std::vector<uint8_t> beeps = speakerWave(905, waveSampleRate);
+  const std::vector<uint8_t> heard = record(SoundId::EnergyRelease);
+  const std::vector<uint8_t> beeps = speakerWave(SoundId::EnergyRelease, waveSampleRate);
   ASSERT_EQ(beeps.size(), 3u * 1102);
   EXPECT_TRUE(contains(heard, bytesOf(asPlayed(beeps))));
 }
@@ -193,7 +193,7 @@ TEST_F(SoundDevice, DiskOutputRecordsTheSpeakerBeepSequence) {
 // where 8-bit output left it 23 (its peak of 127 scaled to 11).
 TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
   settings.volume = 10;
-  const std::vector<uint8_t> heard = record(907);
+  const std::vector<uint8_t> heard = record(SoundId::Title);
   std::set<int16_t> levels;
   for (size_t i = 0; i + 1 < heard.size(); i += 2)
     levels.insert(static_cast<int16_t>(heard[i] | heard[i + 1] << 8));
@@ -205,7 +205,7 @@ TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
 // The start-up opens the output on a thread of its own; a sound asked for meanwhile waits for it.
 TEST_F(SoundDevice, TheStartUpOpeningPlaysTheFirstSoundAsked) {
   startSoundDevice();
-  playSound(902);
+  playSound(SoundId::BigExplosion);
   EXPECT_NE(soundDeviceId, 0);
   EXPECT_EQ(playing(), 1);
   startSoundDevice();

@@ -212,7 +212,7 @@ TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {
     SCOPED_TRACE(closeWindow ? "closed" : "cancelled");
     settings.volume = 70;
     openSoundDevice();
-    playSound(902);
+    playSound(SoundId::BigExplosion);
     ASSERT_EQ(Mix_Playing(-1), 1);
     const bool done = run([closeWindow](SoundDialog& dialog) {
       Controls c(dialog);

@@ -42,7 +42,7 @@ int risingEdges(const std::vector<uint8_t>& wave, size_t from, size_t to) {
 TEST(SpeakerBeeps, EachSoundHasItsBeepsInOrder) {
   for (const Expected& sound : expectedBeeps) {
     SCOPED_TRACE(sound.id);
-    const std::span<const Beep> beeps = speakerBeeps(sound.id);
+    const std::span<const Beep> beeps = speakerBeeps(SoundId{sound.id});
     ASSERT_EQ(beeps.size(), sound.beeps.size());
     for (size_t i = 0; i < beeps.size(); ++i) {
       EXPECT_EQ(beeps[i].frequency, sound.beeps[i].frequency);
@@ -55,7 +55,7 @@ TEST(SpeakerBeeps, EachSoundHasItsBeepsInOrder) {
 TEST(SpeakerBeeps, TheWavePlaysTheBeepsOneAfterAnother) {
   for (const Expected& sound : expectedBeeps) {
     SCOPED_TRACE(sound.id);
-    const std::vector<uint8_t> wave = speakerWave(sound.id, waveSampleRate);
+    const std::vector<uint8_t> wave = speakerWave(SoundId{sound.id}, waveSampleRate);
     size_t at = 0;
     for (const Beep& beep : sound.beeps) {
       const size_t length = static_cast<size_t>(beep.duration) * waveSampleRate / 1000;
