@@ -69,15 +69,6 @@ column_colours() { convert "$work/screen.png" -crop "1x${3}+$1+$2" +repage txt:-
 white_runs() { awk '{ w = ($1 == "#FFFFFF") } w && !run {start = NR - 1} !w && run {print start, NR - 1 - start} {run = w} END {if (run) print start, NR - start}'; }
 # The new game's planet is drawn: its ocean blue somewhere on the screen.
 planet_shown() { shot && convert "$work/screen.png" -fill black +opaque '#007FFF' -format '%[fx:maxima.b > 0.5 ? 1 : 0]' info: | grep -q 1; }
-new_game() {
-  local attempt
-  for attempt in 1 2 3; do
-    menu g n || return 1
-    limit=3 wait_for planet_shown && return 0
-    xdotool key Escape Escape
-  done
-  return 1
-}
 # The white runs through the ring's centre: the column `x` (screen) holds the ring's top and bottom;
 # the row halfway between them is the centre row. Prints "row left-run right-run" as
 # "start:length" on the screen.

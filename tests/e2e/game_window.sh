@@ -36,13 +36,3 @@ planet_shown() {
   import -window root "$work/now.png"
   convert "$work/now.png" -crop "7x7+$(( fx + 247 ))+$(( fy + menu_height + 501 - 227 - 3 ))" txt:- | grep -qi '#007FFF'
 }
-# Game, New. A loaded machine may open the menu after the next key has gone: try again until New took.
-new_game() {
-  local attempt
-  for attempt in 1 2 3; do
-    menu g n || return 1
-    limit=3 wait_for planet_shown && return 0
-    xdotool key Escape Escape
-  done
-  return 1
-}

@@ -70,6 +70,18 @@ menu() {
   return 1
 }
 
+# Game, New, until the new game's planet is drawn (`planet_shown`, which the script defines for its
+# window): a loaded machine may open the menu after the next key has gone.
+new_game() {
+  local attempt
+  for attempt in 1 2 3; do
+    menu g n || return 1
+    limit=3 wait_for planet_shown && return 0
+    xdotool key Escape Escape
+  done
+  return 1
+}
+
 # Saves a screenshot of the whole screen as $1 once two in a row are the same: what was drawn
 # has reached the screen (a blinking text cursor may still be in either state).
 shoot_settled() {
