@@ -20,12 +20,13 @@ Matrix viewTransformFor(int windowSize) {
   return view;
 }
 
+int playfieldWindowSize() { return clampWindowSize(gameSurface().windowWidth() / 100); }
+
 void resetViewTransform() {
   // The size the window has, not the one last chosen: a choice made while the game could not be
   // had is stored (and saved) without resizing the window, and the user-interface thread stores
   // it while this may run on the game thread.
-  Surface& surface = gameSurface();
-  surface.setViewMatrix(viewTransformFor(clampWindowSize(surface.windowWidth() / 100)));
+  gameSurface().setViewMatrix(viewTransformFor(playfieldWindowSize()));
   gameWindow().invalidate();
 }
 

@@ -10,6 +10,10 @@ inline constexpr int largestWindowSize = 9;
 // the world origin 50·N pixels from the left and bottom edges.
 Matrix viewTransformFor(int windowSize);
 
+// The window size N the game surface is laid out for (100·N window pixels wide), which a choice
+// stored while the game could not be had leaves as it was.
+int playfieldWindowSize();
+
 // Sets the view for the size of the game surface (100·N window pixels wide for window size N), replacing
 // any change made to it, and asks for a repaint of the whole client area.
 void resetViewTransform();

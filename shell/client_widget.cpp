@@ -16,22 +16,25 @@
 
 namespace {
 
-// The smallest rectangle of whole logical pixels that holds a device rectangle.
-QRect logicalOutside(const QRectF& device, qreal ratio, QPointF offset) {
-  const QRectF logical(device.topLeft() / ratio - offset, device.size() / ratio);
+// The smallest rectangle of whole pixels that holds `r`, and the largest one inside it.
+QRect wholePixelsAround(const QRectF& r) {
   return QRect(
-      QPoint(static_cast<int>(std::floor(logical.left())), static_cast<int>(std::floor(logical.top()))),
-      QPoint(static_cast<int>(std::ceil(logical.right())) - 1,
-             static_cast<int>(std::ceil(logical.bottom())) - 1));
+      QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
+      QPoint(static_cast<int>(std::ceil(r.right())) - 1, static_cast<int>(std::ceil(r.bottom())) - 1));
+}
+QRect wholePixelsInside(const QRectF& r) {
+  return QRect(
+      QPoint(static_cast<int>(std::ceil(r.left())), static_cast<int>(std::ceil(r.top()))),
+      QPoint(static_cast<int>(std::floor(r.right())) - 1, static_cast<int>(std::floor(r.bottom())) - 1));
 }
 
-// The largest rectangle of whole logical pixels inside a device rectangle.
-QRect logicalInside(const QRectF& device, qreal ratio, QPointF offset) {
-  const QRectF logical(device.topLeft() / ratio - offset, device.size() / ratio);
-  return QRect(
-      QPoint(static_cast<int>(std::ceil(logical.left())), static_cast<int>(std::ceil(logical.top()))),
-      QPoint(static_cast<int>(std::floor(logical.right())) - 1,
-             static_cast<int>(std::floor(logical.bottom())) - 1));
+// Device pixels of the top-level window and this widget's logical pixels, `offset` being the
+// widget's corner on the window in logical pixels.
+QRectF deviceToLogical(const QRectF& device, qreal ratio, QPointF offset) {
+  return QRectF(device.topLeft() / ratio - offset, device.size() / ratio);
+}
+QRectF logicalToDevice(const QRectF& logical, qreal ratio, QPointF offset) {
+  return QRectF((logical.topLeft() + offset) * ratio, (logical.bottomRight() + offset) * ratio);
 }
 
 }  // namespace
@@ -85,7 +88,8 @@ void ClientWidget::showChanges() {
   const QPoint origin = surfaceOrigin();
   QRegion region;
   for (const PixelRect& r : changed)
-    region += logicalOutside(QRectF(origin.x() + r.x, origin.y() + r.y, r.width, r.height), ratio, offset);
+    region += wholePixelsAround(
+        deviceToLogical(QRectF(origin.x() + r.x, origin.y() + r.y, r.width, r.height), ratio, offset));
   update(region);
 }
 
@@ -97,7 +101,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   gameSurface().withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
     const QRect field(origin, QSize(width, height));
     // Around the field (full screen, or a surface not yet laid out) the window is black.
-    const QRegion black = event->region() - QRegion(logicalInside(field, ratio, offset));
+    const QRegion black = event->region() - QRegion(wholePixelsInside(deviceToLogical(field, ratio, offset)));
     for (const QRect& r : black) painter.fillRect(r, Qt::black);
     if (width == 0 || height == 0) return;
     // The front buffer as it is: its pixels are opaque 0xFFRRGGBB, so Qt takes them without a copy.
@@ -105,15 +109,9 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
                        QImage::Format_RGB32);
     for (const QRect& r : event->region()) {
       // The device pixels of the logical rectangle, within the field; drawn one to one.
-      const QRectF logical = QRectF(r).translated(offset);
-      const QRect device = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
-                                        static_cast<int>(std::floor(logical.top() * ratio))),
-                                 QPoint(static_cast<int>(std::ceil(logical.right() * ratio)) - 1,
-                                        static_cast<int>(std::ceil(logical.bottom() * ratio)) - 1)) &
-                           field;
+      const QRect device = wholePixelsAround(logicalToDevice(r, ratio, offset)) & field;
       if (device.isEmpty()) continue;
-      const QRectF target(QPointF(device.topLeft()) / ratio - offset, QSizeF(device.size()) / ratio);
-      painter.drawImage(target, front, QRectF(device.translated(-origin)));
+      painter.drawImage(deviceToLogical(device, ratio, offset), front, QRectF(device.translated(-origin)));
     }
   });
   // Queued, so that the frame is on the screen first.

@@ -5,7 +5,6 @@
 
 #include "core/game_thread.h"
 #include "platform/game_window.h"
-#include "platform/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
@@ -39,7 +38,7 @@ void setFullScreen(bool on) {
   if (!lock) return;
   fullScreenChosen = on;
   // The field keeps the size it has: full screen shows it larger, never as another size.
-  const int windowSize = clampWindowSize(gameSurface().windowWidth() / 100);
+  const int windowSize = playfieldWindowSize();
   if (on) {
     rememberWindowedPosition(frame->pos());
     frame->showFullScreenField();

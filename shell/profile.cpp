@@ -198,8 +198,10 @@ bool Profile::writeRecord(const char* key, std::span<const uint8_t> record) {
   return false;
 }
 
-void Profile::readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores) {
+void Profile::readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores,
+                          bool* fullScreen) {
   std::lock_guard guard(lock_);
+  if (fullScreen) *fullScreen = false;
   if (!open()) {
     // A file that is no profile holds no records of the game: the defaults, as without a file.
     if (refused_) {
@@ -215,6 +217,8 @@ void Profile::readRecords(Settings& settings, std::span<uint8_t, highScoreRecord
     settings.volume = 70;
   }
   if (!readRecord(highScoresKey, highScores)) std::fill(highScores.begin(), highScores.end(), 0);
+  std::array<uint8_t, 1> fullScreenRecord{};
+  if (fullScreen) *fullScreen = readRecord(fullScreenKey, fullScreenRecord) && fullScreenRecord[0] == 1;
   close();
 }
 
@@ -254,11 +258,7 @@ void closeProfile() { gameProfile().close(); }
 bool profileIsOpen() { return gameProfile().isOpen(); }
 
 void readProfile() {
-  gameProfile().readRecords(settings, highScoreRecord);
-  std::array<uint8_t, 1> fullScreen{};
-  fullScreenChosen =
-      openProfile() && gameProfile().readRecord(fullScreenKey, fullScreen) && fullScreen[0] == 1;
-  closeProfile();
+  gameProfile().readRecords(settings, highScoreRecord, &fullScreenChosen);
   highScoreTable = highScoreTableOf(highScoreRecord);
 }
 

@@ -70,8 +70,10 @@ class Profile {
 
   // Start-up: both records with their defaults (missing or short Settings: zeros and volume 70;
   // missing or short High Scores: zeros), also when the file is no profile. A profile that
-  // cannot be opened leaves both as they are.
-  void readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores);
+  // cannot be opened leaves both as they are. With `fullScreen`, also the full-screen choice
+  // (false unless the profile holds it).
+  void readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores,
+                   bool* fullScreen = nullptr);
   // Writes the Settings record and the full-screen choice; the last copy of the game to save
   // wins. True when written.
   bool saveSettings(const Settings& settings, bool fullScreen = false);
@@ -105,9 +107,9 @@ bool openProfile();
 void closeProfile();
 bool profileIsOpen();
 
-// Start-up: reads both records into `settings` and `highScoreRecord`, and makes the game's
-// high-score table from the stored one. And the full-screen choice
-// (missing: a window).
+// Start-up: reads both records into `settings` and `highScoreRecord` and the full-screen choice
+// into `fullScreenChosen` (missing: a window), and makes the game's high-score table from the
+// stored one.
 void readProfile();
 // From now on a new high score is stored in the profile file at once.
 void useProfileForHighScores();

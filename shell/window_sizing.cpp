@@ -11,7 +11,6 @@
 #include "core/game_thread.h"
 #include "platform/game_window.h"
 #include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/full_screen.h"
@@ -87,9 +86,7 @@ void relayOutField() {
   if (!frame || !frame->client()->fieldNeedsNewLayout()) return;
   GameLock lock(gameMutex, GameLock::holdLimit);
   if (!lock) return;
-  // The size the field has now, which a choice made while the game could not be had left alone.
-  frame->client()->layOutField(clampWindowSize(gameSurface().windowWidth() / 100),
-                               frame->showsFullScreenField());
+  frame->client()->layOutField(playfieldWindowSize(), frame->showsFullScreenField());
   gameWindow().invalidate();
 }
 

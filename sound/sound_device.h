@@ -15,7 +15,7 @@ extern uint16_t soundDeviceId;
 // Closes the output, then opens it again as `settings` now say: for the card sounds at
 // `settings.volume`, for the speaker's beeps, or not at all with sound off; at 48 kHz in 16 bits,
 // the stored sounds converted as they are loaded. Returns true; an output that cannot be opened
-// stays silent and is not reported.
+// stays silent, and only the first failure of a run is said, in one line on standard error.
 bool openSoundDevice();
 // Start-up: the same as openSoundDevice, but on a thread of its own, so that finding and opening
 // the audio device keeps no window waiting; the first sound played, the next opening or the
