@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "platform/settings.h"
@@ -34,8 +35,80 @@ constexpr int chunkSamples = 1024;
 // Enough voices for a busy wave: each explosion overlaps the next.
 constexpr int mixerChannels = 8;
 
+// SDL and its mixer are loaded with the first opening of the output, on the thread that opens
+// it, not with the program: Debian's builds of the two bring in some forty libraries (PulseAudio,
+// Wayland, the mixer's music codecs), and loading them at start would come before the window's
+// first frame. Only the functions below are used; the headers give their types.
+struct AudioLibraries {
+  decltype(&SDL_SetHint) setHint;
+  decltype(&SDL_InitSubSystem) initSubSystem;
+  decltype(&SDL_QuitSubSystem) quitSubSystem;
+  decltype(&SDL_GetError) getError;
+  decltype(&SDL_RWFromConstMem) rwFromConstMem;
+  decltype(&SDL_malloc) malloc;
+  decltype(&SDL_free) free;
+  decltype(&Mix_OpenAudioDevice) openAudioDevice;
+  decltype(&Mix_AllocateChannels) allocateChannels;
+  decltype(&Mix_LoadWAV_RW) loadWav;
+  decltype(&Mix_FreeChunk) freeChunk;
+  decltype(&Mix_Volume) volume;
+  decltype(&Mix_PlayChannelTimed) playChannelTimed;
+  decltype(&Mix_GroupOldest) groupOldest;
+  decltype(&Mix_HaltChannel) haltChannel;
+  decltype(&Mix_CloseAudio) closeAudio;
+};
+
+// Why the libraries could not be had, for the one line that says the game is silent.
+std::string audioLoadFailure;
+
+AudioLibraries loadAudioLibraries(bool& loaded) {
+  AudioLibraries a{};
+  loaded = false;
+  void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+  void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_GLOBAL) : nullptr;
+  if (!mixer) {
+    const char* why = dlerror();
+    audioLoadFailure = why ? why : "SDL2 or SDL2_mixer could not be loaded";
+    return a;
+  }
+  bool all = true;
+  auto find = [&all](void* library, const char* name, auto& function) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+    all = all && function != nullptr;
+  };
+  find(sdl, "SDL_SetHint", a.setHint);
+  find(sdl, "SDL_InitSubSystem", a.initSubSystem);
+  find(sdl, "SDL_QuitSubSystem", a.quitSubSystem);
+  find(sdl, "SDL_GetError", a.getError);
+  find(sdl, "SDL_RWFromConstMem", a.rwFromConstMem);
+  find(sdl, "SDL_malloc", a.malloc);
+  find(sdl, "SDL_free", a.free);
+  find(mixer, "Mix_OpenAudioDevice", a.openAudioDevice);
+  find(mixer, "Mix_AllocateChannels", a.allocateChannels);
+  find(mixer, "Mix_LoadWAV_RW", a.loadWav);
+  find(mixer, "Mix_FreeChunk", a.freeChunk);
+  find(mixer, "Mix_Volume", a.volume);
+  find(mixer, "Mix_PlayChannelTimed", a.playChannelTimed);
+  find(mixer, "Mix_GroupOldest", a.groupOldest);
+  find(mixer, "Mix_HaltChannel", a.haltChannel);
+  find(mixer, "Mix_CloseAudio", a.closeAudio);
+  if (!all) audioLoadFailure = "SDL2 or SDL2_mixer lacks a function the game uses";
+  loaded = all;
+  return a;
+}
+
+// Loaded once (the libraries stay for the run); null when they cannot be had.
+const AudioLibraries* audioLibraries() {
+  static bool loaded = false;
+  static const AudioLibraries libraries = loadAudioLibraries(loaded);
+  return loaded ? &libraries : nullptr;
+}
+
+// Every use below comes after a successful opening, which loaded the libraries.
+const AudioLibraries& audio() { return *audioLibraries(); }
+
 struct ChunkDeleter {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+  void operator()(Mix_Chunk* chunk) const { audio().freeChunk(chunk); }
 };
 using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
@@ -51,14 +124,14 @@ constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  Sou
 
 Chunk loadWave(std::span<const uint8_t> file) {
   if (file.empty()) return nullptr;
-  Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+  Chunk chunk(audio().loadWav(audio().rwFromConstMem(file.data(), static_cast<int>(file.size())), 1));
   // The mixer converts into a buffer many times the size of the result, with its intermediate
   // steps written all over it; the samples move to a buffer of their own size, which the mixer
   // frees with the chunk as it would have freed its own.
   if (chunk && chunk->allocated && chunk->alen > 0) {
-    if (auto* samples = static_cast<Uint8*>(SDL_malloc(chunk->alen))) {
+    if (auto* samples = static_cast<Uint8*>(audio().malloc(chunk->alen))) {
       std::memcpy(samples, chunk->abuf, chunk->alen);
-      SDL_free(chunk->abuf);
+      audio().free(chunk->abuf);
       chunk->abuf = samples;
     }
   }
@@ -88,7 +161,7 @@ void sayThereIsNoSound() {
   static bool said = false;
   if (said) return;
   said = true;
-  std::string why = SDL_GetError();
+  std::string why = audioLibraries() ? audio().getError() : audioLoadFailure;
   for (char& c : why)
     if (c == '\n' || c == '\r') c = ' ';
   std::fprintf(stderr, "tibbon: no sound device could be opened, so the game is silent (%s)\n",
@@ -97,10 +170,11 @@ void sayThereIsNoSound() {
 
 bool startAudio() {
   // Qt keeps Ctrl+C and the other signals.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!audioLibraries()) return false;
+  audio().setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   quietenAlsa();
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tibbon");
-  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  audio().setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tibbon");
+  return audio().initSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 // The stored sounds all have the first one's channels; the mixer takes that many at its own rate
@@ -109,15 +183,16 @@ bool openMixer() {
   const WaveFormat format = readWaveFormat(findResource(resourceTypeSound, soundOf(SoundId::Explosion)));
   const int channels = format.channels ? format.channels : 1;
   // No changes allowed: SDL converts to what the hardware wants, the mixer works in this format.
-  if (Mix_OpenAudioDevice(outputRate, outputFormat, channels, chunkSamples, nullptr, 0) != 0) return false;
-  Mix_AllocateChannels(mixerChannels);
+  if (audio().openAudioDevice(outputRate, outputFormat, channels, chunkSamples, nullptr, 0) != 0)
+    return false;
+  audio().allocateChannels(mixerChannels);
   return true;
 }
 
 void loadCardSounds(int volume) {
   for (SoundId id : allSounds)
     if (Chunk chunk = loadWave(findResource(resourceTypeSound, soundOf(id)))) chunks[id] = std::move(chunk);
-  Mix_Volume(-1, mixerVolume(volume));
+  audio().volume(-1, mixerVolume(volume));
 }
 
 void loadSpeakerSounds() {
@@ -128,7 +203,7 @@ void loadSpeakerSounds() {
     // The mixer copies the samples, so the file may go.
     if (Chunk chunk = loadWave(file)) chunks[id] = std::move(chunk);
   }
-  Mix_Volume(-1, MIX_MAX_VOLUME);
+  audio().volume(-1, MIX_MAX_VOLUME);
 }
 
 // Opens the output for the given settings (taken by value: the opening may run on a thread of its
@@ -141,7 +216,7 @@ void openWith(uint32_t soundFlags, int volume) {
   }
   if (!openMixer()) {
     sayThereIsNoSound();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio().quitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   openSource = (soundFlags & speakerFlag) ? Source::Speaker : Source::Card;
@@ -154,10 +229,10 @@ void openWith(uint32_t soundFlags, int volume) {
 
 void closeNow() {
   if (!soundDeviceId) return;
-  Mix_HaltChannel(-1);
+  audio().haltChannel(-1);
   chunks.clear();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audio().closeAudio();
+  audio().quitSubSystem(SDL_INIT_AUDIO);
   soundDeviceId = 0;
 }
 
@@ -173,10 +248,11 @@ void play(Source source, SoundId id) {
   if (!soundDeviceId || openSource != source) return;
   const auto found = chunks.find(id);
   if (found == chunks.end()) return;
-  if (Mix_PlayChannel(-1, found->second.get(), 0) >= 0) return;
+  // Played once, with no time limit.
+  if (audio().playChannelTimed(-1, found->second.get(), 0, -1) >= 0) return;
   // Every voice is busy: the oldest sound gives way.
-  const int oldest = Mix_GroupOldest(-1);
-  if (oldest >= 0) Mix_PlayChannel(oldest, found->second.get(), 0);
+  const int oldest = audio().groupOldest(-1);
+  if (oldest >= 0) audio().playChannelTimed(oldest, found->second.get(), 0, -1);
 }
 
 }  // namespace
