@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The installer program's entry: the Qt application around the installer's one run.
 #include <QApplication>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Builds the benchmark pictures from the shape resources and a few streams of their own.
 #include "bench/bench_scene.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The pictures the benchmarks draw: library shapes under many matrices, and a busy playfield.
 #pragma once
 

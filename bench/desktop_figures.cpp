@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The real game on its title screen against the bare Qt window with the same menu, one after the
 // other on the same X server: the time until the menu bar is on the screen, the resident memory,
 // and the share of one core each uses while it idles. Prints figures and ratios; never fails.

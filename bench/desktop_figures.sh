@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # The real tibbon on its title screen at size 9 against the bare Qt window with the same menu and a
 # client area of the same size, one after the other on an X server of their own: the time until
 # the menu bar is on the screen, the resident memory and the share of a core each takes while it

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Handing a typical play frame over to the window: the surface's present against copying just the
 // pixels that changed (and against copying the whole frame, as a present once did), at 900 × 902.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The cost of one Playing tick at the busiest waves, four blasts in flight, at 900 × 902.
 #include <benchmark/benchmark.h>
 

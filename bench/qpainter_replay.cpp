@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Turns parsed segment primitives into QPainter polylines and ellipses and draws them with XOR.
 #include "bench/qpainter_replay.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The comparison baseline: the same segments replayed with QPainter's exclusive-or raster op.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Speed of the drawing surface against a QPainter baseline: single shapes, the shape mix, a full repaint.
 #include <benchmark/benchmark.h>
 

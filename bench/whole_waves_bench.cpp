@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Waves 1 to 50 played headless and unpaced by the scripted player, each from its incoming-wave
 // screen through play, the restart code (clicked away on the planet) and the report between
 // waves, at 900 × 902: ticks a second, and the worst and the 99th-percentile tick; against the

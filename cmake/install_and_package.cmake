@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # What `cmake --install` puts where, and the Debian package that CPack makes of it:
 # the two programs, the player's manual, the desktop entry, the icons, the AppStream metainfo and
 # the manual pages. Included at the end of the top-level CMakeLists.txt.

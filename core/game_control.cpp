@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Game start, pause and stop, called by the menu commands on the user-interface thread.
 #include "core/game_control.h"
 

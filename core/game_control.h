@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Beginning, pausing and ending games: what the menu commands call on the user-interface thread.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game thread's loop and tick, and its start and end.
 #include "core/game_thread.h"
 

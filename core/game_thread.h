@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game thread: its loop and tick, the dispatch of the game state, and the 50 ms timer.
 #pragma once
 

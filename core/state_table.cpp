@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The work each game state does in a tick, by state value.
 #include "core/game_thread.h"
 #include "hostiles/wave_generator.h"

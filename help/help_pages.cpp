@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The notebook's page table.
 #include "help/help_pages.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The notebook's pages in order: each page's resource and, for the first page of a topic, the
 // text of the topic's tab.
 #pragma once

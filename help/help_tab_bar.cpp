@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Tabs drawn by the style as east tabs, with the text written across instead of turned.
 #include "help/help_tab_bar.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The notebook's major tabs: stacked on the right of the pages with their text upright, each
 // of a fixed size.
 #pragma once

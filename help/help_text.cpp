@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Reading the help pages: the page's stored layout and code page 437.
 #include "help/help_text.h"
 

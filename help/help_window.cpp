@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The help window's layout, its page turning and the one window that may be open.
 #include "help/help_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The help window: the game's manual as a notebook of text pages, a top-level window of its own
 // beside the game window. It never touches the game or its mutex.
 #pragma once

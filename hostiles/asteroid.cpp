@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The asteroid's spiral, spin and medium burst.
 #include "hostiles/asteroid.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The asteroid: a large, slow, tough rock on an inward spiral, spinning as it goes.
 #pragma once
 

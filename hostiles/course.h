@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Movement arithmetic the hostile kinds share: aiming at the planet, velocities from headings,
 // drawing angles, the spin and the edge of the field.
 #pragma once

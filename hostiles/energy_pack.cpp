@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The energy pack's widening drift, and its gift to the shield when it is destroyed.
 #include "hostiles/energy_pack.h"
 

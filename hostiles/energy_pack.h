@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The energy pack: a cat's head that drifts in and out again; shooting it gives the shield
 // one to three points and shows the gain as a sparkling digit.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The hopper's hops between random points and its shot at each arrival.
 #include "hostiles/hopper.h"
 

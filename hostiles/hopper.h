@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The hopper: waits, glides to a random point near the planet, fires on arrival, and again.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The part every hostile kind shares: the turned or plain draw, destruction with a burst,
 // removal at the field's edge, and when firing is allowed.
 #pragma once

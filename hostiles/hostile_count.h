@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The count of live launched objects, and the member that keeps it for each counted kind.
 #pragma once
 

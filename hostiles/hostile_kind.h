@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The nine kinds the wave generator launches, in the order of the wave table's weight columns.
 #pragma once
 

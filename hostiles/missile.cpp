@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The missile: a straight flight at the planet from where it was fired, not counted as launched.
 #include "hostiles/missile.h"
 

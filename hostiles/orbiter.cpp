@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The orbiter's approach, its reversal into orbit, and its firing while it circles.
 #include "hostiles/orbiter.h"
 

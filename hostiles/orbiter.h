@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The orbiter: spirals in to its orbit radius, then circles the planet the other way, firing.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The sniper: brakes on its way in, fires once when it halts, then backs away ever faster.
 #pragma once
 

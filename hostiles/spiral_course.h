@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The course of the kinds that steer by the planet: each step aims at it, turns away by
 // `turnAngle` and moves `speed` units.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The spiral ship: a small, fast, fragile ship on the asteroid's inward spiral.
 #pragma once
 

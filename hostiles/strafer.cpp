@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The strafer's line past the planet and its firing inside the 900-unit box.
 #include "hostiles/strafer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The strafer: flies a line that passes beside the planet, firing while it is near.
 #pragma once
 

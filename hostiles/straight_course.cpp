@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The straight line at (or past) the planet and the step along it.
 #include "hostiles/straight_course.h"
 

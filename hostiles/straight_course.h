@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The course of the kinds that fly one straight line: a heading fixed at launch (at the planet,
 // or turned off it) and a velocity of `speed` whole units a tick along it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The swoop ship's widening turn and its firing inside the 1000-unit box.
 #include "hostiles/swoop_ship.h"
 

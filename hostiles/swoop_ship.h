@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The swoop ship: its turn widens every tick, so it spirals in, swings round and flies out,
 // firing at the planet while it is near.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The wave parameters and their loading from the wave table.
 #include "hostiles/wave_parameters.h"
 

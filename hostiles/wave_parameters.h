@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The settings of the wave in play, loaded from its wave table row when the wave starts.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The wave table: one row per wave, launch weights by kind, then the wave's settings.
 #include "hostiles/wave_table.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The fixed table of the 50 waves: launch weights and the wave's pace, toughness and limits.
 #pragma once
 

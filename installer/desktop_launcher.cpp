@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The desktop launcher that starts the installed game: a freedesktop Desktop Entry file.
 #include "installer/desktop_launcher.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Placing the installer's dialogs, which the desktop owns, in the middle of the screen.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The procedures of the installer's three dialogs: what each command does and when a dialog closes.
 #include "installer/dialog_procs.h"
 

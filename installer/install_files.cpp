@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Creating the destination tree and copying the game's three files into it.
 #include "installer/install_files.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Path rules of the installer: trailing slashes, defaults, the directory walk and the refusal checks.
 #include "installer/install_paths.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The installer's run state: the two paths, the outcome flags and the files it copies.
 #pragma once
 

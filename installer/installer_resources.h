@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The images compiled into the installer: its window icon and the game's icon it installs.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // What the installer's run asks of its windows: the main window, the three dialogs and message boxes.
 #pragma once
 

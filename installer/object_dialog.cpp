@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Dialog 106, which asks whether to put a launcher for the game on the desktop.
 #include "installer/object_dialog.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The installer's windows realised with Qt widgets.
 #include "installer/qt_installer_ui.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Safe replacement of a file: a new file is filled beside the target and renamed over it.
 #include "installer/replace_file.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The command line of both programs, read with Qt's parser before any window system is touched.
 #include "launch/command_line.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Connecting to the desktop: Qt's platform messages are held back until the connection stands.
 #include "launch/desktop_connection.h"
 

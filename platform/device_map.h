@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The exact mapping from shape units to device pixels: model matrices then the view, composed wide.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Error texts in the old system's formats, shown through the game window.
 #include "platform/error_report.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The error reporters: modal boxes titled "ERROR", callable from any thread.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Fixed-point and truncation helpers shared by every piece of game arithmetic.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The small interface through which game code reaches its window; the shell implements it
 // with Qt, the tests with a recording fake, and a null version stands in until either is set.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The drawing-order codes of the streams that the surface reads and the shape library stores.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Parses drawing-order streams (long form, little-endian) into a segment's primitives.
 #include <cstddef>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Clipped one-pixel line, polyline and full-arc rasterising into a 32-bit pixel buffer.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The registered sections of the program's resource table and the lookup across them.
 #include "platform/resources.h"
 

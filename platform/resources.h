@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The program's resources: byte arrays compiled into the executable, looked up by (type, id).
 #pragma once
 

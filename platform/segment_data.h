@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The parsed form of one drawing segment: a compact list of primitives and the points they use.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The in-memory Settings record, all zeros until the profile is read.
 #include "platform/settings.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The Settings record of the profile file: sound, volume, window size and last window position.
 #pragma once
 

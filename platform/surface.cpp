@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The drawing surface: segments by id, transforms, replay through the rasteriser, buffers.
 #include "platform/surface.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Our retained-mode drawing surface: segments of drawing orders, model and view transforms,
 // exclusive-or drawing into a back buffer, and a front buffer that takes only what changed.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game's sync objects: a recursive mutex taken only through one RAII lock type with named
 // time limits, and an event semaphore.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The 50 ms timer: posts on a steady schedule; slots missed while the machine was busy are skipped.
 #include "platform/tick_timer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A repeating timer thread that posts an event at a fixed period and never catches up.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The field's place on the device pixels and the way back from a device pixel to a window pixel.
 #include "render/field_layout.h"
 

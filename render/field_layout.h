@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Where the playfield lies on the window's device pixels: in a window at a device pixel ratio, or
 // as the largest square of a full screen; and the window pixel under a device pixel.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Compile-time builders for drawing-order streams in the long form (32-bit little-endian values).
 #pragma once
 

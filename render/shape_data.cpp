@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The shape library's drawing-order streams (resource type 257), one figure per shape.
 #include "render/shape_data.h"
 

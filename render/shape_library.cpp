@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Building and deleting the shape library's segments on the game surface.
 #include "render/shape_library.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The library of vector shapes: retained segments of the game surface, built once at start-up.
 #pragma once
 

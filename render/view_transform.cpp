@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // View transform arithmetic: world to window pixels and back, and choosing a window size.
 #include "render/view_transform.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The view transform from the world square onto the client area, and the window-size arithmetic.
 #pragma once
 

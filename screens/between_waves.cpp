@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The population report between waves, with the ship that gets away.
 #include <cstdio>
 #include <new>

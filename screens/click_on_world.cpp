@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The player's click on the planet that takes the restart code away.
 #include "platform/surface.h"
 #include "render/view_transform.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The ship that leaves the planet between waves, speeding up along a random heading.
 #pragma once
 

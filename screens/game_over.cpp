@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The "GAME OVER" screen: the remaining hostiles go one per tick, and a high score is entered.
 #include <new>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A new high score: the place, the name asked of the user-interface thread, the immediate save.
 #include <algorithm>
 #include <cstring>

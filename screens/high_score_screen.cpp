@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The high-score screen: ten rows of shrinking size in the sparkle colours.
 #include <cstdio>
 #include <new>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The high-score record's byte layout and the ranking of a new score.
 #include "screens/high_score_table.h"
 

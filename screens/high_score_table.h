@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The high-score table: ten entries, best first, kept in the profile as one 240-byte record.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The lines of the introduction story: when each is shown, where, for how long, and what it says.
 #pragma once
 

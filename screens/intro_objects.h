@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The still pictures of the introduction story: one shape each, never moving, on no collision list.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The introduction's script: the story's events and its lines, merged by tick into one table.
 #include <algorithm>
 #include <new>

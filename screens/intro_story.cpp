@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The introduction's tick: the zoom, pan and logo-shower windows first, then the script.
 #include "screens/intro_story.h"
 

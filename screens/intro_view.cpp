@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The introduction's changes of the view: zooming about the world origin's pixel and panning.
 #include "platform/game_window.h"
 #include "platform/matrix.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The profile store as the game sees it: where a new high score is stored at once.
 // The shell implements it on the profile file; a do-nothing store stands in until one is set.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Encoding, decoding and the start-up self-check of restart codes.
 #include "screens/restart_code.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Restart codes: the six-character text that carries a finished wave and the shield, and its tables.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The fixed tables of the restart codes. Changing any entry invalidates every code already given out.
 #include "screens/restart_code.h"
 

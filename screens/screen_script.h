@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Scripted screens: a table of (tick, action) entries run against `stateTick`.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The title screen: the game's name, subtitle, version and maker, and three hostiles flying in for show.
 #pragma once
 

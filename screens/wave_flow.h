@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The scripted screens around the waves of a game; each is the state function of its game state,
 // run by the game thread once per tick while it holds `gameMutex`.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Where the window hands over to the restart codes and the high scores: the start-up check of
 // the code tables, the Restart command and the name dialog.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Full screen and back: the field as the largest square of the screen, drawn at that size; the
 // stored window size stays for the window.
 #pragma once

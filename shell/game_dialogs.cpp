@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The window's hooks for restart codes and high scores: the start-up check of the code tables,
 // the Restart command and the high-score name dialog.
 #include "core/game_commands.h"

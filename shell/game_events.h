@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The Qt events that carry private messages, menu commands and paints to the game window's procedure.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The menu table and its Qt realisation (mnemonics marked with '&').
 #include "shell/game_menu.h"
 

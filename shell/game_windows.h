@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game window of the run: frame, client, the game-window interface on them, and the pointer.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The frame window: title, icon, menu bar kept inside the window, and the client as its centre;
 // as a window of fixed size, or covering the screen with the menu bar out of the way.
 #pragma once

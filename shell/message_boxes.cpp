@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The error box and the quit question, shown on the user-interface thread.
 #include "shell/message_boxes.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The program's two message boxes (the error box and the quit question) and who runs them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Runs a dialog or message box modally and gives the selection back to the window that had it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The profile file kept with Qt's settings store in INI format, through its one owner.
 //
 // QSettings rewrites the whole file at each sync into a temporary file in the same directory and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The profile file TIBBON.INI: its one owner, the counted opening, and the two records it keeps.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Game-window requests from any thread, carried to the user-interface thread by Qt's event queue.
 #include "shell/qt_game_window.h"
 

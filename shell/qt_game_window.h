@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game window as game code sees it, realised on Qt: posted events, menu items, error boxes.
 #pragma once
 

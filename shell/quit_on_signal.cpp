@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The signals that end the program, carried to the user-interface thread through a pipe.
 #include "shell/quit_on_signal.h"
 

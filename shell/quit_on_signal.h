@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Ending the program from outside: a logout, Ctrl+C or kill take the normal way out.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The restart dialog: asks for a restart code while the game stands still behind it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The Sound command: the game held while the sound dialog is open, then the sound restarted.
 #include "shell/sound_command.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // mainWindowProc and the commands and messages it serves.
 #include "shell/window_proc.h"
 

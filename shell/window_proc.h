@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game window's procedure: menu commands, paint, mouse, holds and the private messages.
 #pragma once
 

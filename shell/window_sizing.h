@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Sizing and placing the frame for the chosen window size, and the Window size menu's check marks.
 #pragma once
 

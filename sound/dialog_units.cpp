@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Dialog units from the font's metrics, rounded to the nearest pixel.
 #include "sound/dialog_units.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Places controls laid out in dialog units, counted from the bottom-left corner as the dialog
 // templates give them: a unit is a quarter of the font's average character width across and an
 // eighth of its height up.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Byte arrays written as hexadecimal text and turned into bytes by the compiler, which keeps
 // the generated data tables at two characters a byte.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The audio output through SDL2_mixer, with the sounds loaded as the settings chose them.
 #include "sound/sound_device.h"
 

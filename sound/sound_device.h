@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Playback of the seven sound effects: the audio output opened from the settings, the sounds
 // from the resources on the audio card, and the speaker's beeps. All of it is asked for on the GUI
 // thread; only the start-up's opening runs on a thread of its own.

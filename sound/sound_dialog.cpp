@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The sound dialog's controls, their rules and the command that runs it.
 #include "sound/sound_dialog.h"
 

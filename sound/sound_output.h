@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // What the game window asks of the sound: play a posted sound, and start again on new settings.
 #pragma once
 

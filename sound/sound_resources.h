@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The seven sound effects as stored RIFF WAVE files: the resources of type 102.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Where a posted sound goes: nowhere with sound off, else to the speaker or the card.
 #pragma once
 

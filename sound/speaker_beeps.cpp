@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The beep table and the square waves made from it.
 #include "sound/speaker_beeps.h"
 

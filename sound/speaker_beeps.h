@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The PC-speaker form of the sounds: a few beeps each, played as square waves.
 #pragma once
 

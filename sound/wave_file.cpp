@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Writing and reading the 44-byte header of the stored sounds.
 #include "sound/wave_file.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // RIFF WAVE files of 8-bit mono PCM: the form in which the sounds are stored and handed to the mixer.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Fails when a committed generated file differs from what its generator writes now.
 # -DTOOL=generator -DFILE=committed file -DOUT=scratch file -DHOW="how to regenerate it"
 execute_process(COMMAND ${TOOL} OUTPUT_FILE ${OUT} RESULT_VARIABLE rc)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Fails when a layer can find the headers of the layer above it, or cannot find its own: each
 # layer is compiled against exactly the include roots its library hands on.
 # Arguments: COMPILER, WORK, and for each layer in order from the bottom LAYER_<i> (its folder),

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Fails when a file of the plain game folders includes a Qt or SDL header.
 set(offenders "")
 foreach(dir platform render world hostiles screens core)

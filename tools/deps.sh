@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Installs the Debian 12 packages that building, running and testing Tibbon need.
 set -euo pipefail
 packages=(

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Writes the game's scalable icon, resources/desktop/io.tibbon.Tibbon.svg, from the planet of the
 // shape library: its ocean circle and its continents, in the shape's own colours, on black.
 //

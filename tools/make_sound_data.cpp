@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Synthesises the game's seven sound effects; the build writes them as the sound library's table.
 //
 //   make_sound_data --table FILE.cpp           the table file (the build runs this)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A headless game window for the tools and benchmarks: it answers an invalidation as the window's
 // paint does (the next tick repaints everything) and prints error boxes instead of showing them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // PNG encoding through libpng's simplified writing interface.
 #include "tools/png_writer.h"
 

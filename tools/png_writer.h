@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // PNG files for developer tools: 8-bit RGB, compressed by libpng.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Runs the title screen or the introduction headless and writes chosen ticks of it to PNG files.
 #include <algorithm>
 #include <cstdio>

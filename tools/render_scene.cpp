@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Renders every shape of the library in a grid into a PNG file, to look at the drawing surface's output.
 #include <cstdio>
 #include <cstdlib>

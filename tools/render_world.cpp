@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Renders the game world into a PNG file: a fresh game, a moment of play, the pause, or the font.
 #include <cstdio>
 #include <cstdlib>

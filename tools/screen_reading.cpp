@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Texts matched by drawing them as the game does, restart codes among the 101 shields, and aim.
 #include "tools/screen_reading.h"
 

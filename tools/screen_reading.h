@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Reading the game's own texts and hostiles back from a picture of the client area: each
 // candidate text is drawn exactly as the game draws it and compared pixel by pixel.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Reads the game's own texts back from a screenshot of the client area, for the end-to-end
 // tests: each candidate text is drawn exactly as the game draws it and compared pixel by pixel.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Plays one wave headless with a fixed seed and writes its ticks to PNG files, a sheet or trails.
 #include <algorithm>
 #include <cstdio>

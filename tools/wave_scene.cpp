@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Setting up a wave scene and the scripted player.
 #include "tools/wave_scene.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A wave set up headless as a game would play it, for the tools and benchmarks that watch one.
 #pragma once
 

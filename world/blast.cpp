@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The player's blast: a red circle growing for eight ticks that wears down what it touches.
 #include "world/blast.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The base of every object in the playfield, the three object lists and the world-wide passes.
 #pragma once
 

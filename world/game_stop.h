@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Stopping a game: the world cleared under the game mutex. It sits with the world rather than with
 // the other game commands because the title and high-score screens clear the world with it from
 // inside their ticks, where the game thread already owns the mutex.

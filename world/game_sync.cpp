@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The shared sync objects and the counted hold on the game.
 #include "world/game_sync.h"
 

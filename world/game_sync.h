@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The sync objects the game thread and the user-interface thread share, and the counted hold that
 // the user-interface thread takes on the game.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The stroke font's glyph records, one a line: advance, then each stroke as its point count and
 // its (x, y) points in glyph units, ended by 0.
 #include "world/stroke_font.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Pointers that parts of the game keep to particular objects, so that they can delete them later.
 // `clearWorld` nulls every one of them before it deletes the objects.
 #pragma once

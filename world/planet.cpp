@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The planet: drawn once in its own colours; a hostile that reaches it ends the game.
 #include "world/planet.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The shield: a ring in a grey that shows its strength, with its percentage at the top right.
 #include "world/shield.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The three spark bursts: a shared dot shape drawn growing, turned and fading out.
 #include "world/spark_burst.h"
 

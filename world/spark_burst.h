@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Explosion effects: a shared dot shape drawn growing, turned and fading.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The starfield: up to fifty dots, built afresh into segment 12 for each new field.
 #include "world/starfield.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The status display: three white labels at half size and the numbers beside them.
 #include "world/status_display.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Glyph look-up, recording a text into a segment, and centring a text.
 #include "world/stroke_font.h"
 

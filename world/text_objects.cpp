@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The text objects: placement, lifetime and colour behaviour of each kind.
 #include "world/text_objects.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The text objects of the playfield, each drawing a stroke-font segment that it owns.
 #pragma once
 

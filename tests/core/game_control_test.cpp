@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Starting, pausing and stopping games: the world a start builds and what pause, New and the screens do.
 #include "core/game_control.h"
 

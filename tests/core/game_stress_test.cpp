@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The real game thread and 50 ms timer against a scripted user-interface thread that fires,
 // pauses, holds, resizes, starts, restarts and abandons games and clicks on the world, in random
 // order and as fast as it can, answering the name requests as the window would. Run under the

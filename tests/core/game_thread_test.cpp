@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game thread: dropped late ticks, counted holds and the tick event hand-off.
 #include "core/game_thread.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # The field on device pixels, on the real tibbon under its own Xvfb of 1920 x 1080 with a window
 # manager, in fresh directories: with QT_SCALE_FACTOR=2 the shield ring is one device pixel wide;
 # F11 gives a 1080-pixel field in the middle of the screen with black beside it, Esc brings back

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # The real tibbon meets faults. Files named TIBBON.INI that are no profile (a FIFO, a symlink to
 # a text file, random bytes): the game starts, quits, and leaves each as it was. The X server
 # dies under it (on the title screen, in the sound dialog, at the quit question of a game): it

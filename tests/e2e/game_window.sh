@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Sourced after x_session.sh by the end-to-end scripts that look at the game's window and profile:
 # where the frame and its client are, what TIBBON.INI holds, and starting a game through the menu.
 

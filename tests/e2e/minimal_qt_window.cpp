@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The yardstick for the game's memory, start-up and idle cost: the smallest Qt Widgets program
 // with the game's menu bar above one plain client area, and nothing else.
 // Usage: minimal_qt_window [WIDTH HEIGHT] (the client area; 500 x 500 unless given).

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Sourced by the end-to-end scripts: reading a binary value of TIBBON.INI back as bytes.
 
 # The bytes of value $1 ("Settings", "High%20Scores") of the INI file $2 as decimal numbers, one

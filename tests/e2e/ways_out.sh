@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # The ways out of the real tibbon under its own Xvfb:
 # - a game changed to window size 5, then SIGTERM: the program ends by the normal shutdown and
 #   TIBBON.INI in the start-up directory holds size 5; no ALSA lines, at most one line of ours;

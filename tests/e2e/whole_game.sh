@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # A whole game as a new user plays it, on the real tibbon under its own Xvfb in a fresh directory,
 # for what needs the real window: Game, New through the menu; Game, Restart with a code typed in
 # lower case into the dialog, a game with almost no shield; clicks through X that hit hostiles;

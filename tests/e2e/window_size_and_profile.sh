@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # The real tibbon under its own Xvfb, in a fresh directory: the window has the client area of the
 # stored size; Options, Window size, 500 through the mnemonics makes it 500 x 502; Alt+Q quits and
 # TIBBON.INI then holds the save mark and size 5; the next start shows 500 x 502 at once, and

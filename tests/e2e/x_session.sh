@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Sourced by the end-to-end scripts: a work directory, an X server of their own, and the waits.
 # Before sourcing, a script may set `xvfb_options` (extra Xvfb arguments).
 

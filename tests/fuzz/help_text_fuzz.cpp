@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Fuzzes the help pages' text reading: any page bytes give the text the stored layout promises.
 #include <QString>
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Fuzzes the installer's path handling and its launcher writer with any two paths a user could type.
 //
 // Input: the source path, a zero byte, the destination path. Nothing is created from the fuzzed

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Fuzzes the order-stream parser: any bytes give a well-formed segment, and cutting a stream at
 // an order boundary into two appends gives the same segment as one append.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Fuzzes the game's own reading of TIBBON.INI: any bytes in the file give records the game can
 // use, and the high-score rows made from them draw.
 //

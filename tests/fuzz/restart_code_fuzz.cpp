@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Fuzzes the restart-code decoder with any text a player could type, and checks it against the encoder.
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Runs every fuzz target of a TIBBON_FUZZ build for a bounded time from its seed corpus; fails on
 # the first report. Usage: run_fuzzers.sh BUILD_DIR SECONDS_EACH [TARGET...]
 # New inputs go to BUILD_DIR/fuzz-corpus/<target>/ and reports to BUILD_DIR/fuzz-reports/, never

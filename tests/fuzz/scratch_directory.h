@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A scratch directory of the fuzz target's own, made on first use and removed when it exits.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Fuzzes drawing: an arbitrary order stream and recorded calls drawn on a small surface under
 // arbitrary model and view matrices, with the matrix and fixed-point helpers on the same values.
 //

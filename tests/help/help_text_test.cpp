@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The stored help pages and how their bytes become the text the window shows.
 #include "help/help_text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The help window: its notebook of pages, the one window that opens, and its keys.
 #include "help/help_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Rules every kind shares: destruction by any partner (null included), leaving the field, counting.
 #include <string>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The energy pack: its pace by wave, its turn, and its gift to the shield when destroyed.
 #include <cmath>
 #include <string>

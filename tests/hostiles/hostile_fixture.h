@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A clean world for the hostile tests, with helpers to predict and count random draws.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // What every kind is built with: shape, radius, phase, sound, counting, strength, points, speed.
 #include <string>
 

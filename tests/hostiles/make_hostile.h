@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Builds any of the ten hostile-list kinds by name, for tests that run over all of them.
 #pragma once
 

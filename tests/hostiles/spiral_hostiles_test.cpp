@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The spiral step, the spin, the swoop ship's widening turn and the orbiter's orbit and firing.
 #include <cmath>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The courses and firing of the dive ship, missile, strafer, sniper and hopper.
 #include <cmath>
 #include <numbers>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The wave parameters, the launch attempt and the Playing tick's order and end of wave.
 #include "hostiles/wave_generator.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Whole waves played headless from Playing to their end, with and without a player.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The desktop launcher: Exec quoting, the directory it goes to, replacement, and the desktop's verdict.
 #include "installer/desktop_launcher.h"
 

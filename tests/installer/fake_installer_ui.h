@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A stand-in for the installer's windows that answers the dialogs from a script and records what it showed.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The installer's path rules: trailing slashes, defaults, the directory walk and refused paths.
 #include "installer/install_paths.h"
 

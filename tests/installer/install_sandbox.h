@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A throw-away home and source directory for installer tests, with stand-ins for the three files.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The installer's Qt windows offscreen: exact titles and texts, and buttons and keys wired to the procedures.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Runs the real tibbon-install under Xvfb with its defaults, started from another directory than
 # its own, presses Install and Yes, and checks the result.
 # Usage: installer_end_to_end.sh TIBBON_INSTALL README_DOC SCREENSHOT_DIR

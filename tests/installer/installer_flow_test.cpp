@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The installer's whole run against scripted dialogs: what is copied, asked, shown and launched.
 #include "installer/installer_flow.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Runs the installer's tests inside a Qt application, so dialog tests can make their widgets.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Checks of a launcher file by the desktop's own tools: desktop-file-validate and GLib's launcher.
 #include "launcher_checks.h"
 

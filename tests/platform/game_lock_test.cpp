@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game mutex through its lock: recursive for its owner, limited waits for everyone else, and
 // one acquisition given back exactly once however the lock is moved.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The matrix and fixed-point helpers at the ends of their range, where the fuzzer found overflows.
 #include "platform/matrix.h"
 

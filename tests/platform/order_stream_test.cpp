@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Order-stream framing and parsing: good streams draw what they say, bad ones never read past their end.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Shared helpers of the surface tests: loading streams into segments and drawing them.
 #pragma once
 

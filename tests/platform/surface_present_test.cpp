@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Presenting what changed: the front buffer always ends up equal to the back buffer, and the
 // region handed to the window covers every pixel that changed there and little else.
 #include <gtest/gtest.h>

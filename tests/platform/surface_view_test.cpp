@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The view mapping, device-to-world conversion, segment bookkeeping and the front buffer.
 #include <gtest/gtest.h>
 

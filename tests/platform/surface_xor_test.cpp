@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Exclusive-or drawing: a second identical draw restores the surface, under every kind of matrix.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Both programs without any display: --help and --version answer and end with 0, an option or
 # argument they do not take ends with 2 and one line, and a start without a desktop ends with 1
 # and one line of our own (not Qt's advice to reinstall and an abort).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # cpack -G DEB on the build: a package named tibbon 1.00 whose dependencies dpkg-shlibdeps found,
 # with stripped programs in /usr/bin and the desktop entry in /usr/share/applications.
 # Usage: debian_package.sh BUILD_DIR

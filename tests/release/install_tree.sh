@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # cmake --install into a fresh prefix: exactly the release's files, each where the desktop looks
 # for it, accepted by the desktop's own validators; the manual pages render; the icons have their
 # sizes; the installed game answers.

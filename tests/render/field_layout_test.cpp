@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The field on device pixels: at every window size and device pixel ratio the world's corners land
 // on the surface's corners, a click gives the world point it gives at ratio 1, and lines stay one
 // device pixel wide; in full screen the field is the screen's largest square, centred.

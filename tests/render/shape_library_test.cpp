@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The shape library on the game surface: build and delete, colours, erasing, the logo, segment 6.
 #include "render/shape_library.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The stored shape streams: lengths, the blast's exact bytes, framing and the orders they use.
 #include <gtest/gtest.h>
 

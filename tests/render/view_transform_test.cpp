@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The view for each window size, where world points land in the client area, and clicks back.
 #include "render/view_transform.h"
 

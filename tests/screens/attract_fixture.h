@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Screen tests that follow the view: each invalidation is answered between ticks the way the
 // window's paint handler answers it, by asking the next tick for a full repaint.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A long game played by a script, presented as the game presents it (after every tick and every
 // change the player makes): the front buffer is always the whole back buffer, so the copy of only
 // the changed chunks never leaves a pixel behind.

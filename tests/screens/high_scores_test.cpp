@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // High scores: the ranking, the stored record, the name hand-shake and the high-score screen.
 #include "screens/high_scores.h"
 

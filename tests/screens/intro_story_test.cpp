@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The introduction story: its script and lines, its pictures, its timeline, its view changes and
 // what it leaves on the screen.
 #include "screens/intro_story.h"

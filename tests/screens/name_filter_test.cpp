@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The name entry keeps capitals and what the stroke font can draw.
 #include "screens/name_filter.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A recorded game, replayed headless from the same seed, gives the same frames every time, and
 // the frames of the stored golden record.
 //

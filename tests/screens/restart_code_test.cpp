@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Restart codes: round trips, refusals, the self-check and the bounds of a restart.
 #include "screens/restart_code.h"
 

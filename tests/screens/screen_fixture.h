@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A headless game for screen tests: a 500-pixel surface, the shape library, a window that
 // records what the game asks of it and answers the name dialog, and a recording profile store.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The title screen's texts and show hostiles, its restart from the menu, and the attract cycle.
 #include "screens/title_screen.h"
 

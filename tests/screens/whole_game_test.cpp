@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A first wave played headless from Game, New to the next wave, and its restart code used, read
 // back from the screen as the player sees it: the whole-game rules that need no real window.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Button 1 in the playfield: a click on the planet while the restart code is shown takes the
 // three texts away; pixels count from the client's bottom-left corner.
 #include <QAction>

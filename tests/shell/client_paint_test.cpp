@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The client shows the front buffer one to one and repaints only what was presented since.
 #include <QAction>
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The quit question: asked only while a game is in progress, with the exact box, and answered.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Plays the user's part in a modal dialog: once a dialog of the given kind is the active modal
 // widget, the action runs on it inside the dialog's own event loop.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The restart dialog and the high-score name dialog, and what the game window does with them.
 #include <QAction>
 #include <QClipboard>

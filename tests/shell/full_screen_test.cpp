@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Full screen: F11 and Options, Full screen give the largest square of the screen drawn at that
 // size and hide the menu bar until the pointer reaches the top edge; Esc or a window size brings
 // the window back; the choice is kept beside the two records, which stay as they were.

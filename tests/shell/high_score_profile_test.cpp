@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The high-score table in the profile file: read into the game's table at start-up, written at
 // once when a new score is entered.
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Minimising and losing the selection hold the game through the shared, counted hold.
 #include <QApplication>
 #include <QCoreApplication>

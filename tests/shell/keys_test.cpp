@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The keys players expect besides the menu's: P and Pause as the Pause command, F1 as Help; none
 // of them reaches the game while one of its dialogs is open.
 #include <QAction>

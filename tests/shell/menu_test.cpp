@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The menu, item for item, and the keys that reach it.
 #include <QAction>
 #include <QKeySequence>

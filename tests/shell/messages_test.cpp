@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Requests from the game thread reach the window through Qt's event queue: private messages,
 // menu items and error boxes.
 #include "platform/messages.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The profile file: defaults for missing, short and unreadable values, the save at exit, and the
 // other record surviving.
 #include "shell/profile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // SIGTERM, SIGINT and SIGHUP end the program the Quit command's way, without a question; a second
 // one ends it at once. Each case runs in a child process: the handlers are the process's own.
 #include "shell/quit_on_signal.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The shell tests' shared pieces.
 #include "tests/shell/shell_fixture.h"
 

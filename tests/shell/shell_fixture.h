@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // What the shell tests share: a game window on a clean game, a stand-in for the game thread's
 // hold on the mutex, an object that counts its draws, and a box runner that answers for the player.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The whole run in a child process: a game thread stuck inside a tick is left behind and the
 // program still ends, with its message; a pause at quitting does not count as stuck.
 #include <QTimer>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The window procedure with the game and the sound replaced by recording fakes: each menu
 // command, button 1, the holds and WM_PLAYSOUND reach them with the right call and values.
 #include "shell/window_proc.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The window sizes: the client area for each size, the clamp stored back, the menu's check marks,
 // the surface following the window, and a resize that cannot have the game.
 #include "shell/window_sizing.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Plays whole games headless for as many ticks as asked, with a scripted player and random menu
 // commands, and checks after every game's end that nothing of it is left behind.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Playback as the settings choose it: off, on the card at the set volume, or as speaker beeps,
 // on SDL's dummy output, and what the disk output records of it.
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The sound dialog: what it shows for the settings, what "Done" keeps, and the command that
 // runs it modal to the game window while holding the game.
 #include "sound/sound_dialog.h"

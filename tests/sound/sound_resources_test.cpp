@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The seven stored sounds: complete RIFF WAVE files of the right format and length, with the
 // character each one is meant to have.
 #include "sound/sound_resources.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Where a posted sound is heard: nowhere with sound off, on the speaker when the settings choose
 // it, on the card otherwise; first with the two players watched, then on the real output.
 #include "sound/sound_routing.h"

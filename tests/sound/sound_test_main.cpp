@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The sound tests' entry: one QApplication on the offscreen platform, sound on SDL's dummy output.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The PC-speaker form of the sounds: the beeps of each sound, in order, as square waves.
 #include "sound/speaker_beeps.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The live objects of one kind on objectList, newest first, as tests look for them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Writes drawing-order streams in the long form, so tests and benchmarks can make their own shapes.
 #pragma once
 

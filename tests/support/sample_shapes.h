@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Hand-written order streams of a few library figures, and the library's own streams when present.
 #pragma once
 

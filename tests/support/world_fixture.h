@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A test fixture with an empty world on the game surface at a chosen window size, and pixel checks.
 #pragma once
 

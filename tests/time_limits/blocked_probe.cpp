@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Two plausible test faults that block for good: the fake window never answers the name request,
 // and a wait spins for a tick that no timer posts. Run only by check_blocked_probe.cmake, which
 // expects each to be ended as a failure by its time limit.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Runs the blocked probe's two tests under ctest with a time limit of LIMIT seconds each and passes
 # only when ctest ends both as timeouts: a test that blocks fails within its limit instead of
 # holding the run until CI's cut-off.

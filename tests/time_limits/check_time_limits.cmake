@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
 # Fails when a test of the build in BUILD has no time limit (the TIMEOUT property), naming it.
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1
                 OUTPUT_VARIABLE json RESULT_VARIABLE result)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The PNG writer: images that an independent reader decodes pixel for pixel.
 #include "tools/png_writer.h"
 

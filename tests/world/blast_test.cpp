@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Blasts: their growth, their strikes, the score they bring, and when a click fires one.
 #include "world/blast.h"
 

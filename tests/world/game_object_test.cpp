@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Object lists, the world passes, the collision pass and the random generator.
 #include "world/game_object.h"
 

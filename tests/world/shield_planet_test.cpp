@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The shield and the planet: wearing down, failing, gaining, the percentage, and the end of the game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The starfield: at most fifty stars, none near the planet, a new field for each game.
 #include "world/starfield.h"
 

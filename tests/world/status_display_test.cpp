@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The status display: labels, the score and wave numbers, their formats, places and replacement.
 #include "world/status_display.h"
 

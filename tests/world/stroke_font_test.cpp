@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The stroke font: glyph look-up, centring, and where the characters of a built text land.
 #include "world/stroke_font.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A plain hostile for tests: it sits or drifts, and when destroyed marks itself dead and
 // leaves a small spark burst, as the real hostiles do.
 #pragma once

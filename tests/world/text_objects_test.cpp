@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Text objects and spark bursts: when each is on the screen, in which colour, and when it ends.
 #include "world/text_objects.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Scenes: the world after a game start at every window size, and a long run of blasts, bursts
 // and texts after which the window holds exactly the images of the live objects.
 #include <gtest/gtest.h>
