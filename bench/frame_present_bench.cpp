@@ -8,12 +8,12 @@
 #include <cstring>
 #include <vector>
 
-#include "world/blast.h"
-#include "world/game_object.h"
 #include "core/game_thread.h"
 #include "hostiles/wave_parameters.h"
 #include "platform/surface.h"
 #include "tools/wave_scene.h"
+#include "world/blast.h"
+#include "world/game_object.h"
 
 namespace {
 

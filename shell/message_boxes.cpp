@@ -3,14 +3,14 @@
 // The error box and the quit question, shown on the user-interface thread.
 #include "shell/message_boxes.h"
 
-#include "shell/modal_run.h"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
 #include <mutex>
+
+#include "shell/modal_run.h"
 
 namespace {
 

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     encodeRestartCode((value >> 8) & 0xFF, value & 0xFF, again);
     if (text != again) std::abort();
     const RestartPoint start = restartPointOf(value);
-    if (start.wave < 0 || start.wave > lastRestartWave || start.shield < 0 || start.shield > fullShieldStrength)
+    if (start.wave < 0 || start.wave > lastRestartWave || start.shield < 0 ||
+        start.shield > fullShieldStrength)
       std::abort();
   }
 

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
-#include "world/blast.h"
 #include "core/game_control.h"
-#include "world/kept_objects.h"
 #include "screens/wave_flow.h"
 #include "tests/screens/attract_fixture.h"
 #include "tools/wave_scene.h"
+#include "world/blast.h"
+#include "world/kept_objects.h"
 
 namespace {
 
