@@ -188,7 +188,9 @@ MergeLock::MergeLock(int directory, std::string name, std::chrono::milliseconds 
     const int fd = openat(directory_, name_.c_str(),
                           O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0) {
-      failure_ = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+      failure_ = errno == ELOOP    ? "it is a symbolic link"
+                 : errno == EISDIR ? "it is not a regular file"
+                                   : std::strerror(errno);
       return;
     }
     struct stat opened {};
