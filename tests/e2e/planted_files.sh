@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
+# The real tibbon started where someone else planted files, one row each: what is planted, how
+# the game is left, and how it must end (within its time limit, its exit status, the profile's
+# bytes after against before, the line on standard error). Rows that need another user or a
+# file system of their own run only as root (they make the user tibbon-test-other); the others
+# always run.
+set -euo pipefail
+
+tibbon=$1
+
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+# shellcheck source=game_window.sh
+source "$(dirname "$0")/game_window.sh"
+
+mounts=()
+cleanup_mounts() {
+  local m
+  for m in "${mounts[@]}"; do umount "$m" 2>/dev/null || true; done
+  cleanup
+}
+trap cleanup_mounts EXIT
+
+other=tibbon-test-other
+as_root=false
+if [ "$(id -u)" = 0 ]; then
+  as_root=true
+  id "$other" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$other"
+fi
+
+mkdir -p "$work/runtime" "$work/home"
+chmod 700 "$work/runtime"
+
+# A profile of the game's own, so that "unchanged" means something: window size 5, volume 70.
+seed_profile() {
+  printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 F\\0\\0\\0\\0\\x5\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0)\n' >"$1"
+}
+# Window size 5 in memory; the save at exit writes size 5 and the save mark.
+saved_size_5() {
+  local -a saved
+  read -r -a saved <<<"$(settings_bytes "$1")"
+  (( ${#saved[@]} == 20 )) && [ "${saved[*]:0:3}" = "1 0 32" ] && (( saved[8] == 5 ))
+}
+# What any save at exit leaves: a 20-byte Settings value that starts with the save mark.
+saved_mark() {
+  local -a saved
+  read -r -a saved <<<"$(settings_bytes "$1")"
+  (( ${#saved[@]} == 20 )) && [ "${saved[*]:0:3}" = "1 0 32" ]
+}
+same_bytes() { cmp -s "$1" "$2"; }
+
+# --- the rows -------------------------------------------------------------------------------------
+# Each row's setup makes its directory $dir and sets: `way` (term: SIGTERM; altq: Alt+Q; none:
+# the game must end by itself), `status`, `line` (a fixed string the game's standard error must
+# hold, or empty for no line of ours about the profile), `check` (a command that must hold after
+# the end), and optionally `arguments` and `environment`.
+row_fifo_at_settings_lock() {
+  mkfifo "$dir/TIBBON.INI.lock"
+  way=term status=0 line="" check="[ -p $dir/TIBBON.INI.lock ] && saved_mark $dir/TIBBON.INI"
+}
+row_directory_at_settings_lock() {
+  mkdir "$dir/TIBBON.INI.lock"
+  way=altq status=0 line="" check="[ -d $dir/TIBBON.INI.lock ] && saved_mark $dir/TIBBON.INI"
+}
+row_fifo_at_merge_lock() {
+  seed_profile "$dir/TIBBON.INI"
+  cp "$dir/TIBBON.INI" "$work/before"
+  mkfifo "$dir/TIBBON.INI.merge.lock"
+  way=term status=0
+  line="tibbon: cannot lock $dir/TIBBON.INI.merge.lock (it is not a regular file), so the settings are not stored"
+  check="same_bytes $dir/TIBBON.INI $work/before && [ -p $dir/TIBBON.INI.merge.lock ]"
+}
+row_directory_at_merge_lock() {
+  seed_profile "$dir/TIBBON.INI"
+  cp "$dir/TIBBON.INI" "$work/before"
+  mkdir "$dir/TIBBON.INI.merge.lock"
+  way=altq status=0
+  line="tibbon: cannot lock $dir/TIBBON.INI.merge.lock (it is not a regular file), so the settings are not stored"
+  check="same_bytes $dir/TIBBON.INI $work/before && [ -d $dir/TIBBON.INI.merge.lock ]"
+}
+row_symlink_to_another_users_file() {
+  $as_root || return 1
+  seed_profile "$work/theirs"
+  chown "$other" "$work/theirs"
+  cp "$work/theirs" "$work/before"
+  ln -s "$work/theirs" "$dir/TIBBON.INI"
+  way=term status=0
+  line="tibbon: $dir/TIBBON.INI is not a Tibbon profile (it is a symbolic link to a file of another user)"
+  check="same_bytes $work/theirs $work/before && [ -L $dir/TIBBON.INI ]"
+}
+row_another_users_open_data_directory() {
+  $as_root || return 1
+  mkdir -p "$dir/data/tibbon"
+  chown "$other" "$dir/data/tibbon"
+  chmod 0777 "$dir/data/tibbon"
+  # What the other user would have the game write: a link to a name of their choosing.
+  ln -s "$dir/chosen" "$dir/data/tibbon/TIBBON.INI"
+  arguments=--xdg-profile environment="XDG_DATA_HOME=$dir/data"
+  way=term status=0
+  line="tibbon: $dir/data/tibbon is not the player's own directory (it belongs to another user)"
+  check="[ ! -e $dir/chosen ] && [ ! -e $dir/TIBBON.INI ] && [ \"\$(ls -A $dir/data/tibbon)\" = TIBBON.INI ]"
+}
+row_directory_name_not_utf8() {
+  # Latin-1 "café" under the C locale: the profile lands in it, not in a sibling.
+  local parent=$dir
+  dir="$dir/caf$(printf '\351')"
+  mkdir "$dir"
+  seed_profile "$dir/TIBBON.INI"
+  environment="LANG=C LC_ALL=C"
+  way=term status=0 line=""
+  check="saved_size_5 '$dir/TIBBON.INI' && [ \"\$(ls -A $parent | wc -l)\" = 1 ]"
+}
+row_full_file_system() {
+  $as_root || return 1
+  mount -t tmpfs -o size=64k tibbon-test "$dir" || return 1
+  mounts+=("$dir")
+  seed_profile "$dir/TIBBON.INI"
+  cp "$dir/TIBBON.INI" "$work/before"
+  head -c 1M /dev/zero >"$dir/filler" 2>/dev/null || true
+  way=term status=0 line="tibbon: cannot write $dir/TIBBON.INI: No space left on device"
+  check="same_bytes $dir/TIBBON.INI $work/before"
+}
+row_read_only_file_system() {
+  $as_root || return 1
+  mount -t tmpfs -o size=64k tibbon-test "$dir" || return 1
+  mounts+=("$dir")
+  seed_profile "$dir/TIBBON.INI"
+  cp "$dir/TIBBON.INI" "$work/before"
+  mount -o remount,ro "$dir"
+  way=altq status=0
+  line="tibbon: cannot lock $dir/TIBBON.INI.merge.lock (Read-only file system), so the settings are not stored"
+  check="same_bytes $dir/TIBBON.INI $work/before"
+}
+# Scale factors that leave no usable window: no window, one line, status 1, no profile written.
+scale_row() {
+  environment="QT_SCALE_FACTOR=$1"
+  way=none status=1 line="gives no usable window"
+  check="[ ! -e $dir/TIBBON.INI ]"
+}
+row_scale_0() { scale_row 0; }
+row_scale_nan() { scale_row nan; }
+row_scale_inf() { scale_row inf; }
+row_scale_1e9() { scale_row 1e9; }
+row_scale_1e-300() { scale_row 1e-300; }
+row_scale_minus_1() { scale_row -1; }
+
+rows=(fifo_at_settings_lock directory_at_settings_lock fifo_at_merge_lock directory_at_merge_lock
+  symlink_to_another_users_file another_users_open_data_directory directory_name_not_utf8
+  full_file_system read_only_file_system scale_0 scale_nan scale_inf scale_1e9 scale_1e-300 scale_minus_1)
+
+# --- running a row ----------------------------------------------------------------------------------
+our_lines() { grep -a '^tibbon: ' "$work/tibbon.log" | grep -av 'no sound device' || true; }
+
+mkdir "$work/rows"
+for row in "${rows[@]}"; do
+  dir="$work/rows/$row"
+  mkdir "$dir"
+  arguments="" environment="" way="" status="" line="" check="" took=""
+  if ! "row_$row"; then
+    echo "skip $row: needs root"
+    continue
+  fi
+  # shellcheck disable=SC2086
+  (cd "$dir" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" $environment "$tibbon" $arguments) \
+    >"$work/tibbon.log" 2>&1 &
+  tibbon_pid=$!
+  pids+=("$tibbon_pid")
+  if [ "$way" = none ]; then
+    limit=10 wait_for ended "$tibbon_pid" || fail "$row: the game did not end by itself within 10 s"
+    [ -z "$(frame_id)" ] || fail "$row: a window was shown"
+  else
+    wait_for frame_viewable || fail "$row: no window within 10 s: $(cat "$work/tibbon.log")"
+    started=$(now_ms)
+    if [ "$way" = term ]; then
+      kill -TERM "$tibbon_pid"
+      limit=2 wait_for ended "$tibbon_pid" || fail "$row: SIGTERM did not end the game within 2 s"
+    else
+      for attempt in 1 2 3 4 5; do
+        xdotool key alt+q
+        limit=2 wait_for ended "$tibbon_pid" && break
+      done
+      ended "$tibbon_pid" || fail "$row: Alt+Q did not end the game"
+    fi
+    took=$(( $(now_ms) - started ))
+  fi
+  got=0
+  wait "$tibbon_pid" || got=$?
+  [ "$got" = "$status" ] || fail "$row: tibbon ended with $got, not $status: $(cat "$work/tibbon.log")"
+  said=$(our_lines)
+  if [ -n "$line" ]; then
+    [ "$(printf '%s\n' "$said" | grep -c .)" = 1 ] || fail "$row: not one line of ours on standard error: $said"
+    grep -aqF -- "$line" <<<"$said" || fail "$row: standard error says '$said', not '$line'"
+  else
+    [ -z "$said" ] || fail "$row: unexpected line on standard error: $said"
+  fi
+  eval "$check" || fail "$row: after the end, this does not hold: $check"
+  echo "ok $row: ended with $status${took:+ ${took} ms after $way}${line:+; said: $line}"
+done
