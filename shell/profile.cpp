@@ -70,8 +70,12 @@ class ProfileCopy {
   static std::unique_ptr<ProfileCopy> make(const std::string& bytes, int& error) {
     std::string directory = copiesDirectory() + "/tibbon-XXXXXX";
     if (!mkdtemp(directory.data())) {
-      error = errno;
-      return nullptr;
+      // A $TMPDIR that is gone or full is no reason to lose the profile while /tmp serves.
+      directory = "/tmp/tibbon-XXXXXX";
+      if (!mkdtemp(directory.data())) {
+        error = errno;
+        return nullptr;
+      }
     }
     auto copy = std::make_unique<ProfileCopy>(std::move(directory));
     const int fd = ::open(copy->file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -208,8 +212,12 @@ bool Profile::openDirectory() {
     reportUnwritable(openError_);
     return false;
   }
+  // Only a directory its group can write to needs the group looked up: that walks the whole
+  // account database.
+  const std::optional<gid_t> privateGroup =
+      (info.st_mode & S_IWGRP) ? privateGroupOf(geteuid()) : std::optional<gid_t>();
   const DirectoryVerdict verdict =
-      judgeProfileDirectory({info.st_uid, info.st_gid, info.st_mode}, geteuid(), privateGroupOf(geteuid()));
+      judgeProfileDirectory({info.st_uid, info.st_gid, info.st_mode}, geteuid(), privateGroup);
   if (verdict.fault) {
     ::close(fd);
     openError_ = EPERM;
