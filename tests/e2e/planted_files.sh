@@ -3,9 +3,9 @@
 # SPDX-FileCopyrightText: 2026 The Tibbon developers
 # The real tibbon started where someone else planted files, one row each: what is planted, how
 # the game is left, and how it must end (within its time limit, its exit status, the profile's
-# bytes after against before, the line on standard error). Rows that need another user or a
-# file system of their own run only as root (they make the user tibbon-test-other); the others
-# always run.
+# bytes after against before, the line on standard error). Rows that need another user (to own
+# what is planted, or to play) or a file system of their own run only as root; they make the
+# user tibbon-test-other. The others always run.
 set -euo pipefail
 
 tibbon=$1
@@ -32,6 +32,21 @@ fi
 
 mkdir -p "$work/runtime" "$work/home"
 chmod 700 "$work/runtime"
+if $as_root; then
+  # The other user plays in directories below the work directory, with a runtime directory of
+  # their own.
+  chmod 711 "$work"
+  mkdir "$work/other_runtime"
+  chown "$other" "$work/other_runtime"
+  chmod 700 "$work/other_runtime"
+fi
+# The other user's primary group has them alone, as a user private group does.
+private_group_of_other() {
+  local group members
+  group=$(id -gn "$other")
+  members=$(getent group "$group" | cut -d: -f4)
+  [ "$group" = "$other" ] && { [ -z "$members" ] || [ "$members" = "$other" ]; }
+}
 
 # A profile of the game's own, so that "unchanged" means something: window size 5, volume 70.
 seed_profile() {
@@ -133,6 +148,30 @@ row_read_only_file_system() {
   line="tibbon: cannot lock $dir/TIBBON.INI.merge.lock (Read-only file system), so the settings are not stored"
   check="same_bytes $dir/TIBBON.INI $work/before"
 }
+row_players_own_open_directory() {
+  chmod 0777 "$dir"
+  way=term status=0
+  line="tibbon: $dir is not the player's own directory (other users can write to it)"
+  check="[ ! -e $dir/TIBBON.INI ]"
+}
+# Played by the other user: a directory of theirs that their private group may write to, as
+# Debian's umask 002 makes it, keeps the profile.
+row_private_group_directory() {
+  $as_root && private_group_of_other || return 1
+  chown "$other:$other" "$dir"
+  chmod 2775 "$dir"
+  user=$other way=term status=0 line="" check="saved_mark $dir/TIBBON.INI && [ \"\$(stat -c %U $dir/TIBBON.INI)\" = $other ]"
+}
+row_directory_without_permission() {
+  $as_root || return 1
+  seed_profile "$dir/TIBBON.INI"
+  cp "$dir/TIBBON.INI" "$work/before"
+  chown "$other" "$dir" "$dir/TIBBON.INI"
+  chmod 0555 "$dir"
+  user=$other way=altq status=0
+  line="tibbon: cannot lock $dir/TIBBON.INI.merge.lock (Permission denied), so the settings are not stored"
+  check="same_bytes $dir/TIBBON.INI $work/before"
+}
 # Scale factors that leave no usable window: no window, one line, status 1, no profile written.
 scale_row() {
   environment="QT_SCALE_FACTOR=$1"
@@ -147,23 +186,30 @@ row_scale_1e-300() { scale_row 1e-300; }
 row_scale_minus_1() { scale_row -1; }
 
 rows=(fifo_at_settings_lock directory_at_settings_lock fifo_at_merge_lock directory_at_merge_lock
-  symlink_to_another_users_file another_users_open_data_directory directory_name_not_utf8
+  symlink_to_another_users_file another_users_open_data_directory players_own_open_directory
+  private_group_directory directory_without_permission directory_name_not_utf8
   full_file_system read_only_file_system scale_0 scale_nan scale_inf scale_1e9 scale_1e-300 scale_minus_1)
 
 # --- running a row ----------------------------------------------------------------------------------
 our_lines() { grep -a '^tibbon: ' "$work/tibbon.log" | grep -av 'no sound device' || true; }
 
 mkdir "$work/rows"
+$as_root && chmod 711 "$work/rows"
 for row in "${rows[@]}"; do
   dir="$work/rows/$row"
   mkdir "$dir"
-  arguments="" environment="" way="" status="" line="" check="" took=""
+  arguments="" environment="" way="" status="" line="" check="" took="" user=""
   if ! "row_$row"; then
-    echo "skip $row: needs root"
+    echo "skip $row: needs root, and a file system of its own where the row mounts one"
     continue
   fi
+  as=() home=$work/home runtime=$work/runtime
+  if [ -n "$user" ]; then
+    as=(setpriv --reuid "$user" --regid "$user" --init-groups --)
+    home=$dir runtime=$work/other_runtime
+  fi
   # shellcheck disable=SC2086
-  (cd "$dir" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" $environment "$tibbon" $arguments) \
+  (cd "$dir" && exec "${as[@]}" env HOME="$home" XDG_RUNTIME_DIR="$runtime" $environment "$tibbon" $arguments) \
     >"$work/tibbon.log" 2>&1 &
   tibbon_pid=$!
   pids+=("$tibbon_pid")
