@@ -148,6 +148,37 @@ row_read_only_file_system() {
   line="tibbon: cannot lock $dir/TIBBON.INI.merge.lock (Read-only file system), so the settings are not stored"
   check="same_bytes $dir/TIBBON.INI $work/before"
 }
+row_merge_lock_held_by_a_live_process() {
+  command -v flock >/dev/null || return 1
+  seed_profile "$dir/TIBBON.INI"
+  cp "$dir/TIBBON.INI" "$work/before"
+  : >"$dir/TIBBON.INI.merge.lock"
+  # One process that holds the lock, as a copy of the game storing at that moment would.
+  bash -c 'exec 9<"$1" && flock 9 && exec sleep 60' holder "$dir/TIBBON.INI.merge.lock" >/dev/null 2>&1 &
+  holder=$!
+  pids+=("$holder")
+  limit=5 wait_for held_elsewhere "$dir/TIBBON.INI.merge.lock" || return 1
+  way=term status=0
+  line="tibbon: cannot lock $dir/TIBBON.INI.merge.lock (another copy of the game holds it), so the settings are not stored"
+  check="same_bytes $dir/TIBBON.INI $work/before && kill $holder"
+}
+held_elsewhere() { ! flock -n "$1" true; }
+# A sticky directory that everyone may write to, as /tmp: the player's own profile serves, one
+# that another user put there does not.
+row_sticky_shared_directory() {
+  chmod 1777 "$dir"
+  way=term status=0 line="" check="saved_mark $dir/TIBBON.INI"
+}
+row_another_users_profile_in_a_sticky_directory() {
+  $as_root || return 1
+  chmod 1777 "$dir"
+  seed_profile "$dir/TIBBON.INI"
+  chown "$other" "$dir/TIBBON.INI"
+  cp "$dir/TIBBON.INI" "$work/before"
+  way=term status=0
+  line="tibbon: $dir/TIBBON.INI is not a Tibbon profile (it belongs to another user, in a directory that others can write to)"
+  check="same_bytes $dir/TIBBON.INI $work/before && [ \"\$(stat -c %U $dir/TIBBON.INI)\" = $other ]"
+}
 row_players_own_open_directory() {
   chmod 0777 "$dir"
   way=term status=0
@@ -186,7 +217,8 @@ row_scale_1e-300() { scale_row 1e-300; }
 row_scale_minus_1() { scale_row -1; }
 
 rows=(fifo_at_settings_lock directory_at_settings_lock fifo_at_merge_lock directory_at_merge_lock
-  symlink_to_another_users_file another_users_open_data_directory players_own_open_directory
+  merge_lock_held_by_a_live_process symlink_to_another_users_file another_users_open_data_directory
+  sticky_shared_directory another_users_profile_in_a_sticky_directory players_own_open_directory
   private_group_directory directory_without_permission directory_name_not_utf8
   full_file_system read_only_file_system scale_0 scale_nan scale_inf scale_1e9 scale_1e-300 scale_minus_1)
 
