@@ -27,4 +27,5 @@ class InstallDialog : public QDialog {
   std::unique_ptr<Ui::InstallDialog> form;
   InstallState& state;
   InstallerUi& ui;
+  PathFields shown;  // the paths the fields were filled with, as bytes
 };

@@ -3,11 +3,14 @@
 // Path rules of the installer: trailing slashes, defaults, the directory walk and the refusal checks.
 #include "installer/install_paths.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -47,13 +50,28 @@ std::string programDirectory() {
   return withTrailingSlash(executable.parent_path().string());
 }
 
-std::string defaultDestinationPath() {
-  return withTrailingSlash(QFile::encodeName(QDir::homePath()).toStdString()) + "tibbon/";
+namespace {
+
+// As the environment holds it: bytes, never text that may not round-trip.
+std::string homeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* account = getpwuid(getuid())) return account->pw_dir;
+  return QFile::encodeName(QDir::homePath()).toStdString();
+}
+
+}  // namespace
+
+std::string defaultDestinationPath() { return withTrailingSlash(homeDirectory()) + "tibbon/"; }
+
+std::string typedPathBytes(const std::string& shownBytes, const std::string& shownText,
+                           const std::string& typedText) {
+  if (typedText.compare(0, shownText.size(), shownText) != 0) return typedText;
+  return shownBytes + typedText.substr(shownText.size());
 }
 
 std::string withHomeExpanded(const std::string& typed) {
   if (typed != "~" && typed.rfind("~/", 0) != 0) return typed;
-  std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+  std::string home = homeDirectory();
   if (!home.empty() && home.back() == '/') home.pop_back();
   return home + typed.substr(1);
 }

@@ -20,6 +20,12 @@ std::string defaultDestinationPath();
 // a shell; every other path is left as it is.
 std::string withHomeExpanded(const std::string& typed);
 
+// The bytes of a path typed into a field that was filled with `shownBytes`, given the field's
+// text and the shown text as UTF-8: the part still as shown keeps the bytes it was shown from,
+// since a name that is not valid text shows with replacement characters that name no file.
+std::string typedPathBytes(const std::string& shownBytes, const std::string& shownText,
+                           const std::string& typedText);
+
 // True when `path` holds no control character and is valid UTF-8, the encoding of file names
 // here: such a path can be written into a launcher and shown as the user typed it.
 bool isCleanPathText(const std::string& path);

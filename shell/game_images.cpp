@@ -39,7 +39,10 @@ QIcon makeGameIcon() {
 }
 
 QCursor makeGamePointer(qreal ratio) {
-  auto scaled = [ratio](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * ratio))); };
+  // A desktop shows pointers of a few hundred pixels at most; any larger ratio draws the largest,
+  // and one that is no number at all the plain one, so no size below can overflow.
+  const double drawn = std::isfinite(ratio) && ratio > 0 ? std::min(static_cast<double>(ratio), 8.0) : 1.0;
+  auto scaled = [drawn](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * drawn))); };
   // An odd side keeps the hot spot on a pixel in the middle.
   const int centre = scaled(15);
   const int side = 2 * centre + 1;

@@ -1,36 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The profile file kept with Qt's settings store in INI format, through its one owner.
+// The profile file kept in Qt's settings INI format, through its one owner.
 //
-// QSettings rewrites the whole file at each sync into a temporary file in the same directory and
-// renames it over the old one (QSaveFile), under a lock file, so a crash mid-write leaves either
-// the old or the new file. It re-reads a file that changed since it last looked and writes back
-// only the keys changed here, so the Settings save at exit keeps another copy's High Scores.
-// Values it cannot parse are read as missing; the values it can parse are written back
+// Qt's settings store reads and writes its file by a path made from text, and waits without a
+// limit for a lock file of its own beside it: a FIFO or a directory at that name would hang the
+// game, and a directory name that is not valid text would be lost on the way. So it never
+// touches the player's directory. Each opening reads the profile's bytes by name from the
+// directory opened once, into a private copy for the store to parse; each write changes one
+// copy made from the file as it is at that moment, under the merge lock, and puts the copy's
+// bytes back whole (a new file renamed over the old). Another copy's records are kept, a crash
+// mid-write leaves the old or the new file, and a failed write says why from the call that
+// failed. Values the store cannot parse are read as missing; those it can parse are written back
 // unchanged, so a damaged Settings value never costs the High Scores.
 #include "shell/profile.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/settings.h"
 #include "screens/profile_store.h"
+#include "shell/profile_files.h"
 
 std::array<uint8_t, highScoreRecordSize> highScoreRecord{};
 std::string profilePath;
@@ -39,58 +45,110 @@ bool fullScreenChosen = false;
 
 namespace {
 
-// Another copy of the game holds the merge lock only while it reads and writes a small file.
-constexpr int mergeLockWaitMs = 2000;
-
 QString keyPath(const char* key) {
   return QString::fromLatin1(profileApplication) + '/' + QString::fromLatin1(key);
 }
 
-// What lies at the profile's path, found with stat, not open: opening a FIFO would wait for a
-// writer for good. A link is followed, so a profile kept elsewhere and linked here still serves.
-struct FoundFile {
-  bool exists = false;
-  bool empty = false;
-  const char* refusal = nullptr;  // why it is no profile to open
-};
-
-FoundFile look(const std::string& path) {
-  struct stat info {};
-  FoundFile found;
-  if (stat(path.c_str(), &info) != 0) return found;
-  found.exists = true;
-  found.empty = info.st_size == 0;
-  if (!S_ISREG(info.st_mode))
-    found.refusal = "it is not a regular file";
-  else if (info.st_size > profileSizeLimit)
-    found.refusal = "it is larger than a profile can be";
-  return found;
+// Where the private copies go: $TMPDIR when its name survives the trip through text that the
+// settings store takes it on, else /tmp.
+std::string copiesDirectory() {
+  const char* named = std::getenv("TMPDIR");
+  if (named && named[0] == '/') {
+    const QByteArray bytes(named);
+    if (QFile::encodeName(QFile::decodeName(bytes)) == bytes) return named;
+  }
+  return "/tmp";
 }
 
-// QSettings only says that it could not write; the reason is found by trying what it tried:
-// writing the file, or making a new file beside it.
-std::string whyNotWritable(const std::string& file) {
-  if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0) return std::strerror(errno);
-  const std::string directory = std::filesystem::path(file).parent_path().string();
-  std::string probe = directory + "/.TIBBON.INI.XXXXXX";
-  const int fd = mkstemp(probe.data());
-  if (fd < 0) return std::strerror(errno);
-  close(fd);
-  unlink(probe.c_str());
-  return "the file could not be saved";
+}  // namespace
+
+// A private copy of the profile's bytes for the settings store: a directory of our own, made
+// fresh (mkdtemp, 0700), which no one else can put a file into.
+class ProfileCopy {
+ public:
+  // Nothing, with `error` set, when the copy cannot be made.
+  static std::unique_ptr<ProfileCopy> make(const std::string& bytes, int& error) {
+    std::string directory = copiesDirectory() + "/tibbon-XXXXXX";
+    if (!mkdtemp(directory.data())) {
+      // A $TMPDIR that is gone or full is no reason to lose the profile while /tmp serves.
+      directory = "/tmp/tibbon-XXXXXX";
+      if (!mkdtemp(directory.data())) {
+        error = errno;
+        return nullptr;
+      }
+    }
+    auto copy = std::make_unique<ProfileCopy>(std::move(directory));
+    const int fd = ::open(copy->file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      error = errno;
+      return nullptr;
+    }
+    error = rewriteFile(fd, bytes);
+    ::close(fd);
+    if (error) return nullptr;
+    copy->settings_ = std::make_unique<QSettings>(QFile::decodeName(QByteArray::fromStdString(copy->file_)),
+                                                  QSettings::IniFormat);
+    return copy;
+  }
+  ~ProfileCopy() {
+    settings_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+  explicit ProfileCopy(std::string directory)
+      : directory_(std::move(directory)), file_(directory_ + "/TIBBON.INI") {}
+  ProfileCopy(const ProfileCopy&) = delete;
+  ProfileCopy& operator=(const ProfileCopy&) = delete;
+
+  QSettings& settings() { return *settings_; }
+  // The copy's bytes as the store wrote them.
+  std::optional<std::string> bytes() const {
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> read = readWhole(fd, profileSizeLimit);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return read;
+  }
+
+ private:
+  std::string directory_;
+  std::string file_;
+  std::unique_ptr<QSettings> settings_;
+};
+
+namespace {
+
+std::string homeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* account = getpwuid(getuid())) return account->pw_dir;
+  return "/";
 }
 
 }  // namespace
 
 std::string profileDirectory(ProfilePlace place) {
-  if (place == ProfilePlace::StartUpDirectory) return QDir::currentPath().toStdString();
-  // Qt reads XDG_DATA_HOME and falls back to ~/.local/share as the XDG base directories ask.
-  const std::string directory =
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).toStdString() +
-      "/tibbon";
-  std::error_code error;  // a directory that cannot be made shows when the profile is written
-  if (std::filesystem::create_directories(directory, error))
-    std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+  if (place == ProfilePlace::StartUpDirectory) {
+    std::string directory(4096, '\0');
+    while (!getcwd(directory.data(), directory.size())) {
+      // A directory removed since the start cannot be named; "." still opens it.
+      if (errno != ERANGE) return ".";
+      directory.resize(directory.size() * 2);
+    }
+    directory.resize(std::strlen(directory.c_str()));
+    return directory;
+  }
+  // As the XDG base directories ask: $XDG_DATA_HOME when it is an absolute path, else
+  // ~/.local/share. Read as bytes, like every other part of the path.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const std::string base =
+      dataHome && dataHome[0] == '/' ? std::string(dataHome) : homeDirectory() + "/.local/share";
+  const std::string directory = base + "/tibbon";
+  std::error_code error;  // a directory that cannot be made shows when the profile is opened
+  std::filesystem::create_directories(base, error);
+  // Made for the player alone; one that is there already is judged when it is opened.
+  if (mkdir(directory.c_str(), 0700) == 0) chmod(directory.c_str(), 0700);
   return directory;
 }
 
@@ -101,18 +159,33 @@ void formProfilePath(const std::string& directory) {
   gameProfile().setPath(profilePath);
 }
 
-Profile::Profile(std::string path) : path_(std::move(path)) {}
+Profile::Profile(std::string path) { setPath(std::move(path)); }
 
-Profile::~Profile() = default;
+Profile::~Profile() {
+  file_.reset();
+  merging_.reset();
+  closeDirectory();
+}
+
+void Profile::closeDirectory() {
+  if (directoryFd_ >= 0) ::close(directoryFd_);
+  directoryFd_ = -1;
+}
 
 void Profile::setPath(std::string path) {
   std::lock_guard guard(lock_);
-  if (path == path_) return;
+  if (path == path_ && !path_.empty()) return;
   file_.reset();
+  merging_.reset();
+  mergeDepth_ = 0;
+  closeDirectory();
   openCount_ = 0;
   refusalShown_ = false;
   unwritableShown_ = false;
   path_ = std::move(path);
+  const size_t slash = path_.rfind('/');
+  directory_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+  name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 
 bool Profile::open() {
@@ -122,24 +195,91 @@ bool Profile::open() {
   return true;
 }
 
-bool Profile::openLocked() {
-  refused_ = false;
-  const FoundFile found = look(path_);
+// The directory is opened once and kept: every later name is looked up in it, whatever its
+// name's bytes, and even when it is renamed meanwhile.
+bool Profile::openDirectory() {
+  if (directoryFd_ >= 0) return true;
+  const int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    openError_ = errno;
+    reportUnwritable(openError_);
+    return false;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    openError_ = errno;
+    ::close(fd);
+    reportUnwritable(openError_);
+    return false;
+  }
+  // Only a directory its group can write to needs the group looked up: that walks the whole
+  // account database.
+  const std::optional<gid_t> privateGroup =
+      (info.st_mode & S_IWGRP) ? privateGroupOf(geteuid()) : std::optional<gid_t>();
+  const DirectoryVerdict verdict =
+      judgeProfileDirectory({info.st_uid, info.st_gid, info.st_mode}, geteuid(), privateGroup);
+  if (verdict.fault) {
+    ::close(fd);
+    openError_ = EPERM;
+    if (!unwritableShown_) {
+      unwritableShown_ = true;
+      std::fprintf(stderr,
+                   "tibbon: %s is not the player's own directory (%s); no settings or high scores are read "
+                   "or stored there\n",
+                   directory_.c_str(), verdict.fault);
+    }
+    return false;
+  }
+  shared_ = verdict.shared;
+  directoryFd_ = fd;
+  return true;
+}
+
+// Reads the file as it is now into a fresh private copy for the settings store.
+bool Profile::load() {
+  ProfileFile found =
+      openProfileFile(directoryFd_, name_.c_str(), O_RDONLY, geteuid(), shared_, profileSizeLimit);
   if (found.refusal) {
     refuse(found.refusal);
     return false;
   }
-  auto opened = std::make_unique<QSettings>(QString::fromStdString(path_), QSettings::IniFormat);
-  // A file that exists but cannot be read is a profile that cannot be opened; a file whose
-  // text is damaged in places is still a profile while it holds the game's records.
-  if (opened->status() == QSettings::AccessError) return false;
-  // An empty file is a profile not written yet; any other text must have the game's group.
-  if (found.exists && !found.empty &&
-      !opened->childGroups().contains(QString::fromLatin1(profileApplication))) {
+  if (found.error) {
+    openError_ = found.error;
+    return false;
+  }
+  std::string bytes;
+  if (!found.missing) {
+    std::optional<std::string> read = readWhole(found.fd, profileSizeLimit);
+    if (!read) {
+      openError_ = errno;
+      if (openError_ == EFBIG) refuse("it is larger than a profile can be");
+      return false;
+    }
+    bytes = std::move(*read);
+  }
+  int error = 0;
+  std::unique_ptr<ProfileCopy> copy = ProfileCopy::make(bytes, error);
+  if (!copy) {
+    openError_ = error;
+    return false;
+  }
+  // An empty file is a profile not written yet; any other text must have the game's group. A
+  // file whose text is damaged in places is still a profile while it holds the game's records.
+  if (!bytes.empty() && !copy->settings().childGroups().contains(QString::fromLatin1(profileApplication))) {
     refuse("it holds no record of the game");
     return false;
   }
-  file_ = std::move(opened);
+  fileExists_ = !found.missing;
+  fileLinked_ = found.linked;
+  fileMode_ = found.info.st_mode;
+  file_ = std::move(copy);
+  return true;
+}
+
+bool Profile::openLocked() {
+  refused_ = false;
+  if (!openDirectory()) return false;
+  if (!load()) return false;
   openCount_ = 0;
   return true;
 }
@@ -152,17 +292,40 @@ void Profile::refuse(const char* why) {
                path_.c_str(), why);
 }
 
-void Profile::reportUnwritable() {
+void Profile::reportUnwritable(int error) {
   if (unwritableShown_) return;
   unwritableShown_ = true;
-  std::fprintf(stderr, "tibbon: cannot write %s: %s\n", path_.c_str(), whyNotWritable(path_).c_str());
+  std::fprintf(stderr, "tibbon: cannot write %s: %s\n", path_.c_str(), std::strerror(error));
 }
 
 // A save that cannot open a profile which is a profile (not one refused above) could not write it.
 bool Profile::openToWrite() {
   if (open()) return true;
-  if (!refused_) reportUnwritable();
+  if (!refused_) reportUnwritable(openError_);
   return false;
+}
+
+// Taken once for a whole insert or save: flock locks belong to an open file, and a second
+// opening by the same process would wait for the first.
+bool Profile::lockMerge(const char* what) {
+  if (mergeDepth_ > 0) {
+    ++mergeDepth_;
+    return true;
+  }
+  auto lock = std::make_unique<MergeLock>(directoryFd_, name_ + ".merge.lock",
+                                          std::chrono::milliseconds(mergeLockWaitMs));
+  if (!lock->held()) {
+    std::fprintf(stderr, "tibbon: cannot lock %s/%s.merge.lock (%s), so %s not stored\n", directory_.c_str(),
+                 name_.c_str(), lock->failure().c_str(), what);
+    return false;
+  }
+  merging_ = std::move(lock);
+  mergeDepth_ = 1;
+  return true;
+}
+
+void Profile::unlockMerge() {
+  if (mergeDepth_ > 0 && --mergeDepth_ == 0) merging_.reset();
 }
 
 void Profile::close() {
@@ -170,7 +333,7 @@ void Profile::close() {
   if (!file_) return;
   if (openCount_ > 0 && --openCount_ > 0) return;
   openCount_ = 0;
-  file_.reset();  // writes any change back
+  file_.reset();
 }
 
 bool Profile::isOpen() const {
@@ -181,7 +344,7 @@ bool Profile::isOpen() const {
 bool Profile::readRecord(const char* key, std::span<uint8_t> record) {
   std::lock_guard guard(lock_);
   if (!file_) return false;
-  QVariant value = file_->value(keyPath(key));
+  QVariant value = file_->settings().value(keyPath(key));
   if (value.typeId() != QMetaType::QByteArray) return false;
   QByteArray bytes = value.toByteArray();
   if (static_cast<size_t>(bytes.size()) < record.size()) return false;
@@ -190,14 +353,52 @@ bool Profile::readRecord(const char* key, std::span<uint8_t> record) {
 }
 
 bool Profile::writeRecord(const char* key, std::span<const uint8_t> record) {
+  return store({{key, record}}, "the record is");
+}
+
+// Under the merge lock: the file as it is now (another copy may have written since it was read
+// here), the records changed in it, and the whole put back.
+bool Profile::store(std::initializer_list<Record> records, const char* what) {
   std::lock_guard guard(lock_);
   if (!file_) return false;
-  file_->setValue(keyPath(key), QByteArray(reinterpret_cast<const char*>(record.data()),
-                                           static_cast<qsizetype>(record.size())));
-  file_->sync();
-  if (file_->status() == QSettings::NoError) return true;
-  reportUnwritable();
-  return false;
+  if (!lockMerge(what)) return false;
+  struct Unlock {
+    Profile* profile;
+    ~Unlock() { profile->unlockMerge(); }
+  } unlock{this};
+  if (!load()) {
+    if (!refused_) reportUnwritable(openError_);
+    return false;
+  }
+  for (const Record& record : records)
+    file_->settings().setValue(keyPath(record.key),
+                               QByteArray(reinterpret_cast<const char*>(record.bytes.data()),
+                                          static_cast<qsizetype>(record.bytes.size())));
+  file_->settings().sync();
+  std::optional<std::string> bytes = file_->bytes();
+  if (file_->settings().status() == QSettings::AccessError || !bytes) {
+    reportUnwritable(bytes ? EIO : errno);
+    return false;
+  }
+  int error = 0;
+  if (fileLinked_) {
+    ProfileFile target =
+        openProfileFile(directoryFd_, name_.c_str(), O_WRONLY, geteuid(), shared_, profileSizeLimit);
+    error = target.fd >= 0 ? rewriteFile(target.fd, *bytes) : target.error ? target.error : EPERM;
+  } else {
+    // The settings store would not replace a file the player may not write; neither do we.
+    if (fileExists_ && faccessat(directoryFd_, name_.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+      error = errno;
+    else
+      error = replaceFile(directoryFd_, name_, *bytes,
+                          fileExists_ ? std::optional<mode_t>(fileMode_) : std::nullopt);
+  }
+  if (error) {
+    reportUnwritable(error);
+    return false;
+  }
+  fileExists_ = true;
+  return true;
 }
 
 void Profile::readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores,
@@ -229,25 +430,40 @@ bool Profile::saveSettings(const Settings& settings, bool fullScreen) {
   if (!openToWrite()) return false;
   const std::array<uint8_t, 1> fullScreenRecord{static_cast<uint8_t>(fullScreen ? 1 : 0)};
   const bool written =
-      writeRecord(settingsKey, std::span(reinterpret_cast<const uint8_t*>(&settings), sizeof settings)) &&
-      writeRecord(fullScreenKey, fullScreenRecord);
+      store({{settingsKey, std::span(reinterpret_cast<const uint8_t*>(&settings), sizeof settings)},
+             {fullScreenKey, fullScreenRecord}},
+            "the settings are");
   close();
   return written;
 }
 
 std::optional<HighScoreTable> Profile::insertHighScore(const HighScoreEntry& entry) {
   std::lock_guard guard(lock_);
-  // Beside the file, not QSettings' own lock file, which its sync takes inside this one. Without
-  // the lock the entry is still stored; only a copy storing at that very moment could lose its.
-  QLockFile merging(QString::fromStdString(path_) + QStringLiteral(".merge.lock"));
-  merging.tryLock(mergeLockWaitMs);
   if (!openToWrite()) return std::nullopt;
-  file_->sync();  // an opening still in use may have read the file before the other copy wrote
+  // Held from the read to the write, so that no copy's score overwrites another's.
+  if (!lockMerge("the high score is")) {
+    close();
+    return std::nullopt;
+  }
+  struct Unlock {
+    Profile* profile;
+    ~Unlock() { profile->unlockMerge(); }
+  } unlock{this};
+  // The opening may be older than another copy's last write.
+  if (!load()) {
+    if (!refused_) reportUnwritable(openError_);
+    close();
+    return std::nullopt;
+  }
   HighScoreRecord record{};
   HighScoreTable table = readRecord(highScoresKey, record) ? highScoreTableOf(record) : HighScoreTable{};
-  if (rankHighScore(table, entry)) writeRecord(highScoresKey, highScoreRecordOf(table));
+  std::optional<HighScoreTable> stored = table;
+  if (rankHighScore(table, entry)) {
+    stored = table;
+    if (!store({{highScoresKey, highScoreRecordOf(table)}}, "the high score is")) stored.reset();
+  }
   close();
-  return table;
+  return stored;
 }
 
 Profile& gameProfile() {

@@ -3,8 +3,11 @@
 // The profile file TIBBON.INI: its one owner, the counted opening, and the two records it keeps.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,8 +16,9 @@
 
 #include "screens/high_score_table.h"
 
-class QSettings;
 struct Settings;
+class MergeLock;
+class ProfileCopy;
 
 inline constexpr const char* profileApplication = "Tibbon by Quenmar";
 inline constexpr const char* settingsKey = "Settings";
@@ -36,8 +40,8 @@ extern std::array<uint8_t, highScoreRecordSize> highScoreRecord;
 // the home directory or a read-only one.
 enum class ProfilePlace { StartUpDirectory, UserData };
 extern ProfilePlace profilePlace;
-// The directory of the profile file for `place`: the current directory, or $XDG_DATA_HOME/tibbon
-// (by default ~/.local/share/tibbon), made when missing.
+// The directory of the profile file for `place`, as bytes: the current directory, or
+// $XDG_DATA_HOME/tibbon (by default ~/.local/share/tibbon), made 0700 when missing.
 std::string profileDirectory(ProfilePlace place);
 
 // The full path of the profile file, formed once from its directory at start-up; the game's
@@ -46,10 +50,12 @@ extern std::string profilePath;
 void formProfilePath(const std::string& directory);
 
 // The one owner of a profile file. The user-interface thread (start-up, the save at exit) and the
-// game thread (a new high score) both reach the file only through it, one at a time. It opens
-// the file only when it is a regular file or missing, and leaves a file that is not a profile
-// (not regular, over the size limit, or holding no record of the game) unread and unwritten,
-// saying so once on standard error.
+// game thread (a new high score) both reach the file only through it, one at a time. It uses a
+// directory only when it is the player's (judgeProfileDirectory), opens the file only when it is
+// a regular file or missing, and leaves a file that is not a profile (not regular, over the size
+// limit, a link to another user's file, or holding no record of the game) unread and unwritten,
+// saying so once on standard error. Every write takes the merge lock beside the file, re-reads
+// the file as it is then and replaces it whole; no wait on a file is longer than the lock's.
 class Profile {
  public:
   explicit Profile(std::string path = {});
@@ -70,6 +76,9 @@ class Profile {
   // Writes one named value at once; true when the file took it.
   bool writeRecord(const char* key, std::span<const uint8_t> record);
 
+  // How long a write waits for another copy of the game to let go of the merge lock.
+  static constexpr int mergeLockWaitMs = 1000;
+
   // Start-up: both records with their defaults (missing or short Settings: zeros and volume 70;
   // missing or short High Scores: zeros), also when the file is no profile. A profile that
   // cannot be opened leaves both as they are. With `fullScreen`, also the full-screen choice
@@ -79,23 +88,44 @@ class Profile {
   // Writes the Settings record and the full-screen choice; the last copy of the game to save
   // wins. True when written.
   bool saveSettings(const Settings& settings, bool fullScreen = false);
-  // Re-reads the stored table under a lock file that other copies of the game take too, ranks
+  // Re-reads the stored table under the merge lock that other copies of the game take too, ranks
   // `entry` into it and writes it back, so that no copy's score overwrites another's. Returns the
-  // stored table, or nothing when the profile cannot be had.
+  // stored table, or nothing when the profile or its lock cannot be had.
   std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry);
 
  private:
+  struct Record {
+    const char* key;
+    std::span<const uint8_t> bytes;
+  };
+
   bool openLocked();
+  bool openDirectory();
+  bool load();
+  bool store(std::initializer_list<Record> records, const char* what);
+  bool lockMerge(const char* what);
+  void unlockMerge();
   void refuse(const char* why);
   // Names the file and the reason on the standard error, once for each path: nothing else about
   // the profile is ever reported.
-  void reportUnwritable();
+  void reportUnwritable(int error);
   bool openToWrite();
+  void closeDirectory();
 
   mutable std::recursive_mutex lock_;
   std::string path_;
-  std::unique_ptr<QSettings> file_;
+  std::string directory_;  // bytes, as the file system has them
+  std::string name_;
+  int directoryFd_ = -1;
+  bool shared_ = false;  // a sticky directory that others can write to
+  std::unique_ptr<ProfileCopy> file_;
+  bool fileExists_ = false;
+  bool fileLinked_ = false;
+  mode_t fileMode_ = 0;
+  int openError_ = 0;  // errno of the last opening that failed
   int openCount_ = 0;
+  int mergeDepth_ = 0;
+  std::unique_ptr<MergeLock> merging_;
   bool refused_ = false;  // the last opening found a file that is no profile
   bool refusalShown_ = false;
   bool unwritableShown_ = false;

@@ -4,6 +4,9 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSizeF>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -18,11 +21,13 @@
 #include "help/help_window.h"
 #include "launch/command_line.h"
 #include "launch/desktop_connection.h"
+#include "launch/pixel_ratio.h"
 #include "platform/error_report.h"
 #include "platform/game_window.h"
 #include "platform/settings.h"
 #include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
@@ -198,6 +203,18 @@ int runGameProgram() {
 
 namespace {
 
+// A window that the screen cannot show or memory cannot hold is no game: said before any window.
+bool pixelRatioServes() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double ratio = screen ? screen->devicePixelRatio() : 1;
+  const QSizeF device = screen ? QSizeF(screen->geometry().size()) * ratio : QSizeF(0, 0);
+  const char* why = unusablePixelRatio(ratio, device.width(), device.height(), 100 * smallestWindowSize,
+                                       100 * largestWindowSize);
+  if (!why) return true;
+  std::fprintf(stderr, "tibbon: the screen's device pixel ratio %g gives no usable window: %s\n", ratio, why);
+  return false;
+}
+
 constexpr ProgramOption gameOptions[] = {
     {"xdg-profile",
      "Keep the settings and high scores (TIBBON.INI) in $XDG_DATA_HOME/tibbon/ (by default "
@@ -216,6 +233,7 @@ int runTibbon(int argc, char** argv) {
   auto application = connectToDesktop(program.name);
   // The desktop entry, the icon and the software centre's record all go by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.tibbon.Tibbon"));
+  if (!pixelRatioServes()) return 1;
   quitOnSignals();
   return runGameProgram();
 }

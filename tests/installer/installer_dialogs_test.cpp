@@ -80,6 +80,38 @@ TEST_F(InstallDialogTest, EnterInstallsWithWhatWasTyped) {
   EXPECT_EQ(state.destinationPath, "/opt/tibbon");
 }
 
+// Paths whose names are not valid text (Latin-1 bytes under any locale): what is left as shown,
+// or typed on, keeps its bytes; what is typed anew is taken as typed.
+TEST_F(InstallDialogTest, AShownPathKeepsItsBytesAndATypedOneIsTakenAsTyped) {
+  struct Case {
+    const char* name;
+    const char* typed;  // appended to the source field; null: the field is replaced by `replaced`
+    const char* replaced;
+    std::string source;
+  };
+  const std::string shown = "/media/caf\xE9/";
+  const Case cases[] = {
+      {"left as shown", "", nullptr, shown},
+      {"typed on", "disk1/", nullptr, shown + "disk1/"},
+      {"typed anew", nullptr, "/media/caf\u00e9/", "/media/caf\xC3\xA9/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallState fresh = state;
+    fresh.sourcePath = shown;
+    InstallDialog dialog(fresh, ui);
+    dialog.show();
+    QLineEdit* source = field(dialog, "sourcePathField");
+    if (c.typed)
+      source->setText(source->text() + QString::fromUtf8(c.typed));
+    else
+      source->setText(QString::fromUtf8(c.replaced));
+    button(dialog, "Install")->click();
+    EXPECT_EQ(fresh.sourcePath, c.source);
+    EXPECT_EQ(fresh.destinationPath, "/home/zavo/tibbon/");
+  }
+}
+
 TEST_F(InstallDialogTest, EmptyFieldShowsTheMessageAndStays) {
   InstallDialog dialog(state, ui);
   dialog.show();
