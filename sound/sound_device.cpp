@@ -6,9 +6,9 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -54,9 +54,6 @@ struct AudioLibrary {
   decltype(&SDL_OpenAudioDevice) openAudioDevice;
   decltype(&SDL_CloseAudioDevice) closeAudioDevice;
   decltype(&SDL_PauseAudioDevice) pauseAudioDevice;
-  decltype(&SDL_GetAudioDeviceStatus) audioDeviceStatus;
-  decltype(&SDL_LockAudioDevice) lockAudioDevice;
-  decltype(&SDL_UnlockAudioDevice) unlockAudioDevice;
   decltype(&SDL_BuildAudioCVT) buildAudioCVT;
   decltype(&SDL_ConvertAudio) convertAudio;
 };
@@ -85,9 +82,6 @@ AudioLibrary loadAudioLibrary(bool& loaded) {
   find("SDL_OpenAudioDevice", a.openAudioDevice);
   find("SDL_CloseAudioDevice", a.closeAudioDevice);
   find("SDL_PauseAudioDevice", a.pauseAudioDevice);
-  find("SDL_GetAudioDeviceStatus", a.audioDeviceStatus);
-  find("SDL_LockAudioDevice", a.lockAudioDevice);
-  find("SDL_UnlockAudioDevice", a.unlockAudioDevice);
   find("SDL_BuildAudioCVT", a.buildAudioCVT);
   find("SDL_ConvertAudio", a.convertAudio);
   if (!all) audioLoadFailure = "SDL2 lacks a function the game uses";
@@ -152,8 +146,8 @@ struct Request {
   int volume = 0;
 };
 
-// The output and the thread that opens and closes it. `lock` guards all but the mixer, which the
-// device's callback uses under SDL's own lock of the device.
+// The output and the thread that opens and closes it. `lock` guards all but the mixer, which
+// `feed` guards.
 struct Output {
   std::mutex lock;
   std::condition_variable done;
@@ -167,6 +161,13 @@ struct Output {
   std::function<void()> openingHook;
 
   SoundMixer mixer;
+  // The mixer, shared with the device's thread, and that thread's sleep while nothing plays.
+  struct Feed {
+    std::mutex lock;
+    std::condition_variable wake;
+    bool closing = false;
+    bool waiting = false;
+  } feed;
 
   ~Output() {
     // A program that ends without closing the output leaves the thread to the process's end.
@@ -180,16 +181,21 @@ constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  Sou
                                  SoundId::ShieldHit, SoundId::EnergyRelease, SoundId::Victory,
                                  SoundId::Title};
 
-// The device's thread asks for each period here. Silence pauses the device, so that nothing
-// runs for the sound while nothing plays; the last buffer still holds the sound's end, and its
-// rest is silence, so the pause makes no click.
-// The device is paused from its own callback, under the lock SDL holds for it there (SDL's
-// locks are recursive), so that a sound started under the same lock never meets a half-done pause.
-std::atomic<SDL_AudioDeviceID> filledDevice{0};
-
+// The device's thread asks for each period here. While no voice plays it sleeps here until the
+// next sound wakes it: a paused SDL 2 device would still wake every period to write silence.
+// The buffer before the sleep holds the last sound's end and silence after it, and the server
+// plays silence while no buffer comes, so neither the sleep nor the wake-up makes a click.
 void SDLCALL fillPeriod(void*, Uint8* stream, int length) {
   const std::span<int16_t> out(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length) / 2);
-  if (!output.mixer.mix(out)) audio().pauseAudioDevice(filledDevice, 1);
+  Output::Feed& feed = output.feed;
+  std::unique_lock hold(feed.lock);
+  feed.waiting = true;
+  feed.wake.wait(hold, [&feed] { return feed.closing || output.mixer.voices() > 0; });
+  feed.waiting = false;
+  if (feed.closing)
+    std::fill(out.begin(), out.end(), int16_t{0});
+  else
+    output.mixer.mix(out);
 }
 
 // The stored samples in the device's format, by SDL's own converter; empty if it cannot convert.
@@ -231,11 +237,10 @@ void loadSpeakerSounds(const SDL_AudioSpec& spec) {
   output.mixer.setLevel(SoundMixer::fullLevel);
 }
 
-// Starts a voice on the open output and wakes the device at once; `output.lock` is held.
+// Starts a voice on the open output and wakes the device's thread at once.
 void startVoice(SoundId id) {
-  audio().lockAudioDevice(output.device);
-  if (output.mixer.start(id)) audio().pauseAudioDevice(output.device, 0);
-  audio().unlockAudioDevice(output.device);
+  std::lock_guard hold(output.feed.lock);
+  if (output.mixer.start(id)) output.feed.wake.notify_one();
 }
 
 // On the sound thread: the output opened for the given settings, and the sounds asked for
@@ -267,13 +272,16 @@ void openWith(uint32_t soundFlags, int volume) {
     audio().quitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  // The device opens paused: its callback does not run until the first sound wakes it.
+  // The device opens paused: the sounds are loaded before its thread first asks for a period.
   const Source source = (soundFlags & speakerFlag) ? Source::Speaker : Source::Card;
   if (source == Source::Card)
     loadCardSounds(spec, volume);
   else
     loadSpeakerSounds(spec);
-  filledDevice = device;
+  audio().pauseAudioDevice(device, 0);
+  // The conversions' working buffers were freed into this thread's own heap, which would keep
+  // them for the rest of the run.
+  malloc_trim(0);
   std::lock_guard hold(output.lock);
   output.device = device;
   output.source = source;
@@ -291,11 +299,18 @@ void closeNow() {
     soundDeviceId = 0;
   }
   if (!device) return;
-  // Waits for the device's thread to end: the mixer is the sound thread's alone afterwards.
+  {
+    std::lock_guard hold(output.feed.lock);
+    output.feed.closing = true;
+  }
+  output.feed.wake.notify_all();
+  // Waits for the device's thread to end.
   audio().closeAudioDevice(device);
   audio().quitSubSystem(SDL_INIT_AUDIO);
+  std::lock_guard hold(output.feed.lock);
   output.mixer.clear();
-  filledDevice = 0;
+  output.feed.closing = false;
+  output.feed.waiting = false;
 }
 
 // The sound thread's work: each request in turn, the latest one winning over those not begun.
@@ -379,17 +394,13 @@ void playSpeakerSound(SoundId id) { play(Source::Speaker, id); }
 void playSound(SoundId id) { routeSound(settings.soundFlags, id, playCardSound, playSpeakerSound); }
 
 int soundVoicesPlaying() {
-  std::lock_guard hold(output.lock);
-  if (!output.device) return 0;
-  audio().lockAudioDevice(output.device);
-  const int voices = output.mixer.voices();
-  audio().unlockAudioDevice(output.device);
-  return voices;
+  std::lock_guard hold(output.feed.lock);
+  return output.mixer.voices();
 }
 
-bool soundOutputRunning() {
-  std::lock_guard hold(output.lock);
-  return output.device && audio().audioDeviceStatus(output.device) == SDL_AUDIO_PLAYING;
+bool soundOutputWaiting() {
+  std::lock_guard hold(output.feed.lock);
+  return output.feed.waiting;
 }
 
 void setSoundOpeningHook(std::function<void()> hook) {

@@ -46,8 +46,8 @@ int mixerVolume(int percent);
 
 // The voices playing now; 0 with the output closed.
 int soundVoicesPlaying();
-// Whether the device is running: it is paused while no voice plays.
-bool soundOutputRunning();
+// Whether the device's thread sleeps, waiting for a sound: it does whenever none plays.
+bool soundOutputWaiting();
 // Called on the sound thread before each opening of the output, before SDL is loaded: a test
 // holds the opening with it, and the shell delays it when asked to.
 void setSoundOpeningHook(std::function<void()> hook);

@@ -31,13 +31,19 @@ const bool resourcesRegistered = (registerSoundResources(), true);
 
 int playing() { return soundVoicesPlaying(); }
 
-// Waits (at most five seconds) for the voices to end and the device to pause.
-bool settles() {
-  for (int waited = 0; waited < 5000; waited += 10) {
-    if (playing() == 0 && !soundOutputRunning()) return true;
-    SDL_Delay(10);
+// Waits (at most five seconds) until `done` holds.
+template <typename Condition>
+bool eventually(Condition done) {
+  for (int waited = 0; waited < 5000; waited += 5) {
+    if (done()) return true;
+    SDL_Delay(5);
   }
   return false;
+}
+
+// The voices have ended and the device's thread sleeps.
+bool settles() {
+  return eventually([] { return playing() == 0 && soundOutputWaiting(); });
 }
 
 // Sets the SDL output for the next opening; the dummy one back at the end.
@@ -61,7 +67,7 @@ std::vector<uint8_t> record(std::initializer_list<SoundId> ids) {
     EXPECT_NE(soundDeviceId, 0);
     for (SoundId id : ids) {
       playSound(id);
-      // The disk output runs in real time; the device pauses once the sound has ended.
+      // The disk output runs in real time; the device's thread sleeps once the sound has ended.
       EXPECT_TRUE(settles());
     }
     closeSoundDevice();
@@ -213,19 +219,22 @@ TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
   EXPECT_LE(*levels.rbegin(), 32767 * 12 / 128 + 1);
 }
 
-// Silent means idle: the device sleeps until a sound wakes it, at once, and again once it has
-// ended. What it recorded meanwhile is the two sounds and silence, so neither the pause nor the
-// wake-up leaves a click.
+// Silent means idle: the device's thread sleeps until a sound wakes it, and again once the
+// sound has ended; closing wakes it for good. What it recorded meanwhile is the two sounds and
+// silence, so neither the sleep nor the wake-up leaves a click.
 TEST_F(SoundDevice, TheDeviceSleepsWhileSilentAndWakesForTheNextSound) {
   openSoundDevice();
   ASSERT_NE(soundDeviceId, 0);
-  EXPECT_FALSE(soundOutputRunning());
-  playSound(SoundId::MissileLaunch);
-  EXPECT_TRUE(soundOutputRunning());
+  EXPECT_TRUE(settles()) << "asleep with nothing to play";
+  playSound(SoundId::BigExplosion);
+  EXPECT_TRUE(eventually([] { return !soundOutputWaiting(); })) << "woken by the sound";
+  EXPECT_EQ(playing(), 1);
+  closeSoundDevice();
+  EXPECT_EQ(soundDeviceId, 0);
+  openSoundDevice();
   EXPECT_TRUE(settles());
-  playSound(SoundId::MissileLaunch);
-  EXPECT_TRUE(soundOutputRunning());
-  EXPECT_TRUE(settles());
+  closeSoundDevice();
+  EXPECT_FALSE(soundOutputWaiting()) << "closing ends the sleep";
 
   settings.volume = 100;
   const std::vector<int16_t> heard = samplesOf(record({SoundId::MissileLaunch, SoundId::MissileLaunch}));
