@@ -49,5 +49,5 @@ int soundVoicesPlaying();
 // Whether the device's thread sleeps, waiting for a sound: it does whenever none plays.
 bool soundOutputWaiting();
 // Called on the sound thread before each opening of the output, before SDL is loaded: a test
-// holds the opening with it, and the shell delays it when asked to.
+// holds the opening with it.
 void setSoundOpeningHook(std::function<void()> hook);
