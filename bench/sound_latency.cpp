@@ -64,11 +64,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int trials = std::atoi(argv[2]);
-  const std::string command =
-      std::string("parec -d ") + argv[1] + " --raw --format=s16le --rate=48000 --channels=1 --latency-msec=1";
+  const std::string command = std::string("parec -d ") + argv[1] +
+                              " --raw --format=s16le --rate=48000 --channels=1 --latency-msec=1 2>/dev/null";
   FILE* recording = popen(command.c_str(), "r");
   if (!recording) return 1;
   std::thread(listen, recording).detach();
+  // The recorder's first second comes late and all at once, which would pass for the output's
+  // latency; it settles before the output opens.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
   settings.soundFlags = 0;
   settings.volume = 100;
   openSoundDevice();
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
   }
   std::mt19937 random(1);
   std::vector<double> latencies;
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   for (int trial = 0; trial < trials; ++trial) {
     // Past the click's 40 ms, so that the output has gone quiet, at a random point of a period.
     std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 50));
@@ -93,6 +96,7 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard hold(lock);
     if (heard) latencies.push_back(std::chrono::duration<double, std::milli>(heardAt - asked).count());
+    if (heard && trial == 0) std::printf("the first request after the opening: %.1f ms\n", latencies.back());
     armed = false;
   }
   closeSoundDevice();
