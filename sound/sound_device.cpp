@@ -1,25 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The audio output through SDL2_mixer, with the sounds loaded as the settings chose them.
+// The audio output on SDL2's audio device, fed by the game's own mixer with the sounds the
+// settings chose, opened and closed on a sound thread of its own.
 #include "sound/sound_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <future>
-#include <map>
-#include <memory>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/settings.h"
 #include "platform/sound_id.h"
+#include "sound/pending_sounds.h"
+#include "sound/sound_mixer.h"
 #include "sound/sound_resources.h"
 #include "sound/speaker_beeps.h"
 #include "sound/wave_file.h"
@@ -28,117 +34,70 @@ uint16_t soundDeviceId = 0;
 
 namespace {
 
-// The mixer's own format; the stored sounds (11025 Hz, 8 bits) are converted to it as they are
-// loaded, so that the volume scales 16-bit samples and keeps the quiet sounds' shape.
+// The output's format: 16 bits keep a quiet sound's shape once the volume has scaled it. The
+// rate and the channels are the device's own when it offers others, so that SDL converts
+// nothing while it plays; the sounds are converted to them once, as they are loaded.
 constexpr int outputRate = 48000;
 constexpr Uint16 outputFormat = AUDIO_S16SYS;
-// 21 ms a buffer: a sound starts within one game tick.
-constexpr int chunkSamples = 1024;
-// Enough voices for a busy wave: each explosion overlaps the next.
-constexpr int mixerChannels = 8;
+// 21 ms a buffer at 48 kHz: a sound starts within one game tick.
+constexpr Uint16 periodSamples = 1024;
 
-// SDL and its mixer are loaded with the first opening of the output, on the thread that opens
-// it, not with the program: Debian's builds of the two bring in some forty libraries (PulseAudio,
-// Wayland, the mixer's music codecs), and loading them at start would come before the window's
-// first frame. Only the functions below are used; the headers give their types.
-struct AudioLibraries {
+// SDL is loaded with the first opening of the output, on the thread that opens it, not with the
+// program: Debian's build brings in a score of libraries (PulseAudio, Wayland, ALSA), and loading
+// them at start would come before the window's first frame. Only the functions below are used;
+// the header gives their types.
+struct AudioLibrary {
   decltype(&SDL_SetHint) setHint;
   decltype(&SDL_InitSubSystem) initSubSystem;
   decltype(&SDL_QuitSubSystem) quitSubSystem;
   decltype(&SDL_GetError) getError;
-  decltype(&SDL_RWFromConstMem) rwFromConstMem;
-  decltype(&SDL_malloc) malloc;
-  decltype(&SDL_free) free;
-  decltype(&Mix_OpenAudioDevice) openAudioDevice;
-  decltype(&Mix_AllocateChannels) allocateChannels;
-  decltype(&Mix_LoadWAV_RW) loadWav;
-  decltype(&Mix_FreeChunk) freeChunk;
-  decltype(&Mix_Volume) volume;
-  decltype(&Mix_PlayChannelTimed) playChannelTimed;
-  decltype(&Mix_GroupOldest) groupOldest;
-  decltype(&Mix_HaltChannel) haltChannel;
-  decltype(&Mix_CloseAudio) closeAudio;
+  decltype(&SDL_OpenAudioDevice) openAudioDevice;
+  decltype(&SDL_CloseAudioDevice) closeAudioDevice;
+  decltype(&SDL_PauseAudioDevice) pauseAudioDevice;
+  decltype(&SDL_BuildAudioCVT) buildAudioCVT;
+  decltype(&SDL_ConvertAudio) convertAudio;
 };
 
-// Why the libraries could not be had, for the one line that says the game is silent.
+// Why the library could not be had, for the one line that says the game is silent.
 std::string audioLoadFailure;
 
-AudioLibraries loadAudioLibraries(bool& loaded) {
-  AudioLibraries a{};
+AudioLibrary loadAudioLibrary(bool& loaded) {
+  AudioLibrary a{};
   loaded = false;
   void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
-  void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_GLOBAL) : nullptr;
-  if (!mixer) {
+  if (!sdl) {
     const char* why = dlerror();
-    audioLoadFailure = why ? why : "SDL2 or SDL2_mixer could not be loaded";
+    audioLoadFailure = why ? why : "SDL2 could not be loaded";
     return a;
   }
   bool all = true;
-  auto find = [&all](void* library, const char* name, auto& function) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+  auto find = [&all, sdl](const char* name, auto& function) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(sdl, name));
     all = all && function != nullptr;
   };
-  find(sdl, "SDL_SetHint", a.setHint);
-  find(sdl, "SDL_InitSubSystem", a.initSubSystem);
-  find(sdl, "SDL_QuitSubSystem", a.quitSubSystem);
-  find(sdl, "SDL_GetError", a.getError);
-  find(sdl, "SDL_RWFromConstMem", a.rwFromConstMem);
-  find(sdl, "SDL_malloc", a.malloc);
-  find(sdl, "SDL_free", a.free);
-  find(mixer, "Mix_OpenAudioDevice", a.openAudioDevice);
-  find(mixer, "Mix_AllocateChannels", a.allocateChannels);
-  find(mixer, "Mix_LoadWAV_RW", a.loadWav);
-  find(mixer, "Mix_FreeChunk", a.freeChunk);
-  find(mixer, "Mix_Volume", a.volume);
-  find(mixer, "Mix_PlayChannelTimed", a.playChannelTimed);
-  find(mixer, "Mix_GroupOldest", a.groupOldest);
-  find(mixer, "Mix_HaltChannel", a.haltChannel);
-  find(mixer, "Mix_CloseAudio", a.closeAudio);
-  if (!all) audioLoadFailure = "SDL2 or SDL2_mixer lacks a function the game uses";
+  find("SDL_SetHint", a.setHint);
+  find("SDL_InitSubSystem", a.initSubSystem);
+  find("SDL_QuitSubSystem", a.quitSubSystem);
+  find("SDL_GetError", a.getError);
+  find("SDL_OpenAudioDevice", a.openAudioDevice);
+  find("SDL_CloseAudioDevice", a.closeAudioDevice);
+  find("SDL_PauseAudioDevice", a.pauseAudioDevice);
+  find("SDL_BuildAudioCVT", a.buildAudioCVT);
+  find("SDL_ConvertAudio", a.convertAudio);
+  if (!all) audioLoadFailure = "SDL2 lacks a function the game uses";
   loaded = all;
   return a;
 }
 
-// Loaded once (the libraries stay for the run); null when they cannot be had.
-const AudioLibraries* audioLibraries() {
+// Loaded once (the library stays for the run); null when it cannot be had.
+const AudioLibrary* audioLibrary() {
   static bool loaded = false;
-  static const AudioLibraries libraries = loadAudioLibraries(loaded);
-  return loaded ? &libraries : nullptr;
+  static const AudioLibrary library = loadAudioLibrary(loaded);
+  return loaded ? &library : nullptr;
 }
 
-// Every use below comes after a successful opening, which loaded the libraries.
-const AudioLibraries& audio() { return *audioLibraries(); }
-
-struct ChunkDeleter {
-  void operator()(Mix_Chunk* chunk) const { audio().freeChunk(chunk); }
-};
-using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-
-enum class Source { Card, Speaker };
-
-Source openSource = Source::Card;
-// The sounds of the open source by id; empty when the output is closed.
-std::map<SoundId, Chunk> chunks;
-
-constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  SoundId::MissileLaunch,
-                                 SoundId::ShieldHit, SoundId::EnergyRelease, SoundId::Victory,
-                                 SoundId::Title};
-
-Chunk loadWave(std::span<const uint8_t> file) {
-  if (file.empty()) return nullptr;
-  Chunk chunk(audio().loadWav(audio().rwFromConstMem(file.data(), static_cast<int>(file.size())), 1));
-  // The mixer converts into a buffer many times the size of the result, with its intermediate
-  // steps written all over it; the samples move to a buffer of their own size, which the mixer
-  // frees with the chunk as it would have freed its own.
-  if (chunk && chunk->allocated && chunk->alen > 0) {
-    if (auto* samples = static_cast<Uint8*>(audio().malloc(chunk->alen))) {
-      std::memcpy(samples, chunk->abuf, chunk->alen);
-      audio().free(chunk->abuf);
-      chunk->abuf = samples;
-    }
-  }
-  return chunk;
-}
+// Every use below comes after a successful opening, which loaded the library.
+const AudioLibrary& audio() { return *audioLibrary(); }
 
 // ALSA's own error handler prints every step of a failed search for a sound card on the standard
 // error, some ten lines for a machine without one. SDL loads ALSA; when it is there, its
@@ -163,7 +122,7 @@ void sayThereIsNoSound() {
   static bool said = false;
   if (said) return;
   said = true;
-  std::string why = audioLibraries() ? audio().getError() : audioLoadFailure;
+  std::string why = audioLibrary() ? audio().getError() : audioLoadFailure;
   for (char& c : why)
     if (c == '\n' || c == '\r') c = ' ';
   std::fprintf(stderr, "tibbon: no sound device could be opened, so the game is silent (%s)\n",
@@ -171,121 +130,262 @@ void sayThereIsNoSound() {
 }
 
 bool startAudio() {
+  if (!audioLibrary()) return false;
   // Qt keeps Ctrl+C and the other signals.
-  if (!audioLibraries()) return false;
   audio().setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   quietenAlsa();
   audio().setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tibbon");
   return audio().initSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-// The stored sounds all have the first one's channels; the mixer takes that many at its own rate
-// and sample size.
-bool openMixer() {
-  const WaveFormat format = readWaveFormat(findResource(resourceTypeSound, soundOf(SoundId::Explosion)));
-  const int channels = format.channels ? format.channels : 1;
-  // No changes allowed: SDL converts to what the hardware wants, the mixer works in this format.
-  if (audio().openAudioDevice(outputRate, outputFormat, channels, chunkSamples, nullptr, 0) != 0)
-    return false;
-  audio().allocateChannels(mixerChannels);
-  return true;
-}
+enum class Source { Card, Speaker };
 
-void loadCardSounds(int volume) {
-  for (SoundId id : allSounds)
-    if (Chunk chunk = loadWave(findResource(resourceTypeSound, soundOf(id)))) chunks[id] = std::move(chunk);
-  audio().volume(-1, mixerVolume(volume));
-}
+struct Request {
+  bool open = false;
+  uint32_t soundFlags = 0;
+  int volume = 0;
+};
 
-void loadSpeakerSounds() {
-  for (SoundId id : allSounds) {
-    const std::vector<uint8_t> wave = speakerWave(id, waveSampleRate);
-    if (wave.empty()) continue;
-    const std::vector<uint8_t> file = makeWaveFile(wave);
-    // The mixer copies the samples, so the file may go.
-    if (Chunk chunk = loadWave(file)) chunks[id] = std::move(chunk);
+// The output and the thread that opens and closes it. `lock` guards all but the mixer, which
+// `feed` guards.
+struct Output {
+  std::mutex lock;
+  std::condition_variable done;
+  SDL_AudioDeviceID device = 0;
+  Source source = Source::Card;
+  PendingSounds<Source> pending;
+  // The latest opening or closing asked for and not yet begun.
+  std::optional<Request> next;
+  bool working = false;
+  std::thread worker;
+  std::function<void()> openingHook;
+
+  SoundMixer mixer;
+  // The mixer, shared with the device's thread, and that thread's sleep while nothing plays.
+  struct Feed {
+    std::mutex lock;
+    std::condition_variable wake;
+    bool closing = false;
+    bool waiting = false;
+  } feed;
+
+  ~Output() {
+    // A program that ends without closing the output leaves the thread to the process's end.
+    if (worker.joinable()) worker.detach();
   }
-  audio().volume(-1, MIX_MAX_VOLUME);
+};
+
+Output output;
+
+constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  SoundId::MissileLaunch,
+                                 SoundId::ShieldHit, SoundId::EnergyRelease, SoundId::Victory,
+                                 SoundId::Title};
+
+// The device's thread asks for each period here. While no voice plays it sleeps here until the
+// next sound wakes it: a paused SDL 2 device would still wake every period to write silence.
+// The buffer before the sleep holds the last sound's end and silence after it, and the server
+// plays silence while no buffer comes, so neither the sleep nor the wake-up makes a click.
+void SDLCALL fillPeriod(void*, Uint8* stream, int length) {
+  const std::span<int16_t> out(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length) / 2);
+  Output::Feed& feed = output.feed;
+  std::unique_lock hold(feed.lock);
+  feed.waiting = true;
+  feed.wake.wait(hold, [&feed] { return feed.closing || output.mixer.voices() > 0; });
+  feed.waiting = false;
+  if (feed.closing)
+    std::fill(out.begin(), out.end(), int16_t{0});
+  else
+    output.mixer.mix(out);
 }
 
-// Opens the output for the given settings (taken by value: the opening may run on a thread of its
-// own while the user-interface thread goes on).
+// The stored samples in the device's format, by SDL's own converter; empty if it cannot convert.
+std::vector<int16_t> toOutput(std::span<const uint8_t> samples, const WaveFormat& from,
+                              const SDL_AudioSpec& to) {
+  if (samples.empty()) return {};
+  const SDL_AudioFormat format = from.bitsPerSample == 16 ? AUDIO_S16LSB : AUDIO_U8;
+  SDL_AudioCVT cvt;
+  if (audio().buildAudioCVT(&cvt, format, static_cast<Uint8>(from.channels ? from.channels : 1),
+                            static_cast<int>(from.sampleRate), to.format, to.channels, to.freq) < 0)
+    return {};
+  std::vector<uint8_t> buffer(samples.size() * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+  std::copy(samples.begin(), samples.end(), buffer.begin());
+  cvt.buf = buffer.data();
+  cvt.len = static_cast<int>(samples.size());
+  size_t length = samples.size();
+  if (cvt.needed) {
+    if (audio().convertAudio(&cvt) != 0) return {};
+    length = static_cast<size_t>(cvt.len_cvt);
+  }
+  std::vector<int16_t> converted(length / 2);
+  std::memcpy(converted.data(), buffer.data(), converted.size() * 2);
+  return converted;
+}
+
+void loadCardSounds(const SDL_AudioSpec& spec, int volume) {
+  for (SoundId id : allSounds) {
+    const std::span<const uint8_t> file = findResource(resourceTypeSound, soundOf(id));
+    output.mixer.setSound(id, toOutput(waveSamples(file), readWaveFormat(file), spec));
+  }
+  output.mixer.setLevel(mixerVolume(volume));
+}
+
+// A speaker has no volume control: its beeps play at full level.
+void loadSpeakerSounds(const SDL_AudioSpec& spec) {
+  const WaveFormat beepFormat{1, waveSampleRate, 8};
+  for (SoundId id : allSounds)
+    output.mixer.setSound(id, toOutput(speakerWave(id, waveSampleRate), beepFormat, spec));
+  output.mixer.setLevel(SoundMixer::fullLevel);
+}
+
+// Starts a voice on the open output and wakes the device's thread at once.
+void startVoice(SoundId id) {
+  std::lock_guard hold(output.feed.lock);
+  if (output.mixer.start(id)) output.feed.wake.notify_one();
+}
+
+// On the sound thread: the output opened for the given settings, and the sounds asked for
+// meanwhile played if they are still news.
 void openWith(uint32_t soundFlags, int volume) {
   if (soundFlags & soundOffFlag) return;
+  if (std::function<void()> hook = [] {
+        std::lock_guard hold(output.lock);
+        return output.openingHook;
+      }())
+    hook();
   if (!startAudio()) {
     sayThereIsNoSound();
     return;
   }
-  if (!openMixer()) {
+  // The stored sounds all have the first one's channels.
+  const WaveFormat format = readWaveFormat(findResource(resourceTypeSound, soundOf(SoundId::Explosion)));
+  SDL_AudioSpec wanted{};
+  wanted.freq = outputRate;
+  wanted.format = outputFormat;
+  wanted.channels = static_cast<Uint8>(format.channels ? format.channels : 1);
+  wanted.samples = periodSamples;
+  wanted.callback = fillPeriod;
+  SDL_AudioSpec spec{};
+  const SDL_AudioDeviceID device = audio().openAudioDevice(
+      nullptr, 0, &wanted, &spec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device == 0) {
     sayThereIsNoSound();
     audio().quitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  openSource = (soundFlags & speakerFlag) ? Source::Speaker : Source::Card;
-  if (openSource == Source::Card)
-    loadCardSounds(volume);
+  // The device opens paused: the sounds are loaded before its thread first asks for a period.
+  const Source source = (soundFlags & speakerFlag) ? Source::Speaker : Source::Card;
+  if (source == Source::Card)
+    loadCardSounds(spec, volume);
   else
-    loadSpeakerSounds();
+    loadSpeakerSounds(spec);
+  audio().pauseAudioDevice(device, 0);
+  // The conversions' working buffers were freed into this thread's own heap, which would keep
+  // them for the rest of the run.
+  malloc_trim(0);
+  std::lock_guard hold(output.lock);
+  output.device = device;
+  output.source = source;
   soundDeviceId = 1;
+  for (const auto& asked : output.pending.take(PendingSounds<Source>::Clock::now()))
+    if (asked.source == source) startVoice(asked.id);
 }
 
+// On the sound thread: the output closed, if it was open.
 void closeNow() {
-  if (!soundDeviceId) return;
-  audio().haltChannel(-1);
-  chunks.clear();
-  audio().closeAudio();
+  SDL_AudioDeviceID device = 0;
+  {
+    std::lock_guard hold(output.lock);
+    std::swap(device, output.device);
+    soundDeviceId = 0;
+  }
+  if (!device) return;
+  {
+    std::lock_guard hold(output.feed.lock);
+    output.feed.closing = true;
+  }
+  output.feed.wake.notify_all();
+  // Waits for the device's thread to end.
+  audio().closeAudioDevice(device);
   audio().quitSubSystem(SDL_INIT_AUDIO);
-  soundDeviceId = 0;
+  std::lock_guard hold(output.feed.lock);
+  output.mixer.clear();
+  output.feed.closing = false;
+  output.feed.waiting = false;
 }
 
-// The start-up's opening while it runs; every other use of the output waits for it first.
-std::future<void> opening;
-
-void finishOpening() {
-  if (opening.valid()) opening.get();
+// The sound thread's work: each request in turn, the latest one winning over those not begun.
+void carryOut() {
+  for (;;) {
+    Request request;
+    {
+      std::lock_guard hold(output.lock);
+      if (!output.next) {
+        // What was asked for meanwhile cannot be played by an output that is not there.
+        if (!output.device) output.pending.clear();
+        output.working = false;
+        output.done.notify_all();
+        return;
+      }
+      request = *output.next;
+      output.next.reset();
+    }
+    closeNow();
+    if (request.open) openWith(request.soundFlags, request.volume);
+  }
 }
+
+void ask(Request request) {
+  registerSoundResources();
+  std::unique_lock hold(output.lock);
+  output.next = request;
+  if (output.working) return;
+  output.working = true;
+  // A thread that has said it is done has nothing left to do but end.
+  if (output.worker.joinable()) output.worker.join();
+  try {
+    output.worker = std::thread(carryOut);
+    return;
+  } catch (const std::system_error&) {
+  }
+  hold.unlock();
+  carryOut();
+}
+
+void waitUntilDone() {
+  std::unique_lock hold(output.lock);
+  output.done.wait(hold, [] { return !output.working; });
+  if (output.worker.joinable()) output.worker.join();
+}
+
+Request fromSettings() { return {true, settings.soundFlags, settings.volume}; }
 
 void play(Source source, SoundId id) {
-  finishOpening();
-  if (!soundDeviceId || openSource != source) return;
-  const auto found = chunks.find(id);
-  if (found == chunks.end()) return;
-  // Played once, with no time limit.
-  if (audio().playChannelTimed(-1, found->second.get(), 0, -1) >= 0) return;
-  // Every voice is busy: the oldest sound gives way.
-  const int oldest = audio().groupOldest(-1);
-  if (oldest >= 0) audio().playChannelTimed(oldest, found->second.get(), 0, -1);
+  std::lock_guard hold(output.lock);
+  if (output.device) {
+    if (output.source == source) startVoice(id);
+  } else if (output.working) {
+    output.pending.ask(source, id, PendingSounds<Source>::Clock::now());
+  }
 }
 
 }  // namespace
 
-int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100; }
+int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * SoundMixer::fullLevel / 100; }
 
 bool openSoundDevice() {
-  registerSoundResources();
-  finishOpening();
-  closeNow();
-  openWith(settings.soundFlags, settings.volume);
+  ask(fromSettings());
+  waitUntilDone();
   return true;
 }
 
-void startSoundDevice() {
-  registerSoundResources();
-  finishOpening();
-  closeNow();
-  const uint32_t flags = settings.soundFlags;
-  const int volume = settings.volume;
-  try {
-    opening = std::async(std::launch::async, [flags, volume] { openWith(flags, volume); });
-  } catch (const std::system_error&) {
-    openWith(flags, volume);
-  }
-}
+void startSoundDevice() { ask(fromSettings()); }
 
 void closeSoundDevice() {
-  finishOpening();
-  closeNow();
+  ask(Request{});
+  waitUntilDone();
 }
+
+void waitForSoundDevice() { waitUntilDone(); }
 
 void playCardSound(SoundId id) { play(Source::Card, id); }
 
@@ -293,11 +393,27 @@ void playSpeakerSound(SoundId id) { play(Source::Speaker, id); }
 
 void playSound(SoundId id) { routeSound(settings.soundFlags, id, playCardSound, playSpeakerSound); }
 
+int soundVoicesPlaying() {
+  std::lock_guard hold(output.feed.lock);
+  return output.mixer.voices();
+}
+
+bool soundOutputWaiting() {
+  std::lock_guard hold(output.feed.lock);
+  return output.feed.waiting;
+}
+
+void setSoundOpeningHook(std::function<void()> hook) {
+  std::lock_guard hold(output.lock);
+  output.openingHook = std::move(hook);
+}
+
 SoundOutput& soundDevice() {
   class Device final : public SoundOutput {
    public:
     void play(SoundId id) override { playSound(id); }
-    void restart() override { openSoundDevice(); }
+    // The sound dialog's new settings: the window goes on while the output opens again.
+    void restart() override { startSoundDevice(); }
   };
   static Device device;
   return device;

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Playback of the seven sound effects: the audio output opened from the settings, the sounds
 // from the resources on the audio card, and the speaker's beeps. All of it is asked for on the GUI
-// thread; only the start-up's opening runs on a thread of its own.
+// thread; the output opens and closes on a sound thread of its own, so nothing there waits for it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/sound_id.h"
 #include "sound/sound_output.h"
@@ -15,26 +16,38 @@
 extern uint16_t soundDeviceId;
 
 // Closes the output, then opens it again as `settings` now say: for the card sounds at
-// `settings.volume`, for the speaker's beeps, or not at all with sound off; at 48 kHz in 16 bits,
-// the stored sounds converted as they are loaded. Returns true; an output that cannot be opened
-// stays silent, and only the first failure of a run is said, in one line on standard error.
+// `settings.volume`, for the speaker's beeps, or not at all with sound off; in 16 bits at 48 kHz
+// or the device's own rate, the stored sounds converted once as they are loaded. Returns true
+// once it is done; an output that cannot be opened stays silent, and only the first failure of
+// a run is said, in one line on standard error.
 bool openSoundDevice();
-// Start-up: the same as openSoundDevice, but on a thread of its own, so that finding and opening
-// the audio device keeps no window waiting; the first sound played, the next opening or the
-// closing waits for it to finish.
+// The same without waiting: the sound thread opens the output while the caller goes on. A sound
+// asked for meanwhile is played once the output is open if that is within a game tick of the
+// request, and is dropped otherwise.
 void startSoundDevice();
-// Stops what is playing and closes the output.
+// Stops what is playing and closes the output; returns once it is closed.
 void closeSoundDevice();
+// Returns once the sound thread has done all that was asked of it.
+void waitForSoundDevice();
 
-// A stored sound on the card; mixed with any sound still playing.
+// A stored sound on the card; mixed with the sounds still playing, up to eight at once, the
+// oldest giving way to a ninth.
 void playCardSound(SoundId id);
 // The sound's beeps; returns at once, the beeps being mixed like the other sounds.
 void playSpeakerSound(SoundId id);
 // WM_PLAYSOUND: routed by `settings.soundFlags` (see routeSound).
 void playSound(SoundId id);
 
-// The window's sound: playSound, and openSoundDevice for a restart.
+// The window's sound: playSound, and startSoundDevice for a restart.
 SoundOutput& soundDevice();
 
-// The mixer's channel volume (0 to 128) for a volume in per cent.
+// The mixer's level (0 to 128) for a volume in per cent.
 int mixerVolume(int percent);
+
+// The voices playing now; 0 with the output closed.
+int soundVoicesPlaying();
+// Whether the device's thread sleeps, waiting for a sound: it does whenever none plays.
+bool soundOutputWaiting();
+// Called on the sound thread before each opening of the output, before SDL is loaded: a test
+// holds the opening with it.
+void setSoundOpeningHook(std::function<void()> hook);

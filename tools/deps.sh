@@ -5,11 +5,12 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsdl2-mixer-dev libpng-dev
+  qt6-base-dev libgl-dev libsdl2-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth
   librsvg2-bin dpkg-dev appstream man-db openbox
+  pulseaudio pulseaudio-utils
 )
 missing=()
 for p in "${packages[@]}"; do

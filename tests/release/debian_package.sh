@@ -26,9 +26,11 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Version)" = 1.00 ] || fail "the package version is $(field Version)"
 [ "$(field Section)" = games ] || fail "the package is in section $(field Section)"
 depends=$(field Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libsdl2-2.0-0 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libstdc++6 libc6; do
   [[ ", $depends," == *", $library ("* ]] || fail "the dependencies lack $library with its version: $depends"
 done
+# The game's own mixer plays the sounds on SDL's audio alone.
+[[ "$depends" != *mixer* ]] || fail "the package still depends on a mixer library: $depends"
 
 dpkg-deb -x "$package" "$work/root"
 for file in usr/bin/tibbon usr/bin/tibbon-install usr/share/applications/io.tibbon.Tibbon.desktop \

@@ -3,18 +3,20 @@
 // Playback as the settings choose it: off, on the card at the set volume, or as speaker beeps,
 // on SDL's dummy output, and what the disk output records of it.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/resources.h"
@@ -27,14 +29,22 @@ namespace {
 
 const bool resourcesRegistered = (registerSoundResources(), true);
 
-bool mixerOpen() {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  return Mix_QuerySpec(&rate, &format, &channels) != 0;
+int playing() { return soundVoicesPlaying(); }
+
+// Waits (at most five seconds) until `done` holds.
+template <typename Condition>
+bool eventually(Condition done) {
+  for (int waited = 0; waited < 5000; waited += 5) {
+    if (done()) return true;
+    SDL_Delay(5);
+  }
+  return false;
 }
 
-// Voices busy; none while the mixer is closed (where the mixer itself must not be asked).
-int playing() { return mixerOpen() ? Mix_Playing(-1) : 0; }
+// The voices have ended and the device's thread sleeps.
+bool settles() {
+  return eventually([] { return playing() == 0 && soundOutputWaiting(); });
+}
 
 // Sets the SDL output for the next opening; the dummy one back at the end.
 class AudioDriver {
@@ -46,18 +56,20 @@ class AudioDriver {
   ~AudioDriver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
 
-// Plays one sound on the disk output and returns what it recorded.
-std::vector<uint8_t> record(SoundId id) {
+// Plays the sounds one after another on the disk output, each once the one before has ended
+// and the device has paused, and returns what it recorded.
+std::vector<uint8_t> record(std::initializer_list<SoundId> ids) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("tibbon_sound_" + std::to_string(getpid()) + ".raw");
   {
     AudioDriver disk("disk", file.string());
     openSoundDevice();
     EXPECT_NE(soundDeviceId, 0);
-    playSound(id);
-    // The disk output runs in real time; give it the sound's length and some more.
-    for (int waited = 0; playing() > 0 && waited < 5000; waited += 10) SDL_Delay(10);
-    SDL_Delay(150);
+    for (SoundId id : ids) {
+      playSound(id);
+      // The disk output runs in real time; the device's thread sleeps once the sound has ended.
+      EXPECT_TRUE(settles());
+    }
     closeSoundDevice();
   }
   std::ifstream in(file, std::ios::binary);
@@ -65,6 +77,8 @@ std::vector<uint8_t> record(SoundId id) {
   std::filesystem::remove(file);
   return bytes;
 }
+
+std::vector<uint8_t> record(SoundId id) { return record({id}); }
 
 bool contains(const std::vector<uint8_t>& haystack, std::span<const uint8_t> needle) {
   return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
@@ -89,9 +103,15 @@ std::span<const uint8_t> bytesOf(const std::vector<int16_t>& samples) {
   return {reinterpret_cast<const uint8_t*>(samples.data()), samples.size() * 2};
 }
 
-// The mixer's volume on 16-bit samples, as SDL mixes them.
+// The volume on 16-bit samples: scaled, rounding towards zero.
 std::vector<int16_t> atVolume(std::vector<int16_t> samples, int mixerLevel) {
-  for (int16_t& s : samples) s = static_cast<int16_t>(s * mixerLevel / MIX_MAX_VOLUME);
+  for (int16_t& s : samples) s = static_cast<int16_t>(s * mixerLevel / 128);
+  return samples;
+}
+
+std::vector<int16_t> samplesOf(const std::vector<uint8_t>& bytes) {
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
   return samples;
 }
 
@@ -103,7 +123,8 @@ TEST_F(SoundDevice, SoundOffOpensNothingAndPlaysNothing) {
   settings.soundFlags = soundOffFlag;
   EXPECT_TRUE(openSoundDevice());
   EXPECT_EQ(soundDeviceId, 0);
-  EXPECT_FALSE(mixerOpen());
+  // Not even SDL's audio is started.
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   playSound(SoundId::BigExplosion);
 
   // Switched off after the card was opened: still nothing.
@@ -128,28 +149,20 @@ TEST_F(SoundDevice, CardSoundsStartAtOnceAndMix) {
   EXPECT_EQ(playing(), 8);
   closeSoundDevice();
   EXPECT_EQ(soundDeviceId, 0);
-  EXPECT_FALSE(mixerOpen());
+  EXPECT_EQ(playing(), 0);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST_F(SoundDevice, VolumeMapsPerCentToTheMixersScale) {
   const std::pair<int, int> cases[] = {{0, 0}, {10, 12}, {50, 64}, {70, 89}, {100, 128}, {255, 128}};
   for (auto [percent, mixer] : cases) EXPECT_EQ(mixerVolume(percent), mixer) << percent;
-
-  settings.volume = 70;
-  openSoundDevice();
-  ASSERT_NE(soundDeviceId, 0);
-  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 89);
-  settings.volume = 30;
-  openSoundDevice();
-  EXPECT_EQ(Mix_Volume(0, -1), 38);
 }
 
-TEST_F(SoundDevice, SpeakerPlaysBeepsAtFullLevelAndNoStoredSounds) {
+TEST_F(SoundDevice, SpeakerPlaysBeepsAndNoStoredSounds) {
   settings.soundFlags = speakerFlag;
   settings.volume = 30;
   openSoundDevice();
   ASSERT_NE(soundDeviceId, 0);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
   // The victory and title sounds have no beeps.
   playSound(SoundId::Victory);
   playSound(SoundId::Title);
@@ -183,8 +196,10 @@ TEST_F(SoundDevice, DiskOutputRecordsTheSamplesScaledByTheVolume) {
   EXPECT_TRUE(contains(heard, bytesOf(half)));
 }
 
+// At full level whatever the volume: a speaker has no volume control.
 TEST_F(SoundDevice, DiskOutputRecordsTheSpeakerBeepSequence) {
   settings.soundFlags = speakerFlag;
+  settings.volume = 30;
   const std::vector<uint8_t> heard = record(SoundId::EnergyRelease);
   const std::vector<uint8_t> beeps = speakerWave(SoundId::EnergyRelease, waveSampleRate);
   ASSERT_EQ(beeps.size(), 3u * 1102);
@@ -204,16 +219,59 @@ TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
   EXPECT_LE(*levels.rbegin(), 32767 * 12 / 128 + 1);
 }
 
-// The start-up opens the output on a thread of its own; a sound asked for meanwhile waits for it.
-TEST_F(SoundDevice, TheStartUpOpeningPlaysTheFirstSoundAsked) {
-  startSoundDevice();
+// Silent means idle: the device's thread sleeps until a sound wakes it, and again once the
+// sound has ended; closing wakes it for good. What it recorded meanwhile is the two sounds and
+// silence, so neither the sleep nor the wake-up leaves a click.
+TEST_F(SoundDevice, TheDeviceSleepsWhileSilentAndWakesForTheNextSound) {
+  openSoundDevice();
+  ASSERT_NE(soundDeviceId, 0);
+  EXPECT_TRUE(settles()) << "asleep with nothing to play";
   playSound(SoundId::BigExplosion);
+  EXPECT_TRUE(eventually([] { return !soundOutputWaiting(); })) << "woken by the sound";
+  EXPECT_EQ(playing(), 1);
+  closeSoundDevice();
+  EXPECT_EQ(soundDeviceId, 0);
+  openSoundDevice();
+  EXPECT_TRUE(settles());
+  closeSoundDevice();
+  EXPECT_FALSE(soundOutputWaiting()) << "closing ends the sleep";
+
+  settings.volume = 100;
+  const std::vector<int16_t> heard = samplesOf(record({SoundId::MissileLaunch, SoundId::MissileLaunch}));
+  const std::vector<int16_t> played = asPlayed(waveSamples(findResource(resourceTypeSound, 903)));
+  std::vector<int16_t> rest = heard;
+  for (int n = 0; n < 2; ++n) {
+    const auto at = std::search(rest.begin(), rest.end(), played.begin(), played.end());
+    ASSERT_NE(at, rest.end()) << "sound " << n + 1 << " is missing";
+    std::fill(at, at + static_cast<ptrdiff_t>(played.size()), int16_t{0});
+  }
+  EXPECT_EQ(std::count(rest.begin(), rest.end(), int16_t{0}), static_cast<ptrdiff_t>(rest.size()));
+}
+
+// The start-up opens the output on the sound thread; a sound asked for meanwhile keeps nobody
+// waiting, and one that would come more than a tick late is not played at all.
+TEST_F(SoundDevice, ASlowOpeningKeepsNobodyWaitingAndDropsAStaleSound) {
+  std::promise<void> released;
+  std::shared_future<void> release = released.get_future().share();
+  setSoundOpeningHook([release] { release.wait(); });
+  startSoundDevice();
+  // The opening is held: the request returns at once, and nothing plays yet.
+  playSound(SoundId::BigExplosion);
+  EXPECT_EQ(soundDeviceId, 0);
+  EXPECT_EQ(playing(), 0);
+  // Released only once the sound has waited longer than a tick.
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  released.set_value();
+  waitForSoundDevice();
+  setSoundOpeningHook({});
   EXPECT_NE(soundDeviceId, 0);
+  EXPECT_EQ(playing(), 0);
+  // The open output plays what is asked of it now.
+  playSound(SoundId::BigExplosion);
   EXPECT_EQ(playing(), 1);
   startSoundDevice();
   closeSoundDevice();
   EXPECT_EQ(soundDeviceId, 0);
-  EXPECT_FALSE(mixerOpen());
 }
 
 // ALSA explains a missing sound card in some ten lines on the standard error; the player gets one.

@@ -4,7 +4,6 @@
 // runs it modal to the game window while holding the game.
 #include "sound/sound_dialog.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -203,8 +202,12 @@ TEST_F(SoundCommand, DoneKeepsTheChoiceAndRestartsTheSound) {
   EXPECT_EQ(settings.volume, 50);
   EXPECT_EQ(settings.soundFlags, speakerFlag);
   // Opened again for the speaker: stored sounds no longer play, beeps do.
+  waitForSoundDevice();
   EXPECT_NE(soundDeviceId, 0);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+  playSound(SoundId::Title);
+  EXPECT_EQ(soundVoicesPlaying(), 0);
+  playSound(SoundId::BigExplosion);
+  EXPECT_EQ(soundVoicesPlaying(), 1);
   // The game is free again.
   EXPECT_TRUE(GameLock(gameMutex, std::chrono::milliseconds(0)));
 }
@@ -215,7 +218,7 @@ TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {
     settings.volume = 70;
     openSoundDevice();
     playSound(SoundId::BigExplosion);
-    ASSERT_EQ(Mix_Playing(-1), 1);
+    ASSERT_EQ(soundVoicesPlaying(), 1);
     const bool done = run([closeWindow](SoundDialog& dialog) {
       Controls c(dialog);
       c.enable->click();
@@ -230,7 +233,8 @@ TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {
     EXPECT_EQ(settings.volume, 70);
     EXPECT_EQ(settings.soundFlags, 0u);
     // Closed and opened again: what was playing has stopped.
+    waitForSoundDevice();
     EXPECT_NE(soundDeviceId, 0);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(soundVoicesPlaying(), 0);
   }
 }

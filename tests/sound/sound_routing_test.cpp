@@ -4,7 +4,6 @@
 // it, on the card otherwise; first with the two players watched, then on the real output.
 #include "sound/sound_routing.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -65,11 +64,12 @@ TEST_F(SoundOutputRouting, TheWindowsSoundIsHeardWhereTheFlagsSay) {
     SCOPED_TRACE(route.name);
     settings.soundFlags = route.soundFlags & ~soundOffFlag;
     soundDevice().restart();
+    waitForSoundDevice();
     ASSERT_NE(soundDeviceId, 0);
     settings.soundFlags = route.soundFlags;
     // Long enough that it cannot end before the count, and it has beeps.
     soundDevice().play(SoundId::BigExplosion);
-    EXPECT_EQ(Mix_Playing(-1), route.heard == Heard::Nowhere ? 0 : 1);
+    EXPECT_EQ(soundVoicesPlaying(), route.heard == Heard::Nowhere ? 0 : 1);
     closeSoundDevice();
   }
 }

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
+// The time from a sound's request to its first sample on the sound server: the game's output
+// opened on the server the environment names, the sink's monitor read through parec, and the
+// missile's click asked for again and again at random moments after the one before has ended.
+// Prints each figure's median and spread, with the device period as the baseline.
+// Usage: sound_latency MONITOR TRIALS   (PULSE_SERVER set, SDL_AUDIODRIVER=pulseaudio)
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/settings.h"
+#include "platform/sound_id.h"
+#include "sound/sound_device.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int rate = 48000;
+// One millisecond a read, so that a sample's time is known to about that.
+constexpr size_t readSamples = rate / 1000;
+
+std::mutex lock;
+bool armed = false;
+Clock::time_point heardAt;
+std::atomic<bool> heard{false};
+
+void listen(FILE* recording) {
+  std::vector<int16_t> samples(readSamples);
+  for (;;) {
+    const size_t got = std::fread(samples.data(), 2, samples.size(), recording);
+    const Clock::time_point now = Clock::now();
+    if (got == 0) return;
+    std::lock_guard hold(lock);
+    if (!armed) continue;
+    for (size_t i = 0; i < got; ++i)
+      if (samples[i] != 0) {
+        heardAt = now - std::chrono::microseconds((got - i) * 1000000 / rate);
+        armed = false;
+        heard = true;
+        break;
+      }
+  }
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: sound_latency MONITOR TRIALS\n");
+    return 2;
+  }
+  const int trials = std::atoi(argv[2]);
+  const std::string command = std::string("parec -d ") + argv[1] +
+                              " --raw --format=s16le --rate=48000 --channels=1 --latency-msec=1 2>/dev/null";
+  FILE* recording = popen(command.c_str(), "r");
+  if (!recording) return 1;
+  std::thread(listen, recording).detach();
+  // The recorder's first second comes late and all at once, which would pass for the output's
+  // latency; it settles before the output opens.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  settings.soundFlags = 0;
+  settings.volume = 100;
+  openSoundDevice();
+  if (soundDeviceId == 0) {
+    std::fprintf(stderr, "sound_latency: no sound output\n");
+    return 1;
+  }
+  std::mt19937 random(1);
+  std::vector<double> latencies;
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (int trial = 0; trial < trials; ++trial) {
+    // Past the click's 40 ms, so that the output has gone quiet, at a random point of a period.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 50));
+    {
+      std::lock_guard hold(lock);
+      armed = true;
+      heard = false;
+    }
+    const Clock::time_point asked = Clock::now();
+    playCardSound(SoundId::MissileLaunch);
+    for (int waited = 0; !heard && waited < 1000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::lock_guard hold(lock);
+    if (heard) latencies.push_back(std::chrono::duration<double, std::milli>(heardAt - asked).count());
+    if (heard && trial == 0) std::printf("the first request after the opening: %.1f ms\n", latencies.back());
+    armed = false;
+  }
+  closeSoundDevice();
+  std::sort(latencies.begin(), latencies.end());
+  if (latencies.empty()) {
+    std::printf("no sound was heard\n");
+    return 1;
+  }
+  const double period = 1024.0 * 1000 / rate;
+  std::printf(
+      "request to first sample at the sink: median %.1f ms (min %.1f, 90th percentile %.1f, max %.1f, "
+      "%zu of %d heard); device period %.1f ms; median / period %.2f\n",
+      median(latencies), latencies.front(), latencies[latencies.size() * 9 / 10], latencies.back(),
+      latencies.size(), trials, period, median(latencies) / period);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
