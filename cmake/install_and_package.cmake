@@ -4,20 +4,41 @@
 # the two programs, the player's manual, the desktop entry, the icons, the AppStream metainfo and
 # the manual pages. Included at the end of the top-level CMakeLists.txt.
 
-include(GNUInstallDirs)
-# Debian keeps a package's documents under the package's own name, in lower case.
-if(CMAKE_INSTALL_DOCDIR STREQUAL "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
-  set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tibbon)
-endif()
+# The directories themselves come from cmake/install_layout.cmake.
 
 set(tibbon_desktop_dir ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(tibbon_app_id io.tibbon.Tibbon)
 
 if(TARGET tibbon)
-  install(TARGETS tibbon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS tibbon RUNTIME DESTINATION ${TIBBON_INSTALL_GAMESDIR})
 endif()
-install(TARGETS tibbon-install RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tibbon-install RUNTIME DESTINATION ${TIBBON_INSTALL_GAMESDIR})
+# A stripped install (the package's) also drops the compilers' version notes, as Debian's own
+# stripping does.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      foreach(program tibbon tibbon-install)
+        set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TIBBON_INSTALL_GAMESDIR}/\${program}\")
+        if(EXISTS \"\${file}\")
+          execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+      endforeach()
+    endif()")
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/resources/README.DOC DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Debian's machine-readable copyright file and the changelog kept in resources/package/, compressed
+# as Debian keeps it (-n: the same bytes at every build).
+set(tibbon_package_dir ${CMAKE_SOURCE_DIR}/resources/package)
+set(tibbon_changelog ${CMAKE_BINARY_DIR}/package/changelog.gz)
+add_custom_command(OUTPUT ${tibbon_changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
+  COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${tibbon_package_dir}/changelog ${tibbon_changelog}
+  DEPENDS ${tibbon_package_dir}/changelog
+  VERBATIM)
+add_custom_target(tibbon_changelog ALL DEPENDS ${tibbon_changelog})
+install(FILES ${tibbon_package_dir}/copyright ${tibbon_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${tibbon_desktop_dir}/${tibbon_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${tibbon_desktop_dir}/${tibbon_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -72,13 +93,15 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "off blasts that wear them down. Fifty waves, restart codes, high scores, a"
   "title screen, an introduction story, sound effects and online help.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tibbon.io/")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The run-time libraries are found in the binaries, with the versions they need; SDL2 and its
-# mixer, which the game loads only when it opens the sound output, are named here with the
-# versions the binaries asked for when they were linked.
+# The run-time libraries are found in the binaries, with the versions they need; SDL2, which the
+# game loads only when it opens the sound output, is named here with the version it asks for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12)")
+# Without it Qt shows the game through XWayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

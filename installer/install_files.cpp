@@ -9,9 +9,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "installer/install_paths.h"
+#include "installer/install_sources.h"
 #include "installer/replace_file.h"
 
 namespace {
@@ -50,14 +52,27 @@ int copyFile(const std::string& from, const std::string& to) {
 }  // namespace
 
 void copyInstallFile(InstallState& state, std::string_view name) {
-  state.lastInstallError =
-      copyFile(state.sourcePath + std::string(name), state.destinationPath + std::string(name));
+  const std::string from = installSourceFile(state.sourcePath, name);
+  const std::string to = state.destinationPath + std::string(name);
+  state.lastInstallError = copyFile(from, to);
+  if (state.lastInstallError != 0)
+    state.failureReport =
+        "cannot copy " + from + " to " + to + ": " + installErrorText(state.lastInstallError);
 }
 
 void installFiles(InstallState& state) {
   state.lastInstallError = 0;
   if (int refusal = checkInstallPaths(state.sourcePath, state.destinationPath); refusal != 0) {
     state.lastInstallError = refusal;
+    state.failureReport = "cannot install from " + state.sourcePath + " to " + state.destinationPath + ": " +
+                          std::strerror(refusal);
+    return;
+  }
+  // Every source is opened before the destination is touched, so a file that is missing or
+  // unreadable leaves the destination as it was rather than with half an installation.
+  if (auto problem = checkInstallSources(state.sourcePath); problem.error != 0) {
+    state.lastInstallError = problem.error;
+    state.failureReport = problem.report;
     return;
   }
   // A level that exists already is no error here; one that cannot be made fails the first copy.

@@ -31,4 +31,6 @@ struct InstallState {
   bool installSucceeded = false;
   bool installAborted = false;
   int lastInstallError = 0;  // errno of the last failed copy step, 0 after success
+  // After a failure: the file (or the two paths) and the reason, one line for standard error.
+  std::string failureReport;
 };

@@ -3,12 +3,23 @@
 // The installer's one linear run: path dialog, copy, launcher question, completion message.
 #include "installer/installer_flow.h"
 
+#include <cstdio>
+#include <string>
+
 #include "installer/desktop_launcher.h"
 #include "installer/install_files.h"
 #include "installer/install_paths.h"
 #include "installer/installer_texts.h"
 
 namespace {
+
+// One line whatever the typed paths hold: a control character shows as '?'.
+void printFailure(std::string report) {
+  for (char& c : report) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  std::fprintf(stderr, "tibbon-install: %s\n", report.c_str());
+}
 
 void runInstallation(InstallState& state, InstallerUi& ui) {
   state.destinationPath = defaultDestinationPath();
@@ -22,6 +33,8 @@ void runInstallation(InstallState& state, InstallerUi& ui) {
     installFiles(state);
     ui.closeWaitDialog();
     if (!state.installSucceeded) {
+      // The box keeps its one sentence; the reason goes where a terminal or a journal keeps it.
+      if (!state.failureReport.empty()) printFailure(state.failureReport);
       ui.showMessage(installFailedText, errorTitle, MessageIcon::None);
       return;
     }

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tibbon developers
-# Installs the Debian 12 packages that building, running and testing Tibbon need.
+# Installs the Debian 12 packages that building and running Tibbon need; with --tests, also those
+# that its tests, benchmarks, tools and CI need.
+# Usage: deps.sh [--tests]
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsdl2-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth
-  librsvg2-bin dpkg-dev appstream man-db openbox
-  pulseaudio pulseaudio-utils
+build=(
+  build-essential cmake ninja-build pkg-config dpkg-dev
+  qt6-base-dev qt6-wayland libgl-dev libsdl2-dev librsvg2-bin
 )
+tests=(
+  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
+  weston pulseaudio pulseaudio-utils
+  appstream man-db lintian reuse
+)
+packages=("${build[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${tests[@]}") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -222,7 +222,9 @@ void expectAWholeWorld() {
   for (GameObject* obj = defenseList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
   for (GameObject* kept : {static_cast<GameObject*>(shieldObject), pausedText, resumeText, clickPromptText,
                            restartCodeText, introPlanet, introRobotShip})
-    if (kept) EXPECT_TRUE(onObjectList(kept));
+    if (kept) {
+      EXPECT_TRUE(onObjectList(kept));
+    }
 }
 
 TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {

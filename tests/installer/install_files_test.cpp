@@ -68,15 +68,66 @@ TEST_F(InstallFilesTest, InstallingOverTheSourceKeepsEveryFile) {
     EXPECT_EQ(readFile(source + "/" + name), sourceContents(name)) << name;
 }
 
-TEST_F(InstallFilesTest, MissingManualStopsAfterTheGame) {
-  std::filesystem::remove(source + "/README.DOC");
+// Every source is opened first: whichever file cannot be read, the destination keeps what it had.
+TEST_F(InstallFilesTest, AnUnusableSourceFileLeavesTheDestinationAsItWas) {
+  struct Case {
+    const char* name;
+    void (*spoil)(const std::string& source);
+    int error;
+    std::string reported;  // after the source directory
+  };
+  const Case cases[] = {
+      {"the manual missing", [](const std::string& s) { std::filesystem::remove(s + "/README.DOC"); }, ENOENT,
+       "/README.DOC (nor " + root + "/share/doc/tibbon/README.DOC): No such file or directory"},
+      {"the installer a directory",
+       [](const std::string& s) {
+         std::filesystem::remove(s + "/tibbon-install");
+         std::filesystem::create_directory(s + "/tibbon-install");
+       },
+       EINVAL, "/tibbon-install: not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto name : installFileNames) {
+      const std::string file = source + "/" + std::string(name);
+      std::filesystem::remove_all(file);
+      writeFile(file, sourceContents(std::string(name)), 0755);
+    }
+    c.spoil(source);
+    const std::string destination = home + "/tibbon/";
+    std::filesystem::remove_all(destination);
+    std::filesystem::create_directories(destination);
+    writeFile(destination + "tibbon", "old game", 0755);
+
+    InstallState state = stateFor(destination);
+    installFiles(state);
+
+    EXPECT_FALSE(state.installSucceeded);
+    EXPECT_EQ(state.lastInstallError, c.error);
+    EXPECT_EQ(state.failureReport, source + c.reported);
+    EXPECT_EQ(namesIn(destination), std::vector<std::string>{"tibbon"});
+    EXPECT_EQ(readFile(destination + "tibbon"), "old game");
+  }
+}
+
+// The package keeps the programs in <prefix>/games and the manual in <prefix>/share/doc/tibbon.
+TEST_F(InstallFilesTest, FindsTheManualWhereAnInstalledTreeKeepsIt) {
+  const std::string games = root + "/usr/games";
+  const std::string doc = root + "/usr/share/doc/tibbon";
+  std::filesystem::create_directories(games);
+  std::filesystem::create_directories(doc);
+  for (const char* name : {"tibbon", "tibbon-install"})
+    std::filesystem::rename(source + "/" + name, games + "/" + name);
+  std::filesystem::rename(source + "/README.DOC", doc + "/README.DOC");
+
   std::string destination = home + "/tibbon/";
   InstallState state = stateFor(destination);
+  state.sourcePath = games + "/";
   installFiles(state);
 
-  EXPECT_FALSE(state.installSucceeded);
-  EXPECT_EQ(state.lastInstallError, ENOENT);
-  EXPECT_EQ(namesIn(destination), std::vector<std::string>{"tibbon"}) << "tibbon-install must not be tried";
+  EXPECT_TRUE(state.installSucceeded) << state.failureReport;
+  for (const char* name : {"tibbon", "README.DOC", "tibbon-install"})
+    EXPECT_EQ(readFile(destination + name), sourceContents(name)) << name;
 }
 
 // The game's name in the source directory is something other than a regular file: the install

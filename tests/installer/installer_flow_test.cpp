@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "fake_installer_ui.h"
@@ -159,15 +160,19 @@ TEST_F(InstallerFlowTest, EmptyFieldKeepsTheDialogOpen) {
   EXPECT_EQ(namesIn(home + "/tibbon"), threeFiles);
 }
 
-TEST_F(InstallerFlowTest, MissingManualShowsTheFailureAfterCopyingTheGame) {
+TEST_F(InstallerFlowTest, MissingManualShowsTheFailureAndNamesTheFileOnStandardError) {
   std::filesystem::remove(source + "/README.DOC");
   ui.pathDialogPresses = {{installCommand, std::nullopt}};
+  testing::internal::CaptureStderr();
   run();
+  const std::string printed = testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(ui.shown,
             (std::vector<std::string>{"main window", "install dialog", "wait dialog", "wait dialog closed",
                                       failedMessage, "main window destroyed"}));
-  EXPECT_EQ(namesIn(home + "/tibbon"), std::vector<std::string>{"tibbon"});
+  EXPECT_FALSE(exists(home + "/tibbon/tibbon")) << "nothing is copied when a source file is missing";
+  EXPECT_EQ(printed, "tibbon-install: " + source + "/README.DOC (nor " + root +
+                         "/share/doc/tibbon/README.DOC): No such file or directory\n");
 }
 
 TEST_F(InstallerFlowTest, UnusablePathIsRefusedWithTheFailureBox) {
@@ -180,8 +185,12 @@ TEST_F(InstallerFlowTest, UnusablePathIsRefusedWithTheFailureBox) {
     FakeInstallerUi answers;
     answers.pathDialogPresses = {{installCommand, PathFields{source, destination}}};
     answers.objectDialogPresses = {yesCommand};
+    testing::internal::CaptureStderr();
     installerMain(fresh, answers);
+    const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answers.shown.at(answers.shown.size() - 2), failedMessage) << destination;
+    EXPECT_EQ(printed.rfind("tibbon-install: cannot install from " + source + "/ to ", 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
   }
   EXPECT_EQ(namesIn(home), std::vector<std::string>{"plain"});
 }

@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tibbon developers
 # cpack -G DEB on the build: a package named tibbon 1.00 whose dependencies dpkg-shlibdeps found,
-# with stripped programs in /usr/bin and the desktop entry in /usr/share/applications.
+# with stripped, hardened programs in /usr/games, the desktop entry in /usr/share/applications,
+# the copyright file and the changelog in the doc directory, and nothing lintian --pedantic warns of.
 # Usage: debian_package.sh BUILD_DIR
 set -euo pipefail
 
 build=$1
-for tool in cpack dpkg-deb dpkg-shlibdeps readelf; do
+for tool in cpack dpkg-deb dpkg-shlibdeps readelf lintian; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -25,6 +26,8 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Package)" = tibbon ] || fail "the package is called $(field Package)"
 [ "$(field Version)" = 1.00 ] || fail "the package version is $(field Version)"
 [ "$(field Section)" = games ] || fail "the package is in section $(field Section)"
+[ "$(field Priority)" = optional ] || fail "the package has priority $(field Priority)"
+[ "$(field Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland: $(field Recommends)"
 depends=$(field Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-2.0-0 libstdc++6 libc6; do
   [[ ", $depends," == *", $library ("* ]] || fail "the dependencies lack $library with its version: $depends"
@@ -33,12 +36,29 @@ done
 [[ "$depends" != *mixer* ]] || fail "the package still depends on a mixer library: $depends"
 
 dpkg-deb -x "$package" "$work/root"
-for file in usr/bin/tibbon usr/bin/tibbon-install usr/share/applications/io.tibbon.Tibbon.desktop \
+for file in usr/games/tibbon usr/games/tibbon-install usr/share/applications/io.tibbon.Tibbon.desktop \
   usr/share/metainfo/io.tibbon.Tibbon.metainfo.xml usr/share/doc/tibbon/README.DOC usr/share/man/man6/tibbon.6.gz \
+  usr/share/doc/tibbon/copyright usr/share/doc/tibbon/changelog.gz \
   usr/share/icons/hicolor/scalable/apps/io.tibbon.Tibbon.svg; do
   [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
+# Each readelf's whole output is read first: grep -q would stop early and, under pipefail, fail it.
 for program in tibbon tibbon-install; do
-  ! readelf -S "$work/root/usr/bin/$program" | grep -qE '\.(symtab|debug_info)' || fail "/usr/bin/$program is not stripped"
+  binary=$work/root/usr/games/$program
+  sections=$(readelf -SW "$binary") header=$(readelf -h "$binary") dynamic=$(readelf -d "$binary")
+  segments=$(readelf -lW "$binary") symbols=$(readelf --dyn-syms -W "$binary")
+  ! grep -qE '\.(symtab|debug_info)' <<<"$sections" || fail "/usr/games/$program is not stripped"
+  grep -q 'Type:.*DYN' <<<"$header" || fail "/usr/games/$program is not position-independent"
+  grep -qE 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "/usr/games/$program is not linked with -z now"
+  grep -q GNU_RELRO <<<"$segments" || fail "/usr/games/$program has no read-only relocations"
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "/usr/games/$program has no stack protector"
+  # Fortified calls: glibc's checked functions in place of the plain ones.
+  grep -qE '__[a-z]+_chk@' <<<"$symbols" || fail "/usr/games/$program has no fortified calls"
 done
+
+# Every error, warning and pedantic remark fails; an info tag is printed for the record.
+lintian --display-info --pedantic --tag-display-limit 0 "$package" >"$work/lintian.log" 2>&1 || true
+cat "$work/lintian.log"
+! grep -qE '^[EWPX]: ' "$work/lintian.log" || fail "lintian complains about the package"
+! grep -qE '^I: .*hardening-' "$work/lintian.log" || fail "lintian finds the programs unhardened"
 echo "PASS: $(basename "$package"), Installed-Size $(field Installed-Size) KiB, Depends: $depends"

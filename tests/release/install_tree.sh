@@ -20,10 +20,12 @@ prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed: $(cat "$work/install.log")"
 
-expected="bin/tibbon
-bin/tibbon-install
+expected="games/tibbon
+games/tibbon-install
 share/applications/io.tibbon.Tibbon.desktop
 share/doc/tibbon/README.DOC
+share/doc/tibbon/changelog.gz
+share/doc/tibbon/copyright
 share/icons/hicolor/128x128/apps/io.tibbon.Tibbon.png
 share/icons/hicolor/16x16/apps/io.tibbon.Tibbon.png
 share/icons/hicolor/24x24/apps/io.tibbon.Tibbon.png
@@ -40,9 +42,12 @@ installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
   fail "the installed tree differs:$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed") || true)"
 
 for program in tibbon tibbon-install; do
-  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+  [ -x "$prefix/games/$program" ] || fail "games/$program is not executable"
 done
-cmp -s "$source/resources/README.DOC" "$prefix/share/doc/tibbon/README.DOC" || fail "README.DOC is not the player's manual"
+doc=$prefix/share/doc/tibbon
+cmp -s "$source/resources/README.DOC" "$doc/README.DOC" || fail "README.DOC is not the player's manual"
+cmp -s "$source/resources/package/copyright" "$doc/copyright" || fail "the copyright file is not the one in the tree"
+gzip -dc "$doc/changelog.gz" | cmp -s "$source/resources/package/changelog" - || fail "changelog.gz is not the changelog"
 
 entry=$prefix/share/applications/io.tibbon.Tibbon.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refused the desktop entry"
@@ -50,12 +55,25 @@ grep -qx 'Exec=tibbon --xdg-profile' "$entry" || fail "the menu entry does not k
 grep -qx 'Icon=io.tibbon.Tibbon' "$entry" || fail "the menu entry does not name the icon"
 
 metainfo=$prefix/share/metainfo/io.tibbon.Tibbon.metainfo.xml
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli refused the metainfo: $(cat "$work/appstream.log")"
+# What the validator may still say, each for a reason: the id keeps its capital as the desktop
+# entry's and the icon's names do; Debian 12's AppStream predates the developer element; play
+# needs a pointer, so the control is a requirement.
+remarks=$(grep -E '^[EWIP]: ' "$work/appstream.log" |
+  grep -vE ': (cid-contains-uppercase-letter|unknown-tag developer|relation-control-in-requires)( |$)' || true)
+[ -z "$remarks" ] || fail "appstreamcli has more to say about the metainfo: $remarks"
 for needed in '<id>io.tibbon.Tibbon</id>' '<launchable type="desktop-id">io.tibbon.Tibbon.desktop</launchable>' \
-  '<release version="1.00"' '<content_rating type="oars-1.1">' '<screenshot type="default">'; do
+  '<release version="1.00" date="' '<content_rating type="oars-1.1">' '<screenshot type="default">' \
+  '<project_license>GPL-3.0-or-later</project_license>' '<metadata_license>FSFAP</metadata_license>' \
+  '<developer id="io.tibbon">' '<url type="homepage">https://'; do
   grep -qF "$needed" "$metainfo" || fail "the metainfo lacks $needed"
 done
+# Play needs the pointer; the keyboard reaches only the menus and dialogs.
+sed -n '/<requires>/,/<\/requires>/p' "$metainfo" | grep -q '<control>pointing</control>' ||
+  fail "the metainfo does not require a pointer"
+sed -n '/<supports>/,/<\/supports>/p' "$metainfo" | grep -q '<control>keyboard</control>' ||
+  fail "the metainfo does not say the keyboard works in the menus"
 # The screenshot the metainfo describes is the one in the tree.
 read -r width height < <(identify -format '%w %h\n' "$source/resources/desktop/screenshot.png")
 grep -qF "width=\"$width\" height=\"$height\"" "$metainfo" || fail "the metainfo's screenshot is not ${width}x$height"
@@ -74,6 +92,11 @@ for page in tibbon tibbon-install; do
   grep -q "^NAME" "$work/$page.txt" || fail "the $page page has no NAME section"
 done
 grep -q -- '--xdg-profile' "$work/tibbon.txt" || fail "the tibbon page does not document --xdg-profile"
+# Every key the game window answers has its line in the KEYS AND MOUSE section.
+keys=$(sed -n '/^KEYS AND MOUSE/,/^[A-Z]/p' "$work/tibbon.txt")
+for key in P Pause F1 F11 Esc Alt+Q; do
+  grep -qE "(^|[ ,])${key//+/\\+}(,|$| )" <<<"$keys" || fail "the tibbon page's keys section lacks $key"
+done
 
-[ "$(env -u DISPLAY "$prefix/bin/tibbon" --version)" = "tibbon 1.00" ] || fail "the installed game does not answer --version"
+[ "$(env -u DISPLAY "$prefix/games/tibbon" --version)" = "tibbon 1.00" ] || fail "the installed game does not answer --version"
 echo "PASS: $(wc -l <<<"$installed") files installed"

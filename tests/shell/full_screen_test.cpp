@@ -92,7 +92,9 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
   const Point world = windowToWorld(*pixel);
   EXPECT_LE(std::abs(world.x), 3);
   EXPECT_LE(std::abs(world.y), 3);
-  if (field.left > 0) EXPECT_FALSE(clientWindow()->windowPixelAt(QPointF(field.left / 2.0, 100)));
+  if (field.left > 0) {
+    EXPECT_FALSE(clientWindow()->windowPixelAt(QPointF(field.left / 2.0, 100)));
+  }
 
   key(Qt::Key_Escape);
   expectWindowOfSize(5);

@@ -252,7 +252,9 @@ TEST_F(ProfileTest, AFileThatIsNoProfileGivesTheDefaultsAndIsLeftAsItWas) {
     EXPECT_EQ(after.isSymLink(), info.isSymLink());
     EXPECT_EQ(after.isDir(), info.isDir());
     EXPECT_EQ(contentsOf(path()), before);
-    if (info.isSymLink()) EXPECT_EQ(contentsOf(linkedText), text);
+    if (info.isSymLink()) {
+      EXPECT_EQ(contentsOf(linkedText), text);
+    }
     QDir().rmdir(path());
     QFile::remove(path());
   }
