@@ -218,7 +218,7 @@ Figures measure(QScreen* screen, const QString& program, const QStringList& argu
     }
     if (!f.waveShown) xdotool({QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("Escape")});
   }
-  QThread::sleep(1);
+  QThread::sleep(4);  // past the incoming-wave screen's 3.3 s, the wave in play
   std::string otherNames;
   f.corePercent[WaveOne] = coreShares(pid, isGame, seconds, otherNames);
   f.residentKb[WaveOne] = residentKb(pid);
