@@ -15,7 +15,7 @@
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
 #include "tools/painting_window.h"

@@ -6,16 +6,8 @@
 #include <cstdio>
 
 #include "platform/game_window.h"
-#include "platform/surface.h"
 
 void reportError(const std::string& text) { gameWindow().showError(text); }
-
-void reportPmError(const std::string& callName) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%s failed (%lX)", callName.c_str(),
-                static_cast<unsigned long>(gameSurface().lastError()));
-  reportError(text);
-}
 
 void reportRc(const std::string& callName, long rc) {
   char text[160];

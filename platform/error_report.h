@@ -7,7 +7,5 @@
 #include <string>
 
 void reportError(const std::string& text);
-// "%s failed (%lX)" with the drawing surface's last error code.
-void reportPmError(const std::string& callName);
 // "%s failed (%ld)".
 void reportRc(const std::string& callName, long rc);

@@ -4,7 +4,7 @@
 // as the largest square of a full screen; and the window pixel under a device pixel.
 #pragma once
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 struct FieldLayout {
   int windowSide = 0;  // 100·N: window pixels across the field, the units of the view

@@ -3,10 +3,10 @@
 // Building and deleting the shape library's segments on the game surface.
 #include "render/shape_library.h"
 
-#include "platform/error_report.h"
 #include "platform/resources.h"
-#include "platform/surface.h"
 #include "render/shape_data.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
 bool shapesBuilt = false;
 

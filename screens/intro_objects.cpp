@@ -3,9 +3,9 @@
 // The introduction's still pictures.
 #include "screens/intro_objects.h"
 
-#include "platform/error_report.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
 // clang-format off
 //                                     segment                               radius  scale    colour?  colour    reports draw

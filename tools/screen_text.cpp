@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tools/screen_reading.h"
 

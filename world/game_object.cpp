@@ -5,8 +5,8 @@
 
 #include <bit>
 
-#include "platform/error_report.h"
-#include "platform/surface.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 #include "world/kept_objects.h"
 
 GameObject* objectList = nullptr;

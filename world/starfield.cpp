@@ -3,9 +3,9 @@
 // The starfield: up to fifty dots, built afresh into segment 12 for each new field.
 #include "world/starfield.h"
 
-#include "platform/error_report.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // Glyph look-up, recording a text into a segment, and centring a text.
 #include "world/stroke_font.h"
 
-#include "platform/error_report.h"
-#include "platform/surface.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
 GlyphRecord StrokeFont::glyphFor(unsigned char c) const {
   GlyphRecord glyph = glyphs[c < 128 ? c : 0];

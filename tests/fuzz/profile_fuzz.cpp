@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
 #include "screens/high_scores.h"

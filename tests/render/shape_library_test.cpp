@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/fixed_point.h"
 #include "platform/resources.h"
-#include "platform/surface.h"
+#include "render/fixed_point.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tests/support/recording_window.h"
 #include "world/game_object.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "tests/support/recording_window.h"
 
 namespace {

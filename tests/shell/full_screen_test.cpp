@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"

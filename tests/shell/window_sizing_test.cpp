@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"

@@ -21,7 +21,7 @@
 #include "platform/game_window.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_scores.h"
 #include "screens/restart_code.h"

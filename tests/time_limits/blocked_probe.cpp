@@ -9,8 +9,8 @@
 
 #include "core/game_thread.h"
 #include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
 #include "tests/support/recording_window.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Bresenham lines clipped by closed-form step ranges, figures built from them, and full arcs.
-#include "platform/raster.h"
+#include "render/raster.h"
 
 #include <algorithm>
 #include <array>

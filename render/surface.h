@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 enum class TransformMode {
   Replace,  // the given matrix becomes the model transform

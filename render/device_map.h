@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 __extension__ typedef __int128 Wide;
 

@@ -6,7 +6,7 @@
 #include <climits>
 #include <random>
 
-#include "tests/platform/surface_fixture.h"
+#include "tests/render/surface_fixture.h"
 #include "tests/support/sample_shapes.h"
 
 namespace {
