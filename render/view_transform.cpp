@@ -46,7 +46,7 @@ void resizePlayfield(int windowSize) {
 Point windowToWorld(Point pixel) {
   Surface& surface = gameSurface();
   if (!surface.setModelTransform(identityMatrix, TransformMode::Replace)) {
-    reportPmError("GpiSetModelTransformMatrix");
+    reportSurfaceError(SurfaceTask::ResetTransform);
   }
   return surface.deviceToWorld(pixel);
 }

@@ -138,7 +138,7 @@ bool startUp() {
     return false;
   }
   if (!startTickTimer()) {
-    reportRc("DosStartTimer", 1);
+    reportFailure("Starting the timer", 1);
     return false;
   }
   timerStarted = true;

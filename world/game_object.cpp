@@ -27,8 +27,8 @@ void GameObject::unlinkFromLists() {
 
 void GameObject::drawSegmentWithMatrix() {
   Surface& surface = gameSurface();
-  if (!surface.setModelTransform(matrix)) reportPmError("GpiSetModelTransformMatrix");
-  if (!surface.drawSegment(segmentId)) reportPmError("GpiDrawSegment");
+  if (!surface.setModelTransform(matrix)) reportSurfaceError(SurfaceTask::PlaceShape);
+  if (!surface.drawSegment(segmentId)) reportSurfaceError(SurfaceTask::DrawShape);
   drawn = !drawn;
 }
 

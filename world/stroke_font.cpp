@@ -34,7 +34,7 @@ void recordGlyph(Surface& surface, GlyphRecord glyph) {
 void buildTextSegment(int32_t segmentId, const char* text, int32_t scale) {
   Surface& surface = gameSurface();
   surface.deleteSegment(segmentId);
-  if (!surface.openSegment(segmentId)) reportPmError("GpiOpenSegment");
+  if (!surface.openSegment(segmentId)) reportSurfaceError(SurfaceTask::RecordShape);
   surface.setMix(mixXor);
   surface.setBackMix(backMixLeaveAlone);
   int32_t step = 0;

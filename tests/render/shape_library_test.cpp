@@ -159,7 +159,7 @@ TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
   ASSERT_TRUE(gameSurface().closeSegment());
 
   EXPECT_TRUE(shapesBuilt);
-  EXPECT_EQ(window.errors(), std::vector<std::string>(21, "GpiOpenSegment failed (2002)"));
+  EXPECT_EQ(window.errors(), std::vector<std::string>(21, "Recording a shape failed (2002)"));
   for (const LibraryShape& shape : libraryShapes) {
     EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
   }
