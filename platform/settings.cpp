@@ -3,4 +3,5 @@
 // The in-memory Settings record, all zeros until the profile is read.
 #include "platform/settings.h"
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the profile's one record.
 Settings settings{};

@@ -36,4 +36,4 @@ FieldLayout fullScreenField(int windowSize, int width, int height);
 // The window pixel (from the field's bottom-left, y up) whose area holds the centre of the
 // client's device pixel (column x, row y from the top-left). In a window at any ratio that is the
 // pixel the same pointer position gives at ratio 1.
-Point windowPixelAt(const FieldLayout& layout, int deviceX, int deviceY);
+Point windowPixelAt(const FieldLayout& f, int deviceX, int deviceY);

@@ -31,7 +31,7 @@ namespace {
 
 constexpr uint32_t opaque = 0xFF000000u;
 
-typedef uint32_t Four __attribute__((vector_size(16)));
+using Four = uint32_t __attribute__((vector_size(16)));
 constexpr Four opaqueFour = {opaque, opaque, opaque, opaque};
 
 // The window shows the front buffer as it is, so its pixels carry an opaque top byte. Four pixels

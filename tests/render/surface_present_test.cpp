@@ -75,7 +75,9 @@ TEST(Present, TheFrontAlwaysEndsUpAsTheBackAndTheRegionCoversEveryChange) {
     for (int y = 0; y < s.height(); ++y)
       for (int x = 0; x < s.width(); ++x) {
         const size_t i = static_cast<size_t>(y) * s.width() + x;
-        if (shown[i] != shownBefore[i]) ASSERT_TRUE(covers(region, x, y)) << x << "," << y;
+        if (shown[i] != shownBefore[i]) {
+          ASSERT_TRUE(covers(region, x, y)) << x << "," << y;
+        }
       }
   }
 }
