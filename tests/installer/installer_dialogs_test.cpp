@@ -11,7 +11,7 @@
 #include "fake_installer_ui.h"
 #include "installer/install_dialog.h"
 #include "installer/install_window.h"
-#include "installer/object_dialog.h"
+#include "installer/launcher_dialog.h"
 #include "installer/wait_dialog.h"
 
 namespace {

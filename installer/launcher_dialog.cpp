@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Dialog 106, which asks whether to put a launcher for the game on the desktop.
-#include "installer/object_dialog.h"
+#include "installer/launcher_dialog.h"
 
 #include "installer/dialog_placement.h"
 #include "installer/dialog_procs.h"
-#include "ui_object_dialog.h"
+#include "ui_launcher_dialog.h"
 
 namespace {
 constexpr int cancelCommand = 2;
