@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Dialog 102, where the user sets the source and destination paths.
+// The install dialog, where the user sets the source and destination paths.
 #include "installer/install_dialog.h"
 
 #include <QFile>

@@ -40,8 +40,8 @@ void QtInstallerUi::showWaitDialog() {
 
 void QtInstallerUi::closeWaitDialog() { waitDialog.reset(); }
 
-int QtInstallerUi::runObjectDialog() {
-  ObjectDialog dialog;
+int QtInstallerUi::runLauncherDialog() {
+  LauncherDialog dialog;
   return dialog.exec();
 }
 

@@ -20,7 +20,7 @@ int FakeInstallerUi::runInstallDialog(InstallState& state) {
     if (press.typed) fields = *press.typed;
     if (auto result = installDialogProc(state, *this, press.command, fields)) return *result;
   }
-  ADD_FAILURE() << "dialog 102 was still open after the last scripted press";
+  ADD_FAILURE() << "the install dialog was still open after the last scripted press";
   return 0;
 }
 
@@ -35,12 +35,12 @@ void FakeInstallerUi::closeWaitDialog() {
   shown.push_back("wait dialog closed");
 }
 
-int FakeInstallerUi::runObjectDialog() {
-  shown.push_back("object dialog");
-  for (int command : objectDialogPresses) {
-    if (auto result = objectDialogProc(command)) return *result;
+int FakeInstallerUi::runLauncherDialog() {
+  shown.push_back("launcher dialog");
+  for (int command : launcherDialogPresses) {
+    if (auto result = launcherDialogProc(command)) return *result;
   }
-  ADD_FAILURE() << "dialog 106 was still open after the last scripted press";
+  ADD_FAILURE() << "the launcher dialog was still open after the last scripted press";
   return 0;
 }
 

@@ -115,8 +115,8 @@ TEST_F(InstallDialogTest, EscapeEndsTheRunLikeAbort) {
   EXPECT_TRUE(state.installAborted);
 }
 
-TEST(ObjectDialogTest, ShowsTheQuestionAndAnswersOnlyYesOrNo) {
-  ObjectDialog dialog;
+TEST(LauncherDialogTest, ShowsTheQuestionAndAnswersOnlyYesOrNo) {
+  LauncherDialog dialog;
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Installation for Tibbon v1.00");
   EXPECT_EQ(labelTexts(dialog),
             (std::vector<std::string>{"  Tibbon has been successfully installed.  A program object ",
