@@ -15,8 +15,8 @@ std::string pathText(const QString& field) { return QFile::encodeName(field).toS
 
 }  // namespace
 
-InstallDialog::InstallDialog(InstallState& state, InstallerUi& ui)
-    : form(std::make_unique<Ui::InstallDialog>()), state(state), ui(ui) {
+InstallDialog::InstallDialog(InstallState& installState, InstallerUi& installerUi)
+    : form(std::make_unique<Ui::InstallDialog>()), state(installState), ui(installerUi) {
   form->setupUi(this);
   PathFields fields = installDialogFields(state);
   form->sourcePathField->setText(fieldText(fields.source));

@@ -14,7 +14,7 @@ class InstallDialog;
 
 class InstallDialog : public QDialog {
  public:
-  InstallDialog(InstallState& state, InstallerUi& ui);
+  InstallDialog(InstallState& installState, InstallerUi& installerUi);
   ~InstallDialog() override;
 
   // Escape and the close button end the run like Abort: closing the dialog must not go on to

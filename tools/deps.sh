@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libsdl2-mixer-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
+  clang-format-14 clang-tidy-14
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth
   librsvg2-bin dpkg-dev appstream man-db openbox
 )
