@@ -85,7 +85,7 @@ press_return_in "$path_dialog"
 wait_until_gone "Installation for Tibbon v1.00" "$path_dialog"
 
 launcher_dialog=$(wait_for_window "Installation for Tibbon v1.00" "$path_dialog")
-shoot_settled "$shots/2-object-dialog.png"
+shoot_settled "$shots/2-launcher-dialog.png"
 xdotool windowfocus --sync "$launcher_dialog"
 xdotool key alt+y  # the mnemonic of "~Yes"; Return on the default button is covered offscreen
 
