@@ -14,7 +14,6 @@
 
 #include "core/game_control.h"
 #include "core/game_thread.h"
-#include "platform/settings.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
@@ -29,11 +28,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Point pixelOf(Point world) { return transformPoint(viewTransformFor(settings.windowSize), world); }
+Point pixelOf(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
 
 void BM_WholeWaves(benchmark::State& state) {
   PaintingWindow window;
-  settings.windowSize = 9;
   prepareSurface(9);
   std::vector<double> ticks;  // seconds each
   double wall = 0;
