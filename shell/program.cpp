@@ -20,7 +20,6 @@
 #include "launch/desktop_connection.h"
 #include "platform/error_report.h"
 #include "platform/game_window.h"
-#include "platform/settings.h"
 #include "render/shape_library.h"
 #include "render/surface.h"
 #include "shell/client_widget.h"
@@ -33,6 +32,7 @@
 #include "shell/quit_on_signal.h"
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"
+#include "sound/settings.h"
 #include "sound/sound_device.h"
 #include "world/game_object.h"
 

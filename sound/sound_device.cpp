@@ -18,8 +18,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/settings.h"
 #include "platform/sound_id.h"
+#include "sound/settings.h"
 #include "sound/sound_resources.h"
 #include "sound/speaker_beeps.h"
 #include "sound/wave_file.h"
