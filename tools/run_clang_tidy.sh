@@ -16,7 +16,9 @@ cmake --build "$build" --target tibbon_sound tibbon_help tibbon_installer >/dev/
 folders=("$@")
 ((${#folders[@]})) || folders=(platform render world hostiles screens core shell sound help launch installer app
                                 tools bench tests)
-mapfile -t files < <(git ls-files -- "${folders[@]/%//*.cpp}")
+# Only what the build compiles: a source of another configuration (the fuzz targets) has no flags.
+mapfile -t files < <(git ls-files -- "${folders[@]/%//*.cpp}" |
+  grep -Fxf <(sed -n 's|^ *"file": "'"$PWD"'/\(.*\)",*$|\1|p' "$build/compile_commands.json"))
 ((${#files[@]})) || { echo "no sources in ${folders[*]}" >&2; exit 2; }
 # Findings in the headers of the folders asked for, not in those of the layers they include.
 filter="/($(IFS='|'; echo "${folders[*]}"))/[^/]*\\.h\$"

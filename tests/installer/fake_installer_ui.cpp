@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 bool FakeInstallerUi::createMainWindow() {
-  shown.push_back("main window");
+  shown.emplace_back("main window");
   return !mainWindowFails;
 }
 
-void FakeInstallerUi::destroyMainWindow() { shown.push_back("main window destroyed"); }
+void FakeInstallerUi::destroyMainWindow() { shown.emplace_back("main window destroyed"); }
 
 int FakeInstallerUi::runInstallDialog(InstallState& state) {
-  shown.push_back("install dialog");
+  shown.emplace_back("install dialog");
   fieldsAtOpening = installDialogFields(state);
   PathFields fields = fieldsAtOpening;
   for (const auto& press : pathDialogPresses) {
@@ -25,18 +25,18 @@ int FakeInstallerUi::runInstallDialog(InstallState& state) {
 }
 
 void FakeInstallerUi::showWaitDialog() {
-  shown.push_back("wait dialog");
+  shown.emplace_back("wait dialog");
   waiting = true;
 }
 
 void FakeInstallerUi::closeWaitDialog() {
   EXPECT_TRUE(waiting) << "the wait dialog was closed without being shown";
   waiting = false;
-  shown.push_back("wait dialog closed");
+  shown.emplace_back("wait dialog closed");
 }
 
 int FakeInstallerUi::runLauncherDialog() {
-  shown.push_back("launcher dialog");
+  shown.emplace_back("launcher dialog");
   for (int command : launcherDialogPresses) {
     if (auto result = launcherDialogProc(command)) return *result;
   }

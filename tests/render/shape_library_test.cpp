@@ -26,7 +26,7 @@ constexpr uint32_t objectColour = 0x2A5A8C;
 
 // The random source the shapes that take one draw from: a plain generator whose state the tests
 // set and read, so that what a shape drew can be told from its seed.
-uint32_t testSeed = 0;
+uint32_t testSeed = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 uint32_t testRandom(uint32_t n) {
   testSeed = testSeed * 1103515245u + 12345u;
   return (testSeed >> 8) % n;
