@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 struct BenchSegment {
   int id;

@@ -10,7 +10,7 @@
 
 #include "core/game_thread.h"
 #include "hostiles/wave_parameters.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "tools/wave_scene.h"
 #include "world/blast.h"
 #include "world/game_object.h"

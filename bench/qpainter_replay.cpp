@@ -3,7 +3,7 @@
 // Turns parsed segment primitives into QPainter polylines and ellipses and draws them with XOR.
 #include "bench/qpainter_replay.h"
 
-#include "platform/segment_data.h"
+#include "render/segment_data.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/settings.h"
+#include "sound/settings.h"
 #include "platform/sound_id.h"
 #include "sound/sound_device.h"
 

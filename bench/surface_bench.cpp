@@ -5,7 +5,7 @@
 
 #include "bench/bench_scene.h"
 #include "bench/qpainter_replay.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 
 namespace {
 

@@ -20,8 +20,7 @@
 
 #include "core/game_control.h"
 #include "core/game_thread.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
 #include "tools/painting_window.h"
@@ -41,7 +40,7 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-Point pixelOf(Point world) { return transformPoint(viewTransformFor(settings.windowSize), world); }
+Point pixelOf(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
 
 struct Vec {
   double x = 0, y = 0;
@@ -163,7 +162,6 @@ double percentile(const std::vector<double>& sorted, int perThousand) {
 
 void BM_WholeWaves(benchmark::State& state) {
   PaintingWindow window;
-  settings.windowSize = 9;
   prepareSurface(9);
   std::vector<double> cpuTicks, wallTicks;  // seconds each
   double wall = 0;

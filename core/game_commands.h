@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 #include "world/game_state.h"
 
 // The window procedure reaches the game through this alone, so a test can hand it a fake and

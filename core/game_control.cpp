@@ -7,7 +7,7 @@
 
 #include "hostiles/wave_parameters.h"
 #include "platform/error_report.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "world/game_object.h"
 #include "world/kept_objects.h"

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "platform/game_window.h"
-#include "platform/surface.h"
 #include "platform/tick_timer.h"
+#include "render/surface.h"
 #include "world/game_object.h"
 
 std::atomic<bool> gameRunning{false};

@@ -21,6 +21,7 @@
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): help opens once a run.
 QPointer<HelpWindow> openWindow;
 
 // The font of every part of the window, the title bar's being the desktop's own.

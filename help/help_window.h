@@ -41,7 +41,7 @@ class HelpWindow final : public QWidget {
   int currentPage_ = -1;
 };
 
-// The WM_SHOWHELP handling: opens the help window at the bottom-left of the game window's
+// Showing help: opens the help window at the bottom-left of the game window's
 // screen, or brings the open one to the front and gives it the focus. The window goes when the
 // user closes it ("Done", Alt+D or the window's close button) or when `gameWindow` goes.
 void showHelpWindow(QWidget* gameWindow);

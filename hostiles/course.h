@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/fixed_point.h"
+#include "render/fixed_point.h"
 
 // The field reaches this far from the centre in x and in y; beyond it a hostile is removed.
 inline constexpr int32_t fieldLimit = 1600;

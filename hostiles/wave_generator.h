@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 inline constexpr int32_t launchRadius = 1500;
 

@@ -38,7 +38,7 @@ std::optional<int> installDialogProc(InstallState& state, InstallerUi& ui, int c
 // The wait dialog closes only when the copy is done, never by the keyboard.
 std::optional<int> waitDialogProc(int) { return std::nullopt; }
 
-std::optional<int> objectDialogProc(int command) {
+std::optional<int> launcherDialogProc(int command) {
   switch (command) {
     case yesCommand:
       return 1;

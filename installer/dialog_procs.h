@@ -24,7 +24,7 @@ struct PathFields {
   std::string destination;
 };
 
-// What dialog 102 shows when it opens.
+// What the install dialog shows when it opens.
 PathFields installDialogFields(const InstallState& state);
 
 // Each procedure returns the dialog's result when `command` closes it, or nothing when the
@@ -32,4 +32,4 @@ PathFields installDialogFields(const InstallState& state);
 std::optional<int> installDialogProc(InstallState& state, InstallerUi& ui, int command,
                                      const PathFields& typed);
 std::optional<int> waitDialogProc(int command);
-std::optional<int> objectDialogProc(int command);
+std::optional<int> launcherDialogProc(int command);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Dialog 102, where the user sets the source and destination paths.
+// The install dialog, where the user sets the source and destination paths.
 #include "installer/install_dialog.h"
 
 #include <QFile>
@@ -19,8 +19,8 @@ std::string typedPath(const std::string& shownBytes, const QString& field) {
 
 }  // namespace
 
-InstallDialog::InstallDialog(InstallState& state, InstallerUi& ui)
-    : form(std::make_unique<Ui::InstallDialog>()), state(state), ui(ui) {
+InstallDialog::InstallDialog(InstallState& installState, InstallerUi& installerUi)
+    : form(std::make_unique<Ui::InstallDialog>()), state(installState), ui(installerUi) {
   form->setupUi(this);
   shown = installDialogFields(state);
   form->sourcePathField->setText(fieldText(shown.source));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Dialog 102, where the user sets the source and destination paths.
+// The install dialog, where the user sets the source and destination paths.
 #pragma once
 
 #include <QDialog>
@@ -14,7 +14,7 @@ class InstallDialog;
 
 class InstallDialog : public QDialog {
  public:
-  InstallDialog(InstallState& state, InstallerUi& ui);
+  InstallDialog(InstallState& installState, InstallerUi& installerUi);
   ~InstallDialog() override;
 
   // Escape and the close button end the run like Abort: closing the dialog must not go on to

@@ -41,8 +41,8 @@ void runInstallation(InstallState& state, InstallerUi& ui) {
   }
   if (state.installAborted) return;
 
-  if (ui.runObjectDialog() == 1) {
-    // As with the old desktop's program object, a launcher that cannot be made is not reported.
+  if (ui.runLauncherDialog() == 1) {
+    // A launcher that cannot be made is not reported: the game is installed and runs without it.
     // The same launcher in the user's applications directory puts the game in menus and search.
     writeGameIcon(state.destinationPath);
     createDesktopLauncher(state.destinationPath, desktopDirectory());

@@ -19,15 +19,15 @@ class InstallerUi {
   virtual bool createMainWindow() = 0;
   virtual void destroyMainWindow() = 0;
 
-  // Dialog 102, modal, until `installDialogProc` closes it; returns its result.
+  // The install dialog, modal, until `installDialogProc` closes it; returns its result.
   virtual int runInstallDialog(InstallState& state) = 0;
 
-  // Dialog 105, shown at once and not modal; nothing the user does closes it.
+  // The wait dialog, shown at once and not modal; nothing the user does closes it.
   virtual void showWaitDialog() = 0;
   virtual void closeWaitDialog() = 0;
 
-  // Dialog 106, modal, until `objectDialogProc` closes it; returns its result.
-  virtual int runObjectDialog() = 0;
+  // The launcher dialog, modal, until `launcherDialogProc` closes it; returns its result.
+  virtual int runLauncherDialog() = 0;
 
   // A modal message box owned by the desktop, with one OK button.
   virtual void showMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;

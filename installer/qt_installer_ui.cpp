@@ -8,7 +8,7 @@
 
 #include "installer/install_dialog.h"
 #include "installer/install_window.h"
-#include "installer/object_dialog.h"
+#include "installer/launcher_dialog.h"
 #include "installer/wait_dialog.h"
 
 QtInstallerUi::QtInstallerUi() = default;
@@ -40,8 +40,8 @@ void QtInstallerUi::showWaitDialog() {
 
 void QtInstallerUi::closeWaitDialog() { waitDialog.reset(); }
 
-int QtInstallerUi::runObjectDialog() {
-  ObjectDialog dialog;
+int QtInstallerUi::runLauncherDialog() {
+  LauncherDialog dialog;
   return dialog.exec();
 }
 

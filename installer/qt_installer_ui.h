@@ -20,7 +20,7 @@ class QtInstallerUi : public InstallerUi {
   int runInstallDialog(InstallState& state) override;
   void showWaitDialog() override;
   void closeWaitDialog() override;
-  int runObjectDialog() override;
+  int runLauncherDialog() override;
   void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
 
  private:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Dialog 105, shown while the files are copied.
+// The wait dialog, shown while the files are copied.
 #pragma once
 
 #include <QDialog>

@@ -17,9 +17,12 @@ struct HeldMessage {
   QString text;
 };
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): Qt's message handler is a plain
+// function, so what it needs while the one connection is made lives here.
 const char* connectingProgram = nullptr;
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> held;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Qt explains a failed connection in several lines and then aborts; what the user needs is one.
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -38,9 +41,11 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
                   context.category ? context.category : "", context.line, text});
 }
 
-// Qt's static argument count and vector must outlive the application.
+// Qt's argument count and vector must outlive the application.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 int qtArgc = 1;
 char* qtArgv[2] = {nullptr, nullptr};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 

@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Error texts in the old system's formats, shown through the game window.
+// Error texts, shown through the game window.
 #include "platform/error_report.h"
 
 #include <cstdio>
 
 #include "platform/game_window.h"
-#include "platform/surface.h"
 
 void reportError(const std::string& text) { gameWindow().showError(text); }
 
-void reportPmError(const std::string& callName) {
+void reportFailure(const std::string& what, long code) {
   char text[160];
-  std::snprintf(text, sizeof text, "%s failed (%lX)", callName.c_str(),
-                static_cast<unsigned long>(gameSurface().lastError()));
-  reportError(text);
-}
-
-void reportRc(const std::string& callName, long rc) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%s failed (%ld)", callName.c_str(), rc);
+  std::snprintf(text, sizeof text, "%s failed (%ld)", what.c_str(), code);
   reportError(text);
 }

@@ -3,11 +3,9 @@
 // The error reporters: modal boxes titled "ERROR", callable from any thread.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 void reportError(const std::string& text);
-// "%s failed (%lX)" with the drawing surface's last error code.
-void reportPmError(const std::string& callName);
-// "%s failed (%ld)".
-void reportRc(const std::string& callName, long rc);
+// "<what> failed (<code>)", the code in decimal: for a step of the program that can only say
+// that it failed and with which code.
+void reportFailure(const std::string& what, long code);

@@ -17,8 +17,11 @@ class NullGameWindow final : public GameWindow {
   void showError(const std::string&) override {}
 };
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the one window every thread
+// reaches, set by the shell or a test; the stand-in is where it points when none is set.
 NullGameWindow nullWindow;
 std::atomic<GameWindow*> currentWindow{&nullWindow};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 

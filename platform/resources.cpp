@@ -9,8 +9,11 @@
 
 namespace {
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the program's one resource
+// table, which each data library adds its section to before any lookup.
 std::mutex sectionsLock;
 std::vector<std::span<const ResourceEntry>> sections;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 

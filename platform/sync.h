@@ -43,7 +43,7 @@ class GameLock {
  public:
   // Firing a blast and the click on the world: a shot that cannot be had in time is dropped.
   static constexpr std::chrono::milliseconds shotLimit{100};
-  // The holds (pause, minimise, loss of selection), resizing, and the shutdown's last wait.
+  // The holds (pause, minimise, loss of activation), resizing, and the shutdown's last wait.
   static constexpr std::chrono::milliseconds holdLimit{1000};
   // Starting and stopping a game, the quit question, the sound and restart dialogs.
   static constexpr std::chrono::milliseconds commandLimit{3000};
@@ -68,7 +68,7 @@ class GameLock {
   GameMutex* mutex_ = nullptr;
 };
 
-// An event that stays posted until it is reset, like the old system's event semaphores.
+// An event that stays posted until it is reset: a wait that starts after the post returns at once.
 class EventSem {
  public:
   void post();

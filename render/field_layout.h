@@ -4,7 +4,7 @@
 // as the largest square of a full screen; and the window pixel under a device pixel.
 #pragma once
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 struct FieldLayout {
   int windowSide = 0;  // 100·N: window pixels across the field, the units of the view
@@ -36,4 +36,4 @@ FieldLayout fullScreenField(int windowSize, int width, int height);
 // The window pixel (from the field's bottom-left, y up) whose area holds the centre of the
 // client's device pixel (column x, row y from the top-left). In a window at any ratio that is the
 // pixel the same pointer position gives at ratio 1.
-Point windowPixelAt(const FieldLayout& layout, int deviceX, int deviceY);
+Point windowPixelAt(const FieldLayout& f, int deviceX, int deviceY);

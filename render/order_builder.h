@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "platform/matrix.h"
-#include "platform/order_codes.h"
+#include "render/matrix.h"
+#include "render/order_codes.h"
 
 namespace orders {
 

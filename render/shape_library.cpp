@@ -3,11 +3,12 @@
 // Building and deleting the shape library's segments on the game surface.
 #include "render/shape_library.h"
 
-#include "platform/error_report.h"
 #include "platform/resources.h"
-#include "platform/surface.h"
 #include "render/shape_data.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the library is built once a run.
 bool shapesBuilt = false;
 
 namespace {
@@ -44,12 +45,12 @@ constexpr int sparksLargeDots = 50;
 // is left alone rather than filled.
 bool openShapeSegment(int32_t segmentId) {
   if (gameSurface().openSegment(segmentId)) return true;
-  reportPmError("GpiOpenSegment");
+  reportSurfaceError(SurfaceTask::RecordShape);
   return false;
 }
 
 void closeShapeSegment() {
-  if (!gameSurface().closeSegment()) reportPmError("GpiCloseSegment");
+  if (!gameSurface().closeSegment()) reportSurfaceError(SurfaceTask::FinishShape);
 }
 
 }  // namespace

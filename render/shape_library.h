@@ -40,7 +40,7 @@ struct ShapeSource {
   int resourceId;
 };
 
-extern bool shapesBuilt;
+extern bool shapesBuilt;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // A value in [0, n) from the game's random generator. The generator belongs to the world above
 // this layer, so the shape builder is handed it.

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/error_report.h"
 #include "platform/game_window.h"
-#include "platform/surface.h"
 #include "render/field_layout.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
 Matrix viewTransformFor(int windowSize) {
   Matrix view = identityMatrix;
@@ -46,7 +46,7 @@ void resizePlayfield(int windowSize) {
 Point windowToWorld(Point pixel) {
   Surface& surface = gameSurface();
   if (!surface.setModelTransform(identityMatrix, TransformMode::Replace)) {
-    reportPmError("GpiSetModelTransformMatrix");
+    reportSurfaceError(SurfaceTask::ResetTransform);
   }
   return surface.deviceToWorld(pixel);
 }

@@ -3,7 +3,7 @@
 // The view transform from the world square onto the client area, and the window-size arithmetic.
 #pragma once
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 inline constexpr int smallestWindowSize = 4;
 inline constexpr int largestWindowSize = 9;

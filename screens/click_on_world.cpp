@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The player's click on the planet that takes the restart code away.
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
 #include "world/game_sync.h"

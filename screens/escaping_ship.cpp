@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "hostiles/course.h"
-#include "platform/fixed_point.h"
+#include "render/fixed_point.h"
 #include "render/shape_library.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // The introduction's still pictures.
 #include "screens/intro_objects.h"
 
-#include "platform/error_report.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
 // clang-format off
 //                                     segment                               radius  scale    colour?  colour    reports draw
@@ -31,9 +31,10 @@ void IntroPicture::tick() {
 void IntroPicture::draw() {
   if (!drawn) matrix = placementMatrix(x, y, style_.scale);
   Surface& surface = gameSurface();
-  if (!surface.setModelTransform(matrix)) reportPmError("GpiSetModelTransformMatrix");
+  if (!surface.setModelTransform(matrix)) reportSurfaceError(SurfaceTask::PlaceShape);
   if (style_.hasColour) surface.setColor(style_.colour);
-  if (!surface.drawSegment(segmentId) && style_.reportsDrawFailure) reportPmError("GpiDrawSegment");
+  if (!surface.drawSegment(segmentId) && style_.reportsDrawFailure)
+    reportSurfaceError(SurfaceTask::DrawShape);
   drawn = !drawn;
 }
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The introduction's changes of the view: zooming about the world origin's pixel and panning.
 #include "platform/game_window.h"
-#include "platform/matrix.h"
-#include "platform/surface.h"
+#include "render/matrix.h"
+#include "render/surface.h"
 #include "screens/intro_story.h"
 
 namespace {

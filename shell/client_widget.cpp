@@ -11,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"

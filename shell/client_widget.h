@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/matrix.h"
 #include "render/field_layout.h"
+#include "render/matrix.h"
 
 class ClientWidget final : public QWidget {
  public:

@@ -34,9 +34,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/settings.h"
 #include "screens/profile_store.h"
 #include "shell/profile_files.h"
+#include "sound/settings.h"
 
 std::array<uint8_t, highScoreRecordSize> highScoreRecord{};
 std::string profilePath;

@@ -24,9 +24,8 @@
 #include "launch/pixel_ratio.h"
 #include "platform/error_report.h"
 #include "platform/game_window.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
@@ -38,6 +37,7 @@
 #include "shell/quit_on_signal.h"
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"
+#include "sound/settings.h"
 #include "sound/sound_device.h"
 #include "world/game_object.h"
 
@@ -143,7 +143,7 @@ bool startUp() {
     return false;
   }
   if (!startTickTimer()) {
-    reportRc("DosStartTimer", 1);
+    reportFailure("Starting the timer", 1);
     return false;
   }
   timerStarted = true;

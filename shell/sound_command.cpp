@@ -3,8 +3,8 @@
 // The Sound command: the game held while the sound dialog is open, then the sound restarted.
 #include "shell/sound_command.h"
 
-#include "platform/settings.h"
 #include "shell/modal_run.h"
+#include "sound/settings.h"
 #include "sound/sound_device.h"
 #include "sound/sound_dialog.h"
 #include "world/game_sync.h"

@@ -11,7 +11,7 @@
 #include "core/game_thread.h"
 #include "help/help_window.h"
 #include "platform/messages.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"

@@ -12,7 +12,6 @@
 
 #include "core/game_thread.h"
 #include "platform/game_window.h"
-#include "platform/settings.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/full_screen.h"
@@ -20,6 +19,7 @@
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/profile.h"
+#include "sound/settings.h"
 
 int screenHeight = 0;
 

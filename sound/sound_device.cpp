@@ -22,10 +22,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/settings.h"
 #include "platform/sound_id.h"
 #include "sound/pending_sounds.h"
 #include "sound/sound_mixer.h"
+#include "sound/settings.h"
 #include "sound/sound_resources.h"
 #include "sound/speaker_beeps.h"
 #include "sound/wave_file.h"

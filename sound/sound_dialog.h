@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "platform/settings.h"
+#include "sound/settings.h"
 
 class QCheckBox;
 class QLabel;

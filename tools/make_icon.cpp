@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/resources.h"
-#include "platform/segment_data.h"
+#include "render/segment_data.h"
 #include "render/shape_data.h"
 
 namespace {

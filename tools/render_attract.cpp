@@ -9,9 +9,8 @@
 
 #include "core/game_thread.h"
 #include "platform/game_window.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tools/painting_window.h"
 #include "tools/png_writer.h"
@@ -85,7 +84,6 @@ int main(int argc, char** argv) {
                    [](const Shot& a, const Shot& b) { return a.screen < b.screen; });
 
   PaintingWindow window;
-  settings.windowSize = n;
   Surface& surface = gameSurface();
   surface.resize(100 * n, 100 * n + 2);
   resetViewTransform();

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "tools/png_writer.h"
 #include "world/game_object.h"
 

@@ -9,9 +9,8 @@
 
 #include "core/game_control.h"
 #include "core/game_thread.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tools/png_writer.h"
 #include "world/blast.h"
@@ -36,7 +35,7 @@ void tick(int times) {
 
 void renderPlay() {
   enterState(GameState::Playing);
-  const int n = settings.windowSize;
+  const int n = playfieldWindowSize();
   fireBlast({20 * n, 70 * n});
   tick(2);
   fireBlast({75 * n, 30 * n});
@@ -71,7 +70,6 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  settings.windowSize = n;
   Surface& surface = gameSurface();
   surface.resize(100 * n, 100 * n + 2);
   resetViewTransform();

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "screens/restart_code.h"
 #include "world/text_objects.h"
 

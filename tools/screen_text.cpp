@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tools/screen_reading.h"
 
@@ -59,7 +58,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot read the PPM image %s\n", argc < 3 ? "" : argv[2]);
     return 2;
   }
-  settings.windowSize = screen.width / 100;
   gameSurface().resize(screen.width, screen.height);
   resetViewTransform();
 

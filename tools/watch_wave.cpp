@@ -11,7 +11,7 @@
 #include "core/game_thread.h"
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "tools/png_writer.h"
 #include "tools/wave_scene.h"
 #include "world/game_object.h"

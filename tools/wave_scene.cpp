@@ -8,8 +8,8 @@
 
 #include "core/game_thread.h"
 #include "hostiles/wave_parameters.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "world/blast.h"
 #include "world/game_object.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 // The game surface at 100·N by 100·N + 2 pixels with its view, black, shapes built.
 void prepareSurface(int windowSize);

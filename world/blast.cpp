@@ -6,8 +6,8 @@
 #include <new>
 
 #include "platform/game_window.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "world/game_state.h"
 #include "world/game_sync.h"

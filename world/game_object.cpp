@@ -5,8 +5,8 @@
 
 #include <bit>
 
-#include "platform/error_report.h"
-#include "platform/surface.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 #include "world/kept_objects.h"
 
 GameObject* objectList = nullptr;
@@ -27,8 +27,8 @@ void GameObject::unlinkFromLists() {
 
 void GameObject::drawSegmentWithMatrix() {
   Surface& surface = gameSurface();
-  if (!surface.setModelTransform(matrix)) reportPmError("GpiSetModelTransformMatrix");
-  if (!surface.drawSegment(segmentId)) reportPmError("GpiDrawSegment");
+  if (!surface.setModelTransform(matrix)) reportSurfaceError(SurfaceTask::PlaceShape);
+  if (!surface.drawSegment(segmentId)) reportSurfaceError(SurfaceTask::DrawShape);
   drawn = !drawn;
 }
 

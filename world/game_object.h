@@ -6,8 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/matrix.h"
 #include "platform/sound_id.h"
+#include "render/matrix.h"
 
 class GameObject {
  public:

@@ -4,7 +4,7 @@
 #include "world/game_stop.h"
 
 #include "platform/error_report.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "world/game_object.h"
 #include "world/game_sync.h"
 

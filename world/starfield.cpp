@@ -3,9 +3,9 @@
 // The starfield: up to fifty dots, built afresh into segment 12 for each new field.
 #include "world/starfield.h"
 
-#include "platform/error_report.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int32_t clearDiscSquared = 20000;
 void buildStarSegment(int32_t segmentId) {
   Surface& surface = gameSurface();
   surface.deleteSegment(segmentId);
-  if (!surface.openSegment(segmentId)) reportPmError("GpiOpenSegment");
+  if (!surface.openSegment(segmentId)) reportSurfaceError(SurfaceTask::RecordShape);
   surface.setMix(mixXor);
   surface.setBackMix(backMixLeaveAlone);
   for (int i = 0; i < starDraws; ++i) {
@@ -28,7 +28,7 @@ void buildStarSegment(int32_t segmentId) {
       surface.line({x, y});
     }
   }
-  if (!surface.closeSegment()) reportPmError("GpiCloseSegment");
+  if (!surface.closeSegment()) reportSurfaceError(SurfaceTask::FinishShape);
 }
 
 }  // namespace

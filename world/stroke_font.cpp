@@ -3,8 +3,8 @@
 // Glyph look-up, recording a text into a segment, and centring a text.
 #include "world/stroke_font.h"
 
-#include "platform/error_report.h"
-#include "platform/surface.h"
+#include "render/surface.h"
+#include "render/surface_error.h"
 
 GlyphRecord StrokeFont::glyphFor(unsigned char c) const {
   GlyphRecord glyph = glyphs[c < 128 ? c : 0];
@@ -34,7 +34,7 @@ void recordGlyph(Surface& surface, GlyphRecord glyph) {
 void buildTextSegment(int32_t segmentId, const char* text, int32_t scale) {
   Surface& surface = gameSurface();
   surface.deleteSegment(segmentId);
-  if (!surface.openSegment(segmentId)) reportPmError("GpiOpenSegment");
+  if (!surface.openSegment(segmentId)) reportSurfaceError(SurfaceTask::RecordShape);
   surface.setMix(mixXor);
   surface.setBackMix(backMixLeaveAlone);
   int32_t step = 0;

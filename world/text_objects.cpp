@@ -3,7 +3,7 @@
 // The text objects: placement, lifetime and colour behaviour of each kind.
 #include "world/text_objects.h"
 
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "world/spark_burst.h"
 #include "world/stroke_font.h"
 

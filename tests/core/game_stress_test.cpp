@@ -21,9 +21,8 @@
 #include "hostiles/hostile.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_scores.h"
 #include "screens/restart_code.h"
@@ -34,6 +33,9 @@
 #include "world/shield.h"
 
 namespace {
+
+// The window size as the window-size command stores it for the profile.
+int storedWindowSize = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -100,7 +102,7 @@ class ScriptedInterface {
     } else if (roll < 100) {
       fireBlast(randomPixel());
     } else if (roll < 900) {
-      clickOnWorld({50 * settings.windowSize, 50 * settings.windowSize});
+      clickOnWorld({50 * storedWindowSize, 50 * storedWindowSize});
     } else if (roll < 930) {
       togglePause();
     } else if (roll < 950) {
@@ -161,7 +163,7 @@ class ScriptedInterface {
   uint32_t pick(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(random_); }
 
   Point randomPixel() {
-    const int side = 100 * settings.windowSize;
+    const int side = 100 * storedWindowSize;
     return {static_cast<int32_t>(pick(side)), static_cast<int32_t>(pick(side))};
   }
 
@@ -191,9 +193,9 @@ class ScriptedInterface {
 
   // What the window-size command does, less the frame.
   void resize(int n) {
-    settings.windowSize = n;
+    storedWindowSize = n;
     GameLock lock(gameMutex, GameLock::holdLimit);
-    if (lock) resizePlayfield(settings.windowSize);
+    if (lock) resizePlayfield(storedWindowSize);
   }
 
   QueueWindow& window_;
@@ -229,8 +231,7 @@ void expectAWholeWorld() {
 
 TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   QueueWindow window;
-  settings = Settings{};
-  settings.windowSize = 5;
+  storedWindowSize = 5;
   resizePlayfield(5);
   if (!shapesBuilt) buildShapeLibrary(gameRandom);
   clearWorld();
@@ -294,7 +295,7 @@ TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
   tickEvent.reset();
   ASSERT_TRUE(startGameThread());
   for (int i = 0; viewResets < 50; ++i) {
-    settings.windowSize = 4 + i % 6;  // as the command stores it, the mutex not had
+    storedWindowSize = 4 + i % 6;  // as the command stores it, the mutex not had
     tickEvent.post();
     std::this_thread::yield();
   }

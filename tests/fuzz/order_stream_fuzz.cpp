@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/segment_data.h"
+#include "render/segment_data.h"
 
 namespace {
 

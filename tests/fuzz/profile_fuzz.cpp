@@ -15,12 +15,12 @@
 #include <cstring>
 #include <string>
 
-#include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
 #include "screens/high_scores.h"
 #include "shell/profile.h"
+#include "sound/settings.h"
 #include "tests/fuzz/scratch_directory.h"
 #include "world/game_object.h"
 #include "world/text_objects.h"

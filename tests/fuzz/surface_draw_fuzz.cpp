@@ -14,10 +14,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/fixed_point.h"
-#include "platform/matrix.h"
-#include "platform/segment_data.h"
-#include "platform/surface.h"
+#include "render/fixed_point.h"
+#include "render/matrix.h"
+#include "render/segment_data.h"
+#include "render/surface.h"
 
 namespace {
 

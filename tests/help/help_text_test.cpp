@@ -42,7 +42,7 @@ TEST(HelpText, AMissingPageIsReportedAndGivesNothing) {
   EXPECT_EQ(window.errors().size(), 1u);
 }
 
-// The pages keep the stored layout: plain ASCII well under the old 4096-byte page buffer, a
+// The pages keep the stored layout: plain ASCII under 4096 bytes a page, a
 // topic's first page opening with its title in capitals and an empty line.
 TEST(HelpText, EveryPageIsStoredInThePagesLayout) {
   const std::pair<int, std::string> titles[] = {

@@ -7,8 +7,8 @@
 
 #include "hostiles/missile.h"
 #include "hostiles/wave_generator.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tests/hostiles/hostile_fixture.h"
 #include "world/blast.h"

@@ -6,41 +6,41 @@
 #include <gtest/gtest.h>
 
 bool FakeInstallerUi::createMainWindow() {
-  shown.push_back("main window");
+  shown.emplace_back("main window");
   return !mainWindowFails;
 }
 
-void FakeInstallerUi::destroyMainWindow() { shown.push_back("main window destroyed"); }
+void FakeInstallerUi::destroyMainWindow() { shown.emplace_back("main window destroyed"); }
 
 int FakeInstallerUi::runInstallDialog(InstallState& state) {
-  shown.push_back("install dialog");
+  shown.emplace_back("install dialog");
   fieldsAtOpening = installDialogFields(state);
   PathFields fields = fieldsAtOpening;
   for (const auto& press : pathDialogPresses) {
     if (press.typed) fields = *press.typed;
     if (auto result = installDialogProc(state, *this, press.command, fields)) return *result;
   }
-  ADD_FAILURE() << "dialog 102 was still open after the last scripted press";
+  ADD_FAILURE() << "the install dialog was still open after the last scripted press";
   return 0;
 }
 
 void FakeInstallerUi::showWaitDialog() {
-  shown.push_back("wait dialog");
+  shown.emplace_back("wait dialog");
   waiting = true;
 }
 
 void FakeInstallerUi::closeWaitDialog() {
   EXPECT_TRUE(waiting) << "the wait dialog was closed without being shown";
   waiting = false;
-  shown.push_back("wait dialog closed");
+  shown.emplace_back("wait dialog closed");
 }
 
-int FakeInstallerUi::runObjectDialog() {
-  shown.push_back("object dialog");
-  for (int command : objectDialogPresses) {
-    if (auto result = objectDialogProc(command)) return *result;
+int FakeInstallerUi::runLauncherDialog() {
+  shown.emplace_back("launcher dialog");
+  for (int command : launcherDialogPresses) {
+    if (auto result = launcherDialogProc(command)) return *result;
   }
-  ADD_FAILURE() << "dialog 106 was still open after the last scripted press";
+  ADD_FAILURE() << "the launcher dialog was still open after the last scripted press";
   return 0;
 }
 

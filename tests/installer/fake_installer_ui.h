@@ -10,7 +10,7 @@
 #include "installer/dialog_procs.h"
 #include "installer/installer_ui.h"
 
-// One button press in dialog 102, after typing `typed` into the fields when it is given.
+// One button press in the install dialog, after typing `typed` into the fields when it is given.
 struct PathDialogPress {
   int command;
   std::optional<PathFields> typed;
@@ -18,21 +18,21 @@ struct PathDialogPress {
 
 class FakeInstallerUi : public InstallerUi {
  public:
-  std::vector<PathDialogPress> pathDialogPresses;  // the answers to dialog 102, in order
-  std::vector<int> objectDialogPresses;            // the answers to dialog 106, in order
+  std::vector<PathDialogPress> pathDialogPresses;  // the answers to the install dialog, in order
+  std::vector<int> launcherDialogPresses;          // the answers to the launcher dialog, in order
   bool mainWindowFails = false;
 
   // Everything shown, in order: "main window", "install dialog", "wait dialog", "wait dialog
-  // closed", "object dialog", "message <title>: <text>", "main window destroyed".
+  // closed", "launcher dialog", "message <title>: <text>", "main window destroyed".
   std::vector<std::string> shown;
-  PathFields fieldsAtOpening;  // what dialog 102 showed when it opened
+  PathFields fieldsAtOpening;  // what the install dialog showed when it opened
 
   bool createMainWindow() override;
   void destroyMainWindow() override;
   int runInstallDialog(InstallState& state) override;
   void showWaitDialog() override;
   void closeWaitDialog() override;
-  int runObjectDialog() override;
+  int runLauncherDialog() override;
   void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
 
  private:

@@ -11,7 +11,7 @@
 #include "fake_installer_ui.h"
 #include "installer/install_dialog.h"
 #include "installer/install_window.h"
-#include "installer/object_dialog.h"
+#include "installer/launcher_dialog.h"
 #include "installer/wait_dialog.h"
 
 namespace {
@@ -147,8 +147,8 @@ TEST_F(InstallDialogTest, EscapeEndsTheRunLikeAbort) {
   EXPECT_TRUE(state.installAborted);
 }
 
-TEST(ObjectDialogTest, ShowsTheQuestionAndAnswersOnlyYesOrNo) {
-  ObjectDialog dialog;
+TEST(LauncherDialogTest, ShowsTheQuestionAndAnswersOnlyYesOrNo) {
+  LauncherDialog dialog;
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Installation for Tibbon v1.00");
   EXPECT_EQ(labelTexts(dialog),
             (std::vector<std::string>{"  Tibbon has been successfully installed.  A program object ",

@@ -84,9 +84,9 @@ shoot_settled "$shots/1-path-dialog.png"
 press_return_in "$path_dialog"
 wait_until_gone "Installation for Tibbon v1.00" "$path_dialog"
 
-object_dialog=$(wait_for_window "Installation for Tibbon v1.00" "$path_dialog")
-shoot_settled "$shots/2-object-dialog.png"
-xdotool windowfocus --sync "$object_dialog"
+launcher_dialog=$(wait_for_window "Installation for Tibbon v1.00" "$path_dialog")
+shoot_settled "$shots/2-launcher-dialog.png"
+xdotool windowfocus --sync "$launcher_dialog"
 xdotool key alt+y  # the mnemonic of "~Yes"; Return on the default button is covered offscreen
 
 complete_box=$(wait_for_window "Tibbon")

@@ -42,14 +42,14 @@ class InstallerFlowTest : public InstallSandbox {
 
 TEST_F(InstallerFlowTest, DefaultsInstallIntoHomeAndMakeTheLauncher) {
   ui.pathDialogPresses = {{installCommand, std::nullopt}};
-  ui.objectDialogPresses = {yesCommand};
+  ui.launcherDialogPresses = {yesCommand};
   EXPECT_EQ(run(), 0);
 
   EXPECT_EQ(ui.fieldsAtOpening.source, source + "/");
   EXPECT_EQ(ui.fieldsAtOpening.destination, home + "/tibbon/");
   EXPECT_EQ(ui.shown,
             (std::vector<std::string>{"main window", "install dialog", "wait dialog", "wait dialog closed",
-                                      "object dialog", completeMessage, "main window destroyed"}));
+                                      "launcher dialog", completeMessage, "main window destroyed"}));
   EXPECT_EQ(namesIn(home + "/tibbon"), threeFilesAndIcon);
   EXPECT_EQ(readFile(launcher()), desktopEntryText(home + "/tibbon/"));
 }
@@ -57,7 +57,7 @@ TEST_F(InstallerFlowTest, DefaultsInstallIntoHomeAndMakeTheLauncher) {
 TEST_F(InstallerFlowTest, TheFilesComeFromTheInstallersOwnDirectoryWhereverItIsStarted) {
   std::filesystem::current_path(home);
   ui.pathDialogPresses = {{installCommand, std::nullopt}};
-  ui.objectDialogPresses = {noCommand};
+  ui.launcherDialogPresses = {noCommand};
   run();
 
   EXPECT_EQ(ui.fieldsAtOpening.source, source + "/");
@@ -67,7 +67,7 @@ TEST_F(InstallerFlowTest, TheFilesComeFromTheInstallersOwnDirectoryWhereverItIsS
 
 TEST_F(InstallerFlowTest, YesMakesTheLauncherOnTheDesktopAndInTheMenusWithTheGamesIcon) {
   ui.pathDialogPresses = {{installCommand, std::nullopt}};
-  ui.objectDialogPresses = {yesCommand};
+  ui.launcherDialogPresses = {yesCommand};
   run();
 
   const std::string icon = home + "/tibbon/" + iconFileName;
@@ -81,7 +81,7 @@ TEST_F(InstallerFlowTest, YesMakesTheLauncherOnTheDesktopAndInTheMenusWithTheGam
 
 TEST_F(InstallerFlowTest, ATildeInTheDestinationMeansTheHomeDirectory) {
   ui.pathDialogPresses = {{installCommand, PathFields{source, "~/arcade/tibbon"}}};
-  ui.objectDialogPresses = {yesCommand};
+  ui.launcherDialogPresses = {yesCommand};
   run();
 
   EXPECT_EQ(state.destinationPath, home + "/arcade/tibbon/");
@@ -92,7 +92,7 @@ TEST_F(InstallerFlowTest, ATildeInTheDestinationMeansTheHomeDirectory) {
 
 TEST_F(InstallerFlowTest, TypedDestinationGetsItsSlashInTheCopyAndTheLauncher) {
   ui.pathDialogPresses = {{installCommand, PathFields{source, home + "/arcade/tibbon"}}};
-  ui.objectDialogPresses = {yesCommand};
+  ui.launcherDialogPresses = {yesCommand};
   run();
 
   EXPECT_EQ(state.sourcePath, source + "/");
@@ -103,10 +103,10 @@ TEST_F(InstallerFlowTest, TypedDestinationGetsItsSlashInTheCopyAndTheLauncher) {
 
 TEST_F(InstallerFlowTest, SkipThenYesLaunchesTheGameWhereTheInstallerStarted) {
   ui.pathDialogPresses = {{skipCommand, PathFields{home + "/elsewhere/", home + "/typed/"}}};
-  ui.objectDialogPresses = {yesCommand};
+  ui.launcherDialogPresses = {yesCommand};
   run();
 
-  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", "object dialog",
+  EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", "launcher dialog",
                                                 completeMessage, "main window destroyed"}));
   EXPECT_EQ(namesIn(home), (std::vector<std::string>{".local", "Desktop"})) << "Skip copies nothing";
   EXPECT_TRUE(exists(menuLauncher()));
@@ -118,7 +118,7 @@ TEST_F(InstallerFlowTest, SkipAfterARefusedInstallStillMeansTheStartingDirectory
       {installCommand, PathFields{home + "/elsewhere", ""}},
       {skipCommand, std::nullopt},
   };
-  ui.objectDialogPresses = {yesCommand};
+  ui.launcherDialogPresses = {yesCommand};
   run();
 
   EXPECT_NE(readFile(launcher()).find("\nExec=\"" + source + "/tibbon\"\n"), std::string::npos);
@@ -126,7 +126,7 @@ TEST_F(InstallerFlowTest, SkipAfterARefusedInstallStillMeansTheStartingDirectory
 
 TEST_F(InstallerFlowTest, NoMakesNoLauncherButStillCompletes) {
   ui.pathDialogPresses = {{installCommand, std::nullopt}};
-  ui.objectDialogPresses = {noCommand};
+  ui.launcherDialogPresses = {noCommand};
   run();
 
   EXPECT_EQ(ui.shown.at(ui.shown.size() - 2), completeMessage);
@@ -150,12 +150,12 @@ TEST_F(InstallerFlowTest, EmptyFieldKeepsTheDialogOpen) {
       {installCommand, PathFields{"", home + "/tibbon"}},
       {installCommand, PathFields{source, home + "/tibbon"}},
   };
-  ui.objectDialogPresses = {noCommand};
+  ui.launcherDialogPresses = {noCommand};
   run();
 
   const std::string required = "message ERROR: Both Source and Destination paths are required.";
   EXPECT_EQ(ui.shown, (std::vector<std::string>{"main window", "install dialog", required, required,
-                                                "wait dialog", "wait dialog closed", "object dialog",
+                                                "wait dialog", "wait dialog closed", "launcher dialog",
                                                 completeMessage, "main window destroyed"}));
   EXPECT_EQ(namesIn(home + "/tibbon"), threeFiles);
 }
@@ -184,7 +184,7 @@ TEST_F(InstallerFlowTest, UnusablePathIsRefusedWithTheFailureBox) {
     InstallState fresh;
     FakeInstallerUi answers;
     answers.pathDialogPresses = {{installCommand, PathFields{source, destination}}};
-    answers.objectDialogPresses = {yesCommand};
+    answers.launcherDialogPresses = {yesCommand};
     testing::internal::CaptureStderr();
     installerMain(fresh, answers);
     const std::string printed = testing::internal::GetCapturedStderr();
@@ -198,7 +198,7 @@ TEST_F(InstallerFlowTest, UnusablePathIsRefusedWithTheFailureBox) {
 TEST_F(InstallerFlowTest, DestinationWithABlankAndAQuoteWorksEndToEnd) {
   std::string destination = home + "/Tibbon's \"best\" games";
   ui.pathDialogPresses = {{installCommand, PathFields{source, destination}}};
-  ui.objectDialogPresses = {yesCommand};
+  ui.launcherDialogPresses = {yesCommand};
   run();
 
   EXPECT_EQ(namesIn(destination), threeFilesAndIcon);

@@ -59,7 +59,7 @@ TEST(GameLock, AMovedLockGivesItsAcquisitionBackOnce) {
     GameLock taken(mutex, 0ms);
     ASSERT_TRUE(taken);
     kept = std::move(taken);
-    EXPECT_FALSE(taken);
+    EXPECT_FALSE(taken);  // NOLINT(bugprone-use-after-move): what a moved-from lock holds
   }
   EXPECT_FALSE(otherThreadGets(mutex));  // the moved-from lock gave nothing back
   GameLock second(std::move(kept));

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tests/support/order_writer.h"
 

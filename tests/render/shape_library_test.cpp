@@ -12,18 +12,25 @@
 #include <utility>
 #include <vector>
 
-#include "platform/fixed_point.h"
 #include "platform/resources.h"
-#include "platform/surface.h"
+#include "render/fixed_point.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tests/support/recording_window.h"
-#include "world/game_object.h"
 
 namespace {
 
 using Image = std::vector<uint32_t>;
 
 constexpr uint32_t objectColour = 0x2A5A8C;
+
+// The random source the shapes that take one draw from: a plain generator whose state the tests
+// set and read, so that what a shape drew can be told from its seed.
+uint32_t testSeed = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+uint32_t testRandom(uint32_t n) {
+  testSeed = testSeed * 1103515245u + 12345u;
+  return (testSeed >> 8) % n;
+}
 
 struct LibraryShape {
   ShapeId id;
@@ -79,8 +86,8 @@ class ShapeLibrary : public ::testing::Test {
   void SetUp() override {
     gameSurface().resize(900, 902);
     gameSurface().setViewMatrix(viewTransformFor(9));
-    randomSeed = 12345;
-    buildShapeLibrary(gameRandom);
+    testSeed = 12345;
+    buildShapeLibrary(testRandom);
   }
   void TearDown() override {
     deleteShapeLibrary();
@@ -148,11 +155,11 @@ TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
   deleteShapeLibrary();
   const int strayOpen = 197;
   ASSERT_TRUE(gameSurface().openSegment(strayOpen));
-  buildShapeLibrary(gameRandom);
+  buildShapeLibrary(testRandom);
   ASSERT_TRUE(gameSurface().closeSegment());
 
   EXPECT_TRUE(shapesBuilt);
-  EXPECT_EQ(window.errors(), std::vector<std::string>(21, "GpiOpenSegment failed (2002)"));
+  EXPECT_EQ(window.errors(), std::vector<std::string>(21, "Recording a shape failed (2002)"));
   for (const LibraryShape& shape : libraryShapes) {
     EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
   }
@@ -308,11 +315,11 @@ TEST_F(ShapeLibrary, SparkDotsAreOnePixelEachAtAnyScale) {
 // The dots that fifty pairs drawn from `seed` should light, x drawn before y; a point drawn twice
 // cancels itself.
 std::set<std::pair<int, int>> expectedLargeSparks(uint32_t seed) {
-  randomSeed = seed;
+  testSeed = seed;
   std::set<std::pair<int, int>> dots;
   for (int i = 0; i < 50; ++i) {
-    int x = static_cast<int>(gameRandom(1999)) - 999;
-    int y = static_cast<int>(gameRandom(1999)) - 999;
+    int x = static_cast<int>(testRandom(1999)) - 999;
+    int y = static_cast<int>(testRandom(1999)) - 999;
     auto [at, fresh] = dots.emplace(x, y);
     if (!fresh) dots.erase(at);
   }
@@ -342,15 +349,15 @@ TEST_F(ShapeLibrary, LargeSparksAreFiftyDotsDrawnFromTheSeed) {
     ASSERT_LE(std::abs(y), 999);
   }
 
-  randomSeed = 777;
-  buildSparksLargeShape(gameRandom);
-  const uint32_t seedAfter = randomSeed;
+  testSeed = 777;
+  buildSparksLargeShape(testRandom);
+  const uint32_t seedAfter = testSeed;
   EXPECT_EQ(litLargeSparks(), expected);
   expectedLargeSparks(777);
-  EXPECT_EQ(seedAfter, randomSeed) << "segment 6 draws exactly a hundred random numbers";
+  EXPECT_EQ(seedAfter, testSeed) << "segment 6 draws exactly a hundred random numbers";
 
-  randomSeed = 778;
-  buildSparksLargeShape(gameRandom);
+  testSeed = 778;
+  buildSparksLargeShape(testRandom);
   EXPECT_NE(litLargeSparks(), expected);
 }
 

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "tests/support/recording_window.h"
 
 namespace {
@@ -41,7 +40,6 @@ TEST(ViewTransform, MatchesTheTableForEverySize) {
 class ViewAtSize : public ::testing::Test {
  protected:
   void setSize(int n) {
-    settings.windowSize = n;
     gameSurface().resize(100 * n, 100 * n + 2);
     gameSurface().setModelTransform(identityMatrix);
     resetViewTransform();
@@ -70,10 +68,7 @@ class ViewAtSize : public ::testing::Test {
     return found;
   }
 
-  void TearDown() override {
-    settings = Settings{};
-    gameSurface().resize(0, 0);
-  }
+  void TearDown() override { gameSurface().resize(0, 0); }
 
   RecordingWindow window;
 };

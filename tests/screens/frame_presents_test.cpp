@@ -32,7 +32,7 @@ class FramePresents : public AttractTest {
     return stale;
   }
 
-  static Point pixelOf(Point world) { return transformPoint(viewTransformFor(settings.windowSize), world); }
+  static Point pixelOf(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
 
   // The scripted player's part of a tick: shots at the nearest hostile, the click on the planet
   // when the restart code waits for it, and a pause now and then.

@@ -12,9 +12,8 @@
 
 #include "core/game_thread.h"
 #include "platform/messages.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
 #include "screens/high_scores.h"
@@ -65,7 +64,6 @@ class RecordingStore final : public ProfileStore {
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    settings.windowSize = 5;
     gameSurface().resize(500, 502);
     if (!shapesBuilt) buildShapeLibrary(gameRandom);
     resetViewTransform();

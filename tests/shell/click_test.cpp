@@ -5,10 +5,10 @@
 #include <QAction>
 #include <QTest>
 
-#include "platform/settings.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
+#include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
 #include "world/kept_objects.h"
 

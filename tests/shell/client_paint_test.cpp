@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPaintEvent>
 
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"

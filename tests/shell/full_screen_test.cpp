@@ -14,8 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
@@ -23,6 +22,7 @@
 #include "shell/main_frame.h"
 #include "shell/profile.h"
 #include "shell/window_sizing.h"
+#include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

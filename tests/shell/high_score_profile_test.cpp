@@ -9,10 +9,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/settings.h"
 #include "screens/high_score_table.h"
 #include "screens/profile_store.h"
 #include "shell/profile.h"
+#include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

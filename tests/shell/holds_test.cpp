@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "core/game_thread.h"
-#include "platform/settings.h"
 #include "shell/feature_hooks.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
@@ -18,6 +17,7 @@
 #include "shell/message_boxes.h"
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"
+#include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -46,7 +46,7 @@ TEST_F(MessagesTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWai
   AnsweringRunner player(QMessageBox::Ok);
   std::atomic<bool> returned{false};
   std::thread gameThread([&returned] {
-    reportRc("DosStartTimer", 8);
+    reportFailure("Starting the timer", 8);
     returned = true;
   });
   EXPECT_TRUE(QTest::qWaitFor([&player] { return !player.seen().empty(); }, 5000));
@@ -56,7 +56,7 @@ TEST_F(MessagesTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWai
   const SeenBox box = player.seen()[0];
   EXPECT_TRUE(box.onGuiThread);
   EXPECT_EQ(box.title, "ERROR");
-  EXPECT_EQ(box.text, "DosStartTimer failed (8)");
+  EXPECT_EQ(box.text, "Starting the timer failed (8)");
   EXPECT_EQ(box.icon, QMessageBox::NoIcon);
   EXPECT_EQ(box.buttons, QMessageBox::Ok);
 }

@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/settings.h"
+#include "sound/settings.h"
 #include "shell/profile.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/settings.h"
+#include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

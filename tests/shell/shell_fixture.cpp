@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "core/game_thread.h"
-#include "platform/settings.h"
 #include "shell/game_windows.h"
 #include "shell/message_boxes.h"
 #include "shell/window_proc.h"
+#include "sound/settings.h"
 
 void ShellTest::SetUp() {
   settings = Settings{};

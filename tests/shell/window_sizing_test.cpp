@@ -11,13 +11,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/profile.h"
+#include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

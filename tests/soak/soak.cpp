@@ -20,8 +20,7 @@
 #include "hostiles/hostile_count.h"
 #include "platform/game_window.h"
 #include "platform/messages.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_scores.h"
 #include "screens/restart_code.h"
@@ -34,6 +33,9 @@
 #include "world/status_display.h"
 
 namespace {
+
+// The window size as the window-size command stores it for the profile.
+int storedWindowSize = 5;
 
 struct Options {
   long ticks = 1'000'000;
@@ -202,10 +204,10 @@ void abandonToScreen() {
 
 void resizeWindow() {
   // What the window-size commands do; a stored size outside 4..9 is clamped first.
-  settings.windowSize = clampWindowSize(between(3, 10));
+  storedWindowSize = clampWindowSize(between(3, 10));
   GameLock lock(gameMutex, GameLock::holdLimit);
   if (!lock) fail("the mutex was not granted for a resize");
-  resizePlayfield(settings.windowSize);
+  resizePlayfield(storedWindowSize);
   ++figures.resizes;
 }
 
@@ -285,7 +287,7 @@ int main(int argc, char** argv) {
   chance.seed(options.seed);
   SoakWindow window;
   prepareSurface(5);
-  settings.windowSize = 5;
+  storedWindowSize = 5;
   randomSeed = options.seed;
   enterState(GameState::Title);
 

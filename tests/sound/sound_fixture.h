@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/settings.h"
+#include "sound/settings.h"
 #include "sound/sound_device.h"
 
 class SoundTest : public testing::Test {

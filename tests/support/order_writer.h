@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 class OrderWriter {
  public:

@@ -11,9 +11,8 @@
 
 #include "core/game_control.h"
 #include "core/game_thread.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "tests/support/recording_window.h"
 #include "world/blast.h"
@@ -47,14 +46,13 @@ class WorldTest : public ::testing::Test {
 
   // The client area of window size n, black, with its view.
   static void useWindowSize(int n) {
-    settings.windowSize = n;
     gameSurface().resize(100 * n, 100 * n + 2);
     resetViewTransform();
     gameSurface().fillBlack();
     repaintPending = false;
   }
 
-  static Point toPixel(Point world) { return transformPoint(viewTransformFor(settings.windowSize), world); }
+  static Point toPixel(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
 
   static int litPixels() {
     const auto& pixels = gameSurface().backBuffer();

@@ -8,9 +8,8 @@
 #include <thread>
 
 #include "core/game_thread.h"
-#include "platform/settings.h"
-#include "platform/surface.h"
 #include "render/shape_library.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
 #include "tests/support/recording_window.h"
@@ -21,7 +20,6 @@ namespace {
 
 TEST(BlockedWait, TheNameRequestIsNeverAnswered) {
   RecordingWindow window;  // records the request and, unlike the screen tests' window, never answers
-  settings.windowSize = 5;
   gameSurface().resize(500, 502);
   resetViewTransform();
   if (!shapesBuilt) buildShapeLibrary(gameRandom);

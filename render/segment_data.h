@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 enum class PrimitiveKind : uint8_t {
   Colour,     // value[0]: 0xRRGGBB for the primitives that follow

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
-__extension__ typedef __int128 Wide;
+using Wide = __int128;
 
 // p → (x·a11 + y·a21 + t1, x·a12 + y·a22 + t2), every term with 32 fractional bits. Composing
 // 16.16 matrices this way keeps the fractions that truncating each step to 16.16 would lose,

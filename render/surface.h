@@ -12,14 +12,14 @@
 #include <span>
 #include <vector>
 
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 enum class TransformMode {
   Replace,  // the given matrix becomes the model transform
   Add,      // the given matrix is applied after the one in force
 };
 
-// Mix values of the old graphics layer that the game uses.
+// The mix values the game's segments use.
 inline constexpr int mixXor = 4;
 inline constexpr int backMixLeaveAlone = 5;
 // Further foreground mixes a segment may set: overpaint replaces the pixel, leave-alone draws
@@ -27,7 +27,7 @@ inline constexpr int backMixLeaveAlone = 5;
 inline constexpr int mixOverpaint = 2;
 inline constexpr int mixLeaveAlone = 5;
 
-// Codes that lastError() holds after a failing call (shown in hexadecimal by reportPmError).
+// Codes that lastError() holds after a failing call (shown in hexadecimal by reportSurfaceError).
 inline constexpr uint32_t surfaceErrorInvalidSegmentId = 0x2001;  // not within 1..maxSegmentId
 inline constexpr uint32_t surfaceErrorSegmentOpen = 0x2002;       // open or draw while one is open
 inline constexpr uint32_t surfaceErrorNoSegmentOpen = 0x2003;     // close with none open
@@ -154,5 +154,5 @@ class Surface {
   mutable uint32_t lastError_ = 0;
 };
 
-// The one surface every game object draws into (the game window's presentation space).
+// The one surface every game object draws into, and what the game window shows.
 Surface& gameSurface();

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The drawing surface: segments by id, transforms, replay through the rasteriser, buffers.
-#include "platform/surface.h"
+#include "render/surface.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/device_map.h"
-#include "platform/raster.h"
-#include "platform/segment_data.h"
+#include "render/device_map.h"
+#include "render/raster.h"
+#include "render/segment_data.h"
 
 struct Surface::Impl {
   // Segment ids are small, so the id indexes straight into the table.
@@ -31,7 +31,7 @@ namespace {
 
 constexpr uint32_t opaque = 0xFF000000u;
 
-typedef uint32_t Four __attribute__((vector_size(16)));
+using Four = uint32_t __attribute__((vector_size(16)));
 constexpr Four opaqueFour = {opaque, opaque, opaque, opaque};
 
 // The window shows the front buffer as it is, so its pixels carry an opaque top byte. Four pixels

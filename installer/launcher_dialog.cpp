@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Dialog 106, which asks whether to put a launcher for the game on the desktop.
-#include "installer/object_dialog.h"
+// The launcher dialog, which asks whether to put a launcher for the game on the desktop.
+#include "installer/launcher_dialog.h"
 
 #include "installer/dialog_placement.h"
 #include "installer/dialog_procs.h"
-#include "ui_object_dialog.h"
+#include "ui_launcher_dialog.h"
 
 namespace {
 constexpr int cancelCommand = 2;
 }
 
-ObjectDialog::ObjectDialog() : form(std::make_unique<Ui::ObjectDialog>()) {
+LauncherDialog::LauncherDialog() : form(std::make_unique<Ui::LauncherDialog>()) {
   form->setupUi(this);
   connect(form->yesButton, &QPushButton::clicked, this, [this] { command(yesCommand); });
   connect(form->noButton, &QPushButton::clicked, this, [this] { command(noCommand); });
   centreOnScreen(*this);
 }
 
-ObjectDialog::~ObjectDialog() = default;
+LauncherDialog::~LauncherDialog() = default;
 
-void ObjectDialog::reject() { command(cancelCommand); }
+void LauncherDialog::reject() { command(cancelCommand); }
 
-void ObjectDialog::command(int id) {
-  if (auto result = objectDialogProc(id)) done(*result);
+void LauncherDialog::command(int id) {
+  if (auto result = launcherDialogProc(id)) done(*result);
 }

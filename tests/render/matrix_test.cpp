@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The matrix and fixed-point helpers at the ends of their range, where the fuzzer found overflows.
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/fixed_point.h"
+#include "render/fixed_point.h"
 
 namespace {
 

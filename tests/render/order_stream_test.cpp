@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "tests/platform/surface_fixture.h"
+#include "tests/render/surface_fixture.h"
 #include "tests/support/sample_shapes.h"
 
 namespace {
@@ -131,14 +131,14 @@ TEST(OrderStream, RandomBytesAreSafe) {
   s.setViewMatrix(viewForSize(2));
   for (int round = 0; round < 3000; ++round) {
     std::vector<uint8_t> orders(random() % 300);
-    for (size_t i = 0; i < orders.size(); ++i) {
+    for (uint8_t& order : orders) {
       unsigned pick = random() % 8;
       if (pick == 0)
-        orders[i] = codes[random() % sizeof codes];
+        order = codes[random() % sizeof codes];
       else if (pick == 1)
-        orders[i] = static_cast<uint8_t>(8 * (random() % 8));  // plausible lengths
+        order = static_cast<uint8_t>(8 * (random() % 8));  // plausible lengths
       else
-        orders[i] = static_cast<uint8_t>(pick == 2 ? 0xFF : random());
+        order = static_cast<uint8_t>(pick == 2 ? 0xFF : random());
     }
     expectSafeAndRestoring(s, orders);
   }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/device_map.h"
+#include "render/device_map.h"
 
 // A set of small numbers as one bit each, with the members listed in the order they joined; the
 // list has room for every member, so adding never allocates. Raster loops take a Run, whose

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/surface.h"
+#include "render/surface.h"
 
 inline void loadSegment(Surface& s, int id, std::span<const uint8_t> orders) {
   ASSERT_TRUE(s.openSegment(id));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Recording into a segment's primitive list, shared by the drawing calls and the order parser.
-#include "platform/segment_data.h"
+#include "render/segment_data.h"
 
 void SegmentData::clear() {
   primitives.clear();

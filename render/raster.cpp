@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Bresenham lines clipped by closed-form step ranges, figures built from them, and full arcs.
-#include "platform/raster.h"
+#include "render/raster.h"
 
 #include <algorithm>
 #include <array>
@@ -25,12 +25,12 @@ struct XorOnce {
   uint32_t* setWords;
   size_t* setCount;
   uint32_t colour;
-  XorOnce(uint32_t* pixels, FigureMarks* marks, uint32_t colour)
-      : pixels(pixels),
+  XorOnce(uint32_t* target, FigureMarks* marks, uint32_t xorColour)
+      : pixels(target),
         bits(marks->bits.data()),
         setWords(marks->setWords.get()),
         setCount(&marks->setCount),
-        colour(colour) {}
+        colour(xorColour) {}
   void operator()(ptrdiff_t i) const {
     uint64_t& word = bits[i >> 6];
     const uint64_t bit = uint64_t{1} << (i & 63);

@@ -3,7 +3,7 @@
 // The view mapping, device-to-world conversion, segment bookkeeping and the front buffer.
 #include <gtest/gtest.h>
 
-#include "tests/platform/surface_fixture.h"
+#include "tests/render/surface_fixture.h"
 #include "tests/support/order_writer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <random>
 
-#include "tests/platform/surface_fixture.h"
+#include "tests/render/surface_fixture.h"
 #include "tests/support/sample_shapes.h"
 
 namespace {
@@ -79,8 +79,8 @@ TEST_P(XorRestore, SecondDrawOfEveryShapeRestoresTheSurface) {
     EXPECT_EQ(shapesSeen, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Matrices, XorRestore, ::testing::ValuesIn(matrixCases()), [](const auto& info) {
-  std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Matrices, XorRestore, ::testing::ValuesIn(matrixCases()), [](const auto& test) {
+  std::string name = test.param.name;
   for (char& ch : name)
     if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "tests/platform/surface_fixture.h"
+#include "tests/render/surface_fixture.h"
 #include "tests/support/order_writer.h"
 #include "tests/support/sample_shapes.h"
 

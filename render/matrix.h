@@ -21,13 +21,13 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-// Result of `first` then `second`: p → second(first(p)).
-Matrix combine(const Matrix& first, const Matrix& second);
+// Result of `a` then `b`: p → b(a(p)).
+Matrix combine(const Matrix& a, const Matrix& b);
 
 // Applies the matrix to a point, truncating toward zero.
 Point transformPoint(const Matrix& m, Point p);
 
-// The old graphics layer's in-memory rotate and scale, "added after" the given matrix:
+// A rotation or scale applied after the given matrix (the figure is transformed by `m` first):
 // angle in 16.16 degrees, factors in 16.16, both about `centre`.
 void rotateMatrix(Matrix& m, int32_t angle, Point centre = {0, 0});
 void scaleMatrix(Matrix& m, int32_t sx, int32_t sy, Point centre = {0, 0});

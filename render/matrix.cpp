@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Matrix arithmetic in 16.16 fixed point for the drawing surface and the game objects.
-#include "platform/matrix.h"
+#include "render/matrix.h"
 
 #include <cmath>
 
-#include "platform/fixed_point.h"
+#include "render/fixed_point.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // Parses drawing-order streams (long form, little-endian) into a segment's primitives.
 #include <cstddef>
 
-#include "platform/order_codes.h"
-#include "platform/segment_data.h"
+#include "render/order_codes.h"
+#include "render/segment_data.h"
 
 namespace {
 
