@@ -10,7 +10,8 @@
 class GameMessageEvent final : public QEvent {
  public:
   static inline const Type eventType = static_cast<Type>(QEvent::registerEventType());
-  GameMessageEvent(int message, intptr_t param) : QEvent(eventType), message(message), param(param) {}
+  GameMessageEvent(int posted, intptr_t postedParam)
+      : QEvent(eventType), message(posted), param(postedParam) {}
   const int message;
   const intptr_t param;
 };
@@ -19,7 +20,7 @@ class GameMessageEvent final : public QEvent {
 class MenuCommandEvent final : public QEvent {
  public:
   static inline const Type eventType = static_cast<Type>(QEvent::registerEventType());
-  explicit MenuCommandEvent(int id) : QEvent(eventType), id(id) {}
+  explicit MenuCommandEvent(int itemId) : QEvent(eventType), id(itemId) {}
   const int id;
 };
 

@@ -401,23 +401,23 @@ bool Profile::store(std::initializer_list<Record> records, const char* what) {
   return true;
 }
 
-void Profile::readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores,
+void Profile::readRecords(Settings& record, std::span<uint8_t, highScoreRecordSize> highScores,
                           bool* fullScreen) {
   std::lock_guard guard(lock_);
   if (fullScreen) *fullScreen = false;
   if (!open()) {
     // A file that is no profile holds no records of the game: the defaults, as without a file.
     if (refused_) {
-      settings = Settings{};
-      settings.volume = 70;
+      record = Settings{};
+      record.volume = 70;
       std::fill(highScores.begin(), highScores.end(), 0);
     }
     return;
   }
-  auto settingsBytes = std::span(reinterpret_cast<uint8_t*>(&settings), sizeof settings);
+  auto settingsBytes = std::span(reinterpret_cast<uint8_t*>(&record), sizeof record);
   if (!readRecord(settingsKey, settingsBytes)) {
-    settings = Settings{};
-    settings.volume = 70;
+    record = Settings{};
+    record.volume = 70;
   }
   if (!readRecord(highScoresKey, highScores)) std::fill(highScores.begin(), highScores.end(), 0);
   std::array<uint8_t, 1> fullScreenRecord{};
@@ -425,12 +425,12 @@ void Profile::readRecords(Settings& settings, std::span<uint8_t, highScoreRecord
   close();
 }
 
-bool Profile::saveSettings(const Settings& settings, bool fullScreen) {
+bool Profile::saveSettings(const Settings& record, bool fullScreen) {
   std::lock_guard guard(lock_);
   if (!openToWrite()) return false;
   const std::array<uint8_t, 1> fullScreenRecord{static_cast<uint8_t>(fullScreen ? 1 : 0)};
   const bool written =
-      store({{settingsKey, std::span(reinterpret_cast<const uint8_t*>(&settings), sizeof settings)},
+      store({{settingsKey, std::span(reinterpret_cast<const uint8_t*>(&record), sizeof record)},
              {fullScreenKey, fullScreenRecord}},
             "the settings are");
   close();

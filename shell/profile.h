@@ -83,11 +83,11 @@ class Profile {
   // missing or short High Scores: zeros), also when the file is no profile. A profile that
   // cannot be opened leaves both as they are. With `fullScreen`, also the full-screen choice
   // (false unless the profile holds it).
-  void readRecords(Settings& settings, std::span<uint8_t, highScoreRecordSize> highScores,
+  void readRecords(Settings& record, std::span<uint8_t, highScoreRecordSize> highScores,
                    bool* fullScreen = nullptr);
   // Writes the Settings record and the full-screen choice; the last copy of the game to save
   // wins. True when written.
-  bool saveSettings(const Settings& settings, bool fullScreen = false);
+  bool saveSettings(const Settings& record, bool fullScreen = false);
   // Re-reads the stored table under the merge lock that other copies of the game take too, ranks
   // `entry` into it and writes it back, so that no copy's score overwrites another's. Returns the
   // stored table, or nothing when the profile or its lock cannot be had.
