@@ -42,7 +42,7 @@ void EnergyPack::draw() { drawPlaced(); }
 
 void EnergyPack::collide(GameObject*) {
   const auto gain = static_cast<int32_t>(1 + gameRandom(3));
-  dead = 1;
+  dead = true;
   if (shieldObject) shieldObject->addShield(gain);
   // The digit shows even without a shield to take the gain.
   const char digit[2] = {static_cast<char>('0' + gain), '\0'};

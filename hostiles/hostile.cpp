@@ -20,7 +20,7 @@ void Hostile::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }
 
 bool Hostile::leaveIfOutsideField() {
   if (!outsideField(x, y)) return false;
-  dead = 1;
+  dead = true;
   return true;
 }
 

@@ -28,7 +28,7 @@ class Hostile : public GameObject {
   // is used, so the game-over screen's null partner destroys it the same way.
   template <class Burst>
   void destroyWithBurst() {
-    dead = 1;
+    dead = true;
     // A burst that cannot be allocated is simply not shown; it links itself into objectList.
     (void)new (std::nothrow) Burst(x, y);
   }

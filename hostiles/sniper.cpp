@@ -70,7 +70,7 @@ void Sniper::tick() {
     fireMissile(*this);
   }
   if (phase == retreating && (x < -retreatBox || x > retreatBox || y < -retreatBox || y > retreatBox)) {
-    dead = 1;
+    dead = true;
     return;
   }
   draw();

@@ -36,7 +36,7 @@ void EscapingShip::tick() {
   x = wholeUnits(exactX);
   y = wholeUnits(exactY);
   if (outsideField(x, y)) {
-    dead = 1;
+    dead = true;
     return;
   }
   draw();

@@ -39,7 +39,7 @@ Blast::~Blast() {
 void Blast::tick() {
   eraseIfDrawn();
   if (phase == lastStep) {
-    dead = 1;
+    dead = true;
     return;
   }
   ++phase;

@@ -42,8 +42,8 @@ void addToObjectList(GameObject* obj) {
   obj->nextObject = objectList;
   if (objectList) objectList->prevObject = obj;
   objectList = obj;
-  obj->inHostileList = 0;
-  obj->inDefenseList = 0;
+  obj->inHostileList = false;
+  obj->inDefenseList = false;
 }
 
 void removeFromObjectList(GameObject* obj) {
@@ -80,24 +80,24 @@ void removeFromGroup(GameObject*& head, GameObject* obj) {
 void addToHostileList(GameObject* obj) {
   addToObjectList(obj);
   addToGroup(hostileList, obj);
-  obj->inHostileList = 1;
+  obj->inHostileList = true;
 }
 
 void removeFromHostileList(GameObject* obj) {
   removeFromGroup(hostileList, obj);
-  obj->inHostileList = 0;
+  obj->inHostileList = false;
   removeFromObjectList(obj);
 }
 
 void addToDefenseList(GameObject* obj) {
   addToObjectList(obj);
   addToGroup(defenseList, obj);
-  obj->inDefenseList = 1;
+  obj->inDefenseList = true;
 }
 
 void removeFromDefenseList(GameObject* obj) {
   removeFromGroup(defenseList, obj);
-  obj->inDefenseList = 0;
+  obj->inDefenseList = false;
   removeFromObjectList(obj);
 }
 
@@ -144,7 +144,7 @@ void checkCollisions() {
 void repaintWorld() {
   repaintPending = false;
   gameSurface().fillBlack();
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject) obj->drawn = 0;
+  for (GameObject* obj = objectList; obj; obj = obj->nextObject) obj->drawn = false;
 }
 
 void drawAllObjects() {

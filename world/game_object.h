@@ -34,10 +34,10 @@ class GameObject {
   int32_t strength;
   int32_t radius;
   SoundId destroySound = SoundId::Explosion;
-  int32_t drawn = 0;
-  int32_t dead = 0;
-  int32_t inDefenseList = 0;
-  int32_t inHostileList = 0;
+  bool drawn = false;
+  bool dead = false;
+  bool inDefenseList = false;
+  bool inHostileList = false;
   int32_t x;
   int32_t y;
   // The model transform of the last draw; an erase repeats it exactly.

@@ -48,7 +48,7 @@ void Planet::collide(GameObject* other) {
   }
   // A hostile that an earlier defense object already destroyed still ends the game.
   if (other && !other->dead) other->collide(this);
-  dead = 1;
+  dead = true;
   enterState(GameState::GameOver);
   postSound(SoundId::BigExplosion);
   new (std::nothrow) LargeSparkBurst(x, y);

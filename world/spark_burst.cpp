@@ -29,7 +29,7 @@ template <class Kind>
 void SparkBurst<Kind>::tick() {
   eraseIfDrawn();
   if (phase == Kind::life) {
-    dead = 1;
+    dead = true;
     return;
   }
   colour -= Kind::fadeStep;

@@ -56,7 +56,7 @@ BlinkingText::BlinkingText(int32_t segmentId, const char* text, uint32_t colour,
 
 void BlinkingText::tick() {
   const int32_t age = phase;
-  if (lastAge < age) dead = 1;
+  if (lastAge < age) dead = true;
   // Six ticks shown, six hidden; with age 1 at creation the first showing is at age 3.
   const bool shown = ((age + 3) / 6) % 2 != 0;
   if (shown != static_cast<bool>(drawn)) draw();
@@ -76,7 +76,7 @@ void SparkleText::tick() {
   if (ticksLeft > 0)
     draw();
   else
-    dead = 1;
+    dead = true;
   --ticksLeft;
 }
 
@@ -92,7 +92,7 @@ FadingText::FadingText(int32_t segmentId, const char* text, uint32_t colour, int
 void FadingText::tick() {
   if (ticksLeft <= 0) {
     eraseIfDrawn();
-    dead = 1;
+    dead = true;
     return;
   }
   // Two dimming steps near the end; the colour changes only while the text is erased.

@@ -17,8 +17,8 @@ TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhen
   const Kind kind = GetParam();
   GameObject* obj = makeHostile(kind, 700, -300);
   obj->collide(nullptr);
-  EXPECT_EQ(obj->dead, 1);
-  EXPECT_EQ(obj->drawn, 1) << "it stays drawn until the deletion step";
+  EXPECT_TRUE(obj->dead);
+  EXPECT_TRUE(obj->drawn) << "it stays drawn until the deletion step";
   EXPECT_EQ(hostileList, obj);
   EXPECT_EQ(score, 0u);
   EXPECT_FALSE(scoreChanged);
@@ -59,7 +59,7 @@ TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
   }
   ASSERT_TRUE(obj->dead);
   EXPECT_TRUE(outsideField(obj->x, obj->y));
-  EXPECT_EQ(obj->drawn, 0);
+  EXPECT_FALSE(obj->drawn);
   EXPECT_EQ(objectList, obj) << "nothing else was made";
   deleteDeadObjects();
   EXPECT_EQ(objectList, nullptr);

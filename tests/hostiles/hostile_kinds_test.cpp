@@ -39,8 +39,8 @@ TEST_P(KindsAreBuilt, WithTheirShapeRadiusPhaseSoundDrawnOnTheHostileListAndCoun
   EXPECT_EQ(obj->radius, f.radius);
   EXPECT_EQ(obj->phase, f.phase);
   EXPECT_EQ(soundOf(obj->destroySound), f.destroySound);
-  EXPECT_EQ(obj->drawn, 1);
-  EXPECT_EQ(obj->inHostileList, 1);
+  EXPECT_TRUE(obj->drawn);
+  EXPECT_TRUE(obj->inHostileList);
   EXPECT_EQ(hostileList, obj);
   EXPECT_EQ(liveHostileCount, f.counted ? 1 : 0);
   delete obj;

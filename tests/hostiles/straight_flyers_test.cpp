@@ -165,9 +165,9 @@ TEST_F(StraightFlyers, ASniperFiresOnceWhenItHaltsDoublesItsPointsAndLeavesAt110
     if (sniper->dead) {
       EXPECT_LE(xBefore, 1100);
       EXPECT_GT(sniper->x, 1100);
-      EXPECT_EQ(sniper->drawn, 0);
+      EXPECT_FALSE(sniper->drawn);
     } else {
-      EXPECT_EQ(sniper->drawn, 1);
+      EXPECT_TRUE(sniper->drawn);
     }
   }
   EXPECT_GT(firedAt, 0);

@@ -152,7 +152,7 @@ TEST_F(WaveGenerator, NoAttemptAndNoDrawWhileTheLiveCountEqualsMaxHostiles) {
   for (int i = 0; i < 20; ++i) playingTick();
   EXPECT_EQ(randomSeed, seed);
   // A missile is on hostileList but takes no place: it does not hold the generator back.
-  hostileList->dead = 1;
+  hostileList->dead = true;
   new Missile(0, 1000);
   deleteDeadObjects();
   const uint32_t freed = randomSeed;

@@ -20,7 +20,7 @@ TEST_F(EscapingShipTest, StartsAtRestFacingItsHeadingAndTakesNoPartInCollisions)
     EXPECT_EQ(ship->segmentId, 18);
     EXPECT_EQ(ship->radius, 0);
     EXPECT_EQ(ship->speed, 0);
-    EXPECT_EQ(ship->drawn, 1);
+    EXPECT_TRUE(ship->drawn);
     EXPECT_EQ(objectList, ship);
     EXPECT_GE(ship->heading, 0.0);
     EXPECT_LT(ship->heading, 6.283);
@@ -47,7 +47,7 @@ TEST_F(EscapingShipTest, SpeedsUpAlongItsHeadingAndLeavesTheFieldInTime) {
     }
     EXPECT_GE(ticks, 80) << seed;
     EXPECT_LE(ticks, 95) << seed;
-    EXPECT_EQ(ship->drawn, 0);
+    EXPECT_FALSE(ship->drawn);
     delete ship;
   }
 }

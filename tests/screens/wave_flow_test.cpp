@@ -245,7 +245,7 @@ class MarkedHostile final : public GameObject {
   void draw() override {}
   void collide(GameObject* other) override {
     if (!other) destroyed.push_back(mark);
-    dead = 1;
+    dead = true;
   }
   int mark;
   std::vector<int>& destroyed;

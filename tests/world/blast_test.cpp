@@ -57,11 +57,11 @@ TEST_F(BlastTest, GrowsForEightTicksAndHoldsItsPlaceForNine) {
     runGameTick();
     if (tick < 9) {
       EXPECT_EQ(liveBlasts, 1) << "tick " << tick;
-      EXPECT_EQ(blast->drawn != 0, drawnScale[tick - 1] != 0) << "tick " << tick;
+      EXPECT_EQ(blast->drawn, drawnScale[tick - 1] != 0) << "tick " << tick;
       if (blast->drawn) {
         EXPECT_EQ(blast->matrix.m11, drawnScale[tick - 1] * 0x2000) << "tick " << tick;
       }
-      EXPECT_EQ(blast->dead != 0, tick == 8) << "tick " << tick;
+      EXPECT_EQ(blast->dead, tick == 8) << "tick " << tick;
     }
   }
   EXPECT_EQ(seenRadius, (std::vector<int32_t>{0, 10, 15, 20, 25, 30, 35, 40, 40}));

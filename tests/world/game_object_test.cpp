@@ -27,7 +27,7 @@ class Probe : public GameObject {
       auto* child = new Probe(id + 100, x, y, 0);
       addToObjectList(child);
     }
-    if (dieOnTick) dead = 1;
+    if (dieOnTick) dead = true;
     if (!drawn) draw();
   }
   void draw() override {
@@ -191,7 +191,7 @@ TEST_F(WorldTest, AStateWithoutAFunctionStillTicksAndDeletes) {
   auto* b = new Probe(2, 0, 0, 0);
   addToObjectList(a);
   addToObjectList(b);
-  a->dead = 1;
+  a->dead = true;
   gameState = static_cast<GameState>(4);
   runGameTick();
   EXPECT_EQ(log, (std::vector<int>{2}));

@@ -104,7 +104,7 @@ TEST_P(ShieldHitTest, AHitTakesTheHostilesStrengthAndOneMore) {
   EXPECT_EQ(hostile->lastOther, shield);
   EXPECT_EQ(soundsPosted(904), 1);
   shield->tick();
-  EXPECT_EQ(shield->drawn != 0, c.level != 0);
+  EXPECT_EQ(shield->drawn, c.level != 0);
   if (c.level) {
     EXPECT_EQ(shield->colour, c.level * 0x010101);
   }
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Hits, ShieldHitTest,
 TEST_F(ShieldTest, ADeadOrMissingHostileIsNoContact) {
   Shield* shield = makeShield(50);
   auto hostile = quietHostile(3);
-  hostile->dead = 1;
+  hostile->dead = true;
   shield->collide(hostile.get());
   shield->collide(nullptr);
   EXPECT_EQ(shield->strength, 50);
@@ -225,7 +225,7 @@ TEST_F(PlanetTest, AHostileAlreadyDestroyedStillEndsTheGame) {
   shield->strength = 0;
   Planet* planet = new Planet(0, 0);
   auto hostile = quietHostile(1, 0, 50);
-  hostile->dead = 1;
+  hostile->dead = true;
   planet->collide(hostile.get());
   EXPECT_EQ(hostile->destroyedBy, 0);
   EXPECT_TRUE(planet->dead);

@@ -24,7 +24,7 @@ class TestHostile final : public GameObject {
     x += dx;
     y += dy;
     if (x < -1600 || x > 1600 || y < -1600 || y > 1600) {
-      dead = 1;
+      dead = true;
       return;
     }
     draw();
@@ -41,7 +41,7 @@ class TestHostile final : public GameObject {
     ++destroyedBy;
     if (destroyedCount) ++*destroyedCount;
     lastOther = other;
-    dead = 1;
+    dead = true;
     if (leavesBurst) new (std::nothrow) SmallSparkBurst(x, y);
   }
 

@@ -67,7 +67,7 @@ TEST_F(TextObjectTest, BlinkingTextShowsSixTicksAndHidesSixFromAgeThree) {
     if (tick == 37) break;  // deleted in this tick's deletion step
     const bool shown = (tick >= 3 && tick <= 8) || (tick >= 15 && tick <= 20) || (tick >= 27 && tick <= 32);
     EXPECT_EQ(!surfaceIsBlack(), shown) << "tick " << tick;
-    EXPECT_EQ(text->dead != 0, tick >= 36) << "tick " << tick;
+    EXPECT_EQ(text->dead, tick >= 36) << "tick " << tick;
   }
   EXPECT_EQ(objectList, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
