@@ -45,20 +45,21 @@ void BM_WholeWaves(benchmark::State& state) {
     for (int wave = 1; wave <= 50; ++wave) {
       stopGame();
       startGame(wave - 1, 100);
-      randomSeed = 0x3A7E + static_cast<uint32_t>(wave);
+      world().randomSeed = 0x3A7E + static_cast<uint32_t>(wave);
       // Until the next wave's screen counts on, or the planet is lost (the name dialog would
       // follow) or the last wave is won.
-      while (waveNumber <= wave && gameState != GameState::GameOver && gameState != GameState::Victory) {
-        if (const auto target = nearestHostileInWindow(); target && liveBlasts < 4)
+      while (world().waveNumber <= wave && world().gameState != GameState::GameOver &&
+             world().gameState != GameState::Victory) {
+        if (const auto target = nearestHostileInWindow(); target && world().liveBlasts < 4)
           fireBlast(pixelOf(*target));
-        if (clickPromptText) clickOnWorld(pixelOf({0, 0}));
+        if (world().kept.clickPromptText) clickOnWorld(pixelOf({0, 0}));
         const auto tickStart = Clock::now();
         runGameTick();
         ticks.push_back(std::chrono::duration<double>(Clock::now() - tickStart).count());
-        if (window.invalidated) repaintPending = true;
+        if (window.invalidated) world().repaintPending = true;
         window.invalidated = false;
       }
-      wavesWon += waveNumber > wave || gameState == GameState::Victory;
+      wavesWon += world().waveNumber > wave || world().gameState == GameState::Victory;
     }
     wall = std::chrono::duration<double>(Clock::now() - start).count();
   }

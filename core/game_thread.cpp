@@ -22,9 +22,11 @@ TickTimer tickTimer;
 
 void runGameTick() {
   GameLock lock(gameMutex);
-  auto index = static_cast<unsigned>(gameState);
-  if (index < gameStateCount && stateFunctions[index]) stateFunctions[index]();
-  if (repaintPending) repaintWorld();
+  World& w = world();
+  const StateTable& states = w.states ? *w.states : stateFunctions;
+  auto index = static_cast<unsigned>(w.gameState);
+  if (index < gameStateCount && states[index]) states[index](w);
+  if (w.repaintPending) repaintWorld();
   deleteDeadObjects();
   tickAllObjects();
   gameSurface().present();

@@ -8,10 +8,10 @@
 
 #include "world/game_state.h"
 #include "world/game_sync.h"
+#include "world/world.h"
 
-// The work of each state, indexed by its value; an empty entry runs nothing.
-using StateFunction = void (*)();
-extern StateFunction stateFunctions[gameStateCount];
+// The game's own states, by value; a world with no table of its own runs these.
+extern const StateTable stateFunctions;
 
 extern std::atomic<bool> gameRunning;
 // Non-zero while a game thread runs; the thread clears it as it ends.

@@ -8,7 +8,7 @@
 #include "screens/title_screen.h"
 #include "screens/wave_flow.h"
 
-StateFunction stateFunctions[gameStateCount] = {
+const StateTable stateFunctions = {
     introTick,          // 0 Intro
     incomingWaveState,  // 1 IncomingWave
     playingTick,        // 2 Playing

@@ -24,7 +24,9 @@ bool Hostile::leaveIfOutsideField() {
   return true;
 }
 
-bool firingStateForShips() { return gameState == GameState::Playing || gameState == GameState::Title; }
+bool firingStateForShips() {
+  return world().gameState == GameState::Playing || world().gameState == GameState::Title;
+}
 
 void Hostile::moveBy(int32_t& exactX, int32_t& exactY, int32_t velocityX, int32_t velocityY) {
   exactX += velocityX;

@@ -15,7 +15,7 @@ constexpr int32_t missileSpeed = 20;
 }  // namespace
 
 Missile::Missile(int32_t x, int32_t y)
-    : StraightFlyer(segmentOf(ShapeId::Asterisk), x, y, toughnessLevel / 49, missileSpeed) {
+    : StraightFlyer(segmentOf(ShapeId::Asterisk), x, y, world().wave.toughnessLevel / 49, missileSpeed) {
   draw();
   addToHostileList(this);
   points = strength;

@@ -34,7 +34,7 @@ void launchHostile() {
   const auto degrees = static_cast<int32_t>(gameRandom(360));
   const Point at = launchPoint(degrees);
   int kind = 0;
-  while (kind < hostileKindCount && k >= launchThresholds[kind]) ++kind;
+  while (kind < hostileKindCount && k >= world().wave.launchThresholds[kind]) ++kind;
   // Each object links itself into the lists, which own it; a failed allocation makes nothing.
   switch (static_cast<HostileKind>(kind)) {
     case HostileKind::DiveShip:
@@ -47,17 +47,17 @@ void launchHostile() {
       (void)new (std::nothrow) Sniper(at.x, at.y);
       break;
     case HostileKind::Strafer:
-      (void)new (std::nothrow) Strafer(at.x, at.y, fireChance);
+      (void)new (std::nothrow) Strafer(at.x, at.y, world().wave.fireChance);
       break;
     case HostileKind::SpiralShip:
       (void)new (std::nothrow) SpiralShip(at.x, at.y);
       break;
     case HostileKind::SwoopShip:
-      (void)new (std::nothrow) SwoopShip(at.x, at.y, fireChance);
+      (void)new (std::nothrow) SwoopShip(at.x, at.y, world().wave.fireChance);
       break;
     case HostileKind::Orbiter: {
       const auto orbitRadius = static_cast<int32_t>(500 + gameRandom(400));
-      (void)new (std::nothrow) Orbiter(at.x, at.y, orbitRadius, fireChance);
+      (void)new (std::nothrow) Orbiter(at.x, at.y, orbitRadius, world().wave.fireChance);
       break;
     }
     case HostileKind::Hopper:
@@ -71,12 +71,12 @@ void launchHostile() {
   }
 }
 
-void playingTick() {
+void playingTick(World& w) {
   // Stops at the period's end: from then on no launches, and the wave waits for an empty field.
-  if (stateTick < waveDurationTicks) ++stateTick;
-  if (stateTick < waveDurationTicks && liveHostileCount < maxHostiles) launchHostile();
+  if (w.stateTick < w.wave.waveDurationTicks) ++w.stateTick;
+  if (w.stateTick < w.wave.waveDurationTicks && w.liveHostileCount < w.wave.maxHostiles) launchHostile();
   checkCollisions();
   // Objects destroyed by this pass are still listed, so the wave ends at the earliest next tick.
-  if (stateTick >= waveDurationTicks && hostileList == nullptr) enterState(GameState::WaveEnded);
+  if (w.stateTick >= w.wave.waveDurationTicks && w.hostileList == nullptr) enterState(GameState::WaveEnded);
   updateScoreDisplay();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/matrix.h"
+#include "world/world.h"
 
 inline constexpr int32_t launchRadius = 1500;
 
@@ -17,4 +18,4 @@ Point launchPoint(int32_t degrees);
 void launchHostile();
 
 // The Playing state's tick.
-void playingTick();
+void playingTick(World& w);

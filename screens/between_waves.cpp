@@ -27,20 +27,20 @@ std::string populationText(int32_t wave) {
   return text;
 }
 
-void betweenWavesState() {
-  ++stateTick;
-  switch (stateTick) {
+void betweenWavesState(World& w) {
+  ++w.stateTick;
+  switch (w.stateTick) {
     case 1:
-      new (std::nothrow) FadingText(111, departureText(waveNumber).c_str(), cyan, 300, halfSize, 135);
+      new (std::nothrow) FadingText(111, departureText(w.waveNumber).c_str(), cyan, 300, halfSize, 135);
       break;
     case 21:
       new (std::nothrow) EscapingShip(0, 0);
       break;
     case 41:
-      new (std::nothrow) FadingText(112, populationText(waveNumber).c_str(), cyan, -300, halfSize, 95);
+      new (std::nothrow) FadingText(112, populationText(w.waveNumber).c_str(), cyan, -300, halfSize, 95);
       break;
     case 150:
-      enterState(waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);
+      enterState(w.waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);
       break;
     default:
       break;

@@ -19,14 +19,14 @@ void clickOnWorld(Point pixel) {
   // player simply clicks again.
   GameLock lock(gameMutex, GameLock::shotLimit);
   if (!lock) return;
-  if (!clickPromptText) return;
+  if (!world().kept.clickPromptText) return;
   // Converted under the mutex: the game thread changes the view during the introduction.
-  const Point world = windowToWorld(pixel);
-  const int64_t x = world.x;
-  const int64_t y = world.y;
+  const Point at = windowToWorld(pixel);
+  const int64_t x = at.x;
+  const int64_t y = at.y;
   if (x * x + y * y >= reachSquared) return;
-  deleteKeptObject(restartCaptionText);
-  deleteKeptObject(restartCodeText);
-  deleteKeptObject(clickPromptText);
+  deleteKeptObject(world().kept.restartCaptionText);
+  deleteKeptObject(world().kept.restartCodeText);
+  deleteKeptObject(world().kept.clickPromptText);
   gameSurface().present();
 }

@@ -14,17 +14,17 @@
 using screen::fullSize;
 using screen::lightRed;
 
-void gameOverState() {
-  ++stateTick;
-  if (stateTick == 10) {
+void gameOverState(World& w) {
+  ++w.stateTick;
+  if (w.stateTick == 10) {
     new (std::nothrow) FadingText(111, "GAME OVER", lightRed, 500, fullSize, 100);
     gameWindow().enableMenuItem(menuPause, false);
-  } else if (stateTick == 20) {
+  } else if (w.stateTick == 20) {
     enterHighScore();
-  } else if (stateTick == 131) {
+  } else if (w.stateTick == 131) {
     enterState(GameState::Title);
   }
   // The newest remaining hostile is destroyed in its own way; it leaves the list at this tick's
   // deletion step, so the next one goes at the next tick.
-  if (hostileList) hostileList->collide(nullptr);
+  if (w.hostileList) w.hostileList->collide(nullptr);
 }

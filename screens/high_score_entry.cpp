@@ -24,7 +24,7 @@ void setEnteredName(std::string_view typed) {
 }
 
 void enterHighScore() {
-  HighScoreEntry entry{static_cast<int32_t>(score), 0, {}};
+  HighScoreEntry entry{static_cast<int32_t>(world().score), 0, {}};
   // Only a score that beats this run's tenth entry asks for a name.
   HighScoreTable probe = highScoreTable;
   if (makeHighScorePlace(probe, entry.scoreValue) < 0) return;
@@ -36,7 +36,7 @@ void enterHighScore() {
   // The ticks that passed while the dialog was open are dropped, not caught up.
   tickEvent.reset();
 
-  entry.waveReached = waveNumber;
+  entry.waveReached = world().waveNumber;
   const std::size_t length = std::find(enteredName, enteredName + playerNameLength, '\0') - enteredName;
   std::memcpy(entry.playerName, enteredName, length);
   entry.playerName[length] = '\0';

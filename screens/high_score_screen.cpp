@@ -32,17 +32,17 @@ void showHighScoreRow(int i) {
                                 51000 - 2000 * i, 290 - 10 * i);
 }
 
-void highScoresState() {
-  ++stateTick;
-  if (stateTick == 5) {
+void highScoresState(World& w) {
+  ++w.stateTick;
+  if (w.stateTick == 5) {
     stopGame();
     postSound(SoundId::BigExplosion);
     new (std::nothrow) LargeSparkBurst(0, 0);
     new (std::nothrow) FadingText(110, "HIGH SCORES", 0xFFFFFF, 800, 0x10000, 300);
-  } else if (stateTick >= firstRowTick && stateTick < firstRowTick + rowInterval * highScoreCount &&
-             (stateTick - firstRowTick) % rowInterval == 0) {
-    showHighScoreRow((stateTick - firstRowTick) / rowInterval);
-  } else if (stateTick == 340) {
+  } else if (w.stateTick >= firstRowTick && w.stateTick < firstRowTick + rowInterval * highScoreCount &&
+             (w.stateTick - firstRowTick) % rowInterval == 0) {
+    showHighScoreRow((w.stateTick - firstRowTick) / rowInterval);
+  } else if (w.stateTick == 340) {
     enterState(GameState::Intro);
   }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "screens/high_score_table.h"
+#include "world/world.h"
 
 // Filled by the name dialog on the user-interface thread before it posts `dialogDoneEvent`,
 // read by the game thread after its wait; kept from one entry to the next.
@@ -25,4 +26,4 @@ std::string highScoreRowText(int i);
 void showHighScoreRow(int i);
 
 // The state function of the high-score screen.
-void highScoresState();
+void highScoresState(World& w);

@@ -29,25 +29,25 @@ void removeThrough(GameObject*& slot) {
 }
 
 void removeShield() {
-  delete shieldObject;
-  shieldObject = nullptr;
+  delete world().kept.shieldObject;
+  world().kept.shieldObject = nullptr;
 }
 
 // The world reset of abandoning a game, without its pause and mutex handling.
 void resetWorld() {
   clearWorld();
-  waveNumber = 0;
-  speedLevel = 0;
+  world().waveNumber = 0;
+  world().wave.speedLevel = 0;
   resetViewTransform();
 }
 
-void showFace() { introFace = new (std::nothrow) IntroCatFace(0, 0); }
+void showFace() { world().kept.introFace = new (std::nothrow) IntroCatFace(0, 0); }
 
 void closeUpOfZavo() {
-  deleteKeptObject(introFace);
+  deleteKeptObject(world().kept.introFace);
   resetViewTransform();
   scaleViewAboutOrigin(closeUpFactor);
-  introPlanet = new (std::nothrow) Planet(-20, -40);
+  world().kept.introPlanet = new (std::nothrow) Planet(-20, -40);
 }
 
 void viewLeftOfCentre() {
@@ -55,21 +55,21 @@ void viewLeftOfCentre() {
   moveView(neighbourOffset);
 }
 
-void showNeighbour() { introNeighbour = new (std::nothrow) IntroNeighbour(0, 0); }
+void showNeighbour() { world().kept.introNeighbour = new (std::nothrow) IntroNeighbour(0, 0); }
 
 void bothPlanets() {
-  introPlanet = new (std::nothrow) Planet(700, 0);
-  introNeighbour = new (std::nothrow) IntroNeighbour(-700, 0);
+  world().kept.introPlanet = new (std::nothrow) Planet(700, 0);
+  world().kept.introNeighbour = new (std::nothrow) IntroNeighbour(-700, 0);
 }
 
 void sideBySide() {
-  removeThrough(introPlanet);
-  removeThrough(introNeighbour);
+  removeThrough(world().kept.introPlanet);
+  removeThrough(world().kept.introNeighbour);
   resetViewTransform();
   bothPlanets();
 }
 
-void showCollector() { introCollector = new (std::nothrow) IntroCollector(-700, 200); }
+void showCollector() { world().kept.introCollector = new (std::nothrow) IntroCollector(-700, 200); }
 
 void logoAt(int32_t x, int32_t y) { new (std::nothrow) IntroLogo(x, y); }
 
@@ -80,20 +80,20 @@ void attackBegins() {
 }
 
 // With `speedLevel` 0 it flies east at 8 units a tick and is removed long before the field's edge.
-void launchRobotShip() { introRobotShip = new (std::nothrow) DiveShip(-600, 0); }
-void removeRobotShip() { removeThrough(introRobotShip); }
+void launchRobotShip() { world().kept.introRobotShip = new (std::nothrow) DiveShip(-600, 0); }
+void removeRobotShip() { removeThrough(world().kept.introRobotShip); }
 
-void raiseShield() { shieldObject = new (std::nothrow) Shield(700, 0, 100); }
+void raiseShield() { world().kept.shieldObject = new (std::nothrow) Shield(700, 0, 100); }
 
 void emptyField() {
   removeShield();
-  removeThrough(introPlanet);
-  removeThrough(introNeighbour);
+  removeThrough(world().kept.introPlanet);
+  removeThrough(world().kept.introNeighbour);
 }
 
 void showStoryLine() {
   for (const StoryLine& line : storyLines) {
-    if (line.tick == stateTick) {
+    if (line.tick == world().stateTick) {
       new (std::nothrow)
           FadingText(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
       return;
@@ -106,7 +106,7 @@ constexpr ScreenScriptEntry storyEvents[] = {
     {1,    resetWorld},
     {2,    showFace},
     {670,  closeUpOfZavo},
-    {882,  [] { removeThrough(introPlanet); }},
+    {882,  [] { removeThrough(world().kept.introPlanet); }},
     {883,  viewLeftOfCentre},
     {884,  showNeighbour},
     {1135, sideBySide},

@@ -47,8 +47,8 @@ constexpr EveryOtherTick windows[] = {
 
 }  // namespace
 
-void introTick() {
-  const int32_t t = ++stateTick;
+void introTick(World& w) {
+  const int32_t t = ++w.stateTick;
   for (const EveryOtherTick& window : windows) {
     if (window.after < t && t < window.before) {
       if (t % 2 != 0) window.step();

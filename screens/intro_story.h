@@ -11,7 +11,7 @@
 #include "world/game_object.h"
 
 // The state function of `Intro`, run by the game thread once per tick while it holds `gameMutex`.
-void introTick();
+void introTick(World& w);
 
 // Scales the view by 0xD6D8 / 65536 about the pixel of the world origin, and asks for a repaint.
 void zoomOutStep();

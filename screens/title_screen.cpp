@@ -58,7 +58,7 @@ void clearForTitle() {
   // The game thread already holds the mutex; taking it again is allowed to its owner.
   stopGame();
   gameWindow().enableMenuItem(menuPause, false);
-  speedLevel = titleSpeedLevel;
+  world().wave.speedLevel = titleSpeedLevel;
 }
 
 void showName() {
@@ -95,7 +95,7 @@ const ScreenScriptEntry titleScript[] = {
 };
 // clang-format on
 
-void titleState() {
-  ++stateTick;
+void titleState(World& w) {
+  ++w.stateTick;
   runScreenScript(titleScript);
 }

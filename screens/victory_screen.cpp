@@ -38,7 +38,7 @@ const ScreenScriptEntry victoryScript[] = {
 };
 // clang-format on
 
-void victoryState() {
-  ++stateTick;
+void victoryState(World& w) {
+  ++w.stateTick;
   runScreenScript(victoryScript);
 }

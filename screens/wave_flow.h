@@ -10,11 +10,11 @@
 #include "screens/screen_script.h"
 #include "world/game_object.h"
 
-void incomingWaveState();
-void waveEndedState();
-void betweenWavesState();
-void gameOverState();
-void victoryState();
+void incomingWaveState(World& w);
+void waveEndedState(World& w);
+void betweenWavesState(World& w);
+void gameOverState(World& w);
+void victoryState(World& w);
 
 extern const ScreenScriptEntry victoryScript[];
 

@@ -129,7 +129,7 @@ bool startUp() {
   gameSurface().present();
   startSoundAfterFirstFrame();
   updateWindowSizeMenu();
-  randomSeed = seedFromHandles();
+  world().randomSeed = seedFromHandles();
   buildShapeLibrary(gameRandom);
   dialogDoneEvent.reset();
   tickEvent.reset();

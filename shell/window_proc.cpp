@@ -43,7 +43,7 @@ QPoint pressPosition;
 bool buttonOneDown = false;
 
 bool gameInProgress() {
-  switch (gameState) {
+  switch (world().gameState) {
     case GameState::IncomingWave:
     case GameState::Playing:
     case GameState::WaveEnded:
@@ -118,7 +118,7 @@ void paintClient() {
     drawAllObjects();
     gameSurface().present();
   }
-  repaintPending = true;
+  world().repaintPending = true;
   clientWindow()->showChanges();
 }
 

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   surface.resize(100 * n, 100 * n + 2);
   resetViewTransform();
   surface.fillBlack();
-  randomSeed = 0x7155;
+  world().randomSeed = 0x7155;
   buildShapeLibrary(gameRandom);
 
   if (scene == "font") {
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   surface.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
     written = writePng(path, pixels, width, height);
   });
-  if (paused) endPause();
+  if (world().paused) endPause();
   clearWorld();
   if (!written) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());

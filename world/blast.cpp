@@ -13,8 +13,6 @@
 #include "world/game_sync.h"
 #include "world/status_display.h"
 
-int16_t liveBlasts = 0;
-
 namespace {
 
 constexpr int32_t lastStep = 8;
@@ -25,7 +23,7 @@ constexpr int maxBlasts = 4;
 
 // Born with radius 0 and drawn at 1/8: the first collision pass after it cannot touch anything.
 Blast::Blast(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Blast), x, y, 0, 1, 1) {
-  ++liveBlasts;
+  ++world().liveBlasts;
   draw();
   addToDefenseList(this);
 }
@@ -33,7 +31,7 @@ Blast::Blast(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Blast), x, y,
 // Counted until deleted, not until erased: a finished blast holds its place one tick longer.
 Blast::~Blast() {
   retire();
-  --liveBlasts;
+  --world().liveBlasts;
 }
 
 void Blast::tick() {
@@ -56,8 +54,8 @@ void Blast::collide(GameObject* other) {
   // A hostile destroyed earlier in the pass is no contact, so its points count once.
   if (!other || other->dead) return;
   if (--other->strength >= 0) return;
-  score += static_cast<uint32_t>(other->points);
-  scoreChanged = true;
+  world().score += static_cast<uint32_t>(other->points);
+  world().scoreChanged = true;
   const SoundId sound = other->destroySound;
   other->collide(this);
   postSound(sound);
@@ -70,9 +68,9 @@ void fireBlast(Point pixel) {
   GameLock lock(gameMutex, GameLock::shotLimit);
   if (!lock) return;
   // State and count are looked at under the mutex, where the game thread cannot change them.
-  if (gameState == GameState::Playing && liveBlasts < maxBlasts) {
-    const Point world = windowToWorld(pixel);
-    new (std::nothrow) Blast(world.x, world.y);
+  if (world().gameState == GameState::Playing && world().liveBlasts < maxBlasts) {
+    const Point at = windowToWorld(pixel);
+    new (std::nothrow) Blast(at.x, at.y);
     gameSurface().present();
   }
 }

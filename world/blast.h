@@ -7,8 +7,6 @@
 
 #include "world/game_object.h"
 
-extern int16_t liveBlasts;
-
 class Blast final : public GameObject {
  public:
   Blast(int32_t x, int32_t y);

@@ -8,6 +8,7 @@
 
 #include "platform/matrix.h"
 #include "platform/sound_id.h"
+#include "world/world.h"
 
 class GameObject {
  public:
@@ -60,13 +61,6 @@ class GameObject {
  private:
   void unlinkFromLists();
 };
-
-extern GameObject* objectList;
-extern GameObject* hostileList;
-extern GameObject* defenseList;
-// Atomic because the window's paint handling sets it without the game mutex.
-extern std::atomic<bool> repaintPending;
-extern uint32_t randomSeed;
 
 void addToObjectList(GameObject* obj);
 void removeFromObjectList(GameObject* obj);

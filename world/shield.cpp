@@ -20,12 +20,13 @@ constexpr int32_t steady = 1;
 constexpr int32_t percentSegment = 106;
 
 void renewPercentText(int32_t strength) {
-  deleteKeptObject(shieldPercentText);
+  deleteKeptObject(world().kept.shieldPercentText);
   // The introduction's shield is a picture of the story and shows no number.
-  if (gameState == GameState::Intro) return;
+  if (world().gameState == GameState::Intro) return;
   char text[16];
   std::snprintf(text, sizeof text, "%lu%%", static_cast<unsigned long>(static_cast<uint32_t>(strength)));
-  shieldPercentText = new (std::nothrow) PlacedText(percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
+  world().kept.shieldPercentText =
+      new (std::nothrow) PlacedText(percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
 }
 
 }  // namespace

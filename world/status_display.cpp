@@ -9,10 +9,6 @@
 #include "world/kept_objects.h"
 #include "world/text_objects.h"
 
-uint32_t score = 0;
-bool scoreChanged = false;
-int32_t waveNumber = 0;
-
 namespace {
 
 constexpr uint32_t statusColour = 0xFFFFFF;
@@ -45,25 +41,26 @@ void createStatusLabels() {
 }
 
 void updateScoreDisplay() {
-  if (!scoreChanged) return;
-  scoreChanged = false;
-  deleteKeptObject(scoreNumberText);
+  if (!world().scoreChanged) return;
+  world().scoreChanged = false;
+  deleteKeptObject(world().kept.scoreNumberText);
   char text[16];
-  std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(score));
-  scoreNumberText =
+  std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(world().score));
+  world().kept.scoreNumberText =
       new (std::nothrow) PlacedText(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
 }
 
 void advanceWaveNumber() {
-  ++waveNumber;
+  ++world().waveNumber;
   showWaveNumber();
 }
 
 void showWaveNumber() {
-  deleteKeptObject(waveNumberText);
+  deleteKeptObject(world().kept.waveNumberText);
   char text[16];
   // Shown as unsigned, as a 32-bit value.
-  std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));
-  waveNumberText =
+  std::snprintf(text, sizeof text, "%lu",
+                static_cast<unsigned long>(static_cast<uint32_t>(world().waveNumber)));
+  world().kept.waveNumberText =
       new (std::nothrow) PlacedText(waveNumberSegment, text, statusColour, -650, -950, statusScale);
 }

@@ -7,16 +7,14 @@
 #include "world/spark_burst.h"
 #include "world/stroke_font.h"
 
-int32_t popupSegmentPool = 60;
-
 namespace {
 
 constexpr int32_t firstPopupSegment = 60;
 constexpr int32_t lastPopupSegment = 79;
 
 int32_t takePopupSegment() {
-  const int32_t id = popupSegmentPool;
-  popupSegmentPool = id >= lastPopupSegment ? firstPopupSegment : id + 1;
+  const int32_t id = world().popupSegmentPool;
+  world().popupSegmentPool = id >= lastPopupSegment ? firstPopupSegment : id + 1;
   return id;
 }
 

@@ -56,6 +56,3 @@ class PlacedText final : public TextObject {
  public:
   PlacedText(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y, int32_t scale);
 };
-
-// Segment ids 60..79, handed out in turn to SparkleText objects.
-extern int32_t popupSegmentPool;

@@ -91,7 +91,7 @@ class ScriptedInterface {
   void step() {
     handleMessages();
     std::this_thread::sleep_for(std::chrono::microseconds(pick(3000)));
-    if (paused && pick(10) == 0) togglePause();
+    if (world().paused && pick(10) == 0) togglePause();
     if (minimiseHold_ && pick(5) == 0) toggleHold(minimiseHold_);
     if (selectionHold_ && pick(5) == 0) toggleHold(selectionHold_);
     const uint32_t roll = pick(1000);
@@ -130,7 +130,7 @@ class ScriptedInterface {
   }
 
   void releaseHolds() {
-    if (paused) endPause();
+    if (world().paused) endPause();
     if (minimiseHold_) releaseGame();
     if (selectionHold_) releaseGame();
     minimiseHold_ = selectionHold_ = false;
@@ -149,7 +149,7 @@ class ScriptedInterface {
           drawAllObjects();
           gameSurface().present();
         }
-        repaintPending = true;
+        world().repaintPending = true;
       }
     }
   }
@@ -170,7 +170,7 @@ class ScriptedInterface {
   void fireAtAHostile() {
     GameLock lock(gameMutex, GameLock::shotLimit);
     if (!lock) return;
-    for (const GameObject* target = hostileList; target; target = target->nextInGroup) {
+    for (const GameObject* target = world().hostileList; target; target = target->nextInGroup) {
       const int64_t x = target->x;
       const int64_t y = target->y;
       if (x * x + y * y > 500 * 500 && x * x + y * y < 900 * 900 && pick(2) == 0) {
@@ -210,18 +210,20 @@ int stressSeconds() {
 // Every object on the lists it belongs to, and the counts kept of them right.
 void expectAWholeWorld() {
   int blasts = 0;
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
     blasts += dynamic_cast<Blast*>(obj) != nullptr;
-  EXPECT_EQ(blasts, liveBlasts);
+  EXPECT_EQ(blasts, world().liveBlasts);
   auto onObjectList = [](const GameObject* wanted) {
-    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
       if (obj == wanted) return true;
     return false;
   };
-  for (GameObject* obj = hostileList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
-  for (GameObject* obj = defenseList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
-  for (GameObject* kept : {static_cast<GameObject*>(shieldObject), pausedText, resumeText, clickPromptText,
-                           restartCodeText, introPlanet, introRobotShip})
+  for (GameObject* obj = world().hostileList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
+  for (GameObject* obj = world().defenseList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
+  for (GameObject* kept :
+       {static_cast<GameObject*>(world().kept.shieldObject), world().kept.pausedText, world().kept.resumeText,
+        world().kept.clickPromptText, world().kept.restartCodeText, world().kept.introPlanet,
+        world().kept.introRobotShip})
     if (kept) EXPECT_TRUE(onObjectList(kept));
 }
 
@@ -231,8 +233,8 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   settings.windowSize = 5;
   resizePlayfield(5);
   if (!shapesBuilt) buildShapeLibrary(gameRandom);
-  clearWorld();
-  enterState(GameState::Title);
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
   dialogDoneEvent.reset();
   tickEvent.reset();
 
@@ -267,11 +269,9 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
 
   expectAWholeWorld();
   clearWorld();
-  EXPECT_EQ(objectList, nullptr);
-  EXPECT_EQ(shieldObject, nullptr);
-  EXPECT_EQ(introPlanet, nullptr);
-  enterState(GameState::Title);
-  paused = false;
+  EXPECT_EQ(world().objectList, nullptr);
+  EXPECT_EQ(world().kept.shieldObject, nullptr);
+  EXPECT_EQ(world().kept.introPlanet, nullptr);
 }
 
 std::atomic<int> viewResets{0};
@@ -284,7 +284,11 @@ TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
   QueueWindow window;
   resizePlayfield(5);
   viewResets = 0;
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
+  StateTable states{};
+  testWorld.states = &states;
+  states[static_cast<int>(GameState::Playing)] = [](World&) {
     resetViewTransform();
     ++viewResets;
   };
@@ -300,9 +304,7 @@ TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
   tickEvent.post();
   while (gameThreadId != 0) std::this_thread::yield();
   endGameThread();
-  stateFunctions[static_cast<int>(GameState::Playing)] = nullptr;
   EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
-  enterState(GameState::Title);
 }
 
 }  // namespace

@@ -25,12 +25,14 @@ class GameThreadTest : public ::testing::Test {
     ticksRun = 0;
     releaseFirstTick.reset();
     tickEvent.reset();
+    testWorld.states = &states;
     enterState(GameState::Playing);
   }
-  void TearDown() override {
-    stateFunctions[static_cast<int>(GameState::Playing)] = nullptr;
-    enterState(GameState::Title);
-  }
+
+  // A fresh world that runs the game's states, but for those a test replaces.
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
+  StateTable states = stateFunctions;
 
   static void stopThread() {
     gameRunning = false;
@@ -51,7 +53,7 @@ class GameThreadTest : public ::testing::Test {
 };
 
 TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+  states[static_cast<int>(GameState::Playing)] = [](World&) {
     if (ticksRun++ == 0) releaseFirstTick.wait();  // the slow tick
   };
   ASSERT_TRUE(startGameThread());
@@ -65,7 +67,7 @@ TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
 }
 
 TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] { ++ticksRun; };
+  states[static_cast<int>(GameState::Playing)] = [](World&) { ++ticksRun; };
   ASSERT_TRUE(startGameThread());
   ASSERT_TRUE(holdGame());  // the pause
   ASSERT_TRUE(holdGame());  // the minimise
@@ -83,7 +85,7 @@ TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
 }
 
 TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+  states[static_cast<int>(GameState::Playing)] = [](World&) {
     ++ticksRun;
     releaseFirstTick.wait();  // as when waiting for the name dialog
   };

@@ -48,7 +48,7 @@ inline GameObject* makeHostile(Kind kind, int32_t x, int32_t y) {
     case Kind::Missile:
       return new Missile(x, y);
     case Kind::Strafer:
-      return new Strafer(x, y, fireChance);
+      return new Strafer(x, y, world().wave.fireChance);
     case Kind::Sniper:
       return new Sniper(x, y);
     case Kind::Hopper:
@@ -58,9 +58,9 @@ inline GameObject* makeHostile(Kind kind, int32_t x, int32_t y) {
     case Kind::SpiralShip:
       return new SpiralShip(x, y);
     case Kind::SwoopShip:
-      return new SwoopShip(x, y, fireChance);
+      return new SwoopShip(x, y, world().wave.fireChance);
     case Kind::Orbiter:
-      return new Orbiter(x, y, 700, fireChance);
+      return new Orbiter(x, y, 700, world().wave.fireChance);
     case Kind::EnergyPack:
       return new EnergyPack(x, y);
   }

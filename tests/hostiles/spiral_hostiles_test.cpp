@@ -34,7 +34,7 @@ TEST_F(SpiralHostiles, SpinRunsZeroTenToThreeFiftyAndBackToZeroWhateverTheCourse
 }
 
 TEST_F(SpiralHostiles, TheStepAimsFromTheIntegerPositionTurnsAndMovesIn16Dot16) {
-  speedLevel = 100;
+  world().wave.speedLevel = 100;
   SpiralShip ship(1500, 0);
   for (int i = 0; i < 5; ++i) {
     const int32_t x = ship.x, y = ship.y, exactX = ship.exactX, exactY = ship.exactY;
@@ -66,7 +66,7 @@ TEST_F(SpiralHostiles, EachChoosesItsSideFromOneDrawAndItsFirstTickIsAlreadyRun)
 }
 
 TEST_F(SpiralHostiles, ASwoopShipTurnsBackBeforeTheShieldAndLeavesTheField) {
-  speedLevel = 100;
+  world().wave.speedLevel = 100;
   enterState(GameState::GameOver);
   SwoopShip swoop(1500, 0, 0);
   double nearest = 1e9;
@@ -97,7 +97,7 @@ TEST_F(SpiralHostiles, ASwoopShipDrawsItsFireNumberOnlyInsideThe1000Box) {
     swoop.exactY = c.y * 65536;
     swoop.x = c.x;
     swoop.y = c.y;
-    const uint32_t seed = randomSeed;
+    const uint32_t seed = world().randomSeed;
     swoop.tick();
     EXPECT_EQ(drawsSince(seed), c.draws) << c.x << "," << c.y;
   }
@@ -127,7 +127,7 @@ TEST_P(FiringByState, SwoopShipsFireInPlayingAndTitleOrbitersInPlayingOnly) {
   swoop.tick();
   EXPECT_EQ(objectsOf<Missile>().size(), GetParam().swoopFires ? 1u : 0u);
   const size_t before = objectsOf<Missile>().size();
-  const uint32_t seed = randomSeed;
+  const uint32_t seed = world().randomSeed;
   orbiter.tick();
   const int missiles = GetParam().orbiterFires ? 1 : 0;
   EXPECT_EQ(static_cast<int>(objectsOf<Missile>().size() - before), missiles);
@@ -171,7 +171,7 @@ TEST_F(SpiralHostiles, AnOrbiterTakesUpItsOrbitInsideTheRadiusAndReversesItsTurn
 }
 
 TEST_F(SpiralHostiles, AnOrbiterSpiralsInThenCirclesFiringWithoutReachingTheShield) {
-  speedLevel = 60;
+  world().wave.speedLevel = 60;
   Orbiter orbiter(0, -1500, 700, 0);
   int ticks = 0;
   while (orbiter.phase == Orbiter::spirallingIn && ticks < 1000) {

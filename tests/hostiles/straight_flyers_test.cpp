@@ -16,7 +16,7 @@ constexpr double pi = std::numbers::pi;
 using StraightFlyers = HostileTest;
 
 TEST_F(StraightFlyers, ADiveShipFromDueEastHeadsPiDrawnAt179DegreesAndMoves15ATick) {
-  speedLevel = 15;
+  world().wave.speedLevel = 15;
   DiveShip ship(1500, 0);
   EXPECT_EQ(ship.speed, 15);
   EXPECT_DOUBLE_EQ(ship.heading, pi);
@@ -60,10 +60,10 @@ TEST_F(StraightFlyers, FireMissilePostsTheLaunchSoundThenMakesAnUncountedMissile
   fireMissile(firer);
   ASSERT_EQ(window.posted().size(), 1u);
   EXPECT_EQ(window.posted()[0], (RecordingWindow::Posted{WM_PLAYSOUND, 903}));
-  auto* missile = dynamic_cast<Missile*>(hostileList);
+  auto* missile = dynamic_cast<Missile*>(world().hostileList);
   ASSERT_NE(missile, nullptr);
   EXPECT_EQ((Point{missile->x, missile->y}), (Point{300, -400}));
-  EXPECT_EQ(liveHostileCount, 1);
+  EXPECT_EQ(world().liveHostileCount, 1);
 }
 
 TEST_F(StraightFlyers, AStrafersLineMissesThePlanetByTheDrawnAngle) {
@@ -91,7 +91,7 @@ TEST_F(StraightFlyers, AStraferDrawsItsFireNumberOnlyInsideThe900Box) {
     strafer.velocityX = strafer.velocityY = 0;
     strafer.exactX = c.x * 65536;
     strafer.exactY = c.y * 65536;
-    const uint32_t seed = randomSeed;
+    const uint32_t seed = world().randomSeed;
     strafer.tick();
     EXPECT_EQ(drawsSince(seed), c.draws) << c.x << "," << c.y;
   }
@@ -117,7 +117,7 @@ TEST_P(StraferFiring, FiresOnlyInPlayingOrTitle) {
   strafer.velocityX = strafer.velocityY = 0;
   strafer.exactX = 100 * 65536;
   enterState(GetParam().state);
-  const uint32_t seed = randomSeed;
+  const uint32_t seed = world().randomSeed;
   strafer.tick();
   const int missiles = GetParam().fires ? 1 : 0;
   EXPECT_EQ(static_cast<int>(objectsOf<Missile>().size()), missiles);
@@ -138,7 +138,7 @@ const BrakeCase brakeCases[] = {{0, 0x4000, 17, 24},   {24, 0x4000, 17, 24},  {2
 class SniperBraking : public HostileTest, public ::testing::WithParamInterface<BrakeCase> {};
 
 TEST_P(SniperBraking, BrakeAndStartingSpeedFollowTheSpeedLevelBand) {
-  speedLevel = GetParam().speedLevel;
+  world().wave.speedLevel = GetParam().speedLevel;
   const uint32_t spread = GetParam().fastest - GetParam().slowest + 1;
   for (int i = 0; i < 10; ++i) {
     const auto draw = peekRandom({spread})[0];
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, SniperBraking, ::testing::ValuesIn(brakeCases),
                          [](const auto& info) { return "level" + std::to_string(info.param.speedLevel); });
 
 TEST_F(StraightFlyers, ASniperFiresOnceWhenItHaltsDoublesItsPointsAndLeavesAt1101) {
-  toughnessLevel = 30;
+  world().wave.toughnessLevel = 30;
   auto* sniper = new Sniper(1500, 0);
   ASSERT_EQ(sniper->points, 30);
   int firedAt = -1;
@@ -214,7 +214,7 @@ TEST_F(StraightFlyers, ASniperThatHaltsOutsidePlayOrTitleNeverFiresAndIsNeverRem
 }
 
 TEST_F(StraightFlyers, AHopperWaitsGlidesToItsTargetAndFiresOnTheTickAfterArriving) {
-  speedLevel = 15;
+  world().wave.speedLevel = 15;
   const auto draws = peekRandom({1000, 1000, 20});
   Hopper hopper(1500, 0);
   const double angle = draws[0] * 6.2832 / 1000;

@@ -79,7 +79,7 @@ class ShapeLibrary : public ::testing::Test {
   void SetUp() override {
     gameSurface().resize(900, 902);
     gameSurface().setViewMatrix(viewTransformFor(9));
-    randomSeed = 12345;
+    world().randomSeed = 12345;
     buildShapeLibrary(gameRandom);
   }
   void TearDown() override {
@@ -308,7 +308,7 @@ TEST_F(ShapeLibrary, SparkDotsAreOnePixelEachAtAnyScale) {
 // The dots that fifty pairs drawn from `seed` should light, x drawn before y; a point drawn twice
 // cancels itself.
 std::set<std::pair<int, int>> expectedLargeSparks(uint32_t seed) {
-  randomSeed = seed;
+  world().randomSeed = seed;
   std::set<std::pair<int, int>> dots;
   for (int i = 0; i < 50; ++i) {
     int x = static_cast<int>(gameRandom(1999)) - 999;
@@ -342,14 +342,14 @@ TEST_F(ShapeLibrary, LargeSparksAreFiftyDotsDrawnFromTheSeed) {
     ASSERT_LE(std::abs(y), 999);
   }
 
-  randomSeed = 777;
+  world().randomSeed = 777;
   buildSparksLargeShape(gameRandom);
-  const uint32_t seedAfter = randomSeed;
+  const uint32_t seedAfter = world().randomSeed;
   EXPECT_EQ(litLargeSparks(), expected);
   expectedLargeSparks(777);
-  EXPECT_EQ(seedAfter, randomSeed) << "segment 6 draws exactly a hundred random numbers";
+  EXPECT_EQ(seedAfter, world().randomSeed) << "segment 6 draws exactly a hundred random numbers";
 
-  randomSeed = 778;
+  world().randomSeed = 778;
   buildSparksLargeShape(gameRandom);
   EXPECT_NE(litLargeSparks(), expected);
 }

@@ -118,8 +118,8 @@ class HighScoreEntryTest : public ScreenTest {};
 
 TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
-  score = 650;
-  waveNumber = 17;
+  world().score = 650;
+  world().waveNumber = 17;
   window.typedName = "fifteen chars!!";
   tickEvent.post();
   // The window answers inside the post: a wait armed only after posting would never end.
@@ -143,7 +143,7 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
 TEST_F(HighScoreEntryTest, AScoreThatDoesNotBeatTheTenthAsksNothing) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   const HighScoreRecord before = highScoreRecordOf(highScoreTable);
-  score = 50;
+  world().score = 50;
   enterHighScore();
   EXPECT_TRUE(posted().empty());
   EXPECT_TRUE(store.saved.empty());
@@ -161,7 +161,7 @@ TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIs
     highScoreTable = loaded;
     store.storedByAnotherCopy = other;
     if (!profileThere) setProfileStore(nullptr);
-    score = 650;
+    world().score = 650;
     window.typedName = "me";
     enterHighScore();
     const HighScoreTable& base = profileThere ? other : loaded;
@@ -175,8 +175,8 @@ TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIs
 // The game thread really waits: nothing is stored until the user-interface side is done.
 TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   RecordingWindow slowWindow;  // records the request and answers nothing
-  score = 10;
-  waveNumber = 3;
+  world().score = 10;
+  world().waveNumber = 3;
   std::thread game([] { enterHighScore(); });
   while (slowWindow.posted().empty()) std::this_thread::yield();
   EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
@@ -228,9 +228,9 @@ TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
     EXPECT_EQ(row->colour, sparklePalette[i]);
   }
   runTicks(339 - 55);
-  EXPECT_EQ(gameState, GameState::HighScores);
+  EXPECT_EQ(world().gameState, GameState::HighScores);
   runTicks(1);
-  EXPECT_EQ(gameState, GameState::Intro);
+  EXPECT_EQ(world().gameState, GameState::Intro);
 }
 
 }  // namespace

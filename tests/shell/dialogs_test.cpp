@@ -123,7 +123,7 @@ TEST_F(RestartDialogTest, CancelAndEscapeGiveNothingAndLetTheGameGoOn) {
 
 TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShieldAndNoScore) {
   startGame(0, 100);
-  score = 777;
+  world().score = 777;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) {
     QTest::keyClicks(dialog.codeEntry(), codeOf(4, 61).toLower());
     QTest::keyClick(dialog.codeEntry(), Qt::Key_Return);
@@ -131,25 +131,25 @@ TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShiel
   menuItem(menu::restart)->trigger();
   ASSERT_TRUE(player.ran());
   EXPECT_EQ(restartResult, (restartCheckValue << 16) | (4u << 8) | 61u);
-  EXPECT_EQ(gameState, GameState::IncomingWave);
-  EXPECT_EQ(waveNumber, 4);  // the incoming-wave screen makes it 5
-  EXPECT_EQ(score, 0u);
-  ASSERT_NE(shieldObject, nullptr);
-  EXPECT_EQ(shieldObject->strength, 61);
+  EXPECT_EQ(world().gameState, GameState::IncomingWave);
+  EXPECT_EQ(world().waveNumber, 4);  // the incoming-wave screen makes it 5
+  EXPECT_EQ(world().score, 0u);
+  ASSERT_NE(world().kept.shieldObject, nullptr);
+  EXPECT_EQ(world().kept.shieldObject->strength, 61);
   EXPECT_TRUE(gameCouldTick());
 }
 
 TEST_F(RestartDialogTest, CancellingTheRestartCommandLeavesTheGameAsItWas) {
   startGame(6, 42);
-  stateTick = 17;
-  GameObject* shield = shieldObject;
+  world().stateTick = 17;
+  GameObject* shield = world().kept.shieldObject;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) { dialog.cancelButton()->click(); });
   menuItem(menu::restart)->trigger();
   ASSERT_TRUE(player.ran());
   EXPECT_EQ(restartResult, 0u);
-  EXPECT_EQ(shieldObject, shield);
-  EXPECT_EQ(waveNumber, 6);
-  EXPECT_EQ(stateTick, 17);
+  EXPECT_EQ(world().kept.shieldObject, shield);
+  EXPECT_EQ(world().waveNumber, 6);
+  EXPECT_EQ(world().stateTick, 17);
 }
 
 class NameDialogTest : public ShellTest {};

@@ -27,7 +27,7 @@ void ShellTest::TearDown() {
   QCoreApplication::sendPostedEvents();
   releaseAllHolds();
   destroyGameWindows();
-  while (objectList) delete objectList;
+  while (world().objectList) delete world().objectList;
 }
 
 bool gameCouldTick() {

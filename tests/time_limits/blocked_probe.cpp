@@ -26,7 +26,7 @@ TEST(BlockedWait, TheNameRequestIsNeverAnswered) {
   resetViewTransform();
   if (!shapesBuilt) buildShapeLibrary(gameRandom);
   highScoreTable = {};
-  score = 1000;
+  world().score = 1000;
   enterState(GameState::GameOver);
   for (int tick = 0; tick < 25; ++tick) runGameTick();  // tick 20 asks for the name and waits
   FAIL() << "the game went on without the name";

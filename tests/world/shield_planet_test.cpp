@@ -20,9 +20,9 @@ class ShieldTest : public WorldTest {
  protected:
   static Shield* makeShield(int32_t strength) {
     enterState(GameState::Playing);
-    shieldObject = new Shield(0, 0, strength);
-    shieldObject->tick();
-    return shieldObject;
+    world().kept.shieldObject = new Shield(0, 0, strength);
+    world().kept.shieldObject->tick();
+    return world().kept.shieldObject;
   }
 
   static std::unique_ptr<TestHostile> quietHostile(int32_t strength, int32_t x = 0, int32_t y = 150) {
@@ -57,26 +57,26 @@ class ShieldTest : public WorldTest {
 
 TEST_F(ShieldTest, ShowsItselfWhiteWithItsPercentageAtTheFirstTick) {
   enterState(GameState::Playing);
-  shieldObject = new Shield(0, 0, 100);
+  world().kept.shieldObject = new Shield(0, 0, 100);
   EXPECT_TRUE(surfaceIsBlack());
-  EXPECT_EQ(shieldObject->segmentId, 13);
-  EXPECT_EQ(shieldObject->radius, 140);
-  shieldObject->tick();
-  EXPECT_EQ(shieldObject->colour, 0xFFFFFFu);
+  EXPECT_EQ(world().kept.shieldObject->segmentId, 13);
+  EXPECT_EQ(world().kept.shieldObject->radius, 140);
+  world().kept.shieldObject->tick();
+  EXPECT_EQ(world().kept.shieldObject->colour, 0xFFFFFFu);
   EXPECT_TRUE(showsRingAndText(255, "100%"));
 }
 
 TEST_F(ShieldTest, AShieldMadeWithNoStrengthGetsOne) {
   makeShield(0);
-  EXPECT_EQ(shieldObject->strength, 1);
+  EXPECT_EQ(world().kept.shieldObject->strength, 1);
   EXPECT_TRUE(showsRingAndText(57, "1%"));
 }
 
 TEST_F(ShieldTest, TheIntroductionsShieldShowsNoNumber) {
   enterState(GameState::Intro);
-  shieldObject = new Shield(700, 0, 100);
-  shieldObject->tick();
-  EXPECT_EQ(shieldPercentText, nullptr);
+  world().kept.shieldObject = new Shield(700, 0, 100);
+  world().kept.shieldObject->tick();
+  EXPECT_EQ(world().kept.shieldPercentText, nullptr);
 }
 
 struct HitCase {
@@ -144,12 +144,12 @@ class ShieldGainTest : public ShieldTest, public ::testing::WithParamInterface<G
 TEST_P(ShieldGainTest, GainsStopAt100) {
   const GainCase& c = GetParam();
   Shield* shield = makeShield(c.strength);
-  shieldPercentText->phase = -7;  // marks the text in place (texts keep their phase otherwise)
+  world().kept.shieldPercentText->phase = -7;  // marks the text in place (texts keep their phase otherwise)
   shield->addShield(c.amount);
   shield->tick();
   EXPECT_EQ(shield->strength, c.after);
   // A shield already full is left alone: its text is not renewed.
-  EXPECT_EQ(shieldPercentText->phase == -7, c.strength >= 100);
+  EXPECT_EQ(world().kept.shieldPercentText->phase == -7, c.strength >= 100);
   EXPECT_TRUE(showsRingAndText(static_cast<uint32_t>(2 * c.after + 55), c.percent));
 }
 
@@ -177,7 +177,7 @@ TEST_F(ShieldTest, AHostileOverTheShieldAndThePlanetIsCaughtByTheShield) {
   EXPECT_EQ(hostile->lastOther, shield);
   EXPECT_EQ(shield->strength, 98);  // a hostile has strength 1 at least
   EXPECT_TRUE(window.errors().empty());
-  EXPECT_EQ(gameState, GameState::Playing);
+  EXPECT_EQ(world().gameState, GameState::Playing);
 }
 
 class PlanetTest : public ShieldTest {};
@@ -187,7 +187,7 @@ TEST_F(PlanetTest, IsDrawnAtOnceAndJoinsTheDefenseList) {
   EXPECT_TRUE(planet->drawn);
   EXPECT_EQ(planet->radius, 80);
   EXPECT_EQ(planet->segmentId, 1);
-  EXPECT_EQ(defenseList, planet);
+  EXPECT_EQ(world().defenseList, planet);
   // Its image is the planet shape in its own colours, where it stands.
   gameSurface().setModelTransform(identityMatrix);
   gameSurface().setColor(0x123456);  // ignored: the shape sets its own
@@ -201,18 +201,18 @@ TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
   // Owned by the object list: the deletion step below takes them.
   TestHostile* first = quietHostile(9).release();
   shield->collide(first);  // the shield fails
-  stateTick = 17;
+  world().stateTick = 17;
   TestHostile* second = quietHostile(2, 0, 50).release();
   planet->collide(second);
   EXPECT_TRUE(planet->dead);
   EXPECT_EQ(second->destroyedBy, 1);
   EXPECT_EQ(second->lastOther, planet);
-  EXPECT_EQ(gameState, GameState::GameOver);
-  EXPECT_EQ(stateTick, 0);
+  EXPECT_EQ(world().gameState, GameState::GameOver);
+  EXPECT_EQ(world().stateTick, 0);
   EXPECT_EQ(soundsPosted(902), 1);
-  ASSERT_NE(objectList, nullptr);
-  EXPECT_NE(dynamic_cast<LargeSparkBurst*>(objectList), nullptr);
-  EXPECT_EQ(objectList->x, 0);
+  ASSERT_NE(world().objectList, nullptr);
+  EXPECT_NE(dynamic_cast<LargeSparkBurst*>(world().objectList), nullptr);
+  EXPECT_EQ(world().objectList->x, 0);
 
   // The deletion step of the same tick takes the planet's image away.
   deleteDeadObjects();
@@ -229,7 +229,7 @@ TEST_F(PlanetTest, AHostileAlreadyDestroyedStillEndsTheGame) {
   planet->collide(hostile.get());
   EXPECT_EQ(hostile->destroyedBy, 0);
   EXPECT_TRUE(planet->dead);
-  EXPECT_EQ(gameState, GameState::GameOver);
+  EXPECT_EQ(world().gameState, GameState::GameOver);
 }
 
 TEST_F(PlanetTest, StruckWhileTheShieldStandsReportsAnInternalErrorAndHandsTheHitOn) {
@@ -242,7 +242,7 @@ TEST_F(PlanetTest, StruckWhileTheShieldStandsReportsAnInternalErrorAndHandsTheHi
   EXPECT_FALSE(planet->dead);
   EXPECT_EQ(shield->strength, 45);
   EXPECT_EQ(hostile->lastOther, shield);
-  EXPECT_EQ(gameState, GameState::Playing);
+  EXPECT_EQ(world().gameState, GameState::Playing);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(StarfieldTest, NoStarFallsWithinTheShieldsDisc) {
   gameSurface().resize(2000, 2000);
   gameSurface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 1000, 1000, 1});
   for (uint32_t seed : {1u, 2u, 77u, 0xDEADBEEFu, 123456789u}) {
-    randomSeed = seed;
+    world().randomSeed = seed;
     auto field = std::make_unique<Starfield>();
     EXPECT_EQ(field->radius, 0);
     EXPECT_EQ(field->segmentId, 12);

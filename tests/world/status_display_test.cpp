@@ -32,7 +32,7 @@ TEST_F(StatusDisplayTest, LabelsStandAtTheirPlaces) {
   EXPECT_TRUE(surfaceIsBlack());
   // Made in the order WAVE, SCORE, SHIELD: the list holds them newest first.
   const int32_t expected[] = {152, 151, 150, 105, 102, 101};
-  GameObject* obj = objectList;
+  GameObject* obj = world().objectList;
   for (int32_t id : expected) {
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(obj->segmentId, id);
@@ -49,12 +49,12 @@ struct ScoreCase {
 class ScoreFormatTest : public StatusDisplayTest, public ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(ScoreFormatTest, ScoreIsRightAlignedInSixCharacters) {
-  score = GetParam().score;
-  scoreChanged = true;
+  world().score = GetParam().score;
+  world().scoreChanged = true;
   updateScoreDisplay();
-  ASSERT_NE(scoreNumberText, nullptr);
-  EXPECT_EQ(scoreNumberText->segmentId, 104);
-  EXPECT_FALSE(scoreChanged);
+  ASSERT_NE(world().kept.scoreNumberText, nullptr);
+  EXPECT_EQ(world().kept.scoreNumberText->segmentId, 104);
+  EXPECT_FALSE(world().scoreChanged);
   EXPECT_TRUE(showsOnly(GetParam().shown, 750, -950));
 }
 
@@ -65,17 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Scores, ScoreFormatTest,
 
 TEST_F(StatusDisplayTest, ScoreTextIsMadeOnlyWhenTheScoreChanged) {
   updateScoreDisplay();
-  EXPECT_EQ(scoreNumberText, nullptr);
+  EXPECT_EQ(world().kept.scoreNumberText, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 
   // Several changes before one update give one text, and the old digits leave no trace.
-  score = 10;
-  scoreChanged = true;
+  world().score = 10;
+  world().scoreChanged = true;
   updateScoreDisplay();
-  score += 25;
-  scoreChanged = true;
-  score += 100;
-  scoreChanged = true;
+  world().score += 25;
+  world().scoreChanged = true;
+  world().score += 100;
+  world().scoreChanged = true;
   updateScoreDisplay();
   EXPECT_EQ(countObjects(), 1);
   EXPECT_TRUE(showsOnly("   135", 750, -950));
@@ -84,13 +84,13 @@ TEST_F(StatusDisplayTest, ScoreTextIsMadeOnlyWhenTheScoreChanged) {
 }
 
 TEST_F(StatusDisplayTest, WaveNumberHasNoLeadingBlanksAndIsReplacedEachWave) {
-  waveNumber = 6;
+  world().waveNumber = 6;
   advanceWaveNumber();
-  EXPECT_EQ(waveNumber, 7);
-  ASSERT_NE(waveNumberText, nullptr);
-  EXPECT_EQ(waveNumberText->segmentId, 103);
+  EXPECT_EQ(world().waveNumber, 7);
+  ASSERT_NE(world().kept.waveNumberText, nullptr);
+  EXPECT_EQ(world().kept.waveNumberText->segmentId, 103);
   EXPECT_TRUE(showsOnly("7", -650, -950));
-  waveNumber = 49;
+  world().waveNumber = 49;
   advanceWaveNumber();
   EXPECT_EQ(countObjects(), 1);
   EXPECT_TRUE(showsOnly("50", -650, -950));
@@ -98,13 +98,13 @@ TEST_F(StatusDisplayTest, WaveNumberHasNoLeadingBlanksAndIsReplacedEachWave) {
 
 TEST_F(StatusDisplayTest, ClearingTheWorldForgetsTheNumbers) {
   createStatusLabels();
-  scoreChanged = true;
+  world().scoreChanged = true;
   updateScoreDisplay();
   advanceWaveNumber();
   clearWorld();
-  EXPECT_EQ(scoreNumberText, nullptr);
-  EXPECT_EQ(waveNumberText, nullptr);
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().kept.scoreNumberText, nullptr);
+  EXPECT_EQ(world().kept.waveNumberText, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 }
 

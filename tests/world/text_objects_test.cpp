@@ -50,7 +50,7 @@ TEST_F(TextObjectTest, FadingTextDimsAtEightAndFourTicksLeftAndEndsAtZero) {
     }
   }
   objectTick();
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
 }
 
 TEST_F(TextObjectTest, FadingTextWithFourTicksLeftTakesOnlyTheSixBitMask) {
@@ -69,7 +69,7 @@ TEST_F(TextObjectTest, BlinkingTextShowsSixTicksAndHidesSixFromAgeThree) {
     EXPECT_EQ(!surfaceIsBlack(), shown) << "tick " << tick;
     EXPECT_EQ(text->dead, tick >= 36) << "tick " << tick;
   }
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
@@ -171,7 +171,7 @@ TEST_P(SparkBurstTest, GrowsFadesAndEndsAtItsLife) {
   EXPECT_NEAR(lastScale, c.lastScale, c.lastScale / 1000);  // turning truncates a little
   EXPECT_TRUE(surfaceIsBlack());
   objectTick();
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
