@@ -38,7 +38,7 @@ void playingTickAtWave(benchmark::State& state) {
   for (auto _ : state) {
     // Four blasts at all times: at the nearest hostile, or at the planet's edge when none is near.
     while (world().liveBlasts < 4)
-      if (!fireAtNearestHostile()) new Blast(200, 200);
+      if (!fireAtNearestHostile()) makeObject<Blast>(200, 200);
     runGameTick();
     if (world().gameState != GameState::Playing) {
       state.PauseTiming();

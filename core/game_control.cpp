@@ -32,9 +32,9 @@ void startGame(int wave, int shield) {
   createStatusLabels();
   // Lists insert at the head, so the shield ends up before the planet in the defense list and
   // every hostile is offered to the shield first.
-  new (std::nothrow) Starfield();
-  new (std::nothrow) Planet(0, 0);
-  world().kept.shieldObject = new (std::nothrow) Shield(0, 0, shield);
+  makeObject<Starfield>();
+  makeObject<Planet>(0, 0);
+  world().kept.shieldObject = makeObject<Shield>(0, 0, shield);
   world().gameState = GameState::IncomingWave;
   updateScoreDisplay();
   // The incoming-wave screen adds one before the wave is played.
@@ -73,9 +73,9 @@ void togglePause() {
     return;
   }
   world().paused = true;
-  world().kept.pausedText = new (std::nothrow) CenteredText(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+  world().kept.pausedText = makeObject<CenteredText>(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
   world().kept.resumeText =
-      new (std::nothrow) CenteredText(108, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+      makeObject<CenteredText>(108, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
   gameSurface().present();
 }
 

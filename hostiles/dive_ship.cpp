@@ -13,7 +13,6 @@ DiveShip::DiveShip(int32_t x, int32_t y)
       rotation(rotationFromHeading(heading)) {
   points = 2 * strength;
   draw();
-  addToHostileList(this);
 }
 
 DiveShip::~DiveShip() { retire(); }

@@ -25,7 +25,6 @@ EnergyPack::EnergyPack(int32_t x, int32_t y)
   destroySound = SoundId::EnergyRelease;
   chooseSide(speed < 40 ? 1.0 : 1.1);
   tick();
-  addToHostileList(this);
 }
 
 EnergyPack::~EnergyPack() { retire(); }
@@ -46,6 +45,6 @@ void EnergyPack::collide(GameObject*) {
   if (world().kept.shieldObject) world().kept.shieldObject->addShield(gain);
   // The digit shows even without a shield to take the gain.
   const char digit[2] = {static_cast<char>('0' + gain), '\0'};
-  (void)new (std::nothrow) SparkleText(digit, x, y, digitScale, digitTicks);
-  (void)new (std::nothrow) SmallSparkBurst(x, y);
+  makeObject<SparkleText>(digit, x, y, digitScale, digitTicks);
+  makeObject<SmallSparkBurst>(x, y);
 }

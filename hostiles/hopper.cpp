@@ -18,7 +18,6 @@ Hopper::Hopper(int32_t x, int32_t y)
   exactY = exactUnits(y);
   points = 6 * strength;
   draw();
-  addToHostileList(this);
 }
 
 Hopper::~Hopper() { retire(); }

@@ -24,7 +24,6 @@ Orbiter::Orbiter(int32_t x, int32_t y, int32_t orbitRadius, int32_t fireChance)
   strength = world().wave.toughnessLevel / 2 + 10;
   chooseSide(1.1);
   tick();
-  addToHostileList(this);
   points = 3 * strength;
 }
 

@@ -51,7 +51,6 @@ Sniper::Sniper(int32_t x, int32_t y)
   rotation = rotationFromHeading(heading);
   points = 2 * strength;
   draw();
-  addToHostileList(this);
 }
 
 Sniper::~Sniper() { retire(); }

@@ -13,7 +13,6 @@ SpiralShip::SpiralShip(int32_t x, int32_t y)
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();
-  addToHostileList(this);
   points = 2 * strength;
 }
 

@@ -25,7 +25,6 @@ Strafer::Strafer(int32_t x, int32_t y, int32_t fireChance)
   rotation = rotationFromHeading(heading);
   points = 4 * strength;
   draw();
-  addToHostileList(this);
 }
 
 Strafer::~Strafer() { retire(); }

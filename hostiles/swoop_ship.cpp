@@ -25,7 +25,6 @@ SwoopShip::SwoopShip(int32_t x, int32_t y, int32_t fireChance)
   strength = world().wave.toughnessLevel;
   chooseSide(1.1);
   tick();
-  addToHostileList(this);
   points = 5 * strength;
 }
 

@@ -31,13 +31,13 @@ void betweenWavesState(World& w) {
   ++w.stateTick;
   switch (w.stateTick) {
     case 1:
-      new (std::nothrow) FadingText(111, departureText(w.waveNumber).c_str(), cyan, 300, halfSize, 135);
+      makeObject<FadingText>(111, departureText(w.waveNumber).c_str(), cyan, 300, halfSize, 135);
       break;
     case 21:
-      new (std::nothrow) EscapingShip(0, 0);
+      makeObject<EscapingShip>(0, 0);
       break;
     case 41:
-      new (std::nothrow) FadingText(112, populationText(w.waveNumber).c_str(), cyan, -300, halfSize, 95);
+      makeObject<FadingText>(112, populationText(w.waveNumber).c_str(), cyan, -300, halfSize, 95);
       break;
     case 150:
       enterState(w.waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);

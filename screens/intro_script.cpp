@@ -41,13 +41,13 @@ void resetWorld() {
   resetViewTransform();
 }
 
-void showFace() { world().kept.introFace = new (std::nothrow) IntroCatFace(0, 0); }
+void showFace() { world().kept.introFace = makeObject<IntroCatFace>(0, 0); }
 
 void closeUpOfZavo() {
   deleteKeptObject(world().kept.introFace);
   resetViewTransform();
   scaleViewAboutOrigin(closeUpFactor);
-  world().kept.introPlanet = new (std::nothrow) Planet(-20, -40);
+  world().kept.introPlanet = makeObject<Planet>(-20, -40);
 }
 
 void viewLeftOfCentre() {
@@ -55,11 +55,11 @@ void viewLeftOfCentre() {
   moveView(neighbourOffset);
 }
 
-void showNeighbour() { world().kept.introNeighbour = new (std::nothrow) IntroNeighbour(0, 0); }
+void showNeighbour() { world().kept.introNeighbour = makeObject<IntroNeighbour>(0, 0); }
 
 void bothPlanets() {
-  world().kept.introPlanet = new (std::nothrow) Planet(700, 0);
-  world().kept.introNeighbour = new (std::nothrow) IntroNeighbour(-700, 0);
+  world().kept.introPlanet = makeObject<Planet>(700, 0);
+  world().kept.introNeighbour = makeObject<IntroNeighbour>(-700, 0);
 }
 
 void sideBySide() {
@@ -69,9 +69,9 @@ void sideBySide() {
   bothPlanets();
 }
 
-void showCollector() { world().kept.introCollector = new (std::nothrow) IntroCollector(-700, 200); }
+void showCollector() { world().kept.introCollector = makeObject<IntroCollector>(-700, 200); }
 
-void logoAt(int32_t x, int32_t y) { new (std::nothrow) IntroLogo(x, y); }
+void logoAt(int32_t x, int32_t y) { makeObject<IntroLogo>(x, y); }
 
 void attackBegins() {
   clearWorld();
@@ -80,10 +80,10 @@ void attackBegins() {
 }
 
 // With `speedLevel` 0 it flies east at 8 units a tick and is removed long before the field's edge.
-void launchRobotShip() { world().kept.introRobotShip = new (std::nothrow) DiveShip(-600, 0); }
+void launchRobotShip() { world().kept.introRobotShip = makeObject<DiveShip>(-600, 0); }
 void removeRobotShip() { removeThrough(world().kept.introRobotShip); }
 
-void raiseShield() { world().kept.shieldObject = new (std::nothrow) Shield(700, 0, 100); }
+void raiseShield() { world().kept.shieldObject = makeObject<Shield>(700, 0, 100); }
 
 void emptyField() {
   removeShield();
@@ -94,8 +94,7 @@ void emptyField() {
 void showStoryLine() {
   for (const StoryLine& line : storyLines) {
     if (line.tick == world().stateTick) {
-      new (std::nothrow)
-          FadingText(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
+      makeObject<FadingText>(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
       return;
     }
   }

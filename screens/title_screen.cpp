@@ -43,15 +43,15 @@ constexpr int32_t doubleSize = 0x20000;
 // The show hostiles by the kind drawn for them; the firing kinds fire at the title's own rate.
 // clang-format off
 constexpr void (*showKinds[])(int32_t x, int32_t y) = {
-    [](int32_t x, int32_t y) { new (std::nothrow) DiveShip(x, y); },
-    [](int32_t x, int32_t y) { new (std::nothrow) Sniper(x, y); },
-    [](int32_t x, int32_t y) { new (std::nothrow) Strafer(x, y, showFireChance); },
-    [](int32_t x, int32_t y) { new (std::nothrow) SwoopShip(x, y, showFireChance); },
+    [](int32_t x, int32_t y) { makeObject<DiveShip>(x, y); },
+    [](int32_t x, int32_t y) { makeObject<Sniper>(x, y); },
+    [](int32_t x, int32_t y) { makeObject<Strafer>(x, y, showFireChance); },
+    [](int32_t x, int32_t y) { makeObject<SwoopShip>(x, y, showFireChance); },
 };
 // clang-format on
 
 void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
-  new (std::nothrow) FadingText(segment, text, colour, y, scale, ticks);
+  makeObject<FadingText>(segment, text, colour, y, scale, ticks);
 }
 
 void clearForTitle() {

@@ -18,7 +18,7 @@ using screen::white;
 namespace {
 
 void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
-  new (std::nothrow) FadingText(segment, text, colour, y, scale, ticks);
+  makeObject<FadingText>(segment, text, colour, y, scale, ticks);
 }
 
 }  // namespace

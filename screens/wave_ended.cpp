@@ -31,8 +31,8 @@ constexpr int32_t lastTick = 60;
 uint32_t bonusOf(int32_t wave) { return static_cast<uint32_t>(wave) * 100; }
 
 void showBonus() {
-  new (std::nothrow) FadingText(111, "WAVE ENDED", cyan, 500, fullSize, 45);
-  new (std::nothrow) FadingText(115, bonusText(world().waveNumber).c_str(), yellow, 300, halfSize, 45);
+  makeObject<FadingText>(111, "WAVE ENDED", cyan, 500, fullSize, 45);
+  makeObject<FadingText>(115, bonusText(world().waveNumber).c_str(), yellow, 300, halfSize, 45);
   world().score += bonusOf(world().waveNumber);
   world().scoreChanged = true;
   updateScoreDisplay();
@@ -41,11 +41,11 @@ void showBonus() {
 
 void showRestartCode() {
   world().kept.restartCaptionText =
-      new (std::nothrow) CenteredText(112, "YOUR RESTART CODE IS", cyan, -300, halfSize);
+      makeObject<CenteredText>(112, "YOUR RESTART CODE IS", cyan, -300, halfSize);
   world().kept.restartCodeText =
-      new (std::nothrow) CenteredText(113, currentRestartCode().c_str(), lightRed, -500, fullSize);
+      makeObject<CenteredText>(113, currentRestartCode().c_str(), lightRed, -500, fullSize);
   world().kept.clickPromptText =
-      new (std::nothrow) CenteredText(114, "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
+      makeObject<CenteredText>(114, "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
 }
 
 }  // namespace

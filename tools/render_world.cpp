@@ -40,11 +40,11 @@ void renderPlay() {
   fireBlast({20 * n, 70 * n});
   tick(2);
   fireBlast({75 * n, 30 * n});
-  new (std::nothrow) MediumSparkBurst(-500, -300);
-  new (std::nothrow) SmallSparkBurst(400, 600);
+  makeObject<MediumSparkBurst>(-500, -300);
+  makeObject<SmallSparkBurst>(400, 600);
   tick(3);
-  new (std::nothrow) LargeSparkBurst(0, 0);
-  new (std::nothrow) SparkleText("+3", 300, 300, 0x8000, 20);
+  makeObject<LargeSparkBurst>(0, 0);
+  makeObject<SparkleText>("+3", 300, 300, 0x8000, 20);
   tick(20);
   fireBlast({30 * n, 25 * n});
   tick(4);
@@ -55,7 +55,7 @@ void renderFont() {
   int32_t segment = 111;
   int32_t y = 600;
   for (const char* line : lines) {
-    new (std::nothrow) CenteredText(segment++, line, 0xFFFFFF, y, 0x10000);
+    makeObject<CenteredText>(segment++, line, 0xFFFFFF, y, 0x10000);
     y -= 300;
   }
 }

@@ -33,9 +33,9 @@ void startWaveScene(int wave, uint32_t seed) {
   world().score = 0;
   world().scoreChanged = false;
   createStatusLabels();
-  new Starfield();
-  new Planet(0, 0);
-  world().kept.shieldObject = new Shield(0, 0, 100);
+  makeObject<Starfield>();
+  makeObject<Planet>(0, 0);
+  world().kept.shieldObject = makeObject<Shield>(0, 0, 100);
   world().waveNumber = wave - 1;
   advanceWaveNumber();
   loadWaveParameters();
@@ -60,7 +60,7 @@ bool fireAtNearestHostile() {
   if (world().liveBlasts >= 4) return false;
   const std::optional<Point> target = nearestHostileInWindow();
   if (!target) return false;
-  new Blast(target->x, target->y);
+  makeObject<Blast>(target->x, target->y);
   return true;
 }
 

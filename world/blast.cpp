@@ -25,7 +25,6 @@ constexpr int maxBlasts = 4;
 Blast::Blast(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Blast), x, y, 0, 1, 1) {
   ++world().liveBlasts;
   draw();
-  addToDefenseList(this);
 }
 
 // Counted until deleted, not until erased: a finished blast holds its place one tick longer.
@@ -70,7 +69,7 @@ void fireBlast(Point pixel) {
   // State and count are looked at under the mutex, where the game thread cannot change them.
   if (world().gameState == GameState::Playing && world().liveBlasts < maxBlasts) {
     const Point at = windowToWorld(pixel);
-    new (std::nothrow) Blast(at.x, at.y);
+    makeObject<Blast>(at.x, at.y);
     gameSurface().present();
   }
 }

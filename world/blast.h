@@ -9,6 +9,7 @@
 
 class Blast final : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
   Blast(int32_t x, int32_t y);
   ~Blast() override;
   void tick() override;

@@ -106,6 +106,26 @@ void unlinkObject(GameObject* obj) {
     removeFromObjectList(obj);
 }
 
+GameObject* addObject(std::unique_ptr<GameObject> obj, ObjectGroup group) {
+  GameObject* const added = obj.release();
+  linkObject(added, group);
+  return added;
+}
+
+void linkObject(GameObject* obj, ObjectGroup group) {
+  switch (group) {
+    case ObjectGroup::Hostile:
+      addToHostileList(obj);
+      break;
+    case ObjectGroup::Defense:
+      addToDefenseList(obj);
+      break;
+    case ObjectGroup::None:
+      addToObjectList(obj);
+      break;
+  }
+}
+
 void tickAllObjects() {
   for (GameObject* obj = world().objectList; obj;) {
     obj->tick();

@@ -21,7 +21,6 @@ constexpr int32_t planetRadius = 80;
 
 Planet::Planet(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Planet), x, y, planetRadius, 1, 1) {
   draw();
-  addToDefenseList(this);
 }
 
 Planet::~Planet() { retire(); }
@@ -51,5 +50,5 @@ void Planet::collide(GameObject* other) {
   dead = true;
   enterState(GameState::GameOver);
   postSound(SoundId::BigExplosion);
-  new (std::nothrow) LargeSparkBurst(x, y);
+  makeObject<LargeSparkBurst>(x, y);
 }

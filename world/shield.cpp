@@ -25,8 +25,7 @@ void renewPercentText(int32_t strength) {
   if (world().gameState == GameState::Intro) return;
   char text[16];
   std::snprintf(text, sizeof text, "%lu%%", static_cast<unsigned long>(static_cast<uint32_t>(strength)));
-  world().kept.shieldPercentText =
-      new (std::nothrow) PlacedText(percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
+  world().kept.shieldPercentText = makeObject<PlacedText>(percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
 }
 
 }  // namespace
@@ -34,7 +33,6 @@ void renewPercentText(int32_t strength) {
 Shield::Shield(int32_t x, int32_t y, int32_t strength)
     : GameObject(segmentOf(ShapeId::Shield), x, y, shieldRadius, strength, changed) {
   // Not drawn here: the first tick shows it together with its percentage.
-  addToDefenseList(this);
 }
 
 // The percentage text is not the shield's to delete; clearWorld takes it with everything else.

@@ -17,7 +17,6 @@ template <class Kind>
 SparkBurst<Kind>::SparkBurst(int32_t x, int32_t y)
     : GameObject(Kind::shape, x, y, 0, 1, 1), angle(static_cast<int32_t>(gameRandom(360)) << 16) {
   draw();
-  addToObjectList(this);
 }
 
 template <class Kind>

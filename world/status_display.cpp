@@ -37,7 +37,7 @@ constexpr int32_t scoreNumberSegment = 104;
 void createStatusLabels() {
   // The labels are remembered only by the object list, which owns them.
   for (const StatusLabel& label : statusLabels)
-    new (std::nothrow) PlacedText(label.segmentId, label.text, statusColour, label.x, label.y, statusScale);
+    makeObject<PlacedText>(label.segmentId, label.text, statusColour, label.x, label.y, statusScale);
 }
 
 void updateScoreDisplay() {
@@ -47,7 +47,7 @@ void updateScoreDisplay() {
   char text[16];
   std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(world().score));
   world().kept.scoreNumberText =
-      new (std::nothrow) PlacedText(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
+      makeObject<PlacedText>(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
 }
 
 void advanceWaveNumber() {
@@ -62,5 +62,5 @@ void showWaveNumber() {
   std::snprintf(text, sizeof text, "%lu",
                 static_cast<unsigned long>(static_cast<uint32_t>(world().waveNumber)));
   world().kept.waveNumberText =
-      new (std::nothrow) PlacedText(waveNumberSegment, text, statusColour, -650, -950, statusScale);
+      makeObject<PlacedText>(waveNumberSegment, text, statusColour, -650, -950, statusScale);
 }

@@ -48,9 +48,7 @@ void TextObject::draw() {
 
 BlinkingText::BlinkingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
                            int32_t lastAge)
-    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), lastAge(lastAge) {
-  addToObjectList(this);
-}
+    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), lastAge(lastAge) {}
 
 void BlinkingText::tick() {
   const int32_t age = phase;
@@ -64,9 +62,7 @@ void BlinkingText::tick() {
 // ---- SparkleText
 
 SparkleText::SparkleText(const char* text, int32_t x, int32_t y, int32_t scale, int32_t ticksLeft)
-    : TextObject(takePopupSegment(), text, sparklePalette[0], x, y, scale), ticksLeft(ticksLeft) {
-  addToObjectList(this);
-}
+    : TextObject(takePopupSegment(), text, sparklePalette[0], x, y, scale), ticksLeft(ticksLeft) {}
 
 void SparkleText::tick() {
   eraseIfDrawn();
@@ -84,7 +80,6 @@ FadingText::FadingText(int32_t segmentId, const char* text, uint32_t colour, int
                        int32_t ticksLeft)
     : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), ticksLeft(ticksLeft) {
   draw();
-  addToObjectList(this);
 }
 
 void FadingText::tick() {
@@ -111,7 +106,6 @@ void FadingText::tick() {
 CenteredText::CenteredText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale)
     : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale) {
   draw();
-  addToObjectList(this);
 }
 
 // ---- PlacedText
@@ -120,5 +114,4 @@ PlacedText::PlacedText(int32_t segmentId, const char* text, uint32_t colour, int
                        int32_t scale)
     : TextObject(segmentId, text, colour, x, y, scale) {
   draw();
-  addToObjectList(this);
 }

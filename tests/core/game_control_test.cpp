@@ -96,6 +96,7 @@ TEST_F(GameControlTest, AScoreChangeStillPendingShowsAsZero) {
   for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
     if (obj != world().kept.scoreNumberText && obj->drawn) obj->draw();
   PlacedText reference(150, "     0", 0xFFFFFF, 750, -950, 0x8000);
+  listObject(reference);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
@@ -108,6 +109,7 @@ TEST_F(GameControlTest, TheWaveCounterShowsOneOnceTheIncomingWaveScreenHasStarte
   for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
     if (obj != world().kept.waveNumberText && obj->drawn) obj->draw();
   PlacedText reference(150, "1", 0xFFFFFF, -650, -950, 0x8000);
+  listObject(reference);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
@@ -141,7 +143,9 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
   EXPECT_EQ(world().kept.resumeText->segmentId, 108);
   {
     CenteredText first(150, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+    listObject(first);
     CenteredText second(151, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+    listObject(second);
     EXPECT_TRUE(surfaceIsBlack());
   }
 

@@ -31,6 +31,7 @@ TEST_P(PackPace, SpeedFollowsTheWaveNumberAndTheTurnStartsAt1Or1Point1) {
   for (int i = 0; i < 6; ++i) {
     const bool plus = peekRandom({100})[0] < 50;
     EnergyPack pack(1500, 0);
+    listObject(pack);
     EXPECT_EQ(pack.speed, GetParam().speed);
     // Its first tick has already widened the turn once.
     EXPECT_DOUBLE_EQ(pack.turnAngle, (plus ? 1 : -1) * GetParam().turn * 1.004);
@@ -56,11 +57,11 @@ const GainCase gainCases[] = {
 class PackGain : public HostileTest, public ::testing::WithParamInterface<GainCase> {};
 
 TEST_P(PackGain, TheShieldGainsOneToThreeUpTo100AndTheDigitShowsInEveryCase) {
-  auto* shield = new Shield(0, 0, GetParam().shieldBefore);
+  auto* shield = makeObject<Shield>(0, 0, GetParam().shieldBefore);
   shield->strength = GetParam().shieldBefore;
   shield->phase = 1;
   world().kept.shieldObject = shield;
-  auto* pack = new EnergyPack(600, 600);
+  auto* pack = makeObject<EnergyPack>(600, 600);
   seedForGain(GetParam().gain);
   pack->collide(nullptr);
   EXPECT_EQ(shield->strength, GetParam().shieldAfter);
@@ -81,7 +82,7 @@ using EnergyPackTest = HostileTest;
 
 TEST_F(EnergyPackTest, WithoutAShieldThePackStillBurstsAndShowsItsDigit) {
   world().kept.shieldObject = nullptr;
-  auto* pack = new EnergyPack(600, 600);
+  auto* pack = makeObject<EnergyPack>(600, 600);
   pack->collide(nullptr);
   EXPECT_TRUE(pack->dead);
   EXPECT_EQ(objectsOf<SparkleText>().size(), 1u);
@@ -89,8 +90,8 @@ TEST_F(EnergyPackTest, WithoutAShieldThePackStillBurstsAndShowsItsDigit) {
 }
 
 TEST_F(EnergyPackTest, ABlastNeedsTwoTicksOfContactGivesNoScoreAndSoundsTheRelease) {
-  auto* pack = new EnergyPack(600, 600);
-  auto* blast = new Blast(pack->x, pack->y);
+  auto* pack = makeObject<EnergyPack>(600, 600);
+  auto* blast = makeObject<Blast>(pack->x, pack->y);
   blast->tick();  // radius 5
   checkCollisions();
   EXPECT_FALSE(pack->dead);
@@ -105,7 +106,7 @@ TEST_F(EnergyPackTest, ABlastNeedsTwoTicksOfContactGivesNoScoreAndSoundsTheRelea
 TEST_F(EnergyPackTest, ItDriftsInWithoutNearingTheShieldAndLeavesAgain) {
   for (int wave : {5, 39, 40, 50}) {
     world().waveNumber = wave;
-    auto* pack = new EnergyPack(0, 1500);
+    auto* pack = makeObject<EnergyPack>(0, 1500);
     double nearest = 1e9;
     int ticks = 0;
     while (!pack->dead && ticks < 1000) {

@@ -77,9 +77,8 @@ class HostileTest : public ::testing::Test {
 // Destroys whatever it touches, as a blast of unlimited power would, without scoring.
 class StrikingObject final : public GameObject {
  public:
-  StrikingObject(int32_t x, int32_t y, int32_t radius) : GameObject(0, x, y, radius, 1, 1) {
-    addToDefenseList(this);
-  }
+  static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
+  StrikingObject(int32_t x, int32_t y, int32_t radius) : GameObject(0, x, y, radius, 1, 1) {}
   ~StrikingObject() override { retire(); }
   void tick() override {}
   void draw() override { drawn = !drawn; }

@@ -146,15 +146,15 @@ TEST_F(WaveGenerator, NoAttemptAndNoDrawWhileTheLiveCountEqualsMaxHostiles) {
   world().waveNumber = 1;
   loadWaveParameters();
   world().wave.waveDurationTicks = 1000;
-  new DiveShip(1500, 0);
-  new DiveShip(-1499, 0);
+  makeObject<DiveShip>(1500, 0);
+  makeObject<DiveShip>(-1499, 0);
   ASSERT_EQ(world().liveHostileCount, world().wave.maxHostiles);
   const uint32_t seed = world().randomSeed;
   for (int i = 0; i < 20; ++i) playingTick(world());
   EXPECT_EQ(world().randomSeed, seed);
   // A missile is on hostileList but takes no place: it does not hold the generator back.
   world().hostileList->dead = true;
-  new Missile(0, 1000);
+  makeObject<Missile>(0, 1000);
   deleteDeadObjects();
   const uint32_t freed = world().randomSeed;
   playingTick(world());
@@ -193,14 +193,14 @@ TEST_F(WaveGenerator, StateTickStopsAtTheDurationWhileAnyHostileRemainsEvenAMiss
   world().waveNumber = 20;
   loadWaveParameters();
   for (int32_t& t : world().wave.launchThresholds) t = 0;
-  auto* missile = new Missile(0, 1500);
+  auto* missile = makeObject<Missile>(0, 1500);
   for (int i = 0; i < 200; ++i) playingTick(world());
   EXPECT_EQ(world().gameState, GameState::Playing);
   EXPECT_EQ(world().stateTick, world().wave.waveDurationTicks);
   EXPECT_EQ(world().liveHostileCount, 0);
   // Destroyed by this tick's collision pass: still listed during the end test, so the end comes
   // one tick later, after the deletion step.
-  auto* striker = new StrikingObject(missile->x, missile->y, 10);
+  auto* striker = makeObject<StrikingObject>(missile->x, missile->y, 10);
   playingTick(world());
   EXPECT_TRUE(missile->dead);
   EXPECT_EQ(world().gameState, GameState::Playing);

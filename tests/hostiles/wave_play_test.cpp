@@ -72,9 +72,9 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
 
   Outcome play(const WaveRun& run) {
     Outcome out;
-    new Starfield();
-    new Planet(0, 0);
-    auto* shield = new Shield(0, 0, 100);
+    makeObject<Starfield>();
+    makeObject<Planet>(0, 0);
+    auto* shield = makeObject<Shield>(0, 0, 100);
     world().kept.shieldObject = shield;
     world().waveNumber = run.wave;
     loadWaveParameters();
@@ -89,7 +89,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
       }
       if (run.player && world().gameState == GameState::Playing && world().liveBlasts < 4) {
         if (GameObject* target = nearestHostile()) {
-          new Blast(target->x, target->y);
+          makeObject<Blast>(target->x, target->y);
           ++out.blastsFired;
         }
       }

@@ -201,7 +201,7 @@ class HighScoreScreen : public ScreenTest {};
 
 TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
-  new CenteredText(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+  makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
   enterState(GameState::HighScores);
   runTicks(4);
   EXPECT_TRUE(posted().empty());

@@ -98,10 +98,15 @@ TEST_F(IntroPictures, EachDrawsItsShapeStillInItsColoursOnNoCollisionList) {
     int32_t scale;
     std::set<uint32_t> colours;
   } cases[] = {
-      {"logo", [] { return new IntroLogo(100, -50); }, 100, 0, 0x8000, {0xFF7F7F}},
-      {"collector", [] { return new IntroCollector(100, -50); }, 17, 80, 0x10000, {0xFFFF00}},
-      {"neighbour", [] { return new IntroNeighbour(100, -50); }, 16, 80, 0x10000, {0x007FFF, 0xFFBF00}},
-      {"cat face", [] { return new IntroCatFace(100, -50); }, 109, 0, 0x10000, {0xBFBFBF}},
+      {"logo", [] { return makeObject<IntroLogo>(100, -50); }, 100, 0, 0x8000, {0xFF7F7F}},
+      {"collector", [] { return makeObject<IntroCollector>(100, -50); }, 17, 80, 0x10000, {0xFFFF00}},
+      {"neighbour",
+       [] { return makeObject<IntroNeighbour>(100, -50); },
+       16,
+       80,
+       0x10000,
+       {0x007FFF, 0xFFBF00}},
+      {"cat face", [] { return makeObject<IntroCatFace>(100, -50); }, 109, 0, 0x10000, {0xBFBFBF}},
   };
   for (Case& c : cases) {
     gameSurface().setColor(0x123456);  // whatever colour was left in force
@@ -143,8 +148,8 @@ class IntroStory : public AttractTest {
     view.m11 = view.m22 = 0x9000;
     view.m31 += 77;
     gameSurface().setViewMatrix(view);
-    new CenteredText(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-    new DiveShip(1500, 0);
+    makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+    makeObject<DiveShip>(1500, 0);
     world().waveNumber = 7;
     world().wave.speedLevel = 30;
     enterState(GameState::Intro);

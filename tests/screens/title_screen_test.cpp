@@ -65,8 +65,8 @@ TEST_F(TitleScreen, ShowsItsFourTextsAtTheirTicksCentredWithTheVersionsTrailingB
 }
 
 TEST_F(TitleScreen, FirstTickClearsTheWorldDisablesPauseAndSetsTheSpeedLevel) {
-  new CenteredText(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-  new DiveShip(0, 1500);
+  makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+  makeObject<DiveShip>(0, 1500);
   world().wave.speedLevel = 3;
   enterState(GameState::Title);
   runTicks(1);

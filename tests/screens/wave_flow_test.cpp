@@ -239,10 +239,9 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
 // Stands for a hostile: remembers the order in which the game-over screen destroys them.
 class MarkedHostile final : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
   MarkedHostile(int mark, std::vector<int>& destroyed)
-      : GameObject(0, 0, 0, 20, 1, 1), mark(mark), destroyed(destroyed) {
-    addToHostileList(this);
-  }
+      : GameObject(0, 0, 0, 20, 1, 1), mark(mark), destroyed(destroyed) {}
   ~MarkedHostile() override { retire(); }
   void tick() override {}
   void draw() override {}
@@ -257,7 +256,7 @@ class MarkedHostile final : public GameObject {
 TEST_F(WaveFlow, DuringGameOverTheRemainingHostilesExplodeOnePerTickNewestFirst) {
   startGame(0, 100);
   std::vector<int> destroyed;
-  for (int mark = 1; mark <= 4; ++mark) new MarkedHostile(mark, destroyed);
+  for (int mark = 1; mark <= 4; ++mark) makeObject<MarkedHostile>(mark, destroyed);
   enterState(GameState::GameOver);
   runTicks(1);
   EXPECT_EQ(destroyed, (std::vector<int>{4}));

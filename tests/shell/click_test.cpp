@@ -25,9 +25,9 @@ class ClickTest : public ShellTest {
     ShellTest::TearDown();
   }
   void showRestartCode() {
-    world().kept.restartCaptionText = new ProbeObject;
-    world().kept.restartCodeText = new ProbeObject;
-    world().kept.clickPromptText = new ProbeObject;
+    world().kept.restartCaptionText = makeObject<ProbeObject>();
+    world().kept.restartCodeText = makeObject<ProbeObject>();
+    world().kept.clickPromptText = makeObject<ProbeObject>();
   }
   // Qt counts rows from the top.
   static void clickAt(int x, int yFromBottom) {

@@ -15,6 +15,7 @@ using PaintTest = ShellTest;
 
 TEST_F(PaintTest, WhileHeldTheWindowDrawsTheFrozenSceneOnce) {
   ProbeObject scene;
+  addToObjectList(&scene);
   ASSERT_TRUE(holdGame());
   world().repaintPending = false;
   // Two invalidations before the loop runs make one paint, as merged update regions did.
@@ -28,6 +29,7 @@ TEST_F(PaintTest, WhileHeldTheWindowDrawsTheFrozenSceneOnce) {
 
 TEST_F(PaintTest, WhenNotHeldOnlyTheNextTickRepaints) {
   ProbeObject scene;
+  addToObjectList(&scene);
   world().repaintPending = false;
   gameWindow().invalidate();
   QCoreApplication::sendPostedEvents();
@@ -37,6 +39,7 @@ TEST_F(PaintTest, WhenNotHeldOnlyTheNextTickRepaints) {
 
 TEST_F(PaintTest, APaintAfterTheLastOneHasBeenTakenIsPaintedAgain) {
   ProbeObject scene;
+  addToObjectList(&scene);
   ASSERT_TRUE(holdGame());
   for (int paint = 1; paint <= 2; ++paint) {
     gameWindow().invalidate();

@@ -82,7 +82,7 @@ std::vector<SeenBox> AnsweringRunner::seen() const {
   return state_->seen;
 }
 
-ProbeObject::ProbeObject() : GameObject(1, 0, 0, 10, 1, 0) { addToObjectList(this); }
+ProbeObject::ProbeObject() : GameObject(1, 0, 0, 10, 1, 0) {}
 
 ProbeObject::~ProbeObject() { unlinkObject(this); }
 

@@ -32,7 +32,7 @@ class BlastTest : public WorldTest {
     enterState(GameState::Playing);
   }
 
-  static Blast* blastAt(int32_t x, int32_t y) { return new Blast(x, y); }
+  static Blast* blastAt(int32_t x, int32_t y) { return makeObject<Blast>(x, y); }
 
   int soundsPosted() const {
     int n = 0;
@@ -82,7 +82,7 @@ class BlastStrikeTest : public BlastTest, public ::testing::WithParamInterface<S
 
 TEST_P(BlastStrikeTest, EachTickOfContactTakesOnePoint) {
   const StrikeCase& c = GetParam();
-  auto* hostile = new TestHostile(300, 300, c.strength, 1, 75);
+  auto* hostile = makeObject<TestHostile>(300, 300, c.strength, 1, 75);
   int destroyed = 0;
   hostile->destroyedCount = &destroyed;
   for (int i = 0; i < c.blasts; ++i) blastAt(300, 300);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlastStrikeTest,
 TEST_F(BlastTest, AHostileFirstTouchedInTheInvisibleNinthTickIsStillStruck) {
   blastAt(0, 0);
   for (int tick = 1; tick <= 8; ++tick) runGameTick();
-  auto* hostile = new TestHostile(45, 0, 1, 10, 10);  // within reach of radius 40 only (45 < 40 + 10)
+  auto* hostile = makeObject<TestHostile>(45, 0, 1, 10, 10);  // within reach of radius 40 only (45 < 40 + 10)
   hostile->strength = 0;
   int destroyed = 0;
   hostile->destroyedCount = &destroyed;
@@ -123,7 +123,7 @@ TEST_F(BlastTest, AHostileFirstTouchedInTheInvisibleNinthTickIsStillStruck) {
 }
 
 TEST_F(BlastTest, PointsAreTakenFromTheHostileAndItsOwnSound) {
-  auto* hostile = new TestHostile(0, 0, 1, 10, 125);
+  auto* hostile = makeObject<TestHostile>(0, 0, 1, 10, 125);
   hostile->strength = 0;
   hostile->destroySound = SoundId::MissileLaunch;
   Blast* blast = blastAt(0, 0);

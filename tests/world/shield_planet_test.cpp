@@ -20,13 +20,14 @@ class ShieldTest : public WorldTest {
  protected:
   static Shield* makeShield(int32_t strength) {
     enterState(GameState::Playing);
-    world().kept.shieldObject = new Shield(0, 0, strength);
+    world().kept.shieldObject = makeObject<Shield>(0, 0, strength);
     world().kept.shieldObject->tick();
     return world().kept.shieldObject;
   }
 
   static std::unique_ptr<TestHostile> quietHostile(int32_t strength, int32_t x = 0, int32_t y = 150) {
     auto hostile = std::make_unique<TestHostile>(x, y, strength);
+    listObject(*hostile);
     hostile->leavesBurst = false;
     return hostile;
   }
@@ -35,7 +36,10 @@ class ShieldTest : public WorldTest {
   // `percent` (null: none).
   static bool showsRingAndText(uint32_t level, const char* percent) {
     std::unique_ptr<PlacedText> text;
-    if (percent) text = std::make_unique<PlacedText>(150, percent, 0xFFFFFF, 850, 900, 0x8000);
+    if (percent) {
+      text = std::make_unique<PlacedText>(150, percent, 0xFFFFFF, 850, 900, 0x8000);
+      listObject(*text);
+    }
     if (level) drawRing(level);
     const bool black = surfaceIsBlack();
     if (level) drawRing(level);
@@ -57,7 +61,7 @@ class ShieldTest : public WorldTest {
 
 TEST_F(ShieldTest, ShowsItselfWhiteWithItsPercentageAtTheFirstTick) {
   enterState(GameState::Playing);
-  world().kept.shieldObject = new Shield(0, 0, 100);
+  world().kept.shieldObject = makeObject<Shield>(0, 0, 100);
   EXPECT_TRUE(surfaceIsBlack());
   EXPECT_EQ(world().kept.shieldObject->segmentId, 13);
   EXPECT_EQ(world().kept.shieldObject->radius, 140);
@@ -74,7 +78,7 @@ TEST_F(ShieldTest, AShieldMadeWithNoStrengthGetsOne) {
 
 TEST_F(ShieldTest, TheIntroductionsShieldShowsNoNumber) {
   enterState(GameState::Intro);
-  world().kept.shieldObject = new Shield(700, 0, 100);
+  world().kept.shieldObject = makeObject<Shield>(700, 0, 100);
   world().kept.shieldObject->tick();
   EXPECT_EQ(world().kept.shieldPercentText, nullptr);
 }
@@ -170,7 +174,7 @@ TEST_F(ShieldTest, AFailedShieldComesBackWithAnEnergyPack) {
 }
 
 TEST_F(ShieldTest, AHostileOverTheShieldAndThePlanetIsCaughtByTheShield) {
-  new Planet(0, 0);
+  makeObject<Planet>(0, 0);
   Shield* shield = makeShield(100);
   auto hostile = quietHostile(0, 0, 60);  // inside both circles
   checkCollisions();
@@ -183,7 +187,7 @@ TEST_F(ShieldTest, AHostileOverTheShieldAndThePlanetIsCaughtByTheShield) {
 class PlanetTest : public ShieldTest {};
 
 TEST_F(PlanetTest, IsDrawnAtOnceAndJoinsTheDefenseList) {
-  Planet* planet = new Planet(0, 0);
+  Planet* planet = makeObject<Planet>(0, 0);
   EXPECT_TRUE(planet->drawn);
   EXPECT_EQ(planet->radius, 80);
   EXPECT_EQ(planet->segmentId, 1);
@@ -197,7 +201,7 @@ TEST_F(PlanetTest, IsDrawnAtOnceAndJoinsTheDefenseList) {
 
 TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
   Shield* shield = makeShield(10);
-  Planet* planet = new Planet(0, 0);
+  Planet* planet = makeObject<Planet>(0, 0);
   // Owned by the object list: the deletion step below takes them.
   TestHostile* first = quietHostile(9).release();
   shield->collide(first);  // the shield fails
@@ -223,7 +227,7 @@ TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
 TEST_F(PlanetTest, AHostileAlreadyDestroyedStillEndsTheGame) {
   Shield* shield = makeShield(1);
   shield->strength = 0;
-  Planet* planet = new Planet(0, 0);
+  Planet* planet = makeObject<Planet>(0, 0);
   auto hostile = quietHostile(1, 0, 50);
   hostile->dead = true;
   planet->collide(hostile.get());
@@ -234,7 +238,7 @@ TEST_F(PlanetTest, AHostileAlreadyDestroyedStillEndsTheGame) {
 
 TEST_F(PlanetTest, StruckWhileTheShieldStandsReportsAnInternalErrorAndHandsTheHitOn) {
   Shield* shield = makeShield(50);
-  Planet* planet = new Planet(0, 0);
+  Planet* planet = makeObject<Planet>(0, 0);
   auto hostile = quietHostile(4, 0, 50);
   planet->collide(hostile.get());
   EXPECT_EQ(window.errors(),

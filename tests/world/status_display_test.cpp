@@ -20,6 +20,7 @@ class StatusDisplayTest : public WorldTest {
   // (x, y): a reference drawn there cancels it.
   static bool showsOnly(const char* text, int32_t x, int32_t y) {
     PlacedText reference(150, text, 0xFFFFFF, x, y, 0x8000);
+    listObject(reference);
     return surfaceIsBlack();
   }
 };
@@ -27,8 +28,11 @@ class StatusDisplayTest : public WorldTest {
 TEST_F(StatusDisplayTest, LabelsStandAtTheirPlaces) {
   createStatusLabels();
   PlacedText wave(150, "WAVE", 0xFFFFFF, -950, -950, 0x8000);
+  listObject(wave);
   PlacedText scoreLabel(151, "SCORE", 0xFFFFFF, 500, -950, 0x8000);
+  listObject(scoreLabel);
   PlacedText shield(152, "SHIELD", 0xFFFFFF, 550, 900, 0x8000);
+  listObject(shield);
   EXPECT_TRUE(surfaceIsBlack());
   // Made in the order WAVE, SCORE, SHIELD: the list holds them newest first.
   const int32_t expected[] = {152, 151, 150, 105, 102, 101};

@@ -12,10 +12,10 @@
 
 class TestHostile final : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
   TestHostile(int32_t x, int32_t y, int32_t strength, int32_t radius = 20, int32_t points = 50)
       : GameObject(static_cast<int32_t>(ShapeId::Asteroid), x, y, radius, strength, 1) {
     this->points = points;
-    addToHostileList(this);
   }
   ~TestHostile() override { retire(); }
 
@@ -42,7 +42,7 @@ class TestHostile final : public GameObject {
     if (destroyedCount) ++*destroyedCount;
     lastOther = other;
     dead = true;
-    if (leavesBurst) new (std::nothrow) SmallSparkBurst(x, y);
+    if (leavesBurst) makeObject<SmallSparkBurst>(x, y);
   }
 
   int32_t dx = 0;

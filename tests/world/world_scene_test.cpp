@@ -144,17 +144,19 @@ TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
     if (chance(15)) {
       // From the edge, drifting inwards, slow enough to meet blasts and the shield.
       const double heading = (choose() % 628) / 100.0;
-      auto* hostile = new TestHostile(static_cast<int32_t>(900 * std::cos(heading)),
-                                      static_cast<int32_t>(900 * std::sin(heading)), 1 + choose() % 3);
+      auto* hostile =
+          makeObject<TestHostile>(static_cast<int32_t>(900 * std::cos(heading)),
+                                  static_cast<int32_t>(900 * std::sin(heading)), 1 + choose() % 3);
       hostile->dx = static_cast<int32_t>(-12 * std::cos(heading)) + static_cast<int32_t>(choose() % 9) - 4;
       hostile->dy = static_cast<int32_t>(-12 * std::sin(heading)) + static_cast<int32_t>(choose() % 9) - 4;
       ++hostilesMade;
     }
-    if (chance(5)) new SparkleText("+2", anywhere(), anywhere(), 0x8000, 20);
-    if (chance(3)) new MediumSparkBurst(anywhere(), anywhere());
-    if (tick % 100 == 1) new LargeSparkBurst(anywhere(), anywhere());
-    if (tick % 60 == 1) new FadingText(115, "100 BONUS FOR SURVIVING WAVE", 0xFFFF00, 300, 0x8000, 45);
-    if (tick % 80 == 1) new BlinkingText(111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
+    if (chance(5)) makeObject<SparkleText>("+2", anywhere(), anywhere(), 0x8000, 20);
+    if (chance(3)) makeObject<MediumSparkBurst>(anywhere(), anywhere());
+    if (tick % 100 == 1) makeObject<LargeSparkBurst>(anywhere(), anywhere());
+    if (tick % 60 == 1)
+      makeObject<FadingText>(115, "100 BONUS FOR SURVIVING WAVE", 0xFFFF00, 300, 0x8000, 45);
+    if (tick % 80 == 1) makeObject<BlinkingText>(111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
     if (tick % 50 == 25) advanceWaveNumber();
     if (world().kept.shieldObject && chance(5))
       world().kept.shieldObject->addShield(1 + static_cast<int32_t>(choose() % 3));
