@@ -21,7 +21,7 @@ uint32_t restartResult = 0;
 
 void startGame(int wave, int shield) {
   if (world().paused) endPause();
-  GameLock lock(gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, GameLock::commandLimit);
   if (!lock) {
     reportError("Unable to stop game!");
     return;
@@ -47,7 +47,7 @@ void abandonGame(GameState screen) {
   if (world().paused) endPause();
   // The user-interface thread never waits without a limit; a game thread that does not let go
   // in time keeps its world and its state.
-  GameLock lock(gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, GameLock::commandLimit);
   if (!lock) {
     reportError("Unable to stop game!");
     return;

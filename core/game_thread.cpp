@@ -21,7 +21,7 @@ TickTimer tickTimer;
 }  // namespace
 
 void runGameTick() {
-  GameLock lock(gameMutex);
+  GameLock lock(world().gameMutex);
   World& w = world();
   const StateTable& states = w.states ? *w.states : stateFunctions;
   auto index = static_cast<unsigned>(w.gameState);
@@ -35,9 +35,9 @@ void runGameTick() {
 
 void gameThreadMain() {
   while (gameRunning) {
-    tickEvent.wait();
+    world().tickEvent.wait();
     // Posts that came while the last tick ran are dropped here: a slow tick slows the game.
-    tickEvent.reset();
+    world().tickEvent.reset();
     runGameTick();
   }
   gameThreadId = 0;
@@ -56,7 +56,9 @@ bool startGameThread() {
   return true;
 }
 
-bool startTickTimer() { return tickTimer.start(tickEvent, std::chrono::milliseconds(tickMilliseconds)); }
+bool startTickTimer() {
+  return tickTimer.start(world().tickEvent, std::chrono::milliseconds(tickMilliseconds));
+}
 
 void stopTickTimer() { tickTimer.stop(); }
 

@@ -30,11 +30,11 @@ void enterHighScore() {
   if (makeHighScorePlace(probe, entry.scoreValue) < 0) return;
 
   // Reset before posting: the dialog may be done before this thread starts to wait.
-  dialogDoneEvent.reset();
+  world().dialogDoneEvent.reset();
   gameWindow().postMessage(WM_HIGHSCORENAME);
-  dialogDoneEvent.wait();
+  world().dialogDoneEvent.wait();
   // The ticks that passed while the dialog was open are dropped, not caught up.
-  tickEvent.reset();
+  world().tickEvent.reset();
 
   entry.waveReached = world().waveNumber;
   const std::size_t length = std::find(enteredName, enteredName + playerNameLength, '\0') - enteredName;

@@ -93,7 +93,7 @@ void endWithTheMessageLoopBroken(int status, void*) {
   saveSettingsAtExit();
   gameRunning = false;
   releaseAllHolds();
-  tickEvent.post();
+  world().tickEvent.post();
   for (int i = 0; i < 10 && gameThreadId != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   if (timerStarted) stopTickTimer();
@@ -131,8 +131,8 @@ bool startUp() {
   updateWindowSizeMenu();
   world().randomSeed = seedFromHandles();
   buildShapeLibrary(gameRandom);
-  dialogDoneEvent.reset();
-  tickEvent.reset();
+  world().dialogDoneEvent.reset();
+  world().tickEvent.reset();
   if (!startGameThread()) {
     reportError("Error creating thread.");
     return false;
@@ -163,7 +163,7 @@ void shutDown() {
   stopGame();
   if (timerStarted) stopTickTimer();
   timerStarted = false;
-  GameLock lastWait(gameMutex, GameLock::holdLimit);
+  GameLock lastWait(world().gameMutex, GameLock::holdLimit);
   const bool leftBehind = gameThreadId != 0;
   endGameThread();
   if (leftBehind) {

@@ -9,7 +9,7 @@
 #include "world/game_sync.h"
 
 bool stopGame() {
-  GameLock lock(gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, GameLock::commandLimit);
   if (!lock) {
     reportError("Game not responding! Forcing termination.");
     return false;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/sync.h"
 #include "world/game_state.h"
 
 class GameObject;
@@ -91,6 +92,16 @@ class World {
   int32_t popupSegmentPool = 60;
   // Atomic because the window's paint handling sets it without the game mutex.
   std::atomic<bool> repaintPending{true};
+
+  // What the game thread and the user-interface thread share: the mutex that guards everything
+  // above, the timer's tick event, and the event the name dialog posts when it is done.
+  GameMutex gameMutex;
+  EventSem tickEvent;
+  EventSem dialogDoneEvent;
+  // The user-interface thread's counted hold on the game (see `holdGame`): all holds share the
+  // one acquisition in `sharedHold`, declared after the mutex so that it goes first.
+  std::atomic<int> holdCount{0};
+  GameLock sharedHold;
 };
 
 // The world the game runs in now.

@@ -21,7 +21,7 @@ namespace {
 class GameControlTest : public WorldTest {
  protected:
   void TearDown() override {
-    while (holdCount > 0) releaseGame();
+    while (world().holdCount > 0) releaseGame();
     WorldTest::TearDown();
   }
 
@@ -29,7 +29,7 @@ class GameControlTest : public WorldTest {
   struct MutexKeeper {
     MutexKeeper() {
       thread = std::thread([this] {
-        GameLock lock(gameMutex);
+        GameLock lock(world().gameMutex);
         holding = true;
         while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       });
@@ -127,7 +127,7 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
     enterState(state);
     togglePause();
     EXPECT_FALSE(world().paused);
-    EXPECT_EQ(holdCount, 0);
+    EXPECT_EQ(world().holdCount, 0);
     EXPECT_EQ(world().kept.pausedText, nullptr);
   }
   eraseLiveObjects();
@@ -136,7 +136,7 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
   enterState(GameState::Playing);
   togglePause();
   EXPECT_TRUE(world().paused);
-  EXPECT_EQ(holdCount, 1);
+  EXPECT_EQ(world().holdCount, 1);
   ASSERT_NE(world().kept.pausedText, nullptr);
   ASSERT_NE(world().kept.resumeText, nullptr);
   EXPECT_EQ(world().kept.pausedText->segmentId, 107);
@@ -151,14 +151,16 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
 
   // While held, another thread (the game thread) cannot take the mutex.
   std::atomic<bool> got{true};
-  std::thread([&] { got = static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(0))); }).join();
+  std::thread([&] {
+    got = static_cast<bool>(GameLock(world().gameMutex, std::chrono::milliseconds(0)));
+  }).join();
   EXPECT_FALSE(got);
 
   // Pause again ends it, in any state.
   enterState(GameState::GameOver);
   togglePause();
   EXPECT_FALSE(world().paused);
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   EXPECT_EQ(world().kept.pausedText, nullptr);
   EXPECT_EQ(world().kept.resumeText, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
@@ -169,11 +171,11 @@ TEST_F(GameControlTest, PauseEndingLeavesAnotherHoldInForce) {
   enterState(GameState::Playing);
   ASSERT_TRUE(holdGame());  // minimised
   togglePause();
-  EXPECT_EQ(holdCount, 2);
+  EXPECT_EQ(world().holdCount, 2);
   togglePause();
-  EXPECT_EQ(holdCount, 1);
+  EXPECT_EQ(world().holdCount, 1);
   endPause();  // not paused: gives back nothing
-  EXPECT_EQ(holdCount, 1);
+  EXPECT_EQ(world().holdCount, 1);
   releaseGame();
 }
 
@@ -185,7 +187,7 @@ TEST_F(GameControlTest, NewDuringAPauseEndsItAndClearsItsTexts) {
   EXPECT_TRUE(stopGame());
   startGame(0, 100);
   EXPECT_FALSE(world().paused);
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   EXPECT_EQ(world().kept.pausedText, nullptr);
   EXPECT_EQ(world().kept.resumeText, nullptr);
   EXPECT_EQ(world().gameState, GameState::IncomingWave);
@@ -203,7 +205,7 @@ TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
     window.clear();
     abandonGame(screen);
     EXPECT_FALSE(world().paused);
-    EXPECT_EQ(holdCount, 0);
+    EXPECT_EQ(world().holdCount, 0);
     EXPECT_EQ(world().gameState, screen);
     EXPECT_EQ(world().stateTick, 0);
     EXPECT_EQ(world().objectList, nullptr);

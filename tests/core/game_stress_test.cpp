@@ -140,11 +140,11 @@ class ScriptedInterface {
     while (int message = window_.take()) {
       if (message == WM_HIGHSCORENAME) {
         setEnteredName("stress");
-        dialogDoneEvent.post();
+        world().dialogDoneEvent.post();
         ++namesGiven;
       } else if (message == QueueWindow::paintMessage) {
         // The paint: a held game cannot draw for itself.
-        if (holdCount > 0) {
+        if (world().holdCount > 0) {
           gameSurface().fillBlack();
           drawAllObjects();
           gameSurface().present();
@@ -168,7 +168,7 @@ class ScriptedInterface {
   // As a player would: at something that is there, looked at while holding the game. Only at
   // what is still far out, so that some points are made and the planet still falls.
   void fireAtAHostile() {
-    GameLock lock(gameMutex, GameLock::shotLimit);
+    GameLock lock(world().gameMutex, GameLock::shotLimit);
     if (!lock) return;
     for (const GameObject* target = world().hostileList; target; target = target->nextInGroup) {
       const int64_t x = target->x;
@@ -192,7 +192,7 @@ class ScriptedInterface {
   // What the window-size command does, less the frame.
   void resize(int n) {
     settings.windowSize = n;
-    GameLock lock(gameMutex, GameLock::holdLimit);
+    GameLock lock(world().gameMutex, GameLock::holdLimit);
     if (lock) resizePlayfield(settings.windowSize);
   }
 
@@ -235,8 +235,8 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   if (!shapesBuilt) buildShapeLibrary(gameRandom);
   World testWorld;
   ScopedWorld useTestWorld{testWorld};
-  dialogDoneEvent.reset();
-  tickEvent.reset();
+  world().dialogDoneEvent.reset();
+  world().tickEvent.reset();
 
   ASSERT_TRUE(startGameThread());
   ASSERT_TRUE(startTickTimer());
@@ -256,13 +256,13 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   // The shutdown's order: ask the thread to end, give back the holds it would wait behind.
   player.releaseHolds();
   gameRunning = false;
-  tickEvent.post();
+  world().tickEvent.post();
   const auto deadline = Clock::now() + std::chrono::seconds(30);
   while (gameThreadId != 0 && Clock::now() < deadline) player.handleMessages();
   EXPECT_EQ(gameThreadId, 0u) << "the game thread did not end by itself";
   stopTickTimer();
   endGameThread();
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   EXPECT_GT(window.frames(), 0);
   std::printf("%ld scripted steps, %d ticks, %d names asked for\n", steps, window.frames(),
               player.namesGiven);
@@ -293,15 +293,15 @@ TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
     ++viewResets;
   };
   enterState(GameState::Playing);
-  tickEvent.reset();
+  world().tickEvent.reset();
   ASSERT_TRUE(startGameThread());
   for (int i = 0; viewResets < 50; ++i) {
     settings.windowSize = 4 + i % 6;  // as the command stores it, the mutex not had
-    tickEvent.post();
+    world().tickEvent.post();
     std::this_thread::yield();
   }
   gameRunning = false;
-  tickEvent.post();
+  world().tickEvent.post();
   while (gameThreadId != 0) std::this_thread::yield();
   endGameThread();
   EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));

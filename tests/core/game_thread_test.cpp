@@ -24,7 +24,7 @@ class GameThreadTest : public ::testing::Test {
   void SetUp() override {
     ticksRun = 0;
     releaseFirstTick.reset();
-    tickEvent.reset();
+    world().tickEvent.reset();
     testWorld.states = &states;
     enterState(GameState::Playing);
   }
@@ -36,7 +36,7 @@ class GameThreadTest : public ::testing::Test {
 
   static void stopThread() {
     gameRunning = false;
-    tickEvent.post();
+    world().tickEvent.post();
     for (int i = 0; i < 50 && gameThreadId != 0; ++i) std::this_thread::sleep_for(10ms);
     endGameThread();
   }
@@ -57,9 +57,9 @@ TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
     if (ticksRun++ == 0) releaseFirstTick.wait();  // the slow tick
   };
   ASSERT_TRUE(startGameThread());
-  tickEvent.post();
+  world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
-  for (int i = 0; i < 3; ++i) tickEvent.post();  // the timer keeps posting meanwhile
+  for (int i = 0; i < 3; ++i) world().tickEvent.post();  // the timer keeps posting meanwhile
   releaseFirstTick.post();
   EXPECT_EQ(settledTicks(), 2);
   stopThread();
@@ -71,16 +71,16 @@ TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
   ASSERT_TRUE(startGameThread());
   ASSERT_TRUE(holdGame());  // the pause
   ASSERT_TRUE(holdGame());  // the minimise
-  EXPECT_EQ(holdCount, 2);
-  tickEvent.post();
+  EXPECT_EQ(world().holdCount, 2);
+  world().tickEvent.post();
   EXPECT_EQ(settledTicks(), 0);
   releaseGame();  // restore: the pause still holds
   EXPECT_EQ(settledTicks(), 0);
   releaseGame();
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   EXPECT_EQ(settledTicks(), 1);
   releaseGame();  // a release without a hold does nothing
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   stopThread();
 }
 
@@ -90,14 +90,14 @@ TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
     releaseFirstTick.wait();  // as when waiting for the name dialog
   };
   ASSERT_TRUE(startGameThread());
-  tickEvent.post();
+  world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
   EXPECT_FALSE(holdGame());
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   releaseFirstTick.post();
   stopThread();
   // Nothing was granted, so nothing is released: the mutex is free for the next taker.
-  EXPECT_TRUE(GameLock(gameMutex, 100ms));
+  EXPECT_TRUE(GameLock(world().gameMutex, 100ms));
 }
 
 TEST(TickTimer, PostsRepeatedlyAndStops) {

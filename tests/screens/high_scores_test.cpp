@@ -121,11 +121,11 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   world().score = 650;
   world().waveNumber = 17;
   window.typedName = "fifteen chars!!";
-  tickEvent.post();
+  world().tickEvent.post();
   // The window answers inside the post: a wait armed only after posting would never end.
   auto entering = std::async(std::launch::async, enterHighScore);
   if (entering.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    dialogDoneEvent.post();
+    world().dialogDoneEvent.post();
     FAIL() << "the answer to the name request was lost";
   }
 
@@ -135,7 +135,7 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   EXPECT_EQ(entry.waveReached, 17);
   EXPECT_EQ(std::memcmp(entry.playerName, "FIFTEEN CHARS!!\0", 16), 0);
   EXPECT_EQ(highScoreTable.entries[4].scoreValue, 600);
-  EXPECT_FALSE(tickEvent.isPosted());
+  EXPECT_FALSE(world().tickEvent.isPosted());
   ASSERT_EQ(store.saved.size(), 1u);
   EXPECT_EQ(store.saved[0], highScoreRecordOf(highScoreTable));
 }
@@ -182,7 +182,7 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
   EXPECT_TRUE(store.saved.empty());
   setEnteredName("cat");
-  dialogDoneEvent.post();
+  world().dialogDoneEvent.post();
   game.join();
   EXPECT_EQ(highScoreTable.entries[0].scoreValue, 10);
   EXPECT_STREQ(highScoreTable.entries[0].playerName, "CAT");

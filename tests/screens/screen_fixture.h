@@ -36,7 +36,7 @@ class AnsweringWindow final : public GameWindow {
     recorder.postMessage(message, param);
     if (message == WM_HIGHSCORENAME) {
       setEnteredName(typedName);
-      dialogDoneEvent.post();
+      world().dialogDoneEvent.post();
     }
   }
   void enableMenuItem(int id, bool enabled) override { recorder.enableMenuItem(id, enabled); }

@@ -232,12 +232,12 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
     QTest::keyClicks(dialog.nameEntry(), "zavo");
     dialog.doneButton()->click();
   });
-  dialogDoneEvent.reset();
+  world().dialogDoneEvent.reset();
   std::thread gameThread([] {
     gameWindow().postMessage(WM_HIGHSCORENAME);
-    dialogDoneEvent.waitFor(std::chrono::seconds(10));
+    world().dialogDoneEvent.waitFor(std::chrono::seconds(10));
   });
-  EXPECT_TRUE(QTest::qWaitFor([] { return dialogDoneEvent.isPosted(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 10000));
   gameThread.join();
   EXPECT_TRUE(player.ran());
   EXPECT_STREQ(enteredName, "ZAVO");

@@ -31,8 +31,9 @@ void ShellTest::TearDown() {
 }
 
 bool gameCouldTick() {
-  return std::async(std::launch::async,
-                    [] { return static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(0))); })
+  return std::async(
+             std::launch::async,
+             [] { return static_cast<bool>(GameLock(world().gameMutex, std::chrono::milliseconds(0))); })
       .get();
 }
 
@@ -40,7 +41,7 @@ ForeignHold::ForeignHold() {
   std::promise<void> taken;
   auto takenFuture = taken.get_future();
   finished_ = std::async(std::launch::async, [this, taken = std::move(taken)]() mutable {
-    GameLock lock(gameMutex);
+    GameLock lock(world().gameMutex);
     taken.set_value();
     done_.get_future().wait();
   });

@@ -83,7 +83,7 @@ class SoakWindow final : public GameWindow {
     static const char* const names[] = {"ZAVO", "a tibbon", "Quenmar 50%", "", "123456789012345678", "?!#"};
     setEnteredName(names[between(0, 5)]);
     ++figures.highScoresEntered;
-    dialogDoneEvent.post();
+    world().dialogDoneEvent.post();
   }
   void enableMenuItem(int, bool) override {}
   void invalidate() override { paintAsked = true; }
@@ -93,7 +93,7 @@ class SoakWindow final : public GameWindow {
   void servePaint() {
     if (!paintAsked) return;
     paintAsked = false;
-    if (holdCount > 0) {
+    if (world().holdCount > 0) {
       gameSurface().fillBlack();
       drawAllObjects();
       gameSurface().present();
@@ -205,7 +205,7 @@ void abandonToScreen() {
 void resizeWindow() {
   // What the window-size commands do; a stored size outside 4..9 is clamped first.
   settings.windowSize = clampWindowSize(between(3, 10));
-  GameLock lock(gameMutex, GameLock::holdLimit);
+  GameLock lock(world().gameMutex, GameLock::holdLimit);
   if (!lock) fail("the mutex was not granted for a resize");
   resizePlayfield(settings.windowSize);
   ++figures.resizes;
@@ -325,7 +325,7 @@ int main(int argc, char** argv) {
     window.servePaint();
 
     // The game thread stands still while the game is held.
-    if (holdCount > 0) {
+    if (world().holdCount > 0) {
       if (!world().paused && !holds.selection && !holds.minimised) fail("the game is held by nobody");
       ++figures.heldSteps;
       continue;

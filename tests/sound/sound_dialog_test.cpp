@@ -175,7 +175,7 @@ class SoundCommand : public SoundTest {
       focusOnEnable_ = dialog->focusWidget() == dialog->findChild<QWidget*>("enableSounds");
       // The game stands still while the dialog is open.
       std::thread([&] {
-        gameFree_ = static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(10)));
+        gameFree_ = static_cast<bool>(GameLock(world().gameMutex, std::chrono::milliseconds(10)));
       }).join();
       act(*dialog);
     });
@@ -206,7 +206,7 @@ TEST_F(SoundCommand, DoneKeepsTheChoiceAndRestartsTheSound) {
   EXPECT_NE(soundDeviceId, 0);
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
   // The game is free again.
-  EXPECT_TRUE(GameLock(gameMutex, std::chrono::milliseconds(0)));
+  EXPECT_TRUE(GameLock(world().gameMutex, std::chrono::milliseconds(0)));
 }
 
 TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {

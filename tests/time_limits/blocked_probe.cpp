@@ -33,7 +33,7 @@ TEST(BlockedWait, TheNameRequestIsNeverAnswered) {
 }
 
 TEST(BlockedWait, ASpinningWaitNeverEnds) {
-  while (!tickEvent.isPosted()) std::this_thread::yield();
+  while (!world().tickEvent.isPosted()) std::this_thread::yield();
   FAIL() << "a tick came without a timer";
 }
 

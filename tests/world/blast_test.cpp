@@ -190,7 +190,7 @@ TEST_F(FiringTest, NothingFiresOutsidePlayOrWhileTheGameIsHeld) {
   // The game thread (here another thread) keeps the mutex past 100 ms: the shot is dropped.
   std::atomic<bool> holding{false}, done{false};
   std::thread other([&] {
-    GameLock lock(gameMutex);
+    GameLock lock(world().gameMutex);
     holding = true;
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   });
