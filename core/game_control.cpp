@@ -17,6 +17,7 @@
 #include "world/status_display.h"
 #include "world/text_objects.h"
 
+// Written by the restart dialog on the user-interface thread and read back by the Restart command.
 uint32_t restartResult = 0;
 
 void startGame(int wave, int shield) {

@@ -255,11 +255,11 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
 
   // The shutdown's order: ask the thread to end, give back the holds it would wait behind.
   player.releaseHolds();
-  gameRunning = false;
+  gameLoop().running = false;
   world().tickEvent.post();
   const auto deadline = Clock::now() + std::chrono::seconds(30);
-  while (gameThreadId != 0 && Clock::now() < deadline) player.handleMessages();
-  EXPECT_EQ(gameThreadId, 0u) << "the game thread did not end by itself";
+  while (gameLoop().threadId != 0 && Clock::now() < deadline) player.handleMessages();
+  EXPECT_EQ(gameLoop().threadId, 0u) << "the game thread did not end by itself";
   stopTickTimer();
   endGameThread();
   EXPECT_EQ(world().holdCount, 0);
@@ -300,9 +300,9 @@ TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
     world().tickEvent.post();
     std::this_thread::yield();
   }
-  gameRunning = false;
+  gameLoop().running = false;
   world().tickEvent.post();
-  while (gameThreadId != 0) std::this_thread::yield();
+  while (gameLoop().threadId != 0) std::this_thread::yield();
   endGameThread();
   EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
 }

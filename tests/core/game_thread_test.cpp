@@ -35,9 +35,9 @@ class GameThreadTest : public ::testing::Test {
   StateTable states = stateFunctions;
 
   static void stopThread() {
-    gameRunning = false;
+    gameLoop().running = false;
     world().tickEvent.post();
-    for (int i = 0; i < 50 && gameThreadId != 0; ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 50 && gameLoop().threadId != 0; ++i) std::this_thread::sleep_for(10ms);
     endGameThread();
   }
 
@@ -63,7 +63,7 @@ TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
   releaseFirstTick.post();
   EXPECT_EQ(settledTicks(), 2);
   stopThread();
-  EXPECT_EQ(gameThreadId, 0u);
+  EXPECT_EQ(gameLoop().threadId, 0u);
 }
 
 TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
