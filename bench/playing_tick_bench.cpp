@@ -9,6 +9,7 @@
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
 #include "hostiles/wave_parameters.h"
+#include "screens/playing.h"
 #include "tools/wave_scene.h"
 #include "world/blast.h"
 #include "world/game_object.h"

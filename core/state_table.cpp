@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The work each game state does in a tick, by state value.
 #include "core/game_thread.h"
-#include "hostiles/wave_generator.h"
 #include "screens/high_scores.h"
 #include "screens/intro_story.h"
+#include "screens/playing.h"
 #include "screens/title_screen.h"
 #include "screens/wave_flow.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The wave generator and the Playing state's tick.
+// The wave generator.
 #include "hostiles/wave_generator.h"
 
 #include <cmath>
@@ -69,14 +69,4 @@ void launchHostile() {
     default:
       break;  // k at or above the sum of the weights: nothing this time
   }
-}
-
-void playingTick(World& w) {
-  // Stops at the period's end: from then on no launches, and the wave waits for an empty field.
-  if (w.stateTick < w.wave.waveDurationTicks) ++w.stateTick;
-  if (w.stateTick < w.wave.waveDurationTicks && w.liveHostileCount < w.wave.maxHostiles) launchHostile();
-  checkCollisions();
-  // Objects destroyed by this pass are still listed, so the wave ends at the earliest next tick.
-  if (w.stateTick >= w.wave.waveDurationTicks && w.hostileList == nullptr) enterState(GameState::WaveEnded);
-  updateScoreDisplay();
 }

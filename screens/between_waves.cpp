@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The population report between waves, with the ship that gets away.
+#include "screens/between_waves.h"
+
 #include <cstdio>
 #include <new>
 

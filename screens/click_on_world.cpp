@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The player's click on the planet that takes the restart code away.
+#include "screens/click_on_world.h"
+
 #include "platform/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"

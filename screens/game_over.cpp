@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The "GAME OVER" screen: the remaining hostiles go one per tick, and a high score is entered.
+#include "screens/game_over.h"
+
 #include <new>
 
 #include "platform/game_window.h"

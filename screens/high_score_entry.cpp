@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A new high score: the place, the name asked of the user-interface thread, the immediate save.
+#include "screens/high_score_entry.h"
+
 #include <algorithm>
 #include <cstring>
 #include <optional>

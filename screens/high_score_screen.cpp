@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The high-score screen: ten rows of shrinking size in the sparkle colours.
+#include "screens/high_score_screen.h"
+
 #include <cstdio>
 #include <new>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The "INCOMING WAVE" screen: the next wave's number and parameters, then play.
+#include "screens/incoming_wave.h"
+
 #include <new>
 
 #include "hostiles/wave_parameters.h"

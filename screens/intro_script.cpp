@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The introduction's script: the story's events and its lines, merged by tick into one table.
+#include "screens/intro_script.h"
+
 #include <algorithm>
 #include <new>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The closing screen after the last wave.
+#include "screens/victory_screen.h"
+
 #include <new>
 
 #include "platform/game_window.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The "WAVE ENDED" screen: the bonus, then the restart code and the wait for a click on the world.
+#include "screens/wave_ended.h"
+
 #include <cstdio>
 #include <new>
 

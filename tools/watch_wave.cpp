@@ -12,6 +12,7 @@
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
 #include "platform/surface.h"
+#include "screens/playing.h"
 #include "tools/png_writer.h"
 #include "tools/wave_scene.h"
 #include "world/game_object.h"

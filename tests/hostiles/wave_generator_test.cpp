@@ -17,6 +17,7 @@
 #include "hostiles/spiral_ship.h"
 #include "hostiles/strafer.h"
 #include "hostiles/swoop_ship.h"
+#include "screens/playing.h"
 #include "tests/hostiles/hostile_fixture.h"
 
 namespace {

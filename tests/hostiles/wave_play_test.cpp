@@ -10,6 +10,7 @@
 #include "platform/surface.h"
 #include "render/shape_library.h"
 #include "render/view_transform.h"
+#include "screens/playing.h"
 #include "tests/hostiles/hostile_fixture.h"
 #include "world/blast.h"
 #include "world/kept_objects.h"
