@@ -53,10 +53,7 @@ void abandonGame(GameState screen) {
     reportError("Unable to stop game!");
     return;
   }
-  clearWorld();
-  world().waveNumber = 0;
-  world().wave.speedLevel = 0;
-  resetViewTransform();
+  resetWorld();
   enterState(screen);
   gameSurface().present();
 }

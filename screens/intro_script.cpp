@@ -14,6 +14,7 @@
 #include "screens/intro_story.h"
 #include "world/game_object.h"
 #include "world/game_state.h"
+#include "world/game_stop.h"
 #include "world/kept_objects.h"
 #include "world/planet.h"
 #include "world/shield.h"
@@ -24,24 +25,6 @@ namespace {
 
 constexpr int32_t closeUpFactor = 0x5A0000;  // 90 times
 constexpr int32_t neighbourOffset = -400;    // pixels: the neighbour starts where ZAVO was panned off
-
-void removeThrough(GameObject*& slot) {
-  delete slot;
-  slot = nullptr;
-}
-
-void removeShield() {
-  delete world().kept.shieldObject;
-  world().kept.shieldObject = nullptr;
-}
-
-// The world reset of abandoning a game, without its pause and mutex handling.
-void resetWorld() {
-  clearWorld();
-  world().waveNumber = 0;
-  world().wave.speedLevel = 0;
-  resetViewTransform();
-}
 
 void showFace() { world().kept.introFace = makeObject<IntroCatFace>(0, 0); }
 
@@ -65,8 +48,8 @@ void bothPlanets() {
 }
 
 void sideBySide() {
-  removeThrough(world().kept.introPlanet);
-  removeThrough(world().kept.introNeighbour);
+  deleteKeptObject(world().kept.introPlanet);
+  deleteKeptObject(world().kept.introNeighbour);
   resetViewTransform();
   bothPlanets();
 }
@@ -83,14 +66,14 @@ void attackBegins() {
 
 // With `speedLevel` 0 it flies east at 8 units a tick and is removed long before the field's edge.
 void launchRobotShip() { world().kept.introRobotShip = makeObject<DiveShip>(-600, 0); }
-void removeRobotShip() { removeThrough(world().kept.introRobotShip); }
+void removeRobotShip() { deleteKeptObject(world().kept.introRobotShip); }
 
 void raiseShield() { world().kept.shieldObject = makeObject<Shield>(700, 0, 100); }
 
 void emptyField() {
-  removeShield();
-  removeThrough(world().kept.introPlanet);
-  removeThrough(world().kept.introNeighbour);
+  deleteKeptObject(world().kept.shieldObject);
+  deleteKeptObject(world().kept.introPlanet);
+  deleteKeptObject(world().kept.introNeighbour);
 }
 
 void showStoryLine() {
@@ -107,7 +90,7 @@ constexpr ScreenScriptEntry storyEvents[] = {
     {1,    resetWorld},
     {2,    showFace},
     {670,  closeUpOfZavo},
-    {882,  [] { removeThrough(world().kept.introPlanet); }},
+    {882,  [] { deleteKeptObject(world().kept.introPlanet); }},
     {883,  viewLeftOfCentre},
     {884,  showNeighbour},
     {1135, sideBySide},

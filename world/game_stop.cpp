@@ -5,6 +5,7 @@
 
 #include "platform/error_report.h"
 #include "platform/surface.h"
+#include "render/view_transform.h"
 #include "world/game_object.h"
 #include "world/game_sync.h"
 
@@ -17,4 +18,11 @@ bool stopGame() {
   clearWorld();
   gameSurface().present();
   return true;
+}
+
+void resetWorld() {
+  clearWorld();
+  world().waveNumber = 0;
+  world().wave.speedLevel = 0;
+  resetViewTransform();
 }

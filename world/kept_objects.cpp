@@ -6,8 +6,3 @@
 #include "world/game_object.h"
 
 void clearKeptObjects() { world().kept = {}; }
-
-void deleteKeptObject(GameObject*& kept) {
-  delete kept;
-  kept = nullptr;
-}

@@ -4,9 +4,14 @@
 // They live in the world's `kept` record; `clearWorld` nulls every one of them before it deletes the objects.
 #pragma once
 
+#include "world/game_object.h"
 #include "world/world.h"
 
 void clearKeptObjects();
 
 // Deletes the kept object, if any, and nulls the pointer.
-void deleteKeptObject(GameObject*& kept);
+template <class T>
+void deleteKeptObject(T*& kept) {
+  delete kept;
+  kept = nullptr;
+}
