@@ -71,9 +71,10 @@ void togglePause() {
     return;
   }
   world().paused = true;
-  world().kept.pausedText = makeObject<CenteredText>(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
-  world().kept.resumeText =
-      makeObject<CenteredText>(108, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+  world().kept.pausedText =
+      makeObject<CenteredText>(segmentOf(TextSegment::Paused), "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+  world().kept.resumeText = makeObject<CenteredText>(
+      segmentOf(TextSegment::Resume), "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
   gameSurface().present();
 }
 

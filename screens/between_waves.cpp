@@ -33,13 +33,15 @@ void betweenWavesState(World& w) {
   ++w.stateTick;
   switch (w.stateTick) {
     case 1:
-      makeObject<FadingText>(111, departureText(w.waveNumber).c_str(), cyan, 300, halfSize, 135);
+      makeObject<FadingText>(segmentOf(TextSegment::Line1), departureText(w.waveNumber).c_str(), cyan, 300,
+                             halfSize, 135);
       break;
     case 21:
       makeObject<EscapingShip>(0, 0);
       break;
     case 41:
-      makeObject<FadingText>(112, populationText(w.waveNumber).c_str(), cyan, -300, halfSize, 95);
+      makeObject<FadingText>(segmentOf(TextSegment::Line2), populationText(w.waveNumber).c_str(), cyan, -300,
+                             halfSize, 95);
       break;
     case 150:
       enterState(w.waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);

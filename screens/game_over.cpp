@@ -19,7 +19,7 @@ using screen::lightRed;
 void gameOverState(World& w) {
   ++w.stateTick;
   if (w.stateTick == 10) {
-    makeObject<FadingText>(111, "GAME OVER", lightRed, 500, fullSize, 100);
+    makeObject<FadingText>(segmentOf(TextSegment::Line1), "GAME OVER", lightRed, 500, fullSize, 100);
     gameWindow().enableMenuItem(menuPause, false);
   } else if (w.stateTick == 20) {
     enterHighScore();

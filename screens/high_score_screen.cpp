@@ -30,8 +30,8 @@ std::string highScoreRowText(int i) {
 
 void showHighScoreRow(int i) {
   // Row 0 at the top, each further row 150 lower, a little smaller and a little shorter-lived.
-  makeObject<FadingText>(111 + i, highScoreRowText(i).c_str(), sparklePalette[i], 600 - 150 * i,
-                         51000 - 2000 * i, 290 - 10 * i);
+  makeObject<FadingText>(segmentOf(TextSegment::Line1) + i, highScoreRowText(i).c_str(), sparklePalette[i],
+                         600 - 150 * i, 51000 - 2000 * i, 290 - 10 * i);
 }
 
 void highScoresState(World& w) {
@@ -40,7 +40,8 @@ void highScoresState(World& w) {
     stopGame();
     postSound(SoundId::BigExplosion);
     makeObject<LargeSparkBurst>(0, 0);
-    makeObject<FadingText>(110, "HIGH SCORES", 0xFFFFFF, 800, 0x10000, 300);
+    makeObject<FadingText>(segmentOf(TextSegment::HighScoresTitle), "HIGH SCORES", 0xFFFFFF, 800, 0x10000,
+                           300);
   } else if (w.stateTick >= firstRowTick && w.stateTick < firstRowTick + rowInterval * highScoreCount &&
              (w.stateTick - firstRowTick) % rowInterval == 0) {
     showHighScoreRow((w.stateTick - firstRowTick) / rowInterval);

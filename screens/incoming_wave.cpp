@@ -29,7 +29,7 @@ void incomingWaveState(World& w) {
     // Undoes any zoom of the introduction; the repaint it asks for redraws the whole world.
     resetViewTransform();
     showWaveNumber();
-    makeObject<BlinkingText>(111, "INCOMING WAVE", cyan, 400, fullSize, 35);
+    makeObject<BlinkingText>(segmentOf(TextSegment::Line1), "INCOMING WAVE", cyan, 400, fullSize, 35);
     loadWaveParameters();
   } else if (w.stateTick == 66) {
     enterState(GameState::Playing);

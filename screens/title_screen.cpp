@@ -62,7 +62,7 @@ void clearForTitle() {
 }
 
 void showName() {
-  fade(111, "TIBBON", white, 0, doubleSize, 350);
+  fade(segmentOf(TextSegment::Line1), "TIBBON", white, 0, doubleSize, 350);
   postSound(SoundId::Title);
 }
 
@@ -84,9 +84,9 @@ void launchShowHostile() {
 const ScreenScriptEntry titleScript[] = {
     {1,   clearForTitle},
     {10,  showName},
-    {20,  [] { fade(112, "AN ARCADE-STYLE ACTION GAME", red, -150, halfSize, 330); }},
-    {30,  [] { fade(115, versionText().c_str(), yellowGreen, -400, halfSize, 310); }},
-    {40,  [] { fade(113, "BY QUENMAR DEVELOPMENT", skyBlue, -900, halfSize, 290); }},
+    {20,  [] { fade(segmentOf(TextSegment::Line2), "AN ARCADE-STYLE ACTION GAME", red, -150, halfSize, 330); }},
+    {30,  [] { fade(segmentOf(TextSegment::Line5), versionText().c_str(), yellowGreen, -400, halfSize, 310); }},
+    {40,  [] { fade(segmentOf(TextSegment::Line3), "BY QUENMAR DEVELOPMENT", skyBlue, -900, halfSize, 290); }},
     {50,  launchShowHostile},
     {100, launchShowHostile},
     {150, launchShowHostile},

@@ -33,8 +33,9 @@ constexpr int32_t lastTick = 60;
 uint32_t bonusOf(int32_t wave) { return static_cast<uint32_t>(wave) * 100; }
 
 void showBonus() {
-  makeObject<FadingText>(111, "WAVE ENDED", cyan, 500, fullSize, 45);
-  makeObject<FadingText>(115, bonusText(world().waveNumber).c_str(), yellow, 300, halfSize, 45);
+  makeObject<FadingText>(segmentOf(TextSegment::Line1), "WAVE ENDED", cyan, 500, fullSize, 45);
+  makeObject<FadingText>(segmentOf(TextSegment::Line5), bonusText(world().waveNumber).c_str(), yellow, 300,
+                         halfSize, 45);
   world().score += bonusOf(world().waveNumber);
   world().scoreChanged = true;
   updateScoreDisplay();
@@ -43,11 +44,11 @@ void showBonus() {
 
 void showRestartCode() {
   world().kept.restartCaptionText =
-      makeObject<CenteredText>(112, "YOUR RESTART CODE IS", cyan, -300, halfSize);
-  world().kept.restartCodeText =
-      makeObject<CenteredText>(113, currentRestartCode().c_str(), lightRed, -500, fullSize);
-  world().kept.clickPromptText =
-      makeObject<CenteredText>(114, "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
+      makeObject<CenteredText>(segmentOf(TextSegment::Line2), "YOUR RESTART CODE IS", cyan, -300, halfSize);
+  world().kept.restartCodeText = makeObject<CenteredText>(
+      segmentOf(TextSegment::Line3), currentRestartCode().c_str(), lightRed, -500, fullSize);
+  world().kept.clickPromptText = makeObject<CenteredText>(
+      segmentOf(TextSegment::Line4), "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
 }
 
 }  // namespace

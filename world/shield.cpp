@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t shieldRadius = 140;
 constexpr int32_t changed = 2;  // the change mark in `phase`: renew the image and the text
 constexpr int32_t steady = 1;
-constexpr int32_t percentSegment = 106;
+constexpr int32_t percentSegment = segmentOf(TextSegment::ShieldPercent);
 
 void renewPercentText(int32_t strength) {
   deleteKeptObject(world().kept.shieldPercentText);

@@ -23,14 +23,14 @@ struct StatusLabel {
 // In the order the game start makes them.
 // clang-format off
 constexpr StatusLabel statusLabels[] = {
-    {101, "WAVE",   -950, -950},
-    {102, "SCORE",   500, -950},
-    {105, "SHIELD",  550,  900},
+    {segmentOf(TextSegment::WaveLabel),   "WAVE",   -950, -950},
+    {segmentOf(TextSegment::ScoreLabel),  "SCORE",  500, -950},
+    {segmentOf(TextSegment::ShieldLabel), "SHIELD", 550,  900},
 };
 // clang-format on
 
-constexpr int32_t waveNumberSegment = 103;
-constexpr int32_t scoreNumberSegment = 104;
+constexpr int32_t waveNumberSegment = segmentOf(TextSegment::WaveNumber);
+constexpr int32_t scoreNumberSegment = segmentOf(TextSegment::ScoreNumber);
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int32_t firstPopupSegment = 60;
-constexpr int32_t lastPopupSegment = 79;
+constexpr int32_t firstPopupSegment = segmentOf(TextSegment::FirstPopup);
+constexpr int32_t lastPopupSegment = segmentOf(TextSegment::LastPopup);
 
 int32_t takePopupSegment() {
   const int32_t id = world().popupSegmentPool;
