@@ -93,7 +93,7 @@ class ScriptedInterface {
     std::this_thread::sleep_for(std::chrono::microseconds(pick(3000)));
     if (world().paused && pick(10) == 0) togglePause();
     if (minimiseHold_ && pick(5) == 0) toggleHold(minimiseHold_);
-    if (selectionHold_ && pick(5) == 0) toggleHold(selectionHold_);
+    if (deactivatedHold_ && pick(5) == 0) toggleHold(deactivatedHold_);
     const uint32_t roll = pick(1000);
     if (roll < 200) {
       fireAtAHostile();
@@ -106,7 +106,7 @@ class ScriptedInterface {
     } else if (roll < 950) {
       toggleHold(minimiseHold_);
     } else if (roll < 970) {
-      toggleHold(selectionHold_);
+      toggleHold(deactivatedHold_);
     } else {
       resize(4 + static_cast<int>(pick(6)));
     }
@@ -132,8 +132,8 @@ class ScriptedInterface {
   void releaseHolds() {
     if (world().paused) endPause();
     if (minimiseHold_) releaseGame();
-    if (selectionHold_) releaseGame();
-    minimiseHold_ = selectionHold_ = false;
+    if (deactivatedHold_) releaseGame();
+    minimiseHold_ = deactivatedHold_ = false;
   }
 
   void handleMessages() {
@@ -199,7 +199,7 @@ class ScriptedInterface {
   QueueWindow& window_;
   std::mt19937 random_;
   bool minimiseHold_ = false;
-  bool selectionHold_ = false;
+  bool deactivatedHold_ = false;
 };
 
 int stressSeconds() {

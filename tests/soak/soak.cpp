@@ -245,22 +245,22 @@ struct Player {
 };
 
 struct Holds {
-  bool selection = false;  // the window lost the selection to another application
+  bool deactivated = false;  // the window lost activation to another application
   bool minimised = false;
   long until = 0;
 
   void maybeTake(long step) {
-    if (selection || minimised || !oneIn(4000)) return;
-    bool& which = oneIn(2) ? selection : minimised;
+    if (deactivated || minimised || !oneIn(4000)) return;
+    bool& which = oneIn(2) ? deactivated : minimised;
     which = holdGame();
     if (!which) fail("a hold was not granted");
     until = step + between(1, 300);
     ++figures.holds;
   }
   void maybeRelease(long step) {
-    if ((selection || minimised) && step >= until) {
+    if ((deactivated || minimised) && step >= until) {
       releaseGame();
-      selection = minimised = false;
+      deactivated = minimised = false;
     }
   }
 };
@@ -326,7 +326,7 @@ int main(int argc, char** argv) {
 
     // The game thread stands still while the game is held.
     if (world().holdCount > 0) {
-      if (!world().paused && !holds.selection && !holds.minimised) fail("the game is held by nobody");
+      if (!world().paused && !holds.deactivated && !holds.minimised) fail("the game is held by nobody");
       ++figures.heldSteps;
       continue;
     }
