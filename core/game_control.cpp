@@ -17,9 +17,6 @@
 #include "world/status_display.h"
 #include "world/text_objects.h"
 
-// Written by the restart dialog on the user-interface thread and read back by the Restart command.
-uint32_t restartResult = 0;
-
 void startGame(int wave, int shield) {
   if (world().paused) endPause();
   GameLock lock(world().gameMutex, GameLock::commandLimit);

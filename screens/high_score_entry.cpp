@@ -14,15 +14,13 @@
 #include "world/game_sync.h"
 #include "world/status_display.h"
 
-char enteredName[playerNameLength + 1] = {};
-
 void setEnteredName(std::string_view typed) {
   const std::size_t length = typed.size() < playerNameLength ? typed.size() : playerNameLength;
   for (std::size_t i = 0; i < length; ++i) {
     const char c = typed[i];
-    enteredName[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    world().enteredName[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  enteredName[length] = '\0';
+  world().enteredName[length] = '\0';
 }
 
 void enterHighScore() {
@@ -39,8 +37,9 @@ void enterHighScore() {
   world().tickEvent.reset();
 
   entry.waveReached = world().waveNumber;
-  const std::size_t length = std::find(enteredName, enteredName + playerNameLength, '\0') - enteredName;
-  std::memcpy(entry.playerName, enteredName, length);
+  const char* const name = world().enteredName;
+  const std::size_t length = std::find(name, name + playerNameLength, '\0') - name;
+  std::memcpy(entry.playerName, name, length);
   entry.playerName[length] = '\0';
 
   // The screen shows what is stored, other copies' scores included. A profile that cannot be

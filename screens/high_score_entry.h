@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "screens/high_score_table.h"
+#include "world/world.h"
 
-// Filled by the name dialog on the user-interface thread before it posts `dialogDoneEvent`,
-// read by the game thread after its wait; kept from one entry to the next.
-extern char enteredName[playerNameLength + 1];
+// The name typed lives in the world's `enteredName`.
+static_assert(enteredNameLength == playerNameLength);
 
 // What the name dialog stores: at most 15 characters, upper-cased, zero-terminated.
 void setEnteredName(std::string_view typed);

@@ -42,6 +42,9 @@ struct KeptObjects {
   GameObject* introRobotShip = nullptr;
 };
 
+// The longest name a high score holds (the high-score table checks it against its own).
+inline constexpr int enteredNameLength = 15;
+
 // How many kinds the wave's launch weights cover (the hostiles check it against their kinds).
 inline constexpr int launchKindCount = 9;
 
@@ -102,6 +105,14 @@ class World {
   // one acquisition in `sharedHold`, declared after the mutex so that it goes first.
   std::atomic<int> holdCount{0};
   GameLock sharedHold;
+
+  // What the dialogs hand the game. The name the player typed is filled by the name dialog on
+  // the user-interface thread before it posts `dialogDoneEvent` and read by the game thread after
+  // its wait; it is kept from one entry to the next.
+  char enteredName[enteredNameLength + 1] = {};
+  // What the restart dialog returned: check value in bits 31..16, wave in 15..8, shield in 7..0;
+  // 0: none.
+  uint32_t restartResult = 0;
 };
 
 // The world the game runs in now.

@@ -107,11 +107,11 @@ TEST(HighScoreRecord, AStoredNameWithoutItsZeroIsCutTo15Characters) {
 
 TEST(EnteredName, KeepsAtMost15CharactersInUpperCase) {
   setEnteredName("abcdefghijklmnopqrst");
-  EXPECT_STREQ(enteredName, "ABCDEFGHIJKLMNO");
+  EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
   setEnteredName("o'neil 2");
-  EXPECT_STREQ(enteredName, "O'NEIL 2");
+  EXPECT_STREQ(world().enteredName, "O'NEIL 2");
   setEnteredName("");
-  EXPECT_STREQ(enteredName, "");
+  EXPECT_STREQ(world().enteredName, "");
 }
 
 class HighScoreEntryTest : public ScreenTest {};

@@ -130,7 +130,7 @@ TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShiel
   });
   menuItem(menu::restart)->trigger();
   ASSERT_TRUE(player.ran());
-  EXPECT_EQ(restartResult, (restartCheckValue << 16) | (4u << 8) | 61u);
+  EXPECT_EQ(world().restartResult, (restartCheckValue << 16) | (4u << 8) | 61u);
   EXPECT_EQ(world().gameState, GameState::IncomingWave);
   EXPECT_EQ(world().waveNumber, 4);  // the incoming-wave screen makes it 5
   EXPECT_EQ(world().score, 0u);
@@ -146,7 +146,7 @@ TEST_F(RestartDialogTest, CancellingTheRestartCommandLeavesTheGameAsItWas) {
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) { dialog.cancelButton()->click(); });
   menuItem(menu::restart)->trigger();
   ASSERT_TRUE(player.ran());
-  EXPECT_EQ(restartResult, 0u);
+  EXPECT_EQ(world().restartResult, 0u);
   EXPECT_EQ(world().kept.shieldObject, shield);
   EXPECT_EQ(world().waveNumber, 6);
   EXPECT_EQ(world().stateTick, 17);
@@ -196,7 +196,7 @@ TEST_F(NameDialogTest, PastedTextPassesTheSameFilterAsTypedText) {
   });
   runNameDialog(nullptr);
   ASSERT_TRUE(player.ran());
-  EXPECT_STREQ(enteredName, "ABCDEBCDEFG");
+  EXPECT_STREQ(world().enteredName, "ABCDEBCDEFG");
 }
 
 TEST_F(NameDialogTest, EscapeAndClosingTheWindowDoNotEndIt) {
@@ -224,7 +224,7 @@ TEST_F(NameDialogTest, DoneStoresUpTo15CapitalsForTheGameThread) {
   });
   runNameDialog(nullptr);
   EXPECT_TRUE(player.ran());
-  EXPECT_STREQ(enteredName, "ABCDEFGHIJKLMNO");
+  EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
 }
 
 TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) {
@@ -240,7 +240,7 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
   EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 10000));
   gameThread.join();
   EXPECT_TRUE(player.ran());
-  EXPECT_STREQ(enteredName, "ZAVO");
+  EXPECT_STREQ(world().enteredName, "ZAVO");
 }
 
 }  // namespace
