@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The base of every object in the playfield, the three object lists and the world-wide passes.
+// The base of every object in the playfield, the linking of objects into the world's lists, and the
+// passes over them.
 #pragma once
 
 #include <cstdint>
