@@ -39,22 +39,22 @@ class BusyWave {
   ~BusyWave() { clearWorld(); }
 
   void tick() {
-    while (liveBlasts < 4 && fireAtNearestHostile()) {
+    while (world().liveBlasts < 4 && fireAtNearestHostile()) {
     }
-    const auto index = static_cast<unsigned>(gameState);
-    if (stateFunctions[index]) stateFunctions[index]();
-    if (repaintPending) repaintWorld();
+    const auto index = static_cast<unsigned>(world().gameState);
+    if (stateFunctions[index]) stateFunctions[index](world());
+    if (world().repaintPending) repaintWorld();
     deleteDeadObjects();
     tickAllObjects();
     // A lost planet would lead to the name dialog: the same wave begins again instead.
-    if (gameState != GameState::Playing) restart();
+    if (world().gameState != GameState::Playing) restart();
   }
 
  private:
   static void restart() {
     startWaveScene(wave, seed);
-    waveDurationTicks = 1 << 30;
-    repaintPending = false;
+    world().wave.waveDurationTicks = 1 << 30;
+    world().repaintPending = false;
   }
 };
 

@@ -9,6 +9,7 @@
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
 #include "hostiles/wave_parameters.h"
+#include "screens/playing.h"
 #include "tools/wave_scene.h"
 #include "world/blast.h"
 #include "world/game_object.h"
@@ -17,30 +18,36 @@ namespace {
 
 constexpr double tickSeconds = 0.050;
 
+// Only the wave runs: the screens after it would wait for clicks and dialogs.
+const StateTable onlyPlaying = [] {
+  StateTable table{};
+  table[static_cast<int>(GameState::Playing)] = playingTick;
+  return table;
+}();
+
 void playingTickAtWave(benchmark::State& state) {
-  for (auto& f : stateFunctions) f = nullptr;
-  stateFunctions[static_cast<int>(GameState::Playing)] = playingTick;
+  world().states = &onlyPlaying;
   prepareSurface(9);
   startWaveScene(static_cast<int>(state.range(0)), 0xBE7C4);
-  repaintPending = false;
+  world().repaintPending = false;
   // The launching period never ends here, so the field stays as full as the wave allows.
-  waveDurationTicks = 1 << 30;
+  world().wave.waveDurationTicks = 1 << 30;
   // Fill the field first.
-  for (int i = 0; i < 400 && liveHostileCount < maxHostiles; ++i) runGameTick();
+  for (int i = 0; i < 400 && world().liveHostileCount < world().wave.maxHostiles; ++i) runGameTick();
   int64_t hostileTicks = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     // Four blasts at all times: at the nearest hostile, or at the planet's edge when none is near.
-    while (liveBlasts < 4)
-      if (!fireAtNearestHostile()) new Blast(200, 200);
+    while (world().liveBlasts < 4)
+      if (!fireAtNearestHostile()) makeObject<Blast>(200, 200);
     runGameTick();
-    if (gameState != GameState::Playing) {
+    if (world().gameState != GameState::Playing) {
       state.PauseTiming();
       startWaveScene(static_cast<int>(state.range(0)), 0xBE7C4);
-      waveDurationTicks = 1 << 30;
+      world().wave.waveDurationTicks = 1 << 30;
       state.ResumeTiming();
     }
-    hostileTicks += liveHostileCount;
+    hostileTicks += world().liveHostileCount;
   }
   // Percent of the 50 ms a tick may take (wall clock, the rare restarts of a lost wave included).
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

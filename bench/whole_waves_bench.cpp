@@ -56,7 +56,7 @@ class ScriptedPlayer {
   // Looks once before each tick and clicks at most once.
   void play() {
     look();
-    if (liveBlasts >= maxBlasts) return;
+    if (world().liveBlasts >= maxBlasts) return;
     const Track* target = nullptr;
     double soonest = 0;
     for (const auto& [object, track] : tracks_) {
@@ -87,7 +87,7 @@ class ScriptedPlayer {
 
   void look() {
     ++tick_;
-    for (const GameObject* h = hostileList; h; h = h->nextInGroup) {
+    for (const GameObject* h = world().hostileList; h; h = h->nextInGroup) {
       if (h->dead) continue;
       const Vec at{static_cast<double>(h->x), static_cast<double>(h->y)};
       Track& t = tracks_[h];
@@ -176,24 +176,24 @@ void BM_WholeWaves(benchmark::State& state) {
     for (int wave = 1; wave <= 50; ++wave) {
       stopGame();
       startGame(wave - 1, 100);
-      randomSeed = 0x3A7E + static_cast<uint32_t>(wave);
+      world().randomSeed = 0x3A7E + static_cast<uint32_t>(wave);
       ScriptedPlayer player;
       bool victory = false;
       // Until the next wave's screen counts on, or the planet is lost (the name dialog would
       // follow), or the victory screen after the last wave has run to its end.
-      while (waveNumber <= wave && gameState != GameState::GameOver) {
+      while (world().waveNumber <= wave && world().gameState != GameState::GameOver) {
         player.play();
-        if (clickPromptText) clickOnWorld(pixelOf({0, 0}));
+        if (world().kept.clickPromptText) clickOnWorld(pixelOf({0, 0}));
         const auto wallStart = Clock::now();
         const double cpuStart = threadCpuSeconds();
         runGameTick();
         cpuTicks.push_back(threadCpuSeconds() - cpuStart);
         wallTicks.push_back(std::chrono::duration<double>(Clock::now() - wallStart).count());
-        if (window.invalidated) repaintPending = true;
+        if (window.invalidated) world().repaintPending = true;
         window.invalidated = false;
-        victory = victory || gameState == GameState::Victory;
+        victory = victory || world().gameState == GameState::Victory;
       }
-      if (waveNumber > wave || victory)
+      if (world().waveNumber > wave || victory)
         ++wavesWon;
       else
         lost += " " + std::to_string(wave);

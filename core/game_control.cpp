@@ -17,75 +17,70 @@
 #include "world/status_display.h"
 #include "world/text_objects.h"
 
-bool paused = false;
-uint32_t restartResult = 0;
-
 void startGame(int wave, int shield) {
-  if (paused) endPause();
-  GameLock lock(gameMutex, GameLock::commandLimit);
+  if (world().paused) endPause();
+  GameLock lock(world().gameMutex, GameLock::commandLimit);
   if (!lock) {
     reportError("Unable to stop game!");
     return;
   }
-  stateTick = 0;
-  score = 0;
-  repaintPending = true;
+  world().stateTick = 0;
+  world().score = 0;
+  world().repaintPending = true;
   createStatusLabels();
   // Lists insert at the head, so the shield ends up before the planet in the defense list and
   // every hostile is offered to the shield first.
-  new (std::nothrow) Starfield();
-  new (std::nothrow) Planet(0, 0);
-  shieldObject = new (std::nothrow) Shield(0, 0, shield);
-  gameState = GameState::IncomingWave;
+  makeObject<Starfield>();
+  makeObject<Planet>(0, 0);
+  world().kept.shieldObject = makeObject<Shield>(0, 0, shield);
+  world().gameState = GameState::IncomingWave;
   updateScoreDisplay();
   // The incoming-wave screen adds one before the wave is played.
-  waveNumber = wave;
-  deleteKeptObject(waveNumberText);
+  world().waveNumber = wave;
+  deleteKeptObject(world().kept.waveNumberText);
   gameSurface().present();
 }
 
 void abandonGame(GameState screen) {
-  if (paused) endPause();
+  if (world().paused) endPause();
   // The user-interface thread never waits without a limit; a game thread that does not let go
   // in time keeps its world and its state.
-  GameLock lock(gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, GameLock::commandLimit);
   if (!lock) {
     reportError("Unable to stop game!");
     return;
   }
-  clearWorld();
-  waveNumber = 0;
-  speedLevel = 0;
-  resetViewTransform();
+  resetWorld();
   enterState(screen);
   gameSurface().present();
 }
 
 void togglePause() {
-  if (paused) {
+  if (world().paused) {
     endPause();
     return;
   }
   // The state is looked at under the hold, where the game thread cannot change it; outside
   // `Playing` the hold is given back at once and nothing has changed.
   if (!holdGame()) return;
-  if (gameState != GameState::Playing) {
+  if (world().gameState != GameState::Playing) {
     releaseGame();
     return;
   }
-  paused = true;
-  pausedText = new (std::nothrow) CenteredText(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
-  resumeText =
-      new (std::nothrow) CenteredText(108, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+  world().paused = true;
+  world().kept.pausedText =
+      makeObject<CenteredText>(segmentOf(TextSegment::Paused), "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+  world().kept.resumeText = makeObject<CenteredText>(
+      segmentOf(TextSegment::Resume), "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
   gameSurface().present();
 }
 
 void endPause() {
   // The texts go while the pause's hold still keeps the game thread out.
-  deleteKeptObject(resumeText);
-  deleteKeptObject(pausedText);
+  deleteKeptObject(world().kept.resumeText);
+  deleteKeptObject(world().kept.pausedText);
   gameSurface().present();
   // Only a hold that the pause was granted is given back (minimising may hold the game too).
-  if (paused) releaseGame();
-  paused = false;
+  if (world().paused) releaseGame();
+  world().paused = false;
 }

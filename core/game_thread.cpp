@@ -10,21 +10,22 @@
 #include "render/surface.h"
 #include "world/game_object.h"
 
-std::atomic<bool> gameRunning{false};
-std::atomic<uint64_t> gameThreadId{0};
-
 namespace {
 
-std::thread gameThread;
-TickTimer tickTimer;
+// One game thread per process: the window starts it and the shutdown ends it.
+GameLoop loop;
 
 }  // namespace
 
+GameLoop& gameLoop() { return loop; }
+
 void runGameTick() {
-  GameLock lock(gameMutex);
-  auto index = static_cast<unsigned>(gameState);
-  if (index < gameStateCount && stateFunctions[index]) stateFunctions[index]();
-  if (repaintPending) repaintWorld();
+  GameLock lock(world().gameMutex);
+  World& w = world();
+  const StateTable& states = w.states ? *w.states : stateFunctions;
+  auto index = static_cast<unsigned>(w.gameState);
+  if (index < gameStateCount && states[index]) states[index](w);
+  if (w.repaintPending) repaintWorld();
   deleteDeadObjects();
   tickAllObjects();
   gameSurface().present();
@@ -32,37 +33,39 @@ void runGameTick() {
 }
 
 void gameThreadMain() {
-  while (gameRunning) {
-    tickEvent.wait();
+  while (loop.running) {
+    world().tickEvent.wait();
     // Posts that came while the last tick ran are dropped here: a slow tick slows the game.
-    tickEvent.reset();
+    world().tickEvent.reset();
     runGameTick();
   }
-  gameThreadId = 0;
+  loop.threadId = 0;
 }
 
 bool startGameThread() {
-  gameRunning = true;
-  gameThreadId = 1;  // set before the thread can clear it on a quick exit
+  loop.running = true;
+  loop.threadId = 1;  // set before the thread can clear it on a quick exit
   try {
-    gameThread = std::thread(gameThreadMain);
+    loop.thread = std::thread(gameThreadMain);
   } catch (const std::system_error&) {
-    gameRunning = false;
-    gameThreadId = 0;
+    loop.running = false;
+    loop.threadId = 0;
     return false;
   }
   return true;
 }
 
-bool startTickTimer() { return tickTimer.start(tickEvent, std::chrono::milliseconds(tickMilliseconds)); }
+bool startTickTimer() {
+  return loop.timer.start(world().tickEvent, std::chrono::milliseconds(tickMilliseconds));
+}
 
-void stopTickTimer() { tickTimer.stop(); }
+void stopTickTimer() { loop.timer.stop(); }
 
 void endGameThread() {
-  if (!gameThread.joinable()) return;
-  if (gameThreadId == 0)
-    gameThread.join();
+  if (!loop.thread.joinable()) return;
+  if (loop.threadId == 0)
+    loop.thread.join();
   else
-    gameThread.detach();
-  gameThreadId = 0;
+    loop.thread.detach();
+  loop.threadId = 0;
 }

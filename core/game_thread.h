@@ -5,26 +5,37 @@
 
 #include <atomic>
 #include <cstdint>
+#include <thread>
 
+#include "platform/tick_timer.h"
 #include "world/game_state.h"
 #include "world/game_sync.h"
+#include "world/world.h"
 
-// The work of each state, indexed by its value; an empty entry runs nothing.
-using StateFunction = void (*)();
-extern StateFunction stateFunctions[gameStateCount];
+// The game's own states, by value; a world with no table of its own runs these.
+extern const StateTable stateFunctions;
 
-extern std::atomic<bool> gameRunning;
-// Non-zero while a game thread runs; the thread clears it as it ends.
-extern std::atomic<uint64_t> gameThreadId;
+// The game thread and the timer that drives it.
+struct GameLoop {
+  // The thread runs ticks while this is set.
+  std::atomic<bool> running{false};
+  // Non-zero while a game thread runs; the thread clears it as it ends.
+  std::atomic<uint64_t> threadId{0};
+  std::thread thread;
+  TickTimer timer;
+};
 
-// Steps 3 to 8 of a tick: take the mutex, run the state, repaint if due, delete the dead,
+// The program's one game loop.
+GameLoop& gameLoop();
+
+// One tick: take the mutex, run the state, repaint if due, delete the dead,
 // tick every object, release. Tests and tools call it directly.
 void runGameTick();
 
-// The thread's body: wait for the tick event, reset it, run a tick, while `gameRunning`.
+// The thread's body: wait for the tick event, reset it, run a tick, while the loop is running.
 void gameThreadMain();
 
-// Sets `gameRunning` and starts the game thread; false when it cannot be started.
+// Sets the loop running and starts the game thread; false when it cannot be started.
 bool startGameThread();
 // Starts the repeating 50 ms timer that posts `tickEvent`.
 bool startTickTimer();

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The work each game state does in a tick, by state value.
 #include "core/game_thread.h"
-#include "hostiles/wave_generator.h"
 #include "screens/high_scores.h"
 #include "screens/intro_story.h"
+#include "screens/playing.h"
 #include "screens/title_screen.h"
 #include "screens/wave_flow.h"
 
-StateFunction stateFunctions[gameStateCount] = {
+const StateTable stateFunctions = {
     introTick,          // 0 Intro
     incomingWaveState,  // 1 IncomingWave
     playingTick,        // 2 Playing

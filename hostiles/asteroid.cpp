@@ -9,11 +9,10 @@
 #include "world/spark_burst.h"
 
 Asteroid::Asteroid(int32_t x, int32_t y)
-    : SpiralHostile(segmentOf(ShapeId::Asteroid), x, y, 40, toughnessLevel + 10, 10) {
+    : SpiralHostile(segmentOf(ShapeId::Asteroid), x, y, 40, world().wave.toughnessLevel + 10, 10) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();
-  addToHostileList(this);
   points = strength;
 }
 

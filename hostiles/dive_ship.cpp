@@ -8,11 +8,11 @@
 #include "render/shape_library.h"
 
 DiveShip::DiveShip(int32_t x, int32_t y)
-    : StraightFlyer(segmentOf(ShapeId::Dart), x, y, toughnessLevel / 2, atMost(speedLevel / 2 + 8, 60)),
+    : StraightFlyer(segmentOf(ShapeId::Dart), x, y, world().wave.toughnessLevel / 2,
+                    atMost(world().wave.speedLevel / 2 + 8, 60)),
       rotation(rotationFromHeading(heading)) {
   points = 2 * strength;
   draw();
-  addToHostileList(this);
 }
 
 DiveShip::~DiveShip() { retire(); }

@@ -21,11 +21,10 @@ constexpr int32_t digitTicks = 30;
 
 EnergyPack::EnergyPack(int32_t x, int32_t y)
     // Its pace follows the wave number, not speedLevel.
-    : SpiralHostile(segmentOf(ShapeId::CatHead), x, y, 20, 1, atMost(waveNumber / 2 + 20, 70)) {
+    : SpiralHostile(segmentOf(ShapeId::CatHead), x, y, 20, 1, atMost(world().waveNumber / 2 + 20, 70)) {
   destroySound = SoundId::EnergyRelease;
   chooseSide(speed < 40 ? 1.0 : 1.1);
   tick();
-  addToHostileList(this);
 }
 
 EnergyPack::~EnergyPack() { retire(); }
@@ -42,10 +41,10 @@ void EnergyPack::draw() { drawPlaced(); }
 
 void EnergyPack::collide(GameObject*) {
   const auto gain = static_cast<int32_t>(1 + gameRandom(3));
-  dead = 1;
-  if (shieldObject) shieldObject->addShield(gain);
+  dead = true;
+  if (world().kept.shieldObject) world().kept.shieldObject->addShield(gain);
   // The digit shows even without a shield to take the gain.
   const char digit[2] = {static_cast<char>('0' + gain), '\0'};
-  (void)new (std::nothrow) SparkleText(digit, x, y, digitScale, digitTicks);
-  (void)new (std::nothrow) SmallSparkBurst(x, y);
+  makeObject<SparkleText>(digit, x, y, digitScale, digitTicks);
+  makeObject<SmallSparkBurst>(x, y);
 }

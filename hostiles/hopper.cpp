@@ -11,14 +11,13 @@
 #include "render/shape_library.h"
 
 Hopper::Hopper(int32_t x, int32_t y)
-    : Hostile(segmentOf(ShapeId::Heptagram), x, y, 20, toughnessLevel / 4, 1),
-      speed(atMost(speedLevel / 2 + 8, 60)) {
+    : Hostile(segmentOf(ShapeId::Heptagram), x, y, 20, world().wave.toughnessLevel / 4, 1),
+      speed(atMost(world().wave.speedLevel / 2 + 8, 60)) {
   pickHopTarget();
   exactX = exactUnits(x);
   exactY = exactUnits(y);
   points = 6 * strength;
   draw();
-  addToHostileList(this);
 }
 
 Hopper::~Hopper() { retire(); }

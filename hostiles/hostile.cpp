@@ -20,11 +20,13 @@ void Hostile::collide(GameObject*) { destroyWithBurst<SmallSparkBurst>(); }
 
 bool Hostile::leaveIfOutsideField() {
   if (!outsideField(x, y)) return false;
-  dead = 1;
+  dead = true;
   return true;
 }
 
-bool firingStateForShips() { return gameState == GameState::Playing || gameState == GameState::Title; }
+bool firingStateForShips() {
+  return world().gameState == GameState::Playing || world().gameState == GameState::Title;
+}
 
 void Hostile::moveBy(int32_t& exactX, int32_t& exactY, int32_t velocityX, int32_t velocityY) {
   exactX += velocityX;

@@ -12,6 +12,7 @@
 
 class Hostile : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
   // Every kind but the asteroid and the energy pack: destroyed with a small burst.
   void collide(GameObject* other) override;
 
@@ -28,9 +29,8 @@ class Hostile : public GameObject {
   // is used, so the game-over screen's null partner destroys it the same way.
   template <class Burst>
   void destroyWithBurst() {
-    dead = 1;
-    // A burst that cannot be allocated is simply not shown; it links itself into objectList.
-    (void)new (std::nothrow) Burst(x, y);
+    dead = true;
+    makeObject<Burst>(x, y);
   }
 
   // One tick along the course: the 16.16 position moves by the velocity and the whole-unit

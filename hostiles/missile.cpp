@@ -15,9 +15,8 @@ constexpr int32_t missileSpeed = 20;
 }  // namespace
 
 Missile::Missile(int32_t x, int32_t y)
-    : StraightFlyer(segmentOf(ShapeId::Asterisk), x, y, toughnessLevel / 49, missileSpeed) {
+    : StraightFlyer(segmentOf(ShapeId::Asterisk), x, y, world().wave.toughnessLevel / 49, missileSpeed) {
   draw();
-  addToHostileList(this);
   points = strength;
 }
 
@@ -30,5 +29,5 @@ void Missile::draw() {
 
 void fireMissile(const GameObject& firer) {
   postSound(SoundId::MissileLaunch);
-  (void)new (std::nothrow) Missile(firer.x, firer.y);
+  makeObject<Missile>(firer.x, firer.y);
 }

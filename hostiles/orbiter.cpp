@@ -17,13 +17,13 @@ constexpr double orbitTurn = 1.57;
 }  // namespace
 
 Orbiter::Orbiter(int32_t x, int32_t y, int32_t orbitRadius, int32_t fireChance)
-    : SpiralHostile(segmentOf(ShapeId::DoublePentagon), x, y, 40, 1, atMost(speedLevel / 5 + 10, 40)),
+    : SpiralHostile(segmentOf(ShapeId::DoublePentagon), x, y, 40, 1,
+                    atMost(world().wave.speedLevel / 5 + 10, 40)),
       orbitRadiusSquared(orbitRadius * orbitRadius),
       fireChance(fireChance) {
-  strength = toughnessLevel / 2 + 10;
+  strength = world().wave.toughnessLevel / 2 + 10;
   chooseSide(1.1);
   tick();
-  addToHostileList(this);
   points = 3 * strength;
 }
 
@@ -40,7 +40,7 @@ void Orbiter::tick() {
   spiralStep();
   if (phase == circling) {
     const auto k = static_cast<int32_t>(gameRandom(1000));
-    if (k < fireChance && gameState == GameState::Playing) fireMissile(*this);
+    if (k < fireChance && world().gameState == GameState::Playing) fireMissile(*this);
   }
   if (leaveIfOutsideField()) return;
   draw();

@@ -41,17 +41,16 @@ const Braking& brakingFor(int32_t level) {
 }  // namespace
 
 Sniper::Sniper(int32_t x, int32_t y)
-    : Hostile(segmentOf(ShapeId::Arrowhead), x, y, 20, toughnessLevel / 2, approaching),
+    : Hostile(segmentOf(ShapeId::Arrowhead), x, y, 20, world().wave.toughnessLevel / 2, approaching),
       exactX(exactUnits(x)),
       exactY(exactUnits(y)) {
-  const Braking& braking = brakingFor(speedLevel);
+  const Braking& braking = brakingFor(world().wave.speedLevel);
   brake = braking.brake;
   speed = exactUnits(braking.minSpeed + static_cast<int32_t>(gameRandom(braking.spread)));
   heading = directionToPlanet(x, y);
   rotation = rotationFromHeading(heading);
   points = 2 * strength;
   draw();
-  addToHostileList(this);
 }
 
 Sniper::~Sniper() { retire(); }
@@ -70,7 +69,7 @@ void Sniper::tick() {
     fireMissile(*this);
   }
   if (phase == retreating && (x < -retreatBox || x > retreatBox || y < -retreatBox || y > retreatBox)) {
-    dead = 1;
+    dead = true;
     return;
   }
   draw();

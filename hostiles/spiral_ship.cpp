@@ -8,12 +8,11 @@
 #include "render/shape_library.h"
 
 SpiralShip::SpiralShip(int32_t x, int32_t y)
-    : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), x, y, 20, toughnessLevel / 10,
-                    atMost(speedLevel * 3 / 5 + 7, 70)) {
+    : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), x, y, 20, world().wave.toughnessLevel / 10,
+                    atMost(world().wave.speedLevel * 3 / 5 + 7, 70)) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();
-  addToHostileList(this);
   points = 2 * strength;
 }
 

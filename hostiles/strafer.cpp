@@ -15,7 +15,8 @@ constexpr int32_t firingBox = 900;
 }  // namespace
 
 Strafer::Strafer(int32_t x, int32_t y, int32_t fireChance)
-    : StraightFlyer(segmentOf(ShapeId::Triangle), x, y, toughnessLevel / 3, atMost(speedLevel / 2 + 8, 60)),
+    : StraightFlyer(segmentOf(ShapeId::Triangle), x, y, world().wave.toughnessLevel / 3,
+                    atMost(world().wave.speedLevel / 2 + 8, 60)),
       fireChance(fireChance) {
   // Off the planet's line by 0.30 to 0.69 radians, to one side or the other.
   double miss = gameRandom(40) / 100.0 + 0.3;
@@ -24,7 +25,6 @@ Strafer::Strafer(int32_t x, int32_t y, int32_t fireChance)
   rotation = rotationFromHeading(heading);
   points = 4 * strength;
   draw();
-  addToHostileList(this);
 }
 
 Strafer::~Strafer() { retire(); }

@@ -18,13 +18,13 @@ constexpr double turnGrowth = 1.004;
 }  // namespace
 
 SwoopShip::SwoopShip(int32_t x, int32_t y, int32_t fireChance)
-    : SpiralHostile(segmentOf(ShapeId::TriangleOrb), x, y, 30, 1, atMost(speedLevel * 3 / 5 + 7, 70)),
+    : SpiralHostile(segmentOf(ShapeId::TriangleOrb), x, y, 30, 1,
+                    atMost(world().wave.speedLevel * 3 / 5 + 7, 70)),
       fireChance(fireChance) {
   // Set after the base construction, so a toughnessLevel of 0 is kept (not raised to 1).
-  strength = toughnessLevel;
+  strength = world().wave.toughnessLevel;
   chooseSide(1.1);
   tick();
-  addToHostileList(this);
   points = 5 * strength;
 }
 

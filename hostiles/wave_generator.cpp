@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The wave generator and the Playing state's tick.
+// The wave generator.
 #include "hostiles/wave_generator.h"
 
 #include <cmath>
@@ -34,49 +34,39 @@ void launchHostile() {
   const auto degrees = static_cast<int32_t>(gameRandom(360));
   const Point at = launchPoint(degrees);
   int kind = 0;
-  while (kind < hostileKindCount && k >= launchThresholds[kind]) ++kind;
-  // Each object links itself into the lists, which own it; a failed allocation makes nothing.
+  while (kind < hostileKindCount && k >= world().wave.launchThresholds[kind]) ++kind;
+  // The lists own what makeObject makes; a failed allocation makes nothing.
   switch (static_cast<HostileKind>(kind)) {
     case HostileKind::DiveShip:
-      (void)new (std::nothrow) DiveShip(at.x, at.y);
+      makeObject<DiveShip>(at.x, at.y);
       break;
     case HostileKind::Asteroid:
-      (void)new (std::nothrow) Asteroid(at.x, at.y);
+      makeObject<Asteroid>(at.x, at.y);
       break;
     case HostileKind::Sniper:
-      (void)new (std::nothrow) Sniper(at.x, at.y);
+      makeObject<Sniper>(at.x, at.y);
       break;
     case HostileKind::Strafer:
-      (void)new (std::nothrow) Strafer(at.x, at.y, fireChance);
+      makeObject<Strafer>(at.x, at.y, world().wave.fireChance);
       break;
     case HostileKind::SpiralShip:
-      (void)new (std::nothrow) SpiralShip(at.x, at.y);
+      makeObject<SpiralShip>(at.x, at.y);
       break;
     case HostileKind::SwoopShip:
-      (void)new (std::nothrow) SwoopShip(at.x, at.y, fireChance);
+      makeObject<SwoopShip>(at.x, at.y, world().wave.fireChance);
       break;
     case HostileKind::Orbiter: {
       const auto orbitRadius = static_cast<int32_t>(500 + gameRandom(400));
-      (void)new (std::nothrow) Orbiter(at.x, at.y, orbitRadius, fireChance);
+      makeObject<Orbiter>(at.x, at.y, orbitRadius, world().wave.fireChance);
       break;
     }
     case HostileKind::Hopper:
-      (void)new (std::nothrow) Hopper(at.x, at.y);
+      makeObject<Hopper>(at.x, at.y);
       break;
     case HostileKind::EnergyPack:
-      (void)new (std::nothrow) EnergyPack(at.x, at.y);
+      makeObject<EnergyPack>(at.x, at.y);
       break;
     default:
       break;  // k at or above the sum of the weights: nothing this time
   }
-}
-
-void playingTick() {
-  // Stops at the period's end: from then on no launches, and the wave waits for an empty field.
-  if (stateTick < waveDurationTicks) ++stateTick;
-  if (stateTick < waveDurationTicks && liveHostileCount < maxHostiles) launchHostile();
-  checkCollisions();
-  // Objects destroyed by this pass are still listed, so the wave ends at the earliest next tick.
-  if (stateTick >= waveDurationTicks && hostileList == nullptr) enterState(GameState::WaveEnded);
-  updateScoreDisplay();
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The play of a wave: one launch attempt a tick from the launch circle, the collision pass,
-// the end of the wave and the score refresh.
+// The wave generator: one launch attempt from the launch circle.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +14,3 @@ Point launchPoint(int32_t degrees);
 
 // One launch attempt: draws the kind, then the angle, and makes that kind there (or nothing).
 void launchHostile();
-
-// The Playing state's tick.
-void playingTick();

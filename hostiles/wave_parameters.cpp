@@ -7,28 +7,21 @@
 #include "world/game_state.h"
 #include "world/status_display.h"
 
-int32_t waveDurationTicks = 0;
-int32_t speedLevel = 0;
-int32_t toughnessLevel = 0;
-int32_t maxHostiles = 0;
-int32_t fireChance = 0;
-int32_t launchThresholds[hostileKindCount] = {};
-
 void loadWaveParameters() {
-  int row = waveNumber - 1;
+  int row = world().waveNumber - 1;
   if (row > waveCount - 1) row = waveCount - 1;
   // Only a game in progress loads a wave, and it keeps waveNumber at 1 or more; a stray
   // 0 reads the first row rather than memory before the table.
   if (row < 0) row = 0;
   const WaveRow& bytes = waveTable[row];
-  waveDurationTicks = bytes[waveByteSeconds] * 1000 / tickMilliseconds;
-  speedLevel = bytes[waveByteSpeedLevel];
-  toughnessLevel = bytes[waveByteToughnessLevel];
-  maxHostiles = bytes[waveByteMaxHostiles];
-  fireChance = bytes[waveByteFireChance];
+  world().wave.waveDurationTicks = bytes[waveByteSeconds] * 1000 / tickMilliseconds;
+  world().wave.speedLevel = bytes[waveByteSpeedLevel];
+  world().wave.toughnessLevel = bytes[waveByteToughnessLevel];
+  world().wave.maxHostiles = bytes[waveByteMaxHostiles];
+  world().wave.fireChance = bytes[waveByteFireChance];
   int32_t sum = 0;
   for (int i = 0; i < hostileKindCount; ++i) {
     sum += bytes[i];
-    launchThresholds[i] = sum;
+    world().wave.launchThresholds[i] = sum;
   }
 }

@@ -6,14 +6,10 @@
 #include <cstdint>
 
 #include "hostiles/hostile_kind.h"
+#include "world/world.h"
 
-extern int32_t waveDurationTicks;
-extern int32_t speedLevel;
-extern int32_t toughnessLevel;
-extern int32_t maxHostiles;
-extern int32_t fireChance;
-// Running sums of the launch weights: kind i is launched for a draw below entry i.
-extern int32_t launchThresholds[hostileKindCount];
+// They live in the world's `wave` record.
+static_assert(launchKindCount == hostileKindCount);
 
 // Loads the row of the current `waveNumber` (the last row for any wave beyond it).
 void loadWaveParameters();

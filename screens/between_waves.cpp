@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The population report between waves, with the ship that gets away.
+#include "screens/between_waves.h"
+
 #include <cstdio>
 #include <new>
 
@@ -27,20 +29,22 @@ std::string populationText(int32_t wave) {
   return text;
 }
 
-void betweenWavesState() {
-  ++stateTick;
-  switch (stateTick) {
+void betweenWavesState(World& w) {
+  ++w.stateTick;
+  switch (w.stateTick) {
     case 1:
-      new (std::nothrow) FadingText(111, departureText(waveNumber).c_str(), cyan, 300, halfSize, 135);
+      makeObject<FadingText>(segmentOf(TextSegment::Line1), departureText(w.waveNumber).c_str(), cyan, 300,
+                             halfSize, 135);
       break;
     case 21:
-      new (std::nothrow) EscapingShip(0, 0);
+      makeObject<EscapingShip>(0, 0);
       break;
     case 41:
-      new (std::nothrow) FadingText(112, populationText(waveNumber).c_str(), cyan, -300, halfSize, 95);
+      makeObject<FadingText>(segmentOf(TextSegment::Line2), populationText(w.waveNumber).c_str(), cyan, -300,
+                             halfSize, 95);
       break;
     case 150:
-      enterState(waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);
+      enterState(w.waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);
       break;
     default:
       break;

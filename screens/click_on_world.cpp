@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The player's click on the planet that takes the restart code away.
+#include "screens/click_on_world.h"
+
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
@@ -17,16 +19,16 @@ constexpr int64_t reachSquared = 80 * 80;
 void clickOnWorld(Point pixel) {
   // As long as a shot waits: a click that cannot get the game in time is dropped, and the
   // player simply clicks again.
-  GameLock lock(gameMutex, GameLock::shotLimit);
+  GameLock lock(world().gameMutex, GameLock::shotLimit);
   if (!lock) return;
-  if (!clickPromptText) return;
+  if (!world().kept.clickPromptText) return;
   // Converted under the mutex: the game thread changes the view during the introduction.
-  const Point world = windowToWorld(pixel);
-  const int64_t x = world.x;
-  const int64_t y = world.y;
+  const Point at = windowToWorld(pixel);
+  const int64_t x = at.x;
+  const int64_t y = at.y;
   if (x * x + y * y >= reachSquared) return;
-  deleteKeptObject(restartCaptionText);
-  deleteKeptObject(restartCodeText);
-  deleteKeptObject(clickPromptText);
+  deleteKeptObject(world().kept.restartCaptionText);
+  deleteKeptObject(world().kept.restartCodeText);
+  deleteKeptObject(world().kept.clickPromptText);
   gameSurface().present();
 }

@@ -23,7 +23,6 @@ EscapingShip::EscapingShip(int32_t x, int32_t y)
       heading(gameRandom(6283) / 1000.0) {
   rotation = rotationFromHeading(heading);
   draw();
-  addToObjectList(this);
 }
 
 EscapingShip::~EscapingShip() { retire(); }
@@ -36,7 +35,7 @@ void EscapingShip::tick() {
   x = wholeUnits(exactX);
   y = wholeUnits(exactY);
   if (outsideField(x, y)) {
-    dead = 1;
+    dead = true;
     return;
   }
   draw();

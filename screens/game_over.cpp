@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The "GAME OVER" screen: the remaining hostiles go one per tick, and a high score is entered.
+#include "screens/game_over.h"
+
 #include <new>
 
 #include "platform/game_window.h"
@@ -14,17 +16,17 @@
 using screen::fullSize;
 using screen::lightRed;
 
-void gameOverState() {
-  ++stateTick;
-  if (stateTick == 10) {
-    new (std::nothrow) FadingText(111, "GAME OVER", lightRed, 500, fullSize, 100);
+void gameOverState(World& w) {
+  ++w.stateTick;
+  if (w.stateTick == 10) {
+    makeObject<FadingText>(segmentOf(TextSegment::Line1), "GAME OVER", lightRed, 500, fullSize, 100);
     gameWindow().enableMenuItem(menuPause, false);
-  } else if (stateTick == 20) {
+  } else if (w.stateTick == 20) {
     enterHighScore();
-  } else if (stateTick == 131) {
+  } else if (w.stateTick == 131) {
     enterState(GameState::Title);
   }
   // The newest remaining hostile is destroyed in its own way; it leaves the list at this tick's
   // deletion step, so the next one goes at the next tick.
-  if (hostileList) hostileList->collide(nullptr);
+  if (w.hostileList) w.hostileList->collide(nullptr);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // A new high score: the place, the name asked of the user-interface thread, the immediate save.
+#include "screens/high_score_entry.h"
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -12,33 +14,32 @@
 #include "world/game_sync.h"
 #include "world/status_display.h"
 
-char enteredName[playerNameLength + 1] = {};
-
 void setEnteredName(std::string_view typed) {
   const std::size_t length = typed.size() < playerNameLength ? typed.size() : playerNameLength;
   for (std::size_t i = 0; i < length; ++i) {
     const char c = typed[i];
-    enteredName[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    world().enteredName[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  enteredName[length] = '\0';
+  world().enteredName[length] = '\0';
 }
 
 void enterHighScore() {
-  HighScoreEntry entry{static_cast<int32_t>(score), 0, {}};
+  HighScoreEntry entry{static_cast<int32_t>(world().score), 0, {}};
   // Only a score that beats this run's tenth entry asks for a name.
   HighScoreTable probe = highScoreTable;
   if (makeHighScorePlace(probe, entry.scoreValue) < 0) return;
 
   // Reset before posting: the dialog may be done before this thread starts to wait.
-  dialogDoneEvent.reset();
+  world().dialogDoneEvent.reset();
   gameWindow().postMessage(WM_HIGHSCORENAME);
-  dialogDoneEvent.wait();
+  world().dialogDoneEvent.wait();
   // The ticks that passed while the dialog was open are dropped, not caught up.
-  tickEvent.reset();
+  world().tickEvent.reset();
 
-  entry.waveReached = waveNumber;
-  const std::size_t length = std::find(enteredName, enteredName + playerNameLength, '\0') - enteredName;
-  std::memcpy(entry.playerName, enteredName, length);
+  entry.waveReached = world().waveNumber;
+  const char* const name = world().enteredName;
+  const std::size_t length = std::find(name, name + playerNameLength, '\0') - name;
+  std::memcpy(entry.playerName, name, length);
   entry.playerName[length] = '\0';
 
   // The screen shows what is stored, other copies' scores included. A profile that cannot be

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The high-score screen: ten rows of shrinking size in the sparkle colours.
+#include "screens/high_score_screen.h"
+
 #include <cstdio>
 #include <new>
 
@@ -28,21 +30,22 @@ std::string highScoreRowText(int i) {
 
 void showHighScoreRow(int i) {
   // Row 0 at the top, each further row 150 lower, a little smaller and a little shorter-lived.
-  new (std::nothrow) FadingText(111 + i, highScoreRowText(i).c_str(), sparklePalette[i], 600 - 150 * i,
-                                51000 - 2000 * i, 290 - 10 * i);
+  makeObject<FadingText>(segmentOf(TextSegment::Line1) + i, highScoreRowText(i).c_str(), sparklePalette[i],
+                         600 - 150 * i, 51000 - 2000 * i, 290 - 10 * i);
 }
 
-void highScoresState() {
-  ++stateTick;
-  if (stateTick == 5) {
+void highScoresState(World& w) {
+  ++w.stateTick;
+  if (w.stateTick == 5) {
     stopGame();
     postSound(SoundId::BigExplosion);
-    new (std::nothrow) LargeSparkBurst(0, 0);
-    new (std::nothrow) FadingText(110, "HIGH SCORES", 0xFFFFFF, 800, 0x10000, 300);
-  } else if (stateTick >= firstRowTick && stateTick < firstRowTick + rowInterval * highScoreCount &&
-             (stateTick - firstRowTick) % rowInterval == 0) {
-    showHighScoreRow((stateTick - firstRowTick) / rowInterval);
-  } else if (stateTick == 340) {
+    makeObject<LargeSparkBurst>(0, 0);
+    makeObject<FadingText>(segmentOf(TextSegment::HighScoresTitle), "HIGH SCORES", 0xFFFFFF, 800, 0x10000,
+                           300);
+  } else if (w.stateTick >= firstRowTick && w.stateTick < firstRowTick + rowInterval * highScoreCount &&
+             (w.stateTick - firstRowTick) % rowInterval == 0) {
+    showHighScoreRow((w.stateTick - firstRowTick) / rowInterval);
+  } else if (w.stateTick == 340) {
     enterState(GameState::Intro);
   }
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+// One table for the whole run, outliving every game and world: loaded once, saved on each entry.
 HighScoreTable highScoreTable{};
 
 namespace {

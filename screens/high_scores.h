@@ -3,26 +3,6 @@
 // Entering a new high score at the end of a game, and the high-score screen.
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "screens/high_score_entry.h"
+#include "screens/high_score_screen.h"
 #include "screens/high_score_table.h"
-
-// Filled by the name dialog on the user-interface thread before it posts `dialogDoneEvent`,
-// read by the game thread after its wait; kept from one entry to the next.
-extern char enteredName[playerNameLength + 1];
-
-// What the name dialog stores: at most 15 characters, upper-cased, zero-terminated.
-void setEnteredName(std::string_view typed);
-
-// Run by the game-over screen on the game thread, holding `gameMutex`: when the score earns a
-// place, has the user-interface thread ask for the name, waits for it, stores the entry and
-// saves the table at once.
-void enterHighScore();
-
-// The text of row i: "%ld  %-16s  (%ld)" of score, name and wave.
-std::string highScoreRowText(int i);
-void showHighScoreRow(int i);
-
-// The state function of the high-score screen.
-void highScoresState();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The "INCOMING WAVE" screen: the next wave's number and parameters, then play.
+#include "screens/incoming_wave.h"
+
 #include <new>
 
 #include "hostiles/wave_parameters.h"
@@ -17,19 +19,19 @@
 using screen::cyan;
 using screen::fullSize;
 
-void incomingWaveState() {
-  ++stateTick;
-  if (stateTick == 1) {
+void incomingWaveState(World& w) {
+  ++w.stateTick;
+  if (w.stateTick == 1) {
     gameWindow().enableMenuItem(menuPause, false);
     // The old number is erased under the old view, the new one drawn under the reset view.
-    deleteKeptObject(waveNumberText);
-    ++waveNumber;
+    deleteKeptObject(w.kept.waveNumberText);
+    ++w.waveNumber;
     // Undoes any zoom of the introduction; the repaint it asks for redraws the whole world.
     resetViewTransform();
     showWaveNumber();
-    new (std::nothrow) BlinkingText(111, "INCOMING WAVE", cyan, 400, fullSize, 35);
+    makeObject<BlinkingText>(segmentOf(TextSegment::Line1), "INCOMING WAVE", cyan, 400, fullSize, 35);
     loadWaveParameters();
-  } else if (stateTick == 66) {
+  } else if (w.stateTick == 66) {
     enterState(GameState::Playing);
     gameWindow().enableMenuItem(menuPause, true);
   }

@@ -18,7 +18,6 @@ const PictureStyle introCatFaceStyle   {segmentOf(ShapeId::CatFace),         0, 
 IntroPicture::IntroPicture(const PictureStyle& style, int32_t x, int32_t y)
     : GameObject(style.segmentId, x, y, style.radius, 1, 1), style_(style) {
   draw();
-  addToObjectList(this);
 }
 
 IntroPicture::~IntroPicture() { retire(); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The introduction's script: the story's events and its lines, merged by tick into one table.
+#include "screens/intro_script.h"
+
 #include <algorithm>
 #include <new>
 
@@ -12,6 +14,7 @@
 #include "screens/intro_story.h"
 #include "world/game_object.h"
 #include "world/game_state.h"
+#include "world/game_stop.h"
 #include "world/kept_objects.h"
 #include "world/planet.h"
 #include "world/shield.h"
@@ -23,31 +26,13 @@ namespace {
 constexpr int32_t closeUpFactor = 0x5A0000;  // 90 times
 constexpr int32_t neighbourOffset = -400;    // pixels: the neighbour starts where ZAVO was panned off
 
-void removeThrough(GameObject*& slot) {
-  delete slot;
-  slot = nullptr;
-}
-
-void removeShield() {
-  delete shieldObject;
-  shieldObject = nullptr;
-}
-
-// The world reset of abandoning a game, without its pause and mutex handling.
-void resetWorld() {
-  clearWorld();
-  waveNumber = 0;
-  speedLevel = 0;
-  resetViewTransform();
-}
-
-void showFace() { introFace = new (std::nothrow) IntroCatFace(0, 0); }
+void showFace() { world().kept.introFace = makeObject<IntroCatFace>(0, 0); }
 
 void closeUpOfZavo() {
-  deleteKeptObject(introFace);
+  deleteKeptObject(world().kept.introFace);
   resetViewTransform();
   scaleViewAboutOrigin(closeUpFactor);
-  introPlanet = new (std::nothrow) Planet(-20, -40);
+  world().kept.introPlanet = makeObject<Planet>(-20, -40);
 }
 
 void viewLeftOfCentre() {
@@ -55,23 +40,23 @@ void viewLeftOfCentre() {
   moveView(neighbourOffset);
 }
 
-void showNeighbour() { introNeighbour = new (std::nothrow) IntroNeighbour(0, 0); }
+void showNeighbour() { world().kept.introNeighbour = makeObject<IntroNeighbour>(0, 0); }
 
 void bothPlanets() {
-  introPlanet = new (std::nothrow) Planet(700, 0);
-  introNeighbour = new (std::nothrow) IntroNeighbour(-700, 0);
+  world().kept.introPlanet = makeObject<Planet>(700, 0);
+  world().kept.introNeighbour = makeObject<IntroNeighbour>(-700, 0);
 }
 
 void sideBySide() {
-  removeThrough(introPlanet);
-  removeThrough(introNeighbour);
+  deleteKeptObject(world().kept.introPlanet);
+  deleteKeptObject(world().kept.introNeighbour);
   resetViewTransform();
   bothPlanets();
 }
 
-void showCollector() { introCollector = new (std::nothrow) IntroCollector(-700, 200); }
+void showCollector() { world().kept.introCollector = makeObject<IntroCollector>(-700, 200); }
 
-void logoAt(int32_t x, int32_t y) { new (std::nothrow) IntroLogo(x, y); }
+void logoAt(int32_t x, int32_t y) { makeObject<IntroLogo>(x, y); }
 
 void attackBegins() {
   clearWorld();
@@ -80,22 +65,21 @@ void attackBegins() {
 }
 
 // With `speedLevel` 0 it flies east at 8 units a tick and is removed long before the field's edge.
-void launchRobotShip() { introRobotShip = new (std::nothrow) DiveShip(-600, 0); }
-void removeRobotShip() { removeThrough(introRobotShip); }
+void launchRobotShip() { world().kept.introRobotShip = makeObject<DiveShip>(-600, 0); }
+void removeRobotShip() { deleteKeptObject(world().kept.introRobotShip); }
 
-void raiseShield() { shieldObject = new (std::nothrow) Shield(700, 0, 100); }
+void raiseShield() { world().kept.shieldObject = makeObject<Shield>(700, 0, 100); }
 
 void emptyField() {
-  removeShield();
-  removeThrough(introPlanet);
-  removeThrough(introNeighbour);
+  deleteKeptObject(world().kept.shieldObject);
+  deleteKeptObject(world().kept.introPlanet);
+  deleteKeptObject(world().kept.introNeighbour);
 }
 
 void showStoryLine() {
   for (const StoryLine& line : storyLines) {
-    if (line.tick == stateTick) {
-      new (std::nothrow)
-          FadingText(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
+    if (line.tick == world().stateTick) {
+      makeObject<FadingText>(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
       return;
     }
   }
@@ -106,7 +90,7 @@ constexpr ScreenScriptEntry storyEvents[] = {
     {1,    resetWorld},
     {2,    showFace},
     {670,  closeUpOfZavo},
-    {882,  [] { removeThrough(introPlanet); }},
+    {882,  [] { deleteKeptObject(world().kept.introPlanet); }},
     {883,  viewLeftOfCentre},
     {884,  showNeighbour},
     {1135, sideBySide},

@@ -16,13 +16,13 @@ namespace {
 void logoAboutZavo() {
   const auto r1 = static_cast<int32_t>(gameRandom(300));
   const auto r2 = static_cast<int32_t>(gameRandom(300));
-  new (std::nothrow) IntroLogo(500 + r2, r1 - 150);
+  makeObject<IntroLogo>(500 + r2, r1 - 150);
 }
 
 void logoAboutNeighbour() {
   const auto r1 = static_cast<int32_t>(gameRandom(300));
   const auto r2 = static_cast<int32_t>(gameRandom(300));
-  new (std::nothrow) IntroLogo(r2 - 850, r1 - 150);
+  makeObject<IntroLogo>(r2 - 850, r1 - 150);
 }
 
 // Within each window (ticks strictly between the bounds) the step runs on odd ticks; the even
@@ -47,8 +47,8 @@ constexpr EveryOtherTick windows[] = {
 
 }  // namespace
 
-void introTick() {
-  const int32_t t = ++stateTick;
+void introTick(World& w) {
+  const int32_t t = ++w.stateTick;
   for (const EveryOtherTick& window : windows) {
     if (window.after < t && t < window.before) {
       if (t % 2 != 0) window.step();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The introduction's changes of the view: zooming about the world origin's pixel and panning.
+#include "screens/intro_view.h"
+
 #include "platform/game_window.h"
 #include "render/matrix.h"
 #include "render/surface.h"

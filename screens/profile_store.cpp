@@ -14,11 +14,16 @@ class NullProfileStore final : public ProfileStore {
   std::optional<HighScoreTable> insertHighScore(const HighScoreEntry&) override { return std::nullopt; }
 };
 
-NullProfileStore nullStore;
-std::atomic<ProfileStore*> currentStore{&nullStore};
+// The store the game saves high scores through; null: none, and nothing is saved.
+std::atomic<ProfileStore*> currentStore{nullptr};
 
 }  // namespace
 
-ProfileStore& profileStore() { return *currentStore.load(); }
+ProfileStore& profileStore() {
+  // Holds no state, so one made on first use serves every caller.
+  static NullProfileStore nullStore;
+  ProfileStore* const store = currentStore.load();
+  return store ? *store : nullStore;
+}
 
-void setProfileStore(ProfileStore* store) { currentStore.store(store ? store : &nullStore); }
+void setProfileStore(ProfileStore* store) { currentStore.store(store); }

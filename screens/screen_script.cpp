@@ -3,11 +3,11 @@
 // Running a screen script.
 #include "screens/screen_script.h"
 
-#include "world/game_state.h"
+#include "world/world.h"
 
 void runScreenScript(ScreenScript script) {
   for (const ScreenScriptEntry* entry = script; entry->action; ++entry) {
-    if (entry->tick == stateTick) {
+    if (entry->tick == world().stateTick) {
       entry->action();
       return;
     }

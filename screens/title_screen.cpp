@@ -43,26 +43,26 @@ constexpr int32_t doubleSize = 0x20000;
 // The show hostiles by the kind drawn for them; the firing kinds fire at the title's own rate.
 // clang-format off
 constexpr void (*showKinds[])(int32_t x, int32_t y) = {
-    [](int32_t x, int32_t y) { new (std::nothrow) DiveShip(x, y); },
-    [](int32_t x, int32_t y) { new (std::nothrow) Sniper(x, y); },
-    [](int32_t x, int32_t y) { new (std::nothrow) Strafer(x, y, showFireChance); },
-    [](int32_t x, int32_t y) { new (std::nothrow) SwoopShip(x, y, showFireChance); },
+    [](int32_t x, int32_t y) { makeObject<DiveShip>(x, y); },
+    [](int32_t x, int32_t y) { makeObject<Sniper>(x, y); },
+    [](int32_t x, int32_t y) { makeObject<Strafer>(x, y, showFireChance); },
+    [](int32_t x, int32_t y) { makeObject<SwoopShip>(x, y, showFireChance); },
 };
 // clang-format on
 
 void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
-  new (std::nothrow) FadingText(segment, text, colour, y, scale, ticks);
+  makeObject<FadingText>(segment, text, colour, y, scale, ticks);
 }
 
 void clearForTitle() {
   // The game thread already holds the mutex; taking it again is allowed to its owner.
   stopGame();
   gameWindow().enableMenuItem(menuPause, false);
-  speedLevel = titleSpeedLevel;
+  world().wave.speedLevel = titleSpeedLevel;
 }
 
 void showName() {
-  fade(111, "TIBBON", white, 0, doubleSize, 350);
+  fade(segmentOf(TextSegment::Line1), "TIBBON", white, 0, doubleSize, 350);
   postSound(SoundId::Title);
 }
 
@@ -84,9 +84,9 @@ void launchShowHostile() {
 const ScreenScriptEntry titleScript[] = {
     {1,   clearForTitle},
     {10,  showName},
-    {20,  [] { fade(112, "AN ARCADE-STYLE ACTION GAME", red, -150, halfSize, 330); }},
-    {30,  [] { fade(115, versionText().c_str(), yellowGreen, -400, halfSize, 310); }},
-    {40,  [] { fade(113, "BY QUENMAR DEVELOPMENT", skyBlue, -900, halfSize, 290); }},
+    {20,  [] { fade(segmentOf(TextSegment::Line2), "AN ARCADE-STYLE ACTION GAME", red, -150, halfSize, 330); }},
+    {30,  [] { fade(segmentOf(TextSegment::Line5), versionText().c_str(), yellowGreen, -400, halfSize, 310); }},
+    {40,  [] { fade(segmentOf(TextSegment::Line3), "BY QUENMAR DEVELOPMENT", skyBlue, -900, halfSize, 290); }},
     {50,  launchShowHostile},
     {100, launchShowHostile},
     {150, launchShowHostile},
@@ -95,7 +95,7 @@ const ScreenScriptEntry titleScript[] = {
 };
 // clang-format on
 
-void titleState() {
-  ++stateTick;
+void titleState(World& w) {
+  ++w.stateTick;
   runScreenScript(titleScript);
 }

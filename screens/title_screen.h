@@ -7,9 +7,10 @@
 #include <string>
 
 #include "screens/screen_script.h"
+#include "world/world.h"
 
 // The state function of `Title`; the screen lasts 400 ticks and then hands over to the high scores.
-void titleState();
+void titleState(World& w);
 
 extern const ScreenScriptEntry titleScript[];
 

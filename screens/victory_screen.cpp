@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The closing screen after the last wave.
+#include "screens/victory_screen.h"
+
 #include <new>
 
 #include "platform/game_window.h"
@@ -18,7 +20,7 @@ using screen::white;
 namespace {
 
 void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
-  new (std::nothrow) FadingText(segment, text, colour, y, scale, ticks);
+  makeObject<FadingText>(segment, text, colour, y, scale, ticks);
 }
 
 }  // namespace
@@ -27,18 +29,18 @@ void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t
 const ScreenScriptEntry victoryScript[] = {
     {5,   [] {
             postSound(SoundId::Victory);
-            fade(111, "CONGRATULATIONS!", white, 400, fullSize, 255);
+            fade(segmentOf(TextSegment::Line1), "CONGRATULATIONS!", white, 400, fullSize, 255);
           }},
-    {10,  [] { fade(112, "YOU'VE SUCCEEDED IN GIVING THE TIBBONS ENOUGH", cyan, -200, halfSize, 255); }},
-    {15,  [] { fade(113, "TIME TO GET EVERYONE SAFELY AWAY FROM THE", cyan, -400, halfSize, 255); }},
-    {20,  [] { fade(114, "DOOMED PLANET.", cyan, -600, halfSize, 255); }},
-    {145, [] { fade(115, "YOU WIN.", lightRed, -800, halfSize, 150); }},
+    {10,  [] { fade(segmentOf(TextSegment::Line2), "YOU'VE SUCCEEDED IN GIVING THE TIBBONS ENOUGH", cyan, -200, halfSize, 255); }},
+    {15,  [] { fade(segmentOf(TextSegment::Line3), "TIME TO GET EVERYONE SAFELY AWAY FROM THE", cyan, -400, halfSize, 255); }},
+    {20,  [] { fade(segmentOf(TextSegment::Line4), "DOOMED PLANET.", cyan, -600, halfSize, 255); }},
+    {145, [] { fade(segmentOf(TextSegment::Line5), "YOU WIN.", lightRed, -800, halfSize, 150); }},
     {300, [] { enterState(GameState::GameOver); }},
     {0,   nullptr},
 };
 // clang-format on
 
-void victoryState() {
-  ++stateTick;
+void victoryState(World& w) {
+  ++w.stateTick;
   runScreenScript(victoryScript);
 }

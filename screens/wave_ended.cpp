@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The "WAVE ENDED" screen: the bonus, then the restart code and the wait for a click on the world.
+#include "screens/wave_ended.h"
+
 #include <cstdio>
 #include <new>
 
@@ -31,20 +33,22 @@ constexpr int32_t lastTick = 60;
 uint32_t bonusOf(int32_t wave) { return static_cast<uint32_t>(wave) * 100; }
 
 void showBonus() {
-  new (std::nothrow) FadingText(111, "WAVE ENDED", cyan, 500, fullSize, 45);
-  new (std::nothrow) FadingText(115, bonusText(waveNumber).c_str(), yellow, 300, halfSize, 45);
-  score += bonusOf(waveNumber);
-  scoreChanged = true;
+  makeObject<FadingText>(segmentOf(TextSegment::Line1), "WAVE ENDED", cyan, 500, fullSize, 45);
+  makeObject<FadingText>(segmentOf(TextSegment::Line5), bonusText(world().waveNumber).c_str(), yellow, 300,
+                         halfSize, 45);
+  world().score += bonusOf(world().waveNumber);
+  world().scoreChanged = true;
   updateScoreDisplay();
   gameWindow().invalidate();
 }
 
 void showRestartCode() {
-  restartCaptionText = new (std::nothrow) CenteredText(112, "YOUR RESTART CODE IS", cyan, -300, halfSize);
-  restartCodeText =
-      new (std::nothrow) CenteredText(113, currentRestartCode().c_str(), lightRed, -500, fullSize);
-  clickPromptText =
-      new (std::nothrow) CenteredText(114, "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
+  world().kept.restartCaptionText =
+      makeObject<CenteredText>(segmentOf(TextSegment::Line2), "YOUR RESTART CODE IS", cyan, -300, halfSize);
+  world().kept.restartCodeText = makeObject<CenteredText>(
+      segmentOf(TextSegment::Line3), currentRestartCode().c_str(), lightRed, -500, fullSize);
+  world().kept.clickPromptText = makeObject<CenteredText>(
+      segmentOf(TextSegment::Line4), "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
 }
 
 }  // namespace
@@ -57,14 +61,14 @@ std::string bonusText(int32_t wave) {
 
 std::string currentRestartCode() {
   char code[7];
-  const int32_t shield = shieldObject ? shieldObject->strength : 0;
-  encodeRestartCode(static_cast<uint32_t>(waveNumber), static_cast<uint32_t>(shield), code);
+  const int32_t shield = world().kept.shieldObject ? world().kept.shieldObject->strength : 0;
+  encodeRestartCode(static_cast<uint32_t>(world().waveNumber), static_cast<uint32_t>(shield), code);
   return code;
 }
 
-void waveEndedState() {
-  ++stateTick;
-  switch (stateTick) {
+void waveEndedState(World& w) {
+  ++w.stateTick;
+  switch (w.stateTick) {
     case 1:
       gameWindow().enableMenuItem(menuPause, false);
       break;
@@ -73,11 +77,11 @@ void waveEndedState() {
       break;
     case 40:
       // The last wave gives no code: there is no wave after it to restart at.
-      if (waveNumber < lastWave) showRestartCode();
+      if (w.waveNumber < lastWave) showRestartCode();
       break;
     default:
-      if (stateTick > waitingTick && clickPromptText) --stateTick;
-      if (stateTick > lastTick) enterState(GameState::BetweenWaves);
+      if (w.stateTick > waitingTick && w.kept.clickPromptText) --w.stateTick;
+      if (w.stateTick > lastTick) enterState(GameState::BetweenWaves);
       break;
   }
 }

@@ -4,27 +4,9 @@
 // run by the game thread once per tick while it holds `gameMutex`.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "screens/screen_script.h"
-#include "world/game_object.h"
-
-void incomingWaveState();
-void waveEndedState();
-void betweenWavesState();
-void gameOverState();
-void victoryState();
-
-extern const ScreenScriptEntry victoryScript[];
-
-// The texts that depend on the wave just finished.
-std::string bonusText(int32_t wave);
-std::string departureText(int32_t wave);
-std::string populationText(int32_t wave);
-// The code for the wave just finished and the shield as it is now.
-std::string currentRestartCode();
-
-// Button 1 was clicked at a window pixel: while the restart code waits for it, a click within
-// 80 world units of the planet's centre removes the code and lets the screen go on.
-void clickOnWorld(Point pixel);
+#include "screens/between_waves.h"
+#include "screens/click_on_world.h"
+#include "screens/game_over.h"
+#include "screens/incoming_wave.h"
+#include "screens/victory_screen.h"
+#include "screens/wave_ended.h"

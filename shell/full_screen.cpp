@@ -36,7 +36,7 @@ void setFullScreen(bool on) {
   MainFrame* frame = mainFrame();
   if (!frame || frame->showsFullScreenField() == on) return;
   // The game thread draws into the surface that is about to change its size.
-  GameLock lock(gameMutex, GameLock::holdLimit);
+  GameLock lock(world().gameMutex, GameLock::holdLimit);
   if (!lock) return;
   fullScreenChosen = on;
   // The field keeps the size it has: full screen shows it larger, never as another size.

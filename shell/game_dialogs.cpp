@@ -16,8 +16,8 @@
 bool checkRestartCodeTables() { return checkRestartTables(); }
 
 void restartCommand(GameCommands& game) {
-  restartResult = runRestartDialog(clientWindow());
-  if (game.restartGame(restartResult)) postQuitMessage();
+  world().restartResult = runRestartDialog(clientWindow());
+  if (game.restartGame(world().restartResult)) postQuitMessage();
 }
 
 void runHighScoreNameDialog() { runNameDialog(clientWindow()); }

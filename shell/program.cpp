@@ -96,10 +96,10 @@ void endWithTheMessageLoopBroken(int status, void*) {
   if (!inMessageLoop) return;
   inMessageLoop = false;
   saveSettingsAtExit();
-  gameRunning = false;
+  gameLoop().running = false;
   releaseAllHolds();
-  tickEvent.post();
-  for (int i = 0; i < 10 && gameThreadId != 0; ++i)
+  world().tickEvent.post();
+  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   if (timerStarted) stopTickTimer();
   endGameThread();
@@ -134,10 +134,10 @@ bool startUp() {
   gameSurface().present();
   startSoundAfterFirstFrame();
   updateWindowSizeMenu();
-  randomSeed = seedFromHandles();
+  world().randomSeed = seedFromHandles();
   buildShapeLibrary(gameRandom);
-  dialogDoneEvent.reset();
-  tickEvent.reset();
+  world().dialogDoneEvent.reset();
+  world().tickEvent.reset();
   if (!startGameThread()) {
     reportError("Error creating thread.");
     return false;
@@ -159,17 +159,17 @@ void saveSettingsAtExit() {
 // Ask the game thread to end and give it a second; clear the world; only then, with the timer
 // stopped, leave behind a thread that did not end.
 void shutDown() {
-  gameRunning = false;
+  gameLoop().running = false;
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
   releaseAllHolds();
-  for (int i = 0; i < 10 && gameThreadId != 0; ++i)
+  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   stopGame();
   if (timerStarted) stopTickTimer();
   timerStarted = false;
-  GameLock lastWait(gameMutex, GameLock::holdLimit);
-  const bool leftBehind = gameThreadId != 0;
+  GameLock lastWait(world().gameMutex, GameLock::holdLimit);
+  const bool leftBehind = gameLoop().threadId != 0;
   endGameThread();
   if (leftBehind) {
     // The thread may still be inside a tick, using the world, the surface and the window:

@@ -60,7 +60,7 @@ RestartDialog::RestartDialog(QWidget* parent) : QDialog(parent) {
 
   // The game stands still from the opening of the dialog to its closing; the dialog opens all the
   // same when the game cannot be had in time.
-  hold_ = GameLock(gameMutex, GameLock::commandLimit);
+  hold_ = GameLock(world().gameMutex, GameLock::commandLimit);
   entry_->setFocus();
 }
 

@@ -14,7 +14,7 @@ bool runSoundDialog(QWidget* owner, SoundOutput& sound) {
   // keep the dialog from opening.
   bool done = false;
   {
-    GameLock lock(gameMutex, GameLock::commandLimit);
+    GameLock lock(world().gameMutex, GameLock::commandLimit);
     SoundDialog dialog(settings, owner);
     dialog.setWindowModality(Qt::WindowModal);
     done = execModal(dialog) == QDialog::Accepted;

@@ -43,7 +43,7 @@ QPoint pressPosition;
 bool buttonOneDown = false;
 
 bool gameInProgress() {
-  switch (gameState) {
+  switch (world().gameState) {
     case GameState::IncomingWave:
     case GameState::Playing:
     case GameState::WaveEnded:
@@ -113,12 +113,12 @@ void menuCommand(int id) {
 // next tick starts from a clean window.
 void paintClient() {
   if (QtGameWindow* window = qtGameWindow()) window->paintTaken();
-  if (holdCount > 0) {
+  if (world().holdCount > 0) {
     gameSurface().fillBlack();
     drawAllObjects();
     gameSurface().present();
   }
-  repaintPending = true;
+  world().repaintPending = true;
   clientWindow()->showChanges();
 }
 
@@ -131,7 +131,7 @@ void privateMessage(const GameMessageEvent& message) {
     case WM_HIGHSCORENAME:
       runHighScoreNameDialog();
       // The game thread waits inside its tick for this, whatever the dialog did.
-      dialogDoneEvent.post();
+      world().dialogDoneEvent.post();
       return;
     case WM_SHOWHELP:
       showHelpWindow(mainFrame());
@@ -241,7 +241,7 @@ bool mainWindowProc(QEvent* event) {
 bool confirmQuit() {
   // Not had in time, it asks all the same: the state is the game thread's to change then, and
   // is not looked at.
-  GameLock lock(gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, GameLock::commandLimit);
   if (lock && !gameInProgress()) return true;
   auto box = makeQuitQuestionBox(mainFrame());
   return runMessageBox(*box) == QMessageBox::Yes;
@@ -257,5 +257,5 @@ void postQuitMessage() {
 void releaseAllHolds() {
   selectionHold = false;
   minimiseHold = false;
-  while (holdCount > 0) releaseGame();
+  while (world().holdCount > 0) releaseGame();
 }

@@ -63,7 +63,7 @@ void applyWindowSize(int windowSize) {
   // Stored even when the game cannot be had: the menu marks it and the exit saves it. The game
   // thread never reads it; its view follows the surface, which changes only under the mutex.
   settings.windowSize = clampWindowSize(windowSize);
-  GameLock lock(gameMutex, GameLock::holdLimit);
+  GameLock lock(world().gameMutex, GameLock::holdLimit);
   if (!lock) return;
   MainFrame* frame = mainFrame();
   if (fullScreenChosen) {
@@ -86,7 +86,7 @@ void applyWindowSize(int windowSize) {
 void relayOutField() {
   MainFrame* frame = mainFrame();
   if (!frame || !frame->client()->fieldNeedsNewLayout()) return;
-  GameLock lock(gameMutex, GameLock::holdLimit);
+  GameLock lock(world().gameMutex, GameLock::holdLimit);
   if (!lock) return;
   frame->client()->layOutField(playfieldWindowSize(), frame->showsFullScreenField());
   gameWindow().invalidate();

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   surface.resize(100 * n, 100 * n + 2);
   resetViewTransform();
   surface.fillBlack();
-  randomSeed = seed;
+  world().randomSeed = seed;
   buildShapeLibrary(gameRandom);
 
   int failures = 0;
@@ -109,11 +109,11 @@ int main(int argc, char** argv) {
       while (done < shot.tick) {
         window.invalidated = false;
         runGameTick();
-        if (window.invalidated) repaintPending = true;
+        if (window.invalidated) world().repaintPending = true;
         ++done;
       }
       // A view change in the last tick has not been repainted yet: paint now, as the window would.
-      if (repaintPending) {
+      if (world().repaintPending) {
         repaintWorld();
         drawAllObjects();
       }
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
       std::snprintf(path, sizeof path, "%s_%s_t%04d.png", prefix.c_str(), shot.name.c_str(), shot.tick);
       if (write(path)) {
         std::printf("wrote %s (%dx%d, state %d tick %d)\n", path, surface.width(), surface.height(),
-                    static_cast<int>(gameState), stateTick);
+                    static_cast<int>(world().gameState), world().stateTick);
       } else {
         std::fprintf(stderr, "cannot write %s\n", path);
         ++failures;

@@ -39,11 +39,11 @@ void renderPlay() {
   fireBlast({20 * n, 70 * n});
   tick(2);
   fireBlast({75 * n, 30 * n});
-  new (std::nothrow) MediumSparkBurst(-500, -300);
-  new (std::nothrow) SmallSparkBurst(400, 600);
+  makeObject<MediumSparkBurst>(-500, -300);
+  makeObject<SmallSparkBurst>(400, 600);
   tick(3);
-  new (std::nothrow) LargeSparkBurst(0, 0);
-  new (std::nothrow) SparkleText("+3", 300, 300, 0x8000, 20);
+  makeObject<LargeSparkBurst>(0, 0);
+  makeObject<SparkleText>("+3", 300, 300, 0x8000, 20);
   tick(20);
   fireBlast({30 * n, 25 * n});
   tick(4);
@@ -54,7 +54,7 @@ void renderFont() {
   int32_t segment = 111;
   int32_t y = 600;
   for (const char* line : lines) {
-    new (std::nothrow) CenteredText(segment++, line, 0xFFFFFF, y, 0x10000);
+    makeObject<CenteredText>(segment++, line, 0xFFFFFF, y, 0x10000);
     y -= 300;
   }
 }
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   surface.resize(100 * n, 100 * n + 2);
   resetViewTransform();
   surface.fillBlack();
-  randomSeed = 0x7155;
+  world().randomSeed = 0x7155;
   buildShapeLibrary(gameRandom);
 
   if (scene == "font") {
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   surface.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
     written = writePng(path, pixels, width, height);
   });
-  if (paused) endPause();
+  if (world().paused) endPause();
   clearWorld();
   if (!written) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -30,6 +30,7 @@ double textMatch(const Screen& screen, const TextPlace& place, const std::string
   else
     drawn = std::make_unique<PlacedText>(readerSegment, text.c_str(), place.colour, place.x, place.y,
                                          place.scale);
+  listObject(*drawn);
   const std::vector<uint32_t>& after = gameSurface().backBuffer();
   int lit = 0;
   int shown = 0;

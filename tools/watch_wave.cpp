@@ -12,6 +12,7 @@
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
 #include "render/surface.h"
+#include "screens/playing.h"
 #include "tools/png_writer.h"
 #include "tools/wave_scene.h"
 #include "world/game_object.h"
@@ -143,12 +144,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Only the wave runs: the screens after it would wait for clicks and dialogs.
-  for (auto& f : stateFunctions) f = nullptr;
-  stateFunctions[static_cast<int>(GameState::Playing)] = playingTick;
+  StateTable onlyPlaying{};
+  onlyPlaying[static_cast<int>(GameState::Playing)] = playingTick;
+  world().states = &onlyPlaying;
 
   prepareSurface(o.windowSize);
   startWaveScene(o.wave, o.seed);
-  repaintPending = false;
+  world().repaintPending = false;
   Surface& surface = gameSurface();
 
   std::vector<Image> frames;
@@ -161,8 +163,8 @@ int main(int argc, char** argv) {
       std::snprintf(name, sizeof name, "_t%05d.png", tick);
       written += write(o.out + name, Image{surface.width(), surface.height(), px});
     } else if (o.mode == Options::Sheet) {
-      std::printf("cell %zu: tick %d, %d launched alive, state %d\n", frames.size(), tick, liveHostileCount,
-                  static_cast<int>(gameState));
+      std::printf("cell %zu: tick %d, %d launched alive, state %d\n", frames.size(), tick,
+                  world().liveHostileCount, static_cast<int>(world().gameState));
       frames.push_back(shrink(px, surface.width(), surface.height(), o.shrink));
     } else {
       for (size_t i = 0; i < px.size(); ++i) trails.pixels[i] = brighter(trails.pixels[i], px[i]);
@@ -170,19 +172,19 @@ int main(int argc, char** argv) {
   };
 
   while (tick < o.maxTicks) {
-    if (gameState == GameState::GameOver) {
+    if (world().gameState == GameState::GameOver) {
       if (!sweepNewestHostile()) break;
-    } else if (gameState != GameState::Playing) {
+    } else if (world().gameState != GameState::Playing) {
       break;
     }
-    if (o.player && gameState == GameState::Playing) blasts += fireAtNearestHostile();
+    if (o.player && world().gameState == GameState::Playing) blasts += fireAtNearestHostile();
     runGameTick();
     ++tick;
     if (tick % o.every == 0) capture();
   }
   if (tick % o.every != 0) capture();  // the last frame, at the wave's end
   std::printf("wave %d, seed 0x%X: %d ticks, state %d at the end, %d blasts, score %u\n", o.wave, o.seed,
-              tick, static_cast<int>(gameState), blasts, static_cast<unsigned>(score));
+              tick, static_cast<int>(world().gameState), blasts, static_cast<unsigned>(world().score));
 
   bool ok = true;
   if (o.mode == Options::Sheet) ok = write(o.out + "_sheet.png", contactSheet(frames, o.columns));

@@ -29,14 +29,14 @@ void prepareSurface(int windowSize) {
 
 void startWaveScene(int wave, uint32_t seed) {
   clearWorld();
-  randomSeed = seed;
-  score = 0;
-  scoreChanged = false;
+  world().randomSeed = seed;
+  world().score = 0;
+  world().scoreChanged = false;
   createStatusLabels();
-  new Starfield();
-  new Planet(0, 0);
-  shieldObject = new Shield(0, 0, 100);
-  waveNumber = wave - 1;
+  makeObject<Starfield>();
+  makeObject<Planet>(0, 0);
+  world().kept.shieldObject = makeObject<Shield>(0, 0, 100);
+  world().waveNumber = wave - 1;
   advanceWaveNumber();
   loadWaveParameters();
   enterState(GameState::Playing);
@@ -45,7 +45,7 @@ void startWaveScene(int wave, uint32_t seed) {
 std::optional<Point> nearestHostileInWindow() {
   const GameObject* target = nullptr;
   double nearest = std::numeric_limits<double>::max();
-  for (const GameObject* h = hostileList; h; h = h->nextInGroup) {
+  for (const GameObject* h = world().hostileList; h; h = h->nextInGroup) {
     const double distance = std::hypot(h->x, h->y);
     if (!h->dead && std::abs(h->x) < 1000 && std::abs(h->y) < 1000 && distance < nearest) {
       target = h;
@@ -57,15 +57,15 @@ std::optional<Point> nearestHostileInWindow() {
 }
 
 bool fireAtNearestHostile() {
-  if (liveBlasts >= 4) return false;
+  if (world().liveBlasts >= 4) return false;
   const std::optional<Point> target = nearestHostileInWindow();
   if (!target) return false;
-  new Blast(target->x, target->y);
+  makeObject<Blast>(target->x, target->y);
   return true;
 }
 
 bool sweepNewestHostile() {
-  if (!hostileList) return false;
-  hostileList->collide(nullptr);
+  if (!world().hostileList) return false;
+  world().hostileList->collide(nullptr);
   return true;
 }

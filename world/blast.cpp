@@ -13,8 +13,6 @@
 #include "world/game_sync.h"
 #include "world/status_display.h"
 
-int16_t liveBlasts = 0;
-
 namespace {
 
 constexpr int32_t lastStep = 8;
@@ -25,21 +23,20 @@ constexpr int maxBlasts = 4;
 
 // Born with radius 0 and drawn at 1/8: the first collision pass after it cannot touch anything.
 Blast::Blast(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Blast), x, y, 0, 1, 1) {
-  ++liveBlasts;
+  ++world().liveBlasts;
   draw();
-  addToDefenseList(this);
 }
 
 // Counted until deleted, not until erased: a finished blast holds its place one tick longer.
 Blast::~Blast() {
   retire();
-  --liveBlasts;
+  --world().liveBlasts;
 }
 
 void Blast::tick() {
   eraseIfDrawn();
   if (phase == lastStep) {
-    dead = 1;
+    dead = true;
     return;
   }
   ++phase;
@@ -56,8 +53,8 @@ void Blast::collide(GameObject* other) {
   // A hostile destroyed earlier in the pass is no contact, so its points count once.
   if (!other || other->dead) return;
   if (--other->strength >= 0) return;
-  score += static_cast<uint32_t>(other->points);
-  scoreChanged = true;
+  world().score += static_cast<uint32_t>(other->points);
+  world().scoreChanged = true;
   const SoundId sound = other->destroySound;
   other->collide(this);
   postSound(sound);
@@ -66,13 +63,13 @@ void Blast::collide(GameObject* other) {
 void fireBlast(Point pixel) {
   // The hold count is read first, without the mutex, only to decide whether to try: while the
   // game is held this thread owns the (recursive) mutex and would otherwise get it.
-  if (holdCount != 0) return;
-  GameLock lock(gameMutex, GameLock::shotLimit);
+  if (world().holdCount != 0) return;
+  GameLock lock(world().gameMutex, GameLock::shotLimit);
   if (!lock) return;
   // State and count are looked at under the mutex, where the game thread cannot change them.
-  if (gameState == GameState::Playing && liveBlasts < maxBlasts) {
-    const Point world = windowToWorld(pixel);
-    new (std::nothrow) Blast(world.x, world.y);
+  if (world().gameState == GameState::Playing && world().liveBlasts < maxBlasts) {
+    const Point at = windowToWorld(pixel);
+    makeObject<Blast>(at.x, at.y);
     gameSurface().present();
   }
 }

@@ -7,10 +7,9 @@
 
 #include "world/game_object.h"
 
-extern int16_t liveBlasts;
-
 class Blast final : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
   Blast(int32_t x, int32_t y);
   ~Blast() override;
   void tick() override;

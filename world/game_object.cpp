@@ -9,12 +9,6 @@
 #include "render/surface_error.h"
 #include "world/kept_objects.h"
 
-GameObject* objectList = nullptr;
-GameObject* hostileList = nullptr;
-GameObject* defenseList = nullptr;
-std::atomic<bool> repaintPending{true};
-uint32_t randomSeed = 0;
-
 GameObject::GameObject(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength,
                        int32_t phase)
     : segmentId(segmentId), phase(phase), strength(strength < 1 ? 1 : strength), radius(radius), x(x), y(y) {}
@@ -22,7 +16,7 @@ GameObject::GameObject(int32_t segmentId, int32_t x, int32_t y, int32_t radius, 
 GameObject::~GameObject() { unlinkFromLists(); }
 
 void GameObject::unlinkFromLists() {
-  if (prevObject || nextObject || objectList == this) unlinkObject(this);
+  if (prevObject || nextObject || world().objectList == this) unlinkObject(this);
 }
 
 void GameObject::drawSegmentWithMatrix() {
@@ -38,19 +32,21 @@ void GameObject::drawSegmentWithMatrix(uint32_t colour) {
 }
 
 void addToObjectList(GameObject* obj) {
+  World& w = world();
   obj->prevObject = nullptr;
-  obj->nextObject = objectList;
-  if (objectList) objectList->prevObject = obj;
-  objectList = obj;
-  obj->inHostileList = 0;
-  obj->inDefenseList = 0;
+  obj->nextObject = w.objectList;
+  if (w.objectList) w.objectList->prevObject = obj;
+  w.objectList = obj;
+  obj->inHostileList = false;
+  obj->inDefenseList = false;
 }
 
 void removeFromObjectList(GameObject* obj) {
+  World& w = world();
   if (obj->prevObject)
     obj->prevObject->nextObject = obj->nextObject;
-  else if (objectList == obj)
-    objectList = obj->nextObject;
+  else if (w.objectList == obj)
+    w.objectList = obj->nextObject;
   if (obj->nextObject) obj->nextObject->prevObject = obj->prevObject;
   obj->nextObject = nullptr;
   obj->prevObject = nullptr;
@@ -79,25 +75,25 @@ void removeFromGroup(GameObject*& head, GameObject* obj) {
 
 void addToHostileList(GameObject* obj) {
   addToObjectList(obj);
-  addToGroup(hostileList, obj);
-  obj->inHostileList = 1;
+  addToGroup(world().hostileList, obj);
+  obj->inHostileList = true;
 }
 
 void removeFromHostileList(GameObject* obj) {
-  removeFromGroup(hostileList, obj);
-  obj->inHostileList = 0;
+  removeFromGroup(world().hostileList, obj);
+  obj->inHostileList = false;
   removeFromObjectList(obj);
 }
 
 void addToDefenseList(GameObject* obj) {
   addToObjectList(obj);
-  addToGroup(defenseList, obj);
-  obj->inDefenseList = 1;
+  addToGroup(world().defenseList, obj);
+  obj->inDefenseList = true;
 }
 
 void removeFromDefenseList(GameObject* obj) {
-  removeFromGroup(defenseList, obj);
-  obj->inDefenseList = 0;
+  removeFromGroup(world().defenseList, obj);
+  obj->inDefenseList = false;
   removeFromObjectList(obj);
 }
 
@@ -110,8 +106,28 @@ void unlinkObject(GameObject* obj) {
     removeFromObjectList(obj);
 }
 
+GameObject* addObject(std::unique_ptr<GameObject> obj, ObjectGroup group) {
+  GameObject* const added = obj.release();
+  linkObject(added, group);
+  return added;
+}
+
+void linkObject(GameObject* obj, ObjectGroup group) {
+  switch (group) {
+    case ObjectGroup::Hostile:
+      addToHostileList(obj);
+      break;
+    case ObjectGroup::Defense:
+      addToDefenseList(obj);
+      break;
+    case ObjectGroup::None:
+      addToObjectList(obj);
+      break;
+  }
+}
+
 void tickAllObjects() {
-  for (GameObject* obj = objectList; obj;) {
+  for (GameObject* obj = world().objectList; obj;) {
     obj->tick();
     // Read after the call: objects the tick created went to the head and wait for the next pass.
     obj = obj->nextObject;
@@ -119,7 +135,7 @@ void tickAllObjects() {
 }
 
 void deleteDeadObjects() {
-  for (GameObject* obj = objectList; obj;) {
+  for (GameObject* obj = world().objectList; obj;) {
     GameObject* next = obj->nextObject;
     if (obj->dead) delete obj;
     obj = next;
@@ -127,10 +143,11 @@ void deleteDeadObjects() {
 }
 
 void checkCollisions() {
-  for (GameObject* h = hostileList; h; h = h->nextInGroup) {
+  World& w = world();
+  for (GameObject* h = w.hostileList; h; h = h->nextInGroup) {
     const int32_t r = h->radius;
     if (r == 0) continue;
-    for (GameObject* d = defenseList; d; d = d->nextInGroup) {
+    for (GameObject* d = w.defenseList; d; d = d->nextInGroup) {
       if (d->radius == 0) continue;
       // 32-bit signed arithmetic, as the stored game relies on; world coordinates keep it in range.
       const int32_t dx = d->x - h->x;
@@ -142,24 +159,26 @@ void checkCollisions() {
 }
 
 void repaintWorld() {
-  repaintPending = false;
+  world().repaintPending = false;
   gameSurface().fillBlack();
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject) obj->drawn = 0;
+  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) obj->drawn = false;
 }
 
 void drawAllObjects() {
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject) obj->draw();
+  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) obj->draw();
 }
 
 void clearWorld() {
+  World& w = world();
   clearKeptObjects();
-  hostileList = nullptr;
-  defenseList = nullptr;
-  while (objectList) delete objectList;
-  repaintPending = true;
+  w.hostileList = nullptr;
+  w.defenseList = nullptr;
+  while (w.objectList) delete w.objectList;
+  w.repaintPending = true;
 }
 
 uint32_t gameRandom(uint32_t n) {
-  randomSeed = std::rotl((randomSeed ^ 0x217396A5u) + 0x46FFDu, 11);
-  return randomSeed % n;
+  World& w = world();
+  w.randomSeed = std::rotl((w.randomSeed ^ 0x217396A5u) + 0x46FFDu, 11);
+  return w.randomSeed % n;
 }

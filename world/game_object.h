@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The base of every object in the playfield, the three object lists and the world-wide passes.
+// The base of every object in the playfield, the linking of objects into the world's lists, and the
+// passes over them.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "platform/sound_id.h"
 #include "render/matrix.h"
+#include "world/world.h"
+
+// The collision group an object joins besides the object list, if any.
+enum class ObjectGroup : uint8_t { None, Hostile, Defense };
 
 class GameObject {
  public:
+  // The group `makeObject` puts a kind in; a kind that collides names its own.
+  static constexpr ObjectGroup listGroup = ObjectGroup::None;
+
   GameObject(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength, int32_t phase);
   // Unlinks an object whose concrete destructor has not (a safety net, not the rule).
   virtual ~GameObject();
@@ -34,10 +44,10 @@ class GameObject {
   int32_t strength;
   int32_t radius;
   SoundId destroySound = SoundId::Explosion;
-  int32_t drawn = 0;
-  int32_t dead = 0;
-  int32_t inDefenseList = 0;
-  int32_t inHostileList = 0;
+  bool drawn = false;
+  bool dead = false;
+  bool inDefenseList = false;
+  bool inHostileList = false;
   int32_t x;
   int32_t y;
   // The model transform of the last draw; an erase repeats it exactly.
@@ -61,13 +71,6 @@ class GameObject {
   void unlinkFromLists();
 };
 
-extern GameObject* objectList;
-extern GameObject* hostileList;
-extern GameObject* defenseList;
-// Atomic because the window's paint handling sets it without the game mutex.
-extern std::atomic<bool> repaintPending;
-extern uint32_t randomSeed;
-
 void addToObjectList(GameObject* obj);
 void removeFromObjectList(GameObject* obj);
 void addToHostileList(GameObject* obj);
@@ -76,6 +79,27 @@ void addToDefenseList(GameObject* obj);
 void removeFromDefenseList(GameObject* obj);
 // Unlinks the object from whichever lists hold it (every concrete destructor starts so).
 void unlinkObject(GameObject* obj);
+
+// Puts the object at the head of the object list and of its group's list: the object list owns
+// it from then on, and it is deleted from there (when dead, or when the world is cleared).
+GameObject* addObject(std::unique_ptr<GameObject> obj, ObjectGroup group);
+// Lists an object that its maker keeps and deletes (tests and tools that hold one on the stack or
+// in their own pointer): it takes part in the passes like any other until its destructor runs.
+void linkObject(GameObject* obj, ObjectGroup group);
+template <class T>
+T& listObject(T& obj) {
+  linkObject(&obj, T::listGroup);
+  return obj;
+}
+
+// Makes an object of kind T and hands it to the world's lists, which own it. Returns it, or null
+// when there is no memory for it: the game then goes on without the object.
+template <class T, class... Args>
+T* makeObject(Args&&... args) {
+  std::unique_ptr<T> obj(new (std::nothrow) T(std::forward<Args>(args)...));
+  if (!obj) return nullptr;
+  return static_cast<T*>(addObject(std::move(obj), T::listGroup));
+}
 
 void tickAllObjects();
 void deleteDeadObjects();

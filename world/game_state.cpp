@@ -3,10 +3,9 @@
 // The game state and its tick count.
 #include "world/game_state.h"
 
-GameState gameState = GameState::Title;
-int32_t stateTick = 0;
+#include "world/world.h"
 
 void enterState(GameState state) {
-  gameState = state;
-  stateTick = 0;
+  world().gameState = state;
+  world().stateTick = 0;
 }

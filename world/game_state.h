@@ -22,7 +22,4 @@ inline constexpr int gameStateCount = 10;
 // The length of one game tick: every duration in the game is a number of them.
 inline constexpr int32_t tickMilliseconds = 50;
 
-extern GameState gameState;
-extern int32_t stateTick;
-
 void enterState(GameState state);

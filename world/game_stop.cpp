@@ -5,11 +5,12 @@
 
 #include "platform/error_report.h"
 #include "render/surface.h"
+#include "render/view_transform.h"
 #include "world/game_object.h"
 #include "world/game_sync.h"
 
 bool stopGame() {
-  GameLock lock(gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, GameLock::commandLimit);
   if (!lock) {
     reportError("Game not responding! Forcing termination.");
     return false;
@@ -17,4 +18,11 @@ bool stopGame() {
   clearWorld();
   gameSurface().present();
   return true;
+}
+
+void resetWorld() {
+  clearWorld();
+  world().waveNumber = 0;
+  world().wave.speedLevel = 0;
+  resetViewTransform();
 }

@@ -7,3 +7,7 @@
 
 // Clears the world under the mutex; false when the mutex was not had in time.
 bool stopGame();
+
+// What abandoning a game leaves, for a caller that already holds the mutex: the world cleared,
+// the wave and its speed back to none, and the view reset.
+void resetWorld();

@@ -21,7 +21,6 @@ constexpr int32_t planetRadius = 80;
 
 Planet::Planet(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Planet), x, y, planetRadius, 1, 1) {
   draw();
-  addToDefenseList(this);
 }
 
 Planet::~Planet() { retire(); }
@@ -40,16 +39,16 @@ void Planet::collide(GameObject* other) {
   // The shield comes first in the defense list and should have caught the hostile; while it
   // stands, the contact is its business and the planet survives. A hostile that the shield has
   // just destroyed in this same pass (one that overlaps both) is no fault and no contact.
-  if (shieldObject && shieldObject->strength != 0) {
+  if (world().kept.shieldObject && world().kept.shieldObject->strength != 0) {
     if (!other || other->dead) return;
     reportError("Internal error 0001. Report this error to Quenmar Development.");
-    shieldObject->collide(other);
+    world().kept.shieldObject->collide(other);
     return;
   }
   // A hostile that an earlier defense object already destroyed still ends the game.
   if (other && !other->dead) other->collide(this);
-  dead = 1;
+  dead = true;
   enterState(GameState::GameOver);
   postSound(SoundId::BigExplosion);
-  new (std::nothrow) LargeSparkBurst(x, y);
+  makeObject<LargeSparkBurst>(x, y);
 }

@@ -7,6 +7,7 @@
 
 class Planet final : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
   Planet(int32_t x, int32_t y);
   ~Planet() override;
   void tick() override;

@@ -17,15 +17,15 @@ namespace {
 constexpr int32_t shieldRadius = 140;
 constexpr int32_t changed = 2;  // the change mark in `phase`: renew the image and the text
 constexpr int32_t steady = 1;
-constexpr int32_t percentSegment = 106;
+constexpr int32_t percentSegment = segmentOf(TextSegment::ShieldPercent);
 
 void renewPercentText(int32_t strength) {
-  deleteKeptObject(shieldPercentText);
+  deleteKeptObject(world().kept.shieldPercentText);
   // The introduction's shield is a picture of the story and shows no number.
-  if (gameState == GameState::Intro) return;
+  if (world().gameState == GameState::Intro) return;
   char text[16];
   std::snprintf(text, sizeof text, "%lu%%", static_cast<unsigned long>(static_cast<uint32_t>(strength)));
-  shieldPercentText = new (std::nothrow) PlacedText(percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
+  world().kept.shieldPercentText = makeObject<PlacedText>(percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
 }
 
 }  // namespace
@@ -33,7 +33,6 @@ void renewPercentText(int32_t strength) {
 Shield::Shield(int32_t x, int32_t y, int32_t strength)
     : GameObject(segmentOf(ShapeId::Shield), x, y, shieldRadius, strength, changed) {
   // Not drawn here: the first tick shows it together with its percentage.
-  addToDefenseList(this);
 }
 
 // The percentage text is not the shield's to delete; clearWorld takes it with everything else.

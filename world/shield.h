@@ -10,6 +10,7 @@ inline constexpr int32_t fullShieldStrength = 100;
 
 class Shield final : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
   Shield(int32_t x, int32_t y, int32_t strength);
   ~Shield() override;
   void tick() override;

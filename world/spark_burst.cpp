@@ -17,7 +17,6 @@ template <class Kind>
 SparkBurst<Kind>::SparkBurst(int32_t x, int32_t y)
     : GameObject(Kind::shape, x, y, 0, 1, 1), angle(static_cast<int32_t>(gameRandom(360)) << 16) {
   draw();
-  addToObjectList(this);
 }
 
 template <class Kind>
@@ -29,7 +28,7 @@ template <class Kind>
 void SparkBurst<Kind>::tick() {
   eraseIfDrawn();
   if (phase == Kind::life) {
-    dead = 1;
+    dead = true;
     return;
   }
   colour -= Kind::fadeStep;

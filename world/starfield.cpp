@@ -38,7 +38,6 @@ Starfield::Starfield() : GameObject(segmentOf(ShapeId::Starfield), 0, 0, 0, 1, 1
   matrix = identityMatrix;
   buildStarSegment(segmentId);
   draw();
-  addToObjectList(this);
 }
 
 Starfield::~Starfield() { retire(); }

@@ -9,10 +9,6 @@
 #include "world/kept_objects.h"
 #include "world/text_objects.h"
 
-uint32_t score = 0;
-bool scoreChanged = false;
-int32_t waveNumber = 0;
-
 namespace {
 
 constexpr uint32_t statusColour = 0xFFFFFF;
@@ -27,43 +23,44 @@ struct StatusLabel {
 // In the order the game start makes them.
 // clang-format off
 constexpr StatusLabel statusLabels[] = {
-    {101, "WAVE",   -950, -950},
-    {102, "SCORE",   500, -950},
-    {105, "SHIELD",  550,  900},
+    {segmentOf(TextSegment::WaveLabel),   "WAVE",   -950, -950},
+    {segmentOf(TextSegment::ScoreLabel),  "SCORE",  500, -950},
+    {segmentOf(TextSegment::ShieldLabel), "SHIELD", 550,  900},
 };
 // clang-format on
 
-constexpr int32_t waveNumberSegment = 103;
-constexpr int32_t scoreNumberSegment = 104;
+constexpr int32_t waveNumberSegment = segmentOf(TextSegment::WaveNumber);
+constexpr int32_t scoreNumberSegment = segmentOf(TextSegment::ScoreNumber);
 
 }  // namespace
 
 void createStatusLabels() {
   // The labels are remembered only by the object list, which owns them.
   for (const StatusLabel& label : statusLabels)
-    new (std::nothrow) PlacedText(label.segmentId, label.text, statusColour, label.x, label.y, statusScale);
+    makeObject<PlacedText>(label.segmentId, label.text, statusColour, label.x, label.y, statusScale);
 }
 
 void updateScoreDisplay() {
-  if (!scoreChanged) return;
-  scoreChanged = false;
-  deleteKeptObject(scoreNumberText);
+  if (!world().scoreChanged) return;
+  world().scoreChanged = false;
+  deleteKeptObject(world().kept.scoreNumberText);
   char text[16];
-  std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(score));
-  scoreNumberText =
-      new (std::nothrow) PlacedText(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
+  std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(world().score));
+  world().kept.scoreNumberText =
+      makeObject<PlacedText>(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
 }
 
 void advanceWaveNumber() {
-  ++waveNumber;
+  ++world().waveNumber;
   showWaveNumber();
 }
 
 void showWaveNumber() {
-  deleteKeptObject(waveNumberText);
+  deleteKeptObject(world().kept.waveNumberText);
   char text[16];
   // Shown as unsigned, as a 32-bit value.
-  std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(static_cast<uint32_t>(waveNumber)));
-  waveNumberText =
-      new (std::nothrow) PlacedText(waveNumberSegment, text, statusColour, -650, -950, statusScale);
+  std::snprintf(text, sizeof text, "%lu",
+                static_cast<unsigned long>(static_cast<uint32_t>(world().waveNumber)));
+  world().kept.waveNumberText =
+      makeObject<PlacedText>(waveNumberSegment, text, statusColour, -650, -950, statusScale);
 }

@@ -5,10 +5,6 @@
 
 #include <cstdint>
 
-extern uint32_t score;
-extern bool scoreChanged;
-extern int32_t waveNumber;
-
 // Makes the "WAVE", "SCORE" and "SHIELD" labels, in that order.
 void createStatusLabels();
 // Replaces the score number when `scoreChanged` is set.

@@ -7,16 +7,14 @@
 #include "world/spark_burst.h"
 #include "world/stroke_font.h"
 
-int32_t popupSegmentPool = 60;
-
 namespace {
 
-constexpr int32_t firstPopupSegment = 60;
-constexpr int32_t lastPopupSegment = 79;
+constexpr int32_t firstPopupSegment = segmentOf(TextSegment::FirstPopup);
+constexpr int32_t lastPopupSegment = segmentOf(TextSegment::LastPopup);
 
 int32_t takePopupSegment() {
-  const int32_t id = popupSegmentPool;
-  popupSegmentPool = id >= lastPopupSegment ? firstPopupSegment : id + 1;
+  const int32_t id = world().popupSegmentPool;
+  world().popupSegmentPool = id >= lastPopupSegment ? firstPopupSegment : id + 1;
   return id;
 }
 
@@ -50,13 +48,11 @@ void TextObject::draw() {
 
 BlinkingText::BlinkingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
                            int32_t lastAge)
-    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), lastAge(lastAge) {
-  addToObjectList(this);
-}
+    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), lastAge(lastAge) {}
 
 void BlinkingText::tick() {
   const int32_t age = phase;
-  if (lastAge < age) dead = 1;
+  if (lastAge < age) dead = true;
   // Six ticks shown, six hidden; with age 1 at creation the first showing is at age 3.
   const bool shown = ((age + 3) / 6) % 2 != 0;
   if (shown != static_cast<bool>(drawn)) draw();
@@ -66,9 +62,7 @@ void BlinkingText::tick() {
 // ---- SparkleText
 
 SparkleText::SparkleText(const char* text, int32_t x, int32_t y, int32_t scale, int32_t ticksLeft)
-    : TextObject(takePopupSegment(), text, sparklePalette[0], x, y, scale), ticksLeft(ticksLeft) {
-  addToObjectList(this);
-}
+    : TextObject(takePopupSegment(), text, sparklePalette[0], x, y, scale), ticksLeft(ticksLeft) {}
 
 void SparkleText::tick() {
   eraseIfDrawn();
@@ -76,7 +70,7 @@ void SparkleText::tick() {
   if (ticksLeft > 0)
     draw();
   else
-    dead = 1;
+    dead = true;
   --ticksLeft;
 }
 
@@ -86,13 +80,12 @@ FadingText::FadingText(int32_t segmentId, const char* text, uint32_t colour, int
                        int32_t ticksLeft)
     : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), ticksLeft(ticksLeft) {
   draw();
-  addToObjectList(this);
 }
 
 void FadingText::tick() {
   if (ticksLeft <= 0) {
     eraseIfDrawn();
-    dead = 1;
+    dead = true;
     return;
   }
   // Two dimming steps near the end; the colour changes only while the text is erased.
@@ -113,7 +106,6 @@ void FadingText::tick() {
 CenteredText::CenteredText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale)
     : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale) {
   draw();
-  addToObjectList(this);
 }
 
 // ---- PlacedText
@@ -122,5 +114,4 @@ PlacedText::PlacedText(int32_t segmentId, const char* text, uint32_t colour, int
                        int32_t scale)
     : TextObject(segmentId, text, colour, x, y, scale) {
   draw();
-  addToObjectList(this);
 }

@@ -7,6 +7,33 @@
 
 #include "world/game_object.h"
 
+// The segment that holds each text, like the shape ids: a text builds its segment when it is
+// made, so two texts on the screen at once never share one.
+enum class TextSegment : int32_t {
+  // Handed out in turn to the popup texts (see `takePopupSegment`).
+  FirstPopup = 60,
+  LastPopup = 79,
+  // The status display.
+  WaveLabel = 101,
+  ScoreLabel = 102,
+  WaveNumber = 103,
+  ScoreNumber = 104,
+  ShieldLabel = 105,
+  ShieldPercent = 106,
+  // The pause's two texts.
+  Paused = 107,
+  Resume = 108,
+  HighScoresTitle = 110,
+  // The lines of the screens around the waves, the title, the introduction and the high scores.
+  Line1 = 111,
+  Line2 = 112,
+  Line3 = 113,
+  Line4 = 114,
+  Line5 = 115,
+};
+
+constexpr int32_t segmentOf(TextSegment id) { return static_cast<int32_t>(id); }
+
 // What every text kind shares: it builds its own segment from the text at creation, draws it
 // scaled and placed at (x, y) in its colour, and deletes the segment once the image is erased.
 class TextObject : public GameObject {
@@ -56,6 +83,3 @@ class PlacedText final : public TextObject {
  public:
   PlacedText(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y, int32_t scale);
 };
-
-// Segment ids 60..79, handed out in turn to SparkleText objects.
-extern int32_t popupSegmentPool;

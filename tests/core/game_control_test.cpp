@@ -21,7 +21,7 @@ namespace {
 class GameControlTest : public WorldTest {
  protected:
   void TearDown() override {
-    while (holdCount > 0) releaseGame();
+    while (world().holdCount > 0) releaseGame();
     WorldTest::TearDown();
   }
 
@@ -29,7 +29,7 @@ class GameControlTest : public WorldTest {
   struct MutexKeeper {
     MutexKeeper() {
       thread = std::thread([this] {
-        GameLock lock(gameMutex);
+        GameLock lock(world().gameMutex);
         holding = true;
         while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       });
@@ -45,25 +45,25 @@ class GameControlTest : public WorldTest {
 };
 
 TEST_F(GameControlTest, StartBuildsLabelsStarsPlanetAndShield) {
-  score = 500;
-  waveNumber = 12;
-  stateTick = 30;
+  world().score = 500;
+  world().waveNumber = 12;
+  world().stateTick = 30;
   startGame(0, 100);
-  EXPECT_EQ(gameState, GameState::IncomingWave);
-  EXPECT_EQ(stateTick, 0);
-  EXPECT_EQ(score, 0u);
-  EXPECT_EQ(waveNumber, 0);
-  EXPECT_TRUE(repaintPending);
-  EXPECT_EQ(scoreNumberText, nullptr);  // not shown until the score first changes
-  EXPECT_EQ(waveNumberText, nullptr);
-  ASSERT_NE(shieldObject, nullptr);
-  EXPECT_EQ(shieldObject->strength, 100);
+  EXPECT_EQ(world().gameState, GameState::IncomingWave);
+  EXPECT_EQ(world().stateTick, 0);
+  EXPECT_EQ(world().score, 0u);
+  EXPECT_EQ(world().waveNumber, 0);
+  EXPECT_TRUE(world().repaintPending);
+  EXPECT_EQ(world().kept.scoreNumberText, nullptr);  // not shown until the score first changes
+  EXPECT_EQ(world().kept.waveNumberText, nullptr);
+  ASSERT_NE(world().kept.shieldObject, nullptr);
+  EXPECT_EQ(world().kept.shieldObject->strength, 100);
 
   // Newest first: the order of making, reversed.
   const std::type_info* expected[] = {&typeid(Shield),     &typeid(Planet),     &typeid(Starfield),
                                       &typeid(PlacedText), &typeid(PlacedText), &typeid(PlacedText)};
   const int32_t segments[] = {13, 1, 12, 105, 102, 101};
-  GameObject* obj = objectList;
+  GameObject* obj = world().objectList;
   for (int i = 0; i < 6; ++i, obj = obj->nextObject) {
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(typeid(*obj), *expected[i]) << i;
@@ -71,51 +71,53 @@ TEST_F(GameControlTest, StartBuildsLabelsStarsPlanetAndShield) {
   }
   EXPECT_EQ(obj, nullptr);
   // Every hostile meets the shield before the planet.
-  EXPECT_EQ(defenseList, shieldObject);
-  EXPECT_EQ(typeid(*defenseList->nextInGroup), typeid(Planet));
-  EXPECT_EQ(defenseList->nextInGroup->nextInGroup, nullptr);
+  EXPECT_EQ(world().defenseList, world().kept.shieldObject);
+  EXPECT_EQ(typeid(*world().defenseList->nextInGroup), typeid(Planet));
+  EXPECT_EQ(world().defenseList->nextInGroup->nextInGroup, nullptr);
   // Drawn at once: labels, stars, planet; the shield waits for its first tick.
-  EXPECT_FALSE(shieldObject->drawn);
-  for (obj = shieldObject->nextObject; obj; obj = obj->nextObject) EXPECT_TRUE(obj->drawn);
+  EXPECT_FALSE(world().kept.shieldObject->drawn);
+  for (obj = world().kept.shieldObject->nextObject; obj; obj = obj->nextObject) EXPECT_TRUE(obj->drawn);
 }
 
 TEST_F(GameControlTest, ARestartCarriesItsWaveAndShield) {
   startGame(17, 42);
-  EXPECT_EQ(waveNumber, 17);
-  EXPECT_EQ(shieldObject->strength, 42);
+  EXPECT_EQ(world().waveNumber, 17);
+  EXPECT_EQ(world().kept.shieldObject->strength, 42);
   stopGame();
   startGame(3, 0);
-  EXPECT_EQ(shieldObject->strength, 1);
+  EXPECT_EQ(world().kept.shieldObject->strength, 1);
 }
 
 TEST_F(GameControlTest, AScoreChangeStillPendingShowsAsZero) {
-  scoreChanged = true;
+  world().scoreChanged = true;
   startGame(0, 100);
-  ASSERT_NE(scoreNumberText, nullptr);
-  EXPECT_FALSE(scoreChanged);
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
-    if (obj != scoreNumberText && obj->drawn) obj->draw();
+  ASSERT_NE(world().kept.scoreNumberText, nullptr);
+  EXPECT_FALSE(world().scoreChanged);
+  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
+    if (obj != world().kept.scoreNumberText && obj->drawn) obj->draw();
   PlacedText reference(150, "     0", 0xFFFFFF, 750, -950, 0x8000);
+  listObject(reference);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(GameControlTest, TheWaveCounterShowsOneOnceTheIncomingWaveScreenHasStarted) {
   advanceWaveNumber();  // left from an earlier game
   startGame(0, 100);
-  EXPECT_EQ(waveNumberText, nullptr);
+  EXPECT_EQ(world().kept.waveNumberText, nullptr);
   advanceWaveNumber();  // what the screen's first tick does
-  EXPECT_EQ(waveNumber, 1);
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
-    if (obj != waveNumberText && obj->drawn) obj->draw();
+  EXPECT_EQ(world().waveNumber, 1);
+  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
+    if (obj != world().kept.waveNumberText && obj->drawn) obj->draw();
   PlacedText reference(150, "1", 0xFFFFFF, -650, -950, 0x8000);
+  listObject(reference);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(GameControlTest, StopClearsTheWorld) {
   startGame(0, 100);
   EXPECT_TRUE(stopGame());
-  EXPECT_EQ(objectList, nullptr);
-  EXPECT_EQ(shieldObject, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
+  EXPECT_EQ(world().kept.shieldObject, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
@@ -124,39 +126,43 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
   for (GameState state : {GameState::IncomingWave, GameState::WaveEnded, GameState::Title}) {
     enterState(state);
     togglePause();
-    EXPECT_FALSE(paused);
-    EXPECT_EQ(holdCount, 0);
-    EXPECT_EQ(pausedText, nullptr);
+    EXPECT_FALSE(world().paused);
+    EXPECT_EQ(world().holdCount, 0);
+    EXPECT_EQ(world().kept.pausedText, nullptr);
   }
   eraseLiveObjects();
   ASSERT_TRUE(surfaceIsBlack());
 
   enterState(GameState::Playing);
   togglePause();
-  EXPECT_TRUE(paused);
-  EXPECT_EQ(holdCount, 1);
-  ASSERT_NE(pausedText, nullptr);
-  ASSERT_NE(resumeText, nullptr);
-  EXPECT_EQ(pausedText->segmentId, 107);
-  EXPECT_EQ(resumeText->segmentId, 108);
+  EXPECT_TRUE(world().paused);
+  EXPECT_EQ(world().holdCount, 1);
+  ASSERT_NE(world().kept.pausedText, nullptr);
+  ASSERT_NE(world().kept.resumeText, nullptr);
+  EXPECT_EQ(world().kept.pausedText->segmentId, 107);
+  EXPECT_EQ(world().kept.resumeText->segmentId, 108);
   {
     CenteredText first(150, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+    listObject(first);
     CenteredText second(151, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+    listObject(second);
     EXPECT_TRUE(surfaceIsBlack());
   }
 
   // While held, another thread (the game thread) cannot take the mutex.
   std::atomic<bool> got{true};
-  std::thread([&] { got = static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(0))); }).join();
+  std::thread([&] {
+    got = static_cast<bool>(GameLock(world().gameMutex, std::chrono::milliseconds(0)));
+  }).join();
   EXPECT_FALSE(got);
 
   // Pause again ends it, in any state.
   enterState(GameState::GameOver);
   togglePause();
-  EXPECT_FALSE(paused);
-  EXPECT_EQ(holdCount, 0);
-  EXPECT_EQ(pausedText, nullptr);
-  EXPECT_EQ(resumeText, nullptr);
+  EXPECT_FALSE(world().paused);
+  EXPECT_EQ(world().holdCount, 0);
+  EXPECT_EQ(world().kept.pausedText, nullptr);
+  EXPECT_EQ(world().kept.resumeText, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
@@ -165,11 +171,11 @@ TEST_F(GameControlTest, PauseEndingLeavesAnotherHoldInForce) {
   enterState(GameState::Playing);
   ASSERT_TRUE(holdGame());  // minimised
   togglePause();
-  EXPECT_EQ(holdCount, 2);
+  EXPECT_EQ(world().holdCount, 2);
   togglePause();
-  EXPECT_EQ(holdCount, 1);
+  EXPECT_EQ(world().holdCount, 1);
   endPause();  // not paused: gives back nothing
-  EXPECT_EQ(holdCount, 1);
+  EXPECT_EQ(world().holdCount, 1);
   releaseGame();
 }
 
@@ -177,14 +183,14 @@ TEST_F(GameControlTest, NewDuringAPauseEndsItAndClearsItsTexts) {
   startGame(0, 100);
   enterState(GameState::Playing);
   togglePause();
-  ASSERT_TRUE(paused);
+  ASSERT_TRUE(world().paused);
   EXPECT_TRUE(stopGame());
   startGame(0, 100);
-  EXPECT_FALSE(paused);
-  EXPECT_EQ(holdCount, 0);
-  EXPECT_EQ(pausedText, nullptr);
-  EXPECT_EQ(resumeText, nullptr);
-  EXPECT_EQ(gameState, GameState::IncomingWave);
+  EXPECT_FALSE(world().paused);
+  EXPECT_EQ(world().holdCount, 0);
+  EXPECT_EQ(world().kept.pausedText, nullptr);
+  EXPECT_EQ(world().kept.resumeText, nullptr);
+  EXPECT_EQ(world().gameState, GameState::IncomingWave);
   EXPECT_EQ(countObjects(), 6);
 }
 
@@ -193,18 +199,18 @@ TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
     startGame(5, 100);
     enterState(GameState::Playing);
     togglePause();
-    speedLevel = 3;
-    stateTick = 9;
+    world().wave.speedLevel = 3;
+    world().stateTick = 9;
     gameSurface().setViewMatrix(identityMatrix);  // as the introduction's zoom leaves it
     window.clear();
     abandonGame(screen);
-    EXPECT_FALSE(paused);
-    EXPECT_EQ(holdCount, 0);
-    EXPECT_EQ(gameState, screen);
-    EXPECT_EQ(stateTick, 0);
-    EXPECT_EQ(objectList, nullptr);
-    EXPECT_EQ(waveNumber, 0);
-    EXPECT_EQ(speedLevel, 0);
+    EXPECT_FALSE(world().paused);
+    EXPECT_EQ(world().holdCount, 0);
+    EXPECT_EQ(world().gameState, screen);
+    EXPECT_EQ(world().stateTick, 0);
+    EXPECT_EQ(world().objectList, nullptr);
+    EXPECT_EQ(world().waveNumber, 0);
+    EXPECT_EQ(world().wave.speedLevel, 0);
     EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
     EXPECT_GT(window.invalidations(), 0);  // the repaint that follows clears the window
   }

@@ -93,9 +93,9 @@ class ScriptedInterface {
   void step() {
     handleMessages();
     std::this_thread::sleep_for(std::chrono::microseconds(pick(3000)));
-    if (paused && pick(10) == 0) togglePause();
+    if (world().paused && pick(10) == 0) togglePause();
     if (minimiseHold_ && pick(5) == 0) toggleHold(minimiseHold_);
-    if (selectionHold_ && pick(5) == 0) toggleHold(selectionHold_);
+    if (deactivatedHold_ && pick(5) == 0) toggleHold(deactivatedHold_);
     const uint32_t roll = pick(1000);
     if (roll < 200) {
       fireAtAHostile();
@@ -108,7 +108,7 @@ class ScriptedInterface {
     } else if (roll < 950) {
       toggleHold(minimiseHold_);
     } else if (roll < 970) {
-      toggleHold(selectionHold_);
+      toggleHold(deactivatedHold_);
     } else {
       resize(4 + static_cast<int>(pick(6)));
     }
@@ -132,26 +132,26 @@ class ScriptedInterface {
   }
 
   void releaseHolds() {
-    if (paused) endPause();
+    if (world().paused) endPause();
     if (minimiseHold_) releaseGame();
-    if (selectionHold_) releaseGame();
-    minimiseHold_ = selectionHold_ = false;
+    if (deactivatedHold_) releaseGame();
+    minimiseHold_ = deactivatedHold_ = false;
   }
 
   void handleMessages() {
     while (int message = window_.take()) {
       if (message == WM_HIGHSCORENAME) {
         setEnteredName("stress");
-        dialogDoneEvent.post();
+        world().dialogDoneEvent.post();
         ++namesGiven;
       } else if (message == QueueWindow::paintMessage) {
         // The paint: a held game cannot draw for itself.
-        if (holdCount > 0) {
+        if (world().holdCount > 0) {
           gameSurface().fillBlack();
           drawAllObjects();
           gameSurface().present();
         }
-        repaintPending = true;
+        world().repaintPending = true;
       }
     }
   }
@@ -170,9 +170,9 @@ class ScriptedInterface {
   // As a player would: at something that is there, looked at while holding the game. Only at
   // what is still far out, so that some points are made and the planet still falls.
   void fireAtAHostile() {
-    GameLock lock(gameMutex, GameLock::shotLimit);
+    GameLock lock(world().gameMutex, GameLock::shotLimit);
     if (!lock) return;
-    for (const GameObject* target = hostileList; target; target = target->nextInGroup) {
+    for (const GameObject* target = world().hostileList; target; target = target->nextInGroup) {
       const int64_t x = target->x;
       const int64_t y = target->y;
       if (x * x + y * y > 500 * 500 && x * x + y * y < 900 * 900 && pick(2) == 0) {
@@ -194,14 +194,14 @@ class ScriptedInterface {
   // What the window-size command does, less the frame.
   void resize(int n) {
     storedWindowSize = n;
-    GameLock lock(gameMutex, GameLock::holdLimit);
+    GameLock lock(world().gameMutex, GameLock::holdLimit);
     if (lock) resizePlayfield(storedWindowSize);
   }
 
   QueueWindow& window_;
   std::mt19937 random_;
   bool minimiseHold_ = false;
-  bool selectionHold_ = false;
+  bool deactivatedHold_ = false;
 };
 
 int stressSeconds() {
@@ -212,18 +212,20 @@ int stressSeconds() {
 // Every object on the lists it belongs to, and the counts kept of them right.
 void expectAWholeWorld() {
   int blasts = 0;
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
     blasts += dynamic_cast<Blast*>(obj) != nullptr;
-  EXPECT_EQ(blasts, liveBlasts);
+  EXPECT_EQ(blasts, world().liveBlasts);
   auto onObjectList = [](const GameObject* wanted) {
-    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
       if (obj == wanted) return true;
     return false;
   };
-  for (GameObject* obj = hostileList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
-  for (GameObject* obj = defenseList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
-  for (GameObject* kept : {static_cast<GameObject*>(shieldObject), pausedText, resumeText, clickPromptText,
-                           restartCodeText, introPlanet, introRobotShip})
+  for (GameObject* obj = world().hostileList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
+  for (GameObject* obj = world().defenseList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
+  for (GameObject* kept :
+       {static_cast<GameObject*>(world().kept.shieldObject), world().kept.pausedText, world().kept.resumeText,
+        world().kept.clickPromptText, world().kept.restartCodeText, world().kept.introPlanet,
+        world().kept.introRobotShip})
     if (kept) {
       EXPECT_TRUE(onObjectList(kept));
     }
@@ -234,10 +236,10 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   storedWindowSize = 5;
   resizePlayfield(5);
   if (!shapesBuilt) buildShapeLibrary(gameRandom);
-  clearWorld();
-  enterState(GameState::Title);
-  dialogDoneEvent.reset();
-  tickEvent.reset();
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
+  world().dialogDoneEvent.reset();
+  world().tickEvent.reset();
 
   ASSERT_TRUE(startGameThread());
   ASSERT_TRUE(startTickTimer());
@@ -256,25 +258,23 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
 
   // The shutdown's order: ask the thread to end, give back the holds it would wait behind.
   player.releaseHolds();
-  gameRunning = false;
-  tickEvent.post();
+  gameLoop().running = false;
+  world().tickEvent.post();
   const auto deadline = Clock::now() + std::chrono::seconds(30);
-  while (gameThreadId != 0 && Clock::now() < deadline) player.handleMessages();
-  EXPECT_EQ(gameThreadId, 0u) << "the game thread did not end by itself";
+  while (gameLoop().threadId != 0 && Clock::now() < deadline) player.handleMessages();
+  EXPECT_EQ(gameLoop().threadId, 0u) << "the game thread did not end by itself";
   stopTickTimer();
   endGameThread();
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   EXPECT_GT(window.frames(), 0);
   std::printf("%ld scripted steps, %d ticks, %d names asked for\n", steps, window.frames(),
               player.namesGiven);
 
   expectAWholeWorld();
   clearWorld();
-  EXPECT_EQ(objectList, nullptr);
-  EXPECT_EQ(shieldObject, nullptr);
-  EXPECT_EQ(introPlanet, nullptr);
-  enterState(GameState::Title);
-  paused = false;
+  EXPECT_EQ(world().objectList, nullptr);
+  EXPECT_EQ(world().kept.shieldObject, nullptr);
+  EXPECT_EQ(world().kept.introPlanet, nullptr);
 }
 
 std::atomic<int> viewResets{0};
@@ -287,25 +287,27 @@ TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
   QueueWindow window;
   resizePlayfield(5);
   viewResets = 0;
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
+  StateTable states{};
+  testWorld.states = &states;
+  states[static_cast<int>(GameState::Playing)] = [](World&) {
     resetViewTransform();
     ++viewResets;
   };
   enterState(GameState::Playing);
-  tickEvent.reset();
+  world().tickEvent.reset();
   ASSERT_TRUE(startGameThread());
   for (int i = 0; viewResets < 50; ++i) {
     storedWindowSize = 4 + i % 6;  // as the command stores it, the mutex not had
-    tickEvent.post();
+    world().tickEvent.post();
     std::this_thread::yield();
   }
-  gameRunning = false;
-  tickEvent.post();
-  while (gameThreadId != 0) std::this_thread::yield();
+  gameLoop().running = false;
+  world().tickEvent.post();
+  while (gameLoop().threadId != 0) std::this_thread::yield();
   endGameThread();
-  stateFunctions[static_cast<int>(GameState::Playing)] = nullptr;
   EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
-  enterState(GameState::Title);
 }
 
 }  // namespace

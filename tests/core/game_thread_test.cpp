@@ -24,18 +24,20 @@ class GameThreadTest : public ::testing::Test {
   void SetUp() override {
     ticksRun = 0;
     releaseFirstTick.reset();
-    tickEvent.reset();
+    world().tickEvent.reset();
+    testWorld.states = &states;
     enterState(GameState::Playing);
   }
-  void TearDown() override {
-    stateFunctions[static_cast<int>(GameState::Playing)] = nullptr;
-    enterState(GameState::Title);
-  }
+
+  // A fresh world that runs the game's states, but for those a test replaces.
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
+  StateTable states = stateFunctions;
 
   static void stopThread() {
-    gameRunning = false;
-    tickEvent.post();
-    for (int i = 0; i < 50 && gameThreadId != 0; ++i) std::this_thread::sleep_for(10ms);
+    gameLoop().running = false;
+    world().tickEvent.post();
+    for (int i = 0; i < 50 && gameLoop().threadId != 0; ++i) std::this_thread::sleep_for(10ms);
     endGameThread();
   }
 
@@ -51,51 +53,51 @@ class GameThreadTest : public ::testing::Test {
 };
 
 TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+  states[static_cast<int>(GameState::Playing)] = [](World&) {
     if (ticksRun++ == 0) releaseFirstTick.wait();  // the slow tick
   };
   ASSERT_TRUE(startGameThread());
-  tickEvent.post();
+  world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
-  for (int i = 0; i < 3; ++i) tickEvent.post();  // the timer keeps posting meanwhile
+  for (int i = 0; i < 3; ++i) world().tickEvent.post();  // the timer keeps posting meanwhile
   releaseFirstTick.post();
   EXPECT_EQ(settledTicks(), 2);
   stopThread();
-  EXPECT_EQ(gameThreadId, 0u);
+  EXPECT_EQ(gameLoop().threadId, 0u);
 }
 
 TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] { ++ticksRun; };
+  states[static_cast<int>(GameState::Playing)] = [](World&) { ++ticksRun; };
   ASSERT_TRUE(startGameThread());
   ASSERT_TRUE(holdGame());  // the pause
   ASSERT_TRUE(holdGame());  // the minimise
-  EXPECT_EQ(holdCount, 2);
-  tickEvent.post();
+  EXPECT_EQ(world().holdCount, 2);
+  world().tickEvent.post();
   EXPECT_EQ(settledTicks(), 0);
   releaseGame();  // restore: the pause still holds
   EXPECT_EQ(settledTicks(), 0);
   releaseGame();
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   EXPECT_EQ(settledTicks(), 1);
   releaseGame();  // a release without a hold does nothing
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   stopThread();
 }
 
 TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+  states[static_cast<int>(GameState::Playing)] = [](World&) {
     ++ticksRun;
     releaseFirstTick.wait();  // as when waiting for the name dialog
   };
   ASSERT_TRUE(startGameThread());
-  tickEvent.post();
+  world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
   EXPECT_FALSE(holdGame());
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   releaseFirstTick.post();
   stopThread();
   // Nothing was granted, so nothing is released: the mutex is free for the next taker.
-  EXPECT_TRUE(GameLock(gameMutex, 100ms));
+  EXPECT_TRUE(GameLock(world().gameMutex, 100ms));
 }
 
 TEST(TickTimer, PostsRepeatedlyAndStops) {

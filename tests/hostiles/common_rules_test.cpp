@@ -17,11 +17,11 @@ TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhen
   const Kind kind = GetParam();
   GameObject* obj = makeHostile(kind, 700, -300);
   obj->collide(nullptr);
-  EXPECT_EQ(obj->dead, 1);
-  EXPECT_EQ(obj->drawn, 1) << "it stays drawn until the deletion step";
-  EXPECT_EQ(hostileList, obj);
-  EXPECT_EQ(score, 0u);
-  EXPECT_FALSE(scoreChanged);
+  EXPECT_TRUE(obj->dead);
+  EXPECT_TRUE(obj->drawn) << "it stays drawn until the deletion step";
+  EXPECT_EQ(world().hostileList, obj);
+  EXPECT_EQ(world().score, 0u);
+  EXPECT_FALSE(world().scoreChanged);
   const auto small = objectsOf<SmallSparkBurst>();
   const auto medium = objectsOf<MediumSparkBurst>();
   if (kind == Kind::Asteroid) {
@@ -35,8 +35,8 @@ TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhen
   }
   EXPECT_EQ(objectsOf<SparkleText>().size(), kind == Kind::EnergyPack ? 1u : 0u);
   deleteDeadObjects();
-  EXPECT_EQ(hostileList, nullptr);
-  EXPECT_EQ(liveHostileCount, 0);
+  EXPECT_EQ(world().hostileList, nullptr);
+  EXPECT_EQ(world().liveHostileCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, DestroyedByNull, ::testing::ValuesIn(allKinds),
@@ -49,8 +49,8 @@ class LeavingTheField : public HostileTest, public ::testing::WithParamInterface
 
 TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
   enterState(GameState::GameOver);
-  speedLevel = 60;
-  waveNumber = 30;
+  world().wave.speedLevel = 60;
+  world().waveNumber = 30;
   GameObject* obj = makeHostile(GetParam(), 1100, 1100);
   int ticks = 0;
   while (!obj->dead && ticks < 3000) {
@@ -59,11 +59,11 @@ TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
   }
   ASSERT_TRUE(obj->dead);
   EXPECT_TRUE(outsideField(obj->x, obj->y));
-  EXPECT_EQ(obj->drawn, 0);
-  EXPECT_EQ(objectList, obj) << "nothing else was made";
+  EXPECT_FALSE(obj->drawn);
+  EXPECT_EQ(world().objectList, obj) << "nothing else was made";
   deleteDeadObjects();
-  EXPECT_EQ(objectList, nullptr);
-  EXPECT_EQ(liveHostileCount, 0);
+  EXPECT_EQ(world().objectList, nullptr);
+  EXPECT_EQ(world().liveHostileCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LeavingTheField, ::testing::ValuesIn(leavingKinds),
@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LeavingTheField, ::testing::ValuesIn(leavingKind
 
 TEST_F(HostileTest, TheCountFollowsEveryLaunchedObjectThroughClearWorldButNotMissiles) {
   for (Kind kind : allKinds) makeHostile(kind, 1500, 0);
-  EXPECT_EQ(liveHostileCount, 9);
+  EXPECT_EQ(world().liveHostileCount, 9);
   EXPECT_EQ(hostileListLength(), 10);
   clearWorld();
-  EXPECT_EQ(liveHostileCount, 0);
+  EXPECT_EQ(world().liveHostileCount, 0);
 }
 
 }  // namespace

@@ -26,11 +26,12 @@ const PaceCase paceCases[] = {{1, 20, 1.0},  {5, 22, 1.0},  {39, 39, 1.0},  {40,
 class PackPace : public HostileTest, public ::testing::WithParamInterface<PaceCase> {};
 
 TEST_P(PackPace, SpeedFollowsTheWaveNumberAndTheTurnStartsAt1Or1Point1) {
-  waveNumber = GetParam().wave;
-  speedLevel = 100;  // not what it follows
+  world().waveNumber = GetParam().wave;
+  world().wave.speedLevel = 100;  // not what it follows
   for (int i = 0; i < 6; ++i) {
     const bool plus = peekRandom({100})[0] < 50;
     EnergyPack pack(1500, 0);
+    listObject(pack);
     EXPECT_EQ(pack.speed, GetParam().speed);
     // Its first tick has already widened the turn once.
     EXPECT_DOUBLE_EQ(pack.turnAngle, (plus ? 1 : -1) * GetParam().turn * 1.004);
@@ -56,11 +57,11 @@ const GainCase gainCases[] = {
 class PackGain : public HostileTest, public ::testing::WithParamInterface<GainCase> {};
 
 TEST_P(PackGain, TheShieldGainsOneToThreeUpTo100AndTheDigitShowsInEveryCase) {
-  auto* shield = new Shield(0, 0, GetParam().shieldBefore);
+  auto* shield = makeObject<Shield>(0, 0, GetParam().shieldBefore);
   shield->strength = GetParam().shieldBefore;
   shield->phase = 1;
-  shieldObject = shield;
-  auto* pack = new EnergyPack(600, 600);
+  world().kept.shieldObject = shield;
+  auto* pack = makeObject<EnergyPack>(600, 600);
   seedForGain(GetParam().gain);
   pack->collide(nullptr);
   EXPECT_EQ(shield->strength, GetParam().shieldAfter);
@@ -70,7 +71,7 @@ TEST_P(PackGain, TheShieldGainsOneToThreeUpTo100AndTheDigitShowsInEveryCase) {
   EXPECT_EQ((Point{digits[0]->x, digits[0]->y}), (Point{pack->x, pack->y}));
   EXPECT_EQ(digits[0]->scale, 0x8000);
   EXPECT_EQ(digits[0]->ticksLeft, 30);
-  EXPECT_EQ(score, 0u);
+  EXPECT_EQ(world().score, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shields, PackGain, ::testing::ValuesIn(gainCases), [](const auto& info) {
@@ -80,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Shields, PackGain, ::testing::ValuesIn(gainCases), [](c
 using EnergyPackTest = HostileTest;
 
 TEST_F(EnergyPackTest, WithoutAShieldThePackStillBurstsAndShowsItsDigit) {
-  shieldObject = nullptr;
-  auto* pack = new EnergyPack(600, 600);
+  world().kept.shieldObject = nullptr;
+  auto* pack = makeObject<EnergyPack>(600, 600);
   pack->collide(nullptr);
   EXPECT_TRUE(pack->dead);
   EXPECT_EQ(objectsOf<SparkleText>().size(), 1u);
@@ -89,23 +90,23 @@ TEST_F(EnergyPackTest, WithoutAShieldThePackStillBurstsAndShowsItsDigit) {
 }
 
 TEST_F(EnergyPackTest, ABlastNeedsTwoTicksOfContactGivesNoScoreAndSoundsTheRelease) {
-  auto* pack = new EnergyPack(600, 600);
-  auto* blast = new Blast(pack->x, pack->y);
+  auto* pack = makeObject<EnergyPack>(600, 600);
+  auto* blast = makeObject<Blast>(pack->x, pack->y);
   blast->tick();  // radius 5
   checkCollisions();
   EXPECT_FALSE(pack->dead);
   EXPECT_EQ(pack->strength, 0);
   checkCollisions();
   EXPECT_TRUE(pack->dead);
-  EXPECT_EQ(score, 0u);
+  EXPECT_EQ(world().score, 0u);
   EXPECT_EQ(soundsPosted(905), 1);
   EXPECT_EQ(soundsPosted(901), 0);
 }
 
 TEST_F(EnergyPackTest, ItDriftsInWithoutNearingTheShieldAndLeavesAgain) {
   for (int wave : {5, 39, 40, 50}) {
-    waveNumber = wave;
-    auto* pack = new EnergyPack(0, 1500);
+    world().waveNumber = wave;
+    auto* pack = makeObject<EnergyPack>(0, 1500);
     double nearest = 1e9;
     int ticks = 0;
     while (!pack->dead && ticks < 1000) {

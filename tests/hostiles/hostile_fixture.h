@@ -19,48 +19,45 @@
 
 // What the next draws will be, without taking them.
 inline std::vector<uint32_t> peekRandom(std::initializer_list<uint32_t> ranges) {
-  const uint32_t saved = randomSeed;
+  const uint32_t saved = world().randomSeed;
   std::vector<uint32_t> values;
   for (uint32_t n : ranges) values.push_back(gameRandom(n));
-  randomSeed = saved;
+  world().randomSeed = saved;
   return values;
 }
 
 // How many draws took the generator from `before` to the current seed (-1: not within `limit`).
 inline int drawsSince(uint32_t before, int limit = 100000) {
-  uint32_t seed = randomSeed;
-  randomSeed = before;
+  uint32_t seed = world().randomSeed;
+  world().randomSeed = before;
   int count = 0;
-  while (randomSeed != seed && count <= limit) {
+  while (world().randomSeed != seed && count <= limit) {
     gameRandom(1);
     ++count;
   }
-  randomSeed = seed;
+  world().randomSeed = seed;
   return count > limit ? -1 : count;
 }
 
 class HostileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    clearWorld();
-    randomSeed = 0x5EED1234;
+    testWorld.randomSeed = 0x5EED1234;
     enterState(GameState::Playing);
-    waveNumber = 1;
-    speedLevel = 15;
-    toughnessLevel = 5;
-    fireChance = 30;
-    maxHostiles = 2;
-    score = 0;
-    scoreChanged = false;
+    testWorld.waveNumber = 1;
+    testWorld.wave.speedLevel = 15;
+    testWorld.wave.toughnessLevel = 5;
+    testWorld.wave.fireChance = 30;
+    testWorld.wave.maxHostiles = 2;
   }
   void TearDown() override {
     clearWorld();
-    EXPECT_EQ(liveHostileCount, 0) << "every launched object's destructor lowers the count";
+    EXPECT_EQ(world().liveHostileCount, 0) << "every launched object's destructor lowers the count";
   }
 
   static int hostileListLength() {
     int n = 0;
-    for (GameObject* obj = hostileList; obj; obj = obj->nextInGroup) ++n;
+    for (GameObject* obj = world().hostileList; obj; obj = obj->nextInGroup) ++n;
     return n;
   }
 
@@ -71,15 +68,17 @@ class HostileTest : public ::testing::Test {
     return n;
   }
 
+  // A fresh world for each test, current while it runs.
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
   RecordingWindow window;
 };
 
 // Destroys whatever it touches, as a blast of unlimited power would, without scoring.
 class StrikingObject final : public GameObject {
  public:
-  StrikingObject(int32_t x, int32_t y, int32_t radius) : GameObject(0, x, y, radius, 1, 1) {
-    addToDefenseList(this);
-  }
+  static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
+  StrikingObject(int32_t x, int32_t y, int32_t radius) : GameObject(0, x, y, radius, 1, 1) {}
   ~StrikingObject() override { retire(); }
   void tick() override {}
   void draw() override { drawn = !drawn; }

@@ -39,14 +39,14 @@ TEST_P(KindsAreBuilt, WithTheirShapeRadiusPhaseSoundDrawnOnTheHostileListAndCoun
   EXPECT_EQ(obj->radius, f.radius);
   EXPECT_EQ(obj->phase, f.phase);
   EXPECT_EQ(soundOf(obj->destroySound), f.destroySound);
-  EXPECT_EQ(obj->drawn, 1);
-  EXPECT_EQ(obj->inHostileList, 1);
-  EXPECT_EQ(hostileList, obj);
-  EXPECT_EQ(liveHostileCount, f.counted ? 1 : 0);
+  EXPECT_TRUE(obj->drawn);
+  EXPECT_TRUE(obj->inHostileList);
+  EXPECT_EQ(world().hostileList, obj);
+  EXPECT_EQ(world().liveHostileCount, f.counted ? 1 : 0);
   delete obj;
-  EXPECT_EQ(liveHostileCount, 0);
-  EXPECT_EQ(hostileList, nullptr);
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().liveHostileCount, 0);
+  EXPECT_EQ(world().hostileList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, KindsAreBuilt, ::testing::ValuesIn(kindFacts),
@@ -78,7 +78,7 @@ const StrengthCase strengthCases[] = {
 class Strengths : public HostileTest, public ::testing::WithParamInterface<StrengthCase> {};
 
 TEST_P(Strengths, FollowToughnessLevelAndSetThePoints) {
-  toughnessLevel = GetParam().toughness;
+  world().wave.toughnessLevel = GetParam().toughness;
   GameObject* obj = makeHostile(GetParam().kind, 1500, 0);
   EXPECT_EQ(obj->strength, GetParam().strength);
   EXPECT_EQ(obj->points, GetParam().points);
@@ -116,7 +116,7 @@ int32_t speedOf(GameObject* obj) {
 class Speeds : public HostileTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(Speeds, FollowSpeedLevelUpToTheKindsCap) {
-  speedLevel = GetParam().speedLevel;
+  world().wave.speedLevel = GetParam().speedLevel;
   EXPECT_EQ(speedOf(makeHostile(GetParam().kind, 1500, 0)), GetParam().speed);
 }
 

@@ -40,29 +40,29 @@ inline std::string nameOf(Kind kind) {
   return names[static_cast<int>(kind)];
 }
 
-// The objects link themselves into the lists, which own them.
+// makeObject hands the objects to the lists, which own them.
 inline GameObject* makeHostile(Kind kind, int32_t x, int32_t y) {
   switch (kind) {
     case Kind::DiveShip:
-      return new DiveShip(x, y);
+      return makeObject<DiveShip>(x, y);
     case Kind::Missile:
-      return new Missile(x, y);
+      return makeObject<Missile>(x, y);
     case Kind::Strafer:
-      return new Strafer(x, y, fireChance);
+      return makeObject<Strafer>(x, y, world().wave.fireChance);
     case Kind::Sniper:
-      return new Sniper(x, y);
+      return makeObject<Sniper>(x, y);
     case Kind::Hopper:
-      return new Hopper(x, y);
+      return makeObject<Hopper>(x, y);
     case Kind::Asteroid:
-      return new Asteroid(x, y);
+      return makeObject<Asteroid>(x, y);
     case Kind::SpiralShip:
-      return new SpiralShip(x, y);
+      return makeObject<SpiralShip>(x, y);
     case Kind::SwoopShip:
-      return new SwoopShip(x, y, fireChance);
+      return makeObject<SwoopShip>(x, y, world().wave.fireChance);
     case Kind::Orbiter:
-      return new Orbiter(x, y, 700, fireChance);
+      return makeObject<Orbiter>(x, y, 700, world().wave.fireChance);
     case Kind::EnergyPack:
-      return new EnergyPack(x, y);
+      return makeObject<EnergyPack>(x, y);
   }
   return nullptr;
 }

@@ -34,8 +34,9 @@ TEST_F(SpiralHostiles, SpinRunsZeroTenToThreeFiftyAndBackToZeroWhateverTheCourse
 }
 
 TEST_F(SpiralHostiles, TheStepAimsFromTheIntegerPositionTurnsAndMovesIn16Dot16) {
-  speedLevel = 100;
+  world().wave.speedLevel = 100;
   SpiralShip ship(1500, 0);
+  listObject(ship);
   for (int i = 0; i < 5; ++i) {
     const int32_t x = ship.x, y = ship.y, exactX = ship.exactX, exactY = ship.exactY;
     ship.tick();
@@ -54,21 +55,24 @@ TEST_F(SpiralHostiles, EachChoosesItsSideFromOneDrawAndItsFirstTickIsAlreadyRun)
   for (int i = 0; i < 20; ++i) {
     const bool plus = peekRandom({100})[0] < 50;
     Asteroid rock(1500, 0);
+    listObject(rock);
     EXPECT_DOUBLE_EQ(rock.turnAngle, plus ? 1.1 : -1.1);
     EXPECT_LT(rock.x, 1500);
     EXPECT_NE(rock.y, 0) << "one step, mostly sideways";
   }
   const bool plus = peekRandom({100})[0] < 50;
   SwoopShip swoop(1500, 0, 0);
+  listObject(swoop);
   EXPECT_DOUBLE_EQ(swoop.turnAngle, (plus ? 1.1 : -1.1) * 1.004);
   swoop.tick();
   EXPECT_DOUBLE_EQ(swoop.turnAngle, (plus ? 1.1 : -1.1) * 1.004 * 1.004);
 }
 
 TEST_F(SpiralHostiles, ASwoopShipTurnsBackBeforeTheShieldAndLeavesTheField) {
-  speedLevel = 100;
+  world().wave.speedLevel = 100;
   enterState(GameState::GameOver);
   SwoopShip swoop(1500, 0, 0);
+  listObject(swoop);
   double nearest = 1e9;
   int ticks = 0;
   while (!swoop.dead && ticks < 2000) {
@@ -92,12 +96,13 @@ const BoxCase swoopBox[] = {{999, 0, 1}, {1000, 0, 0}, {-999, -999, 1}, {0, -100
 TEST_F(SpiralHostiles, ASwoopShipDrawsItsFireNumberOnlyInsideThe1000Box) {
   for (const BoxCase& c : swoopBox) {
     SwoopShip swoop(1500, 0, 0);
+    listObject(swoop);
     swoop.speed = 0;
     swoop.exactX = c.x * 65536;
     swoop.exactY = c.y * 65536;
     swoop.x = c.x;
     swoop.y = c.y;
-    const uint32_t seed = randomSeed;
+    const uint32_t seed = world().randomSeed;
     swoop.tick();
     EXPECT_EQ(drawsSince(seed), c.draws) << c.x << "," << c.y;
   }
@@ -118,16 +123,18 @@ class FiringByState : public HostileTest, public ::testing::WithParamInterface<S
 
 TEST_P(FiringByState, SwoopShipsFireInPlayingAndTitleOrbitersInPlayingOnly) {
   SwoopShip swoop(1500, 0, 1000);
+  listObject(swoop);
   swoop.speed = 0;
   swoop.exactX = swoop.exactY = 100 * 65536;
   swoop.x = swoop.y = 100;
   Orbiter orbiter(1500, 0, 700, 1000);
+  listObject(orbiter);
   orbiter.phase = Orbiter::circling;
   enterState(GetParam().state);
   swoop.tick();
   EXPECT_EQ(objectsOf<Missile>().size(), GetParam().swoopFires ? 1u : 0u);
   const size_t before = objectsOf<Missile>().size();
-  const uint32_t seed = randomSeed;
+  const uint32_t seed = world().randomSeed;
   orbiter.tick();
   const int missiles = GetParam().orbiterFires ? 1 : 0;
   EXPECT_EQ(static_cast<int>(objectsOf<Missile>().size() - before), missiles);
@@ -154,7 +161,7 @@ const OrbitCase orbitCases[] = {
 
 TEST_F(SpiralHostiles, AnOrbiterTakesUpItsOrbitInsideTheRadiusAndReversesItsTurn) {
   for (const OrbitCase& c : orbitCases) {
-    auto& orbiter = *new Orbiter(1500, 0, 899, 1000);
+    auto& orbiter = *makeObject<Orbiter>(1500, 0, 899, 1000);
     orbiter.speed = 0;
     orbiter.exactX = 0;
     orbiter.exactY = c.y * 65536;
@@ -171,8 +178,9 @@ TEST_F(SpiralHostiles, AnOrbiterTakesUpItsOrbitInsideTheRadiusAndReversesItsTurn
 }
 
 TEST_F(SpiralHostiles, AnOrbiterSpiralsInThenCirclesFiringWithoutReachingTheShield) {
-  speedLevel = 60;
+  world().wave.speedLevel = 60;
   Orbiter orbiter(0, -1500, 700, 0);
+  listObject(orbiter);
   int ticks = 0;
   while (orbiter.phase == Orbiter::spirallingIn && ticks < 1000) {
     orbiter.tick();

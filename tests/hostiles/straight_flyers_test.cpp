@@ -16,8 +16,9 @@ constexpr double pi = std::numbers::pi;
 using StraightFlyers = HostileTest;
 
 TEST_F(StraightFlyers, ADiveShipFromDueEastHeadsPiDrawnAt179DegreesAndMoves15ATick) {
-  speedLevel = 15;
+  world().wave.speedLevel = 15;
   DiveShip ship(1500, 0);
+  listObject(ship);
   EXPECT_EQ(ship.speed, 15);
   EXPECT_DOUBLE_EQ(ship.heading, pi);
   EXPECT_EQ(ship.rotation, 179 * 65536) << "pi / 6.2832 * 360 = 179.9996..., truncated";
@@ -29,6 +30,7 @@ TEST_F(StraightFlyers, ADiveShipFromDueEastHeadsPiDrawnAt179DegreesAndMoves15ATi
 
 TEST_F(StraightFlyers, PositionsShiftWithTheSignKeptSoTheyRoundTowardMinusInfinity) {
   DiveShip ship(1, 1500);  // a course that drifts slowly across x = 0
+  listObject(ship);
   ASSERT_LT(ship.velocityX, 0);
   ASSERT_GT(ship.velocityX, -65536);
   bool crossed = false;
@@ -46,10 +48,12 @@ TEST_F(StraightFlyers, PositionsShiftWithTheSignKeptSoTheyRoundTowardMinusInfini
 
 TEST_F(StraightFlyers, AMissileAimsFromWhereItIsFiredAndFromTheOriginFliesAlongPlusX) {
   Missile fromAbove(0, 1000);
+  listObject(fromAbove);
   EXPECT_DOUBLE_EQ(fromAbove.heading, -pi / 2);
   EXPECT_EQ(fromAbove.velocityX, 0);
   EXPECT_EQ(fromAbove.velocityY, -20 * 65536);
   Missile atCentre(0, 0);
+  listObject(atCentre);
   EXPECT_EQ(atCentre.heading, 0.0);
   EXPECT_EQ(atCentre.velocityX, 20 * 65536);
   EXPECT_EQ(atCentre.velocityY, 0);
@@ -57,13 +61,14 @@ TEST_F(StraightFlyers, AMissileAimsFromWhereItIsFiredAndFromTheOriginFliesAlongP
 
 TEST_F(StraightFlyers, FireMissilePostsTheLaunchSoundThenMakesAnUncountedMissileAtTheFirer) {
   DiveShip firer(300, -400);
+  listObject(firer);
   fireMissile(firer);
   ASSERT_EQ(window.posted().size(), 1u);
   EXPECT_EQ(window.posted()[0], (RecordingWindow::Posted{WM_PLAYSOUND, 903}));
-  auto* missile = dynamic_cast<Missile*>(hostileList);
+  auto* missile = dynamic_cast<Missile*>(world().hostileList);
   ASSERT_NE(missile, nullptr);
   EXPECT_EQ((Point{missile->x, missile->y}), (Point{300, -400}));
-  EXPECT_EQ(liveHostileCount, 1);
+  EXPECT_EQ(world().liveHostileCount, 1);
 }
 
 TEST_F(StraightFlyers, AStrafersLineMissesThePlanetByTheDrawnAngle) {
@@ -71,6 +76,7 @@ TEST_F(StraightFlyers, AStrafersLineMissesThePlanetByTheDrawnAngle) {
     const auto draws = peekRandom({40, 256});
     const double miss = (draws[0] / 100.0 + 0.3) * (draws[1] < 128 ? -1 : 1);
     Strafer strafer(1500, 0, 30);
+    listObject(strafer);
     EXPECT_DOUBLE_EQ(strafer.heading, pi + miss);
     EXPECT_EQ(strafer.rotation, fx::truncate((pi + miss) / 6.2832 * 360) * 65536);
   }
@@ -88,10 +94,11 @@ const BoxCase strafeBox[] = {{899, 0, 1},  {900, 0, 0},    {-899, 899, 1}, {-900
 TEST_F(StraightFlyers, AStraferDrawsItsFireNumberOnlyInsideThe900Box) {
   for (const BoxCase& c : strafeBox) {
     Strafer strafer(1500, 0, 0);
+    listObject(strafer);
     strafer.velocityX = strafer.velocityY = 0;
     strafer.exactX = c.x * 65536;
     strafer.exactY = c.y * 65536;
-    const uint32_t seed = randomSeed;
+    const uint32_t seed = world().randomSeed;
     strafer.tick();
     EXPECT_EQ(drawsSince(seed), c.draws) << c.x << "," << c.y;
   }
@@ -114,10 +121,11 @@ class StraferFiring : public HostileTest, public ::testing::WithParamInterface<S
 
 TEST_P(StraferFiring, FiresOnlyInPlayingOrTitle) {
   Strafer strafer(1500, 0, 1000);
+  listObject(strafer);
   strafer.velocityX = strafer.velocityY = 0;
   strafer.exactX = 100 * 65536;
   enterState(GetParam().state);
-  const uint32_t seed = randomSeed;
+  const uint32_t seed = world().randomSeed;
   strafer.tick();
   const int missiles = GetParam().fires ? 1 : 0;
   EXPECT_EQ(static_cast<int>(objectsOf<Missile>().size()), missiles);
@@ -138,11 +146,12 @@ const BrakeCase brakeCases[] = {{0, 0x4000, 17, 24},   {24, 0x4000, 17, 24},  {2
 class SniperBraking : public HostileTest, public ::testing::WithParamInterface<BrakeCase> {};
 
 TEST_P(SniperBraking, BrakeAndStartingSpeedFollowTheSpeedLevelBand) {
-  speedLevel = GetParam().speedLevel;
+  world().wave.speedLevel = GetParam().speedLevel;
   const uint32_t spread = GetParam().fastest - GetParam().slowest + 1;
   for (int i = 0; i < 10; ++i) {
     const auto draw = peekRandom({spread})[0];
     Sniper sniper(1500, 0);
+    listObject(sniper);
     EXPECT_EQ(sniper.brake, GetParam().brake);
     EXPECT_EQ(sniper.speed, (GetParam().slowest + static_cast<int32_t>(draw)) * 65536);
   }
@@ -152,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, SniperBraking, ::testing::ValuesIn(brakeCases),
                          [](const auto& info) { return "level" + std::to_string(info.param.speedLevel); });
 
 TEST_F(StraightFlyers, ASniperFiresOnceWhenItHaltsDoublesItsPointsAndLeavesAt1101) {
-  toughnessLevel = 30;
-  auto* sniper = new Sniper(1500, 0);
+  world().wave.toughnessLevel = 30;
+  auto* sniper = makeObject<Sniper>(1500, 0);
   ASSERT_EQ(sniper->points, 30);
   int firedAt = -1;
   for (int tick = 1; tick < 1000 && !sniper->dead; ++tick) {
@@ -165,9 +174,9 @@ TEST_F(StraightFlyers, ASniperFiresOnceWhenItHaltsDoublesItsPointsAndLeavesAt110
     if (sniper->dead) {
       EXPECT_LE(xBefore, 1100);
       EXPECT_GT(sniper->x, 1100);
-      EXPECT_EQ(sniper->drawn, 0);
+      EXPECT_FALSE(sniper->drawn);
     } else {
-      EXPECT_EQ(sniper->drawn, 1);
+      EXPECT_TRUE(sniper->drawn);
     }
   }
   EXPECT_GT(firedAt, 0);
@@ -188,6 +197,7 @@ const RetreatCase retreatCases[] = {{pi, 1099, 0}, {0.0, -1099, 0}, {-pi / 2, 0,
 TEST_F(StraightFlyers, ARetreatingSniperStaysAt1100AndIsRemovedAt1101OnEverySide) {
   for (const RetreatCase& c : retreatCases) {
     Sniper sniper(1500, 0);
+    listObject(sniper);
     sniper.phase = Sniper::retreating;
     sniper.heading = c.heading;
     sniper.brake = 0;
@@ -206,6 +216,7 @@ TEST_F(StraightFlyers, ARetreatingSniperStaysAt1100AndIsRemovedAt1101OnEverySide
 TEST_F(StraightFlyers, ASniperThatHaltsOutsidePlayOrTitleNeverFiresAndIsNeverRemoved) {
   enterState(GameState::GameOver);
   Sniper sniper(1500, 0);
+  listObject(sniper);
   for (int tick = 0; tick < 300; ++tick) sniper.tick();
   EXPECT_EQ(sniper.phase, Sniper::approaching);
   EXPECT_FALSE(sniper.dead);
@@ -214,9 +225,10 @@ TEST_F(StraightFlyers, ASniperThatHaltsOutsidePlayOrTitleNeverFiresAndIsNeverRem
 }
 
 TEST_F(StraightFlyers, AHopperWaitsGlidesToItsTargetAndFiresOnTheTickAfterArriving) {
-  speedLevel = 15;
+  world().wave.speedLevel = 15;
   const auto draws = peekRandom({1000, 1000, 20});
   Hopper hopper(1500, 0);
+  listObject(hopper);
   const double angle = draws[0] * 6.2832 / 1000;
   const auto r = static_cast<int32_t>(300 + draws[1]);
   const int32_t tx = fx::truncate(r * std::cos(angle)), ty = fx::truncate(r * std::sin(angle));
@@ -241,6 +253,7 @@ TEST_F(StraightFlyers, AHopperWaitsGlidesToItsTargetAndFiresOnTheTickAfterArrivi
 
 TEST_F(StraightFlyers, AHopTargetNearerThanOneStepIsReachedInOneStep) {
   Hopper hopper(1500, 0);
+  listObject(hopper);
   hopper.speed = 4000;  // every target is nearer than one step
   const auto draws = peekRandom({1000, 1000, 20});
   hopper.pickHopTarget();
@@ -257,6 +270,7 @@ TEST_F(StraightFlyers, AHopTargetNearerThanOneStepIsReachedInOneStep) {
 TEST_F(StraightFlyers, AHopperFiresEvenOnTheGameOverScreen) {
   enterState(GameState::GameOver);
   Hopper hopper(1500, 0);
+  listObject(hopper);
   hopper.waitTicks = 0;
   hopper.stepsLeft = 0;
   hopper.tick();

@@ -17,6 +17,7 @@
 #include "hostiles/spiral_ship.h"
 #include "hostiles/strafer.h"
 #include "hostiles/swoop_ship.h"
+#include "screens/playing.h"
 #include "tests/hostiles/hostile_fixture.h"
 
 namespace {
@@ -41,14 +42,15 @@ class WaveRows : public HostileTest, public ::testing::WithParamInterface<WaveRo
 
 TEST_P(WaveRows, LoadWaveParametersReadsTheRowWithSecondsAsTicksAndRunningSums) {
   const WaveRowCase& c = GetParam();
-  waveNumber = c.wave;
+  world().waveNumber = c.wave;
   loadWaveParameters();
-  EXPECT_EQ(waveDurationTicks, c.durationTicks);
-  EXPECT_EQ(speedLevel, c.speed);
-  EXPECT_EQ(toughnessLevel, c.toughness);
-  EXPECT_EQ(maxHostiles, c.maxHostiles);
-  EXPECT_EQ(fireChance, c.fireChance);
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(launchThresholds[i], c.thresholds[i]) << "threshold " << i;
+  EXPECT_EQ(world().wave.waveDurationTicks, c.durationTicks);
+  EXPECT_EQ(world().wave.speedLevel, c.speed);
+  EXPECT_EQ(world().wave.toughnessLevel, c.toughness);
+  EXPECT_EQ(world().wave.maxHostiles, c.maxHostiles);
+  EXPECT_EQ(world().wave.fireChance, c.fireChance);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(world().wave.launchThresholds[i], c.thresholds[i]) << "threshold " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WaveRows, ::testing::ValuesIn(waveRowCases),
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WaveRows, ::testing::ValuesIn(waveRowCases),
 // A seed whose next draw of gameRandom(1000) is `k`.
 uint32_t seedDrawing(uint32_t k) {
   for (uint32_t seed = 1;; ++seed) {
-    randomSeed = seed;
+    world().randomSeed = seed;
     if (gameRandom(1000) == k) return seed;
   }
 }
@@ -72,30 +74,30 @@ TEST_F(WaveGenerator, TheHalfTurnLaunchesFromMinus1499BecauseOf6Point2832) {
 }
 
 TEST_F(WaveGenerator, ADrawAtOrAboveTheWeightSumMakesNothingButBothDrawsAreMade) {
-  waveNumber = 1;
+  world().waveNumber = 1;
   loadWaveParameters();
   for (uint32_t k : {50u, 51u, 999u}) {
     const uint32_t seed = seedDrawing(k);
-    randomSeed = seed;
+    world().randomSeed = seed;
     launchHostile();
-    EXPECT_EQ(objectList, nullptr) << "k = " << k;
+    EXPECT_EQ(world().objectList, nullptr) << "k = " << k;
     EXPECT_EQ(drawsSince(seed), 2) << "k = " << k;
   }
-  randomSeed = seedDrawing(49);
+  world().randomSeed = seedDrawing(49);
   launchHostile();
   EXPECT_EQ(objectsOf<DiveShip>().size(), 1u) << "k = 49 is the last DiveShip value";
 }
 
 TEST_F(WaveGenerator, EachKindIsMadeAtTheSecondDrawsPointWithTheWaveFireChance) {
-  fireChance = 45;
+  world().wave.fireChance = 45;
   for (int kind = 0; kind < hostileKindCount; ++kind) {
     clearWorld();
-    for (int i = 0; i < hostileKindCount; ++i) launchThresholds[i] = i < kind ? 0 : 1000;
+    for (int i = 0; i < hostileKindCount; ++i) world().wave.launchThresholds[i] = i < kind ? 0 : 1000;
     const auto draws = peekRandom({1000, 360, 400});
     launchHostile();
     ASSERT_EQ(hostileListLength(), 1) << "kind " << kind;
-    ASSERT_EQ(liveHostileCount, 1) << "kind " << kind;
-    GameObject* made = hostileList;
+    ASSERT_EQ(world().liveHostileCount, 1) << "kind " << kind;
+    GameObject* made = world().hostileList;
     const Point at = launchPoint(static_cast<int32_t>(draws[1]));
     switch (static_cast<HostileKind>(kind)) {
       case HostileKind::DiveShip:
@@ -142,21 +144,21 @@ TEST_F(WaveGenerator, EachKindIsMadeAtTheSecondDrawsPointWithTheWaveFireChance) 
 }
 
 TEST_F(WaveGenerator, NoAttemptAndNoDrawWhileTheLiveCountEqualsMaxHostiles) {
-  waveNumber = 1;
+  world().waveNumber = 1;
   loadWaveParameters();
-  waveDurationTicks = 1000;
-  new DiveShip(1500, 0);
-  new DiveShip(-1499, 0);
-  ASSERT_EQ(liveHostileCount, maxHostiles);
-  const uint32_t seed = randomSeed;
-  for (int i = 0; i < 20; ++i) playingTick();
-  EXPECT_EQ(randomSeed, seed);
+  world().wave.waveDurationTicks = 1000;
+  makeObject<DiveShip>(1500, 0);
+  makeObject<DiveShip>(-1499, 0);
+  ASSERT_EQ(world().liveHostileCount, world().wave.maxHostiles);
+  const uint32_t seed = world().randomSeed;
+  for (int i = 0; i < 20; ++i) playingTick(world());
+  EXPECT_EQ(world().randomSeed, seed);
   // A missile is on hostileList but takes no place: it does not hold the generator back.
-  hostileList->dead = 1;
-  new Missile(0, 1000);
+  world().hostileList->dead = true;
+  makeObject<Missile>(0, 1000);
   deleteDeadObjects();
-  const uint32_t freed = randomSeed;
-  playingTick();
+  const uint32_t freed = world().randomSeed;
+  playingTick(world());
   EXPECT_EQ(drawsSince(freed), 2) << "a dive ship, if one is made, draws nothing more";
 }
 
@@ -168,44 +170,45 @@ struct AttemptCase {
 class WaveAttempts : public HostileTest, public ::testing::WithParamInterface<AttemptCase> {};
 
 TEST_P(WaveAttempts, OneAttemptATickOnTicksOneToDurationMinusOneThenTheEmptyWaveEnds) {
-  waveNumber = GetParam().wave;
+  world().waveNumber = GetParam().wave;
   loadWaveParameters();
   // Nothing is created, so every attempt is exactly its two draws.
-  for (int32_t& t : launchThresholds) t = 0;
-  const uint32_t seed = randomSeed;
+  for (int32_t& t : world().wave.launchThresholds) t = 0;
+  const uint32_t seed = world().randomSeed;
   int ticks = 0;
-  while (gameState == GameState::Playing && ticks < 5000) {
-    playingTick();
+  while (world().gameState == GameState::Playing && ticks < 5000) {
+    playingTick(world());
     ++ticks;
   }
   EXPECT_EQ(drawsSince(seed), 2 * GetParam().attempts);
-  EXPECT_EQ(ticks, waveDurationTicks) << "an empty field ends the wave on the period's last tick";
-  EXPECT_EQ(gameState, GameState::WaveEnded);
-  EXPECT_EQ(stateTick, 0);
+  EXPECT_EQ(ticks, world().wave.waveDurationTicks)
+      << "an empty field ends the wave on the period's last tick";
+  EXPECT_EQ(world().gameState, GameState::WaveEnded);
+  EXPECT_EQ(world().stateTick, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WaveAttempts, ::testing::Values(AttemptCase{1, 599}, AttemptCase{20, 59}),
                          [](const auto& info) { return "wave" + std::to_string(info.param.wave); });
 
 TEST_F(WaveGenerator, StateTickStopsAtTheDurationWhileAnyHostileRemainsEvenAMissile) {
-  waveNumber = 20;
+  world().waveNumber = 20;
   loadWaveParameters();
-  for (int32_t& t : launchThresholds) t = 0;
-  auto* missile = new Missile(0, 1500);
-  for (int i = 0; i < 200; ++i) playingTick();
-  EXPECT_EQ(gameState, GameState::Playing);
-  EXPECT_EQ(stateTick, waveDurationTicks);
-  EXPECT_EQ(liveHostileCount, 0);
+  for (int32_t& t : world().wave.launchThresholds) t = 0;
+  auto* missile = makeObject<Missile>(0, 1500);
+  for (int i = 0; i < 200; ++i) playingTick(world());
+  EXPECT_EQ(world().gameState, GameState::Playing);
+  EXPECT_EQ(world().stateTick, world().wave.waveDurationTicks);
+  EXPECT_EQ(world().liveHostileCount, 0);
   // Destroyed by this tick's collision pass: still listed during the end test, so the end comes
   // one tick later, after the deletion step.
-  auto* striker = new StrikingObject(missile->x, missile->y, 10);
-  playingTick();
+  auto* striker = makeObject<StrikingObject>(missile->x, missile->y, 10);
+  playingTick(world());
   EXPECT_TRUE(missile->dead);
-  EXPECT_EQ(gameState, GameState::Playing);
+  EXPECT_EQ(world().gameState, GameState::Playing);
   deleteDeadObjects();
   delete striker;
-  playingTick();
-  EXPECT_EQ(gameState, GameState::WaveEnded);
+  playingTick(world());
+  EXPECT_EQ(world().gameState, GameState::WaveEnded);
 }
 
 TEST_F(WaveGenerator, PlayingIsTheStateTablesEntryTwo) {

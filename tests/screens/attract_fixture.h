@@ -14,7 +14,7 @@ class AttractTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    repaintPending = false;
+    world().repaintPending = false;
     gameSurface().fillBlack();
   }
 
@@ -22,7 +22,7 @@ class AttractTest : public ScreenTest {
   void tickPainting() {
     const int before = window.recorder.invalidations();
     runGameTick();
-    if (window.recorder.invalidations() != before) repaintPending = true;
+    if (window.recorder.invalidations() != before) world().repaintPending = true;
   }
 
   void runPainting(int n) {
@@ -38,7 +38,7 @@ class AttractTest : public ScreenTest {
   // They are drawn again afterwards, so the scene goes on unchanged.
   static bool onlyLiveObjectsDrawn() {
     std::vector<GameObject*> shown;
-    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
       if (obj->drawn) shown.push_back(obj);
     for (GameObject* obj : shown) obj->draw();
     const bool black = litPixels() == 0;

@@ -15,13 +15,13 @@ class EscapingShipTest : public ScreenTest {};
 
 TEST_F(EscapingShipTest, StartsAtRestFacingItsHeadingAndTakesNoPartInCollisions) {
   for (uint32_t seed : {1u, 77u, 0xDEADBEEFu}) {
-    randomSeed = seed;
-    auto* ship = new EscapingShip(0, 0);
+    world().randomSeed = seed;
+    auto* ship = makeObject<EscapingShip>(0, 0);
     EXPECT_EQ(ship->segmentId, 18);
     EXPECT_EQ(ship->radius, 0);
     EXPECT_EQ(ship->speed, 0);
-    EXPECT_EQ(ship->drawn, 1);
-    EXPECT_EQ(objectList, ship);
+    EXPECT_TRUE(ship->drawn);
+    EXPECT_EQ(world().objectList, ship);
     EXPECT_GE(ship->heading, 0.0);
     EXPECT_LT(ship->heading, 6.283);
     EXPECT_EQ(ship->rotation, static_cast<int32_t>(ship->heading / 6.2832 * 360) << 16);
@@ -33,8 +33,8 @@ TEST_F(EscapingShipTest, StartsAtRestFacingItsHeadingAndTakesNoPartInCollisions)
 // and it leaves the field 80 to 95 ticks after it appeared.
 TEST_F(EscapingShipTest, SpeedsUpAlongItsHeadingAndLeavesTheFieldInTime) {
   for (uint32_t seed = 1; seed <= 40; ++seed) {
-    randomSeed = seed * 2654435761u;
-    auto* ship = new EscapingShip(0, 0);
+    world().randomSeed = seed * 2654435761u;
+    auto* ship = makeObject<EscapingShip>(0, 0);
     int ticks = 0;
     while (!ship->dead) {
       ship->tick();
@@ -47,13 +47,13 @@ TEST_F(EscapingShipTest, SpeedsUpAlongItsHeadingAndLeavesTheFieldInTime) {
     }
     EXPECT_GE(ticks, 80) << seed;
     EXPECT_LE(ticks, 95) << seed;
-    EXPECT_EQ(ship->drawn, 0);
+    EXPECT_FALSE(ship->drawn);
     delete ship;
   }
 }
 
 TEST_F(EscapingShipTest, LeavesNoPixelsBehind) {
-  auto* ship = new EscapingShip(0, 0);
+  auto* ship = makeObject<EscapingShip>(0, 0);
   for (int i = 0; i < 30; ++i) ship->tick();
   bool visible = false;
   for (uint32_t p : gameSurface().backBuffer()) visible = visible || p != 0;

@@ -38,14 +38,16 @@ class FramePresents : public AttractTest {
   // when the restart code waits for it, and a pause now and then.
   // Returns whether it did anything.
   bool play(int tick) {
-    const int blasts = liveBlasts;
-    if (const auto target = nearestHostileInWindow(); target && liveBlasts < 4) fireBlast(pixelOf(*target));
-    bool acted = liveBlasts != blasts;
-    if (clickPromptText && tick % 20 == 0) {
+    const int blasts = world().liveBlasts;
+    if (const auto target = nearestHostileInWindow(); target && world().liveBlasts < 4)
+      fireBlast(pixelOf(*target));
+    bool acted = world().liveBlasts != blasts;
+    if (world().kept.clickPromptText && tick % 20 == 0) {
       clickOnWorld(pixelOf({0, 0}));
       acted = true;
     }
-    if ((gameState == GameState::Playing && tick % 700 == 0) || (paused && tick % 700 == 30)) {
+    if ((world().gameState == GameState::Playing && tick % 700 == 0) ||
+        (world().paused && tick % 700 == 30)) {
       togglePause();
       acted = true;
     }
@@ -64,7 +66,7 @@ class FramePresents : public AttractTest {
   void playUntil(auto done, int limit) {
     for (int i = 0; i < limit && !done(); ++i, ++ticks) {
       if (play(ticks)) check("the player's part");
-      if (!paused) tickPainting();
+      if (!world().paused) tickPainting();
       check("a tick");
       if (HasFatalFailure()) return;
     }
@@ -73,27 +75,27 @@ class FramePresents : public AttractTest {
 
 TEST_F(FramePresents, TheFrontBufferIsTheBackBufferAfterEveryPresent) {
   // 500-pixel rows are no whole number of 16-pixel chunks, so changed chunks run across rows.
-  repaintPending = true;
+  world().repaintPending = true;
 
   // The attract cycle: title, high scores and the introduction with its zooms and pans.
   playUntil([] { return false; }, 1500);
-  EXPECT_EQ(gameState, GameState::Intro);
+  EXPECT_EQ(world().gameState, GameState::Intro);
 
   // Three waves of a new game, with the restart codes clicked away.
   startGame(0, 100);
   check("New");
-  playUntil([] { return waveNumber > 3 || gameState == GameState::GameOver; }, 20000);
-  EXPECT_GT(waveNumber, 3);
+  playUntil([] { return world().waveNumber > 3 || world().gameState == GameState::GameOver; }, 20000);
+  EXPECT_GT(world().waveNumber, 3);
 
   // A late wave without a shield, lost; the name entered; back to the title.
   stopGame();
   check("stop");
   startGame(29, 0);
   check("restart");
-  playUntil([] { return gameState == GameState::GameOver; }, 5000);
-  ASSERT_EQ(gameState, GameState::GameOver);
-  playUntil([] { return gameState == GameState::Title; }, 5000);
-  EXPECT_EQ(gameState, GameState::Title);
+  playUntil([] { return world().gameState == GameState::GameOver; }, 5000);
+  ASSERT_EQ(world().gameState, GameState::GameOver);
+  playUntil([] { return world().gameState == GameState::Title; }, 5000);
+  EXPECT_EQ(world().gameState, GameState::Title);
   abandonGame(GameState::HighScores);
   check("High scores");
   EXPECT_GT(checks, 5000);

@@ -107,25 +107,25 @@ TEST(HighScoreRecord, AStoredNameWithoutItsZeroIsCutTo15Characters) {
 
 TEST(EnteredName, KeepsAtMost15CharactersInUpperCase) {
   setEnteredName("abcdefghijklmnopqrst");
-  EXPECT_STREQ(enteredName, "ABCDEFGHIJKLMNO");
+  EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
   setEnteredName("o'neil 2");
-  EXPECT_STREQ(enteredName, "O'NEIL 2");
+  EXPECT_STREQ(world().enteredName, "O'NEIL 2");
   setEnteredName("");
-  EXPECT_STREQ(enteredName, "");
+  EXPECT_STREQ(world().enteredName, "");
 }
 
 class HighScoreEntryTest : public ScreenTest {};
 
 TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
-  score = 650;
-  waveNumber = 17;
+  world().score = 650;
+  world().waveNumber = 17;
   window.typedName = "fifteen chars!!";
-  tickEvent.post();
+  world().tickEvent.post();
   // The window answers inside the post: a wait armed only after posting would never end.
   auto entering = std::async(std::launch::async, enterHighScore);
   if (entering.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    dialogDoneEvent.post();
+    world().dialogDoneEvent.post();
     FAIL() << "the answer to the name request was lost";
   }
 
@@ -135,7 +135,7 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   EXPECT_EQ(entry.waveReached, 17);
   EXPECT_EQ(std::memcmp(entry.playerName, "FIFTEEN CHARS!!\0", 16), 0);
   EXPECT_EQ(highScoreTable.entries[4].scoreValue, 600);
-  EXPECT_FALSE(tickEvent.isPosted());
+  EXPECT_FALSE(world().tickEvent.isPosted());
   ASSERT_EQ(store.saved.size(), 1u);
   EXPECT_EQ(store.saved[0], highScoreRecordOf(highScoreTable));
 }
@@ -143,7 +143,7 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
 TEST_F(HighScoreEntryTest, AScoreThatDoesNotBeatTheTenthAsksNothing) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   const HighScoreRecord before = highScoreRecordOf(highScoreTable);
-  score = 50;
+  world().score = 50;
   enterHighScore();
   EXPECT_TRUE(posted().empty());
   EXPECT_TRUE(store.saved.empty());
@@ -161,7 +161,7 @@ TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIs
     highScoreTable = loaded;
     store.storedByAnotherCopy = other;
     if (!profileThere) setProfileStore(nullptr);
-    score = 650;
+    world().score = 650;
     window.typedName = "me";
     enterHighScore();
     const HighScoreTable& base = profileThere ? other : loaded;
@@ -175,14 +175,14 @@ TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIs
 // The game thread really waits: nothing is stored until the user-interface side is done.
 TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   RecordingWindow slowWindow;  // records the request and answers nothing
-  score = 10;
-  waveNumber = 3;
+  world().score = 10;
+  world().waveNumber = 3;
   std::thread game([] { enterHighScore(); });
   while (slowWindow.posted().empty()) std::this_thread::yield();
   EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
   EXPECT_TRUE(store.saved.empty());
   setEnteredName("cat");
-  dialogDoneEvent.post();
+  world().dialogDoneEvent.post();
   game.join();
   EXPECT_EQ(highScoreTable.entries[0].scoreValue, 10);
   EXPECT_STREQ(highScoreTable.entries[0].playerName, "CAT");
@@ -201,7 +201,7 @@ class HighScoreScreen : public ScreenTest {};
 
 TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
-  new CenteredText(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+  makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
   enterState(GameState::HighScores);
   runTicks(4);
   EXPECT_TRUE(posted().empty());
@@ -228,9 +228,9 @@ TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
     EXPECT_EQ(row->colour, sparklePalette[i]);
   }
   runTicks(339 - 55);
-  EXPECT_EQ(gameState, GameState::HighScores);
+  EXPECT_EQ(world().gameState, GameState::HighScores);
   runTicks(1);
-  EXPECT_EQ(gameState, GameState::Intro);
+  EXPECT_EQ(world().gameState, GameState::Intro);
 }
 
 }  // namespace

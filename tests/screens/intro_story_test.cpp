@@ -98,10 +98,15 @@ TEST_F(IntroPictures, EachDrawsItsShapeStillInItsColoursOnNoCollisionList) {
     int32_t scale;
     std::set<uint32_t> colours;
   } cases[] = {
-      {"logo", [] { return new IntroLogo(100, -50); }, 100, 0, 0x8000, {0xFF7F7F}},
-      {"collector", [] { return new IntroCollector(100, -50); }, 17, 80, 0x10000, {0xFFFF00}},
-      {"neighbour", [] { return new IntroNeighbour(100, -50); }, 16, 80, 0x10000, {0x007FFF, 0xFFBF00}},
-      {"cat face", [] { return new IntroCatFace(100, -50); }, 109, 0, 0x10000, {0xBFBFBF}},
+      {"logo", [] { return makeObject<IntroLogo>(100, -50); }, 100, 0, 0x8000, {0xFF7F7F}},
+      {"collector", [] { return makeObject<IntroCollector>(100, -50); }, 17, 80, 0x10000, {0xFFFF00}},
+      {"neighbour",
+       [] { return makeObject<IntroNeighbour>(100, -50); },
+       16,
+       80,
+       0x10000,
+       {0x007FFF, 0xFFBF00}},
+      {"cat face", [] { return makeObject<IntroCatFace>(100, -50); }, 109, 0, 0x10000, {0xBFBFBF}},
   };
   for (Case& c : cases) {
     gameSurface().setColor(0x123456);  // whatever colour was left in force
@@ -109,9 +114,9 @@ TEST_F(IntroPictures, EachDrawsItsShapeStillInItsColoursOnNoCollisionList) {
     EXPECT_EQ(picture->segmentId, c.segment) << c.name;
     EXPECT_EQ(picture->radius, c.radius) << c.name;
     EXPECT_EQ(picture->matrix, (Matrix{c.scale, 0, 0, 0, c.scale, 0, 100, -50, 1})) << c.name;
-    EXPECT_EQ(objectList, picture) << c.name;
-    EXPECT_EQ(hostileList, nullptr) << c.name;
-    EXPECT_EQ(defenseList, nullptr) << c.name;
+    EXPECT_EQ(world().objectList, picture) << c.name;
+    EXPECT_EQ(world().hostileList, nullptr) << c.name;
+    EXPECT_EQ(world().defenseList, nullptr) << c.name;
     EXPECT_TRUE(picture->drawn) << c.name;
     std::set<uint32_t> seen;
     for (uint32_t p : gameSurface().backBuffer())
@@ -121,13 +126,13 @@ TEST_F(IntroPictures, EachDrawsItsShapeStillInItsColoursOnNoCollisionList) {
 
     runTicks(3);  // still pictures stay as they are
     EXPECT_EQ(litPixels(), lit) << c.name;
-    repaintPending = true;
+    world().repaintPending = true;
     runTicks(1);  // and come back by themselves after a repaint
     EXPECT_TRUE(picture->drawn) << c.name;
     EXPECT_EQ(litPixels(), lit) << c.name;
 
     delete picture;
-    EXPECT_EQ(objectList, nullptr) << c.name;
+    EXPECT_EQ(world().objectList, nullptr) << c.name;
     EXPECT_EQ(litPixels(), 0) << c.name;
   }
 }
@@ -143,10 +148,10 @@ class IntroStory : public AttractTest {
     view.m11 = view.m22 = 0x9000;
     view.m31 += 77;
     gameSurface().setViewMatrix(view);
-    new CenteredText(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-    new DiveShip(1500, 0);
-    waveNumber = 7;
-    speedLevel = 30;
+    makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+    makeObject<DiveShip>(1500, 0);
+    world().waveNumber = 7;
+    world().wave.speedLevel = 30;
     enterState(GameState::Intro);
   }
 
@@ -168,15 +173,15 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
       {1,
        [&] {
          // The first tick starts the same way whatever was on the screen.
-         EXPECT_EQ(objectList, nullptr);
+         EXPECT_EQ(world().objectList, nullptr);
          EXPECT_EQ(view(), normalView());
-         EXPECT_EQ(waveNumber, 0);
-         EXPECT_EQ(speedLevel, 0);
+         EXPECT_EQ(world().waveNumber, 0);
+         EXPECT_EQ(world().wave.speedLevel, 0);
        }},
       {2,
        [&] {
          ASSERT_EQ(objectsOf<IntroCatFace>().size(), 1u);
-         EXPECT_EQ(introFace, objectsOf<IntroCatFace>()[0]);
+         EXPECT_EQ(world().kept.introFace, objectsOf<IntroCatFace>()[0]);
          EXPECT_EQ(placesOf<IntroCatFace>(), (P{{0, 0}}));
        }},
       {19, [&] { EXPECT_EQ(objectWithSegment<FadingText>(111), nullptr); }},
@@ -208,17 +213,17 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
          EXPECT_EQ(view().m22, view().m11);
          EXPECT_EQ(view().m31, 250);
          EXPECT_EQ(view().m32, 250);
-         EXPECT_NE(introFace, nullptr);
+         EXPECT_NE(world().kept.introFace, nullptr);
        }},
       {670,
        [&] {
-         EXPECT_EQ(introFace, nullptr);
+         EXPECT_EQ(world().kept.introFace, nullptr);
          EXPECT_TRUE(objectsOf<IntroCatFace>().empty());
          Matrix closeUp = normalView();
          closeUp.m11 = closeUp.m22 = 90 * s;
          EXPECT_EQ(view(), closeUp);
          EXPECT_EQ(placesOf<Planet>(), (P{{-20, -40}}));
-         EXPECT_EQ(introPlanet, objectsOf<Planet>()[0]);
+         EXPECT_EQ(world().kept.introPlanet, objectsOf<Planet>()[0]);
        }},
       {723,
        [&] {
@@ -228,7 +233,7 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
       {879, [&] { EXPECT_EQ(view().m31, 250 + 400); }},
       {882,
        [&] {
-         EXPECT_EQ(introPlanet, nullptr);
+         EXPECT_EQ(world().kept.introPlanet, nullptr);
          EXPECT_TRUE(objectsOf<Planet>().empty());
        }},
       {883,
@@ -240,20 +245,20 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
       {884,
        [&] {
          EXPECT_EQ(placesOf<IntroNeighbour>(), (P{{0, 0}}));
-         EXPECT_EQ(introNeighbour, objectsOf<IntroNeighbour>()[0]);
+         EXPECT_EQ(world().kept.introNeighbour, objectsOf<IntroNeighbour>()[0]);
        }},
       {925, [&] { EXPECT_EQ(view(), normalView()); }},
       {1135,
        [&] {
          EXPECT_EQ(placesOf<Planet>(), (P{{700, 0}}));
          EXPECT_EQ(placesOf<IntroNeighbour>(), (P{{-700, 0}}));
-         EXPECT_EQ(introPlanet, objectsOf<Planet>()[0]);
-         EXPECT_EQ(introNeighbour, objectsOf<IntroNeighbour>()[0]);
+         EXPECT_EQ(world().kept.introPlanet, objectsOf<Planet>()[0]);
+         EXPECT_EQ(world().kept.introNeighbour, objectsOf<IntroNeighbour>()[0]);
        }},
       {1250,
        [&] {
          EXPECT_EQ(placesOf<IntroCollector>(), (P{{-700, 200}}));
-         EXPECT_EQ(introCollector, objectsOf<IntroCollector>()[0]);
+         EXPECT_EQ(world().kept.introCollector, objectsOf<IntroCollector>()[0]);
        }},
       {2119,
        [&] {
@@ -290,55 +295,56 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
       {2630,
        [&] {
          ASSERT_EQ(objectsOf<DiveShip>().size(), 1u);
-         EXPECT_EQ(introRobotShip, objectsOf<DiveShip>()[0]);
-         EXPECT_EQ(introRobotShip->x, -600 + 8);  // it flew its first step in the tick it was made
+         EXPECT_EQ(world().kept.introRobotShip, objectsOf<DiveShip>()[0]);
+         EXPECT_EQ(world().kept.introRobotShip->x,
+                   -600 + 8);  // it flew its first step in the tick it was made
        }},
       {2727,
        [&] {
-         EXPECT_EQ((Point{introRobotShip->x, introRobotShip->y}), (Point{184, 0}));
+         EXPECT_EQ((Point{world().kept.introRobotShip->x, world().kept.introRobotShip->y}), (Point{184, 0}));
        }},
       {2728,
        [&] {
-         EXPECT_EQ(introRobotShip, nullptr);
+         EXPECT_EQ(world().kept.introRobotShip, nullptr);
          EXPECT_TRUE(objectsOf<DiveShip>().empty());
        }},
       {2827,
        [&] {
-         EXPECT_EQ((Point{introRobotShip->x, introRobotShip->y}), (Point{184, 0}));
+         EXPECT_EQ((Point{world().kept.introRobotShip->x, world().kept.introRobotShip->y}), (Point{184, 0}));
        }},
       {2927,
        [&] {
-         EXPECT_EQ((Point{introRobotShip->x, introRobotShip->y}), (Point{184, 0}));
+         EXPECT_EQ((Point{world().kept.introRobotShip->x, world().kept.introRobotShip->y}), (Point{184, 0}));
        }},
       {2928, [&] { EXPECT_TRUE(objectsOf<DiveShip>().empty()); }},
       {2965,
        [&] {
-         ASSERT_NE(shieldObject, nullptr);
-         EXPECT_EQ((Point{shieldObject->x, shieldObject->y}), (Point{700, 0}));
-         EXPECT_TRUE(shieldObject->drawn);
-         EXPECT_EQ(shieldObject->colour, 0xFFFFFFu);
-         EXPECT_EQ(shieldPercentText, nullptr);
+         ASSERT_NE(world().kept.shieldObject, nullptr);
+         EXPECT_EQ((Point{world().kept.shieldObject->x, world().kept.shieldObject->y}), (Point{700, 0}));
+         EXPECT_TRUE(world().kept.shieldObject->drawn);
+         EXPECT_EQ(world().kept.shieldObject->colour, 0xFFFFFFu);
+         EXPECT_EQ(world().kept.shieldPercentText, nullptr);
        }},
       {3530,
        [&] {
-         EXPECT_EQ(objectList, nullptr);  // the field is empty
-         EXPECT_EQ(shieldObject, nullptr);
-         EXPECT_EQ(introPlanet, nullptr);
-         EXPECT_EQ(introNeighbour, nullptr);
+         EXPECT_EQ(world().objectList, nullptr);  // the field is empty
+         EXPECT_EQ(world().kept.shieldObject, nullptr);
+         EXPECT_EQ(world().kept.introPlanet, nullptr);
+         EXPECT_EQ(world().kept.introNeighbour, nullptr);
        }},
       {3550, [&] { EXPECT_NE(objectWithSegment<FadingText>(111), nullptr); }},
       {4735, [&] { EXPECT_NE(objectWithSegment<FadingText>(114), nullptr); }},
-      {introLength - 1, [&] { EXPECT_EQ(gameState, GameState::Intro); }},
+      {introLength - 1, [&] { EXPECT_EQ(world().gameState, GameState::Intro); }},
       {introLength,
        [&] {
-         EXPECT_EQ(gameState, GameState::Title);
-         EXPECT_EQ(stateTick, 0);
-         EXPECT_EQ(objectList, nullptr);
+         EXPECT_EQ(world().gameState, GameState::Title);
+         EXPECT_EQ(world().stateTick, 0);
+         EXPECT_EQ(world().objectList, nullptr);
        }},
   };
   for (int32_t t = 1; t <= introLength; ++t) {
     tickPainting();
-    ASSERT_EQ(stateTick, gameState == GameState::Intro ? t : 0);
+    ASSERT_EQ(world().stateTick, world().gameState == GameState::Intro ? t : 0);
     if (auto check = checks.find(t); check != checks.end()) {
       SCOPED_TRACE("tick " + std::to_string(t));
       check->second();
@@ -408,10 +414,11 @@ TEST_F(IntroStory, ClearingTheWorldMidStoryForgetsEverySlot) {
     SCOPED_TRACE(way.name);
     enterState(GameState::Intro);
     runPainting(2700);  // both planets and a robot ship are in place
-    ASSERT_NE(introPlanet, nullptr);
-    ASSERT_NE(introRobotShip, nullptr);
+    ASSERT_NE(world().kept.introPlanet, nullptr);
+    ASSERT_NE(world().kept.introRobotShip, nullptr);
     way.clear();
-    for (GameObject* slot : {introFace, introPlanet, introNeighbour, introCollector, introRobotShip})
+    for (GameObject* slot : {world().kept.introFace, world().kept.introPlanet, world().kept.introNeighbour,
+                             world().kept.introCollector, world().kept.introRobotShip})
       EXPECT_EQ(slot, nullptr);
     clearWorld();
   }
@@ -419,19 +426,19 @@ TEST_F(IntroStory, ClearingTheWorldMidStoryForgetsEverySlot) {
 
 TEST_F(IntroStory, ChoosingTheIntroductionAgainMidStoryStartsItAfreshAndRunsToTheTitle) {
   runPainting(2700);  // a robot ship is in flight, the planets and their slots are filled
-  ASSERT_NE(introRobotShip, nullptr);
+  ASSERT_NE(world().kept.introRobotShip, nullptr);
   abandonGame(GameState::Intro);
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
   for (int32_t t = 1; t <= introLength; ++t) {
     tickPainting();
     if (t == 2) {
       EXPECT_EQ(objectsOf<IntroCatFace>().size(), 1u);
     }
     if (t == 3530) {
-      EXPECT_EQ(objectList, nullptr);
+      EXPECT_EQ(world().objectList, nullptr);
     }
   }
-  EXPECT_EQ(gameState, GameState::Title);
+  EXPECT_EQ(world().gameState, GameState::Title);
   EXPECT_TRUE(onlyLiveObjectsDrawn());
 }
 
@@ -451,13 +458,13 @@ TEST_F(IntroStory, LeavingTheStoryMidWayForgetsItsSlots) {
   for (const auto& [way, leave] : ways) {
     enterState(GameState::Intro);
     runPainting(2700);  // the planets, the neighbour and the robot ship are in their slots
-    ASSERT_NE(introPlanet, nullptr) << way;
-    ASSERT_NE(introRobotShip, nullptr) << way;
+    ASSERT_NE(world().kept.introPlanet, nullptr) << way;
+    ASSERT_NE(world().kept.introRobotShip, nullptr) << way;
     leave();
-    EXPECT_EQ(introPlanet, nullptr) << way;
-    EXPECT_EQ(introNeighbour, nullptr) << way;
-    EXPECT_EQ(introCollector, nullptr) << way;
-    EXPECT_EQ(introRobotShip, nullptr) << way;
+    EXPECT_EQ(world().kept.introPlanet, nullptr) << way;
+    EXPECT_EQ(world().kept.introNeighbour, nullptr) << way;
+    EXPECT_EQ(world().kept.introCollector, nullptr) << way;
+    EXPECT_EQ(world().kept.introRobotShip, nullptr) << way;
   }
 }
 

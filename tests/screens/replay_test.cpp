@@ -52,8 +52,8 @@ uint64_t frameHash() {
 class ReplayTest : public WorldTest {
  protected:
   std::vector<uint64_t> play(uint32_t seed) {
-    std::copy(savedStates.begin(), savedStates.end(), std::begin(stateFunctions));
-    randomSeed = seed;
+    testWorld.states = nullptr;  // the game's own states
+    world().randomSeed = seed;
     clearWorld();
     enterState(GameState::Title);
     std::vector<uint64_t> frames;
@@ -75,13 +75,13 @@ class ReplayTest : public WorldTest {
             break;
         }
       }
-      if (!paused) {
+      if (!world().paused) {
         const int before = window.invalidations();
         runGameTick();
-        if (window.invalidations() != before) repaintPending = true;
+        if (window.invalidations() != before) world().repaintPending = true;
       }
       frames.push_back(frameHash());
-      statesSeen.push_back(gameState);
+      statesSeen.push_back(world().gameState);
     }
     return frames;
   }
@@ -145,12 +145,12 @@ TEST_F(ReplayTest, TheRecordingGivesTheFramesOfTheGoldenRecord) {
 
 TEST_F(ReplayTest, TheSameRecordingAndSeedGiveTheSameFrames) {
   const std::vector<uint64_t> first = play(0xC0FFEE);
-  const uint32_t firstScore = score;
+  const uint32_t firstScore = world().score;
   const std::vector<GameState> firstStates = statesSeen;
   statesSeen.clear();
   const std::vector<uint64_t> second = play(0xC0FFEE);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(score, firstScore);
+  EXPECT_EQ(world().score, firstScore);
   // The recording really plays: the wave is fought, ends, and the next one comes.
   EXPECT_NE(std::find(firstStates.begin(), firstStates.end(), GameState::Playing), firstStates.end());
   EXPECT_NE(std::find(firstStates.begin(), firstStates.end(), GameState::WaveEnded), firstStates.end());

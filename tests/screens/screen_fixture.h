@@ -35,7 +35,7 @@ class AnsweringWindow final : public GameWindow {
     recorder.postMessage(message, param);
     if (message == WM_HIGHSCORENAME) {
       setEnteredName(typedName);
-      dialogDoneEvent.post();
+      world().dialogDoneEvent.post();
     }
   }
   void enableMenuItem(int id, bool enabled) override { recorder.enableMenuItem(id, enabled); }
@@ -67,20 +67,12 @@ class ScreenTest : public ::testing::Test {
     gameSurface().resize(500, 502);
     if (!shapesBuilt) buildShapeLibrary(gameRandom);
     resetViewTransform();
-    clearWorld();
-    randomSeed = 0x5EED;
-    score = 0;
-    scoreChanged = false;
-    waveNumber = 0;
+    testWorld.randomSeed = 0x5EED;
     highScoreTable = {};
-    enterState(GameState::Title);
     window.recorder.clear();
   }
 
-  void TearDown() override {
-    clearWorld();
-    enterState(GameState::Title);
-  }
+  void TearDown() override { clearWorld(); }
 
   void runTicks(int n) {
     for (int i = 0; i < n; ++i) runGameTick();
@@ -96,6 +88,9 @@ class ScreenTest : public ::testing::Test {
   std::vector<RecordingWindow::Posted> posted() const { return window.recorder.posted(); }
   std::vector<std::pair<int, bool>> menuChanges() const { return window.recorder.menuChanges(); }
 
+  // A fresh world for each test, current while it runs.
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
   AnsweringWindow window;
   RecordingStore store;
 };

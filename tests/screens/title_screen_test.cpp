@@ -65,16 +65,16 @@ TEST_F(TitleScreen, ShowsItsFourTextsAtTheirTicksCentredWithTheVersionsTrailingB
 }
 
 TEST_F(TitleScreen, FirstTickClearsTheWorldDisablesPauseAndSetsTheSpeedLevel) {
-  new CenteredText(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-  new DiveShip(0, 1500);
-  speedLevel = 3;
+  makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+  makeObject<DiveShip>(0, 1500);
+  world().wave.speedLevel = 3;
   enterState(GameState::Title);
   runTicks(1);
-  EXPECT_EQ(objectList, nullptr);
-  EXPECT_EQ(liveHostileCount, 0);
+  EXPECT_EQ(world().objectList, nullptr);
+  EXPECT_EQ(world().liveHostileCount, 0);
   EXPECT_EQ(menuChanges(), (std::vector<std::pair<int, bool>>{{menuPause, false}}));
-  EXPECT_EQ(speedLevel, titleSpeedLevel);
-  EXPECT_EQ(stateTick, 1);
+  EXPECT_EQ(world().wave.speedLevel, titleSpeedLevel);
+  EXPECT_EQ(world().stateTick, 1);
 }
 
 TEST_F(TitleScreen, AShowHostileStartsOnTheLaunchCircleAsOneOfFourKinds) {
@@ -82,10 +82,10 @@ TEST_F(TitleScreen, AShowHostileStartsOnTheLaunchCircleAsOneOfFourKinds) {
     const std::type_info& type;
     bool seen = false;
   } kinds[] = {{typeid(DiveShip)}, {typeid(Sniper)}, {typeid(Strafer)}, {typeid(SwoopShip)}};
-  speedLevel = titleSpeedLevel;
+  world().wave.speedLevel = titleSpeedLevel;
   for (uint32_t i = 1; i < 100; ++i) {
     const uint32_t seed = i * 0x9E3779B9u;  // seeds far apart: neighbouring seeds draw alike
-    randomSeed = seed;
+    world().randomSeed = seed;
     // The two draws the launch makes first: the angle, then the kind.
     const double a = gameRandom(360) * 6.2832 / 360;
     const uint32_t k = gameRandom(4);
@@ -93,9 +93,9 @@ TEST_F(TitleScreen, AShowHostileStartsOnTheLaunchCircleAsOneOfFourKinds) {
     const int64_t r2 = int64_t{start.x} * start.x + int64_t{start.y} * start.y;
     EXPECT_LE(r2, 1500 * 1500);
     EXPECT_GT(r2, 1498 * 1498);
-    randomSeed = seed;
+    world().randomSeed = seed;
     launchShowHostile();
-    GameObject* ship = hostileList;
+    GameObject* ship = world().hostileList;
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(typeid(*ship), kinds[k].type) << seed;
     if (auto* swoop = dynamic_cast<SwoopShip*>(ship)) {
@@ -125,7 +125,7 @@ TEST_F(TitleScreen, LaunchesThreeShowHostilesAtTicks50100And150) {
   for (int t = 1; t <= titleScreenTicks - 1; ++t) {
     runGameTick();
     std::set<GameObject*> now;
-    for (GameObject* h = hostileList; h; h = h->nextInGroup) {
+    for (GameObject* h = world().hostileList; h; h = h->nextInGroup) {
       if (dynamic_cast<Missile*>(h)) continue;  // fired by the show ships, not launched
       now.insert(h);
       if (!known.contains(h)) launches.push_back(t);
@@ -133,23 +133,23 @@ TEST_F(TitleScreen, LaunchesThreeShowHostilesAtTicks50100And150) {
     known = std::move(now);
   }
   EXPECT_EQ(launches, (std::vector<int32_t>{50, 100, 150}));
-  EXPECT_EQ(gameState, GameState::Title);
+  EXPECT_EQ(world().gameState, GameState::Title);
   runGameTick();
-  EXPECT_EQ(gameState, GameState::HighScores);
-  EXPECT_EQ(stateTick, 0);
+  EXPECT_EQ(world().gameState, GameState::HighScores);
+  EXPECT_EQ(world().stateTick, 0);
 }
 
 TEST_F(TitleScreen, TitleFromTheMenuDuringTheTitleStartsItsScriptAgainFromTick1) {
   enterState(GameState::Title);
   runTicks(160);
-  ASSERT_GT(liveHostileCount, 0);
+  ASSERT_GT(world().liveHostileCount, 0);
   window.recorder.clear();
   abandonGame(GameState::Title);
-  EXPECT_EQ(gameState, GameState::Title);
-  EXPECT_EQ(stateTick, 0);
+  EXPECT_EQ(world().gameState, GameState::Title);
+  EXPECT_EQ(world().stateTick, 0);
   runTicks(1);
-  EXPECT_EQ(stateTick, 1);
-  EXPECT_EQ(speedLevel, titleSpeedLevel);
+  EXPECT_EQ(world().stateTick, 1);
+  EXPECT_EQ(world().wave.speedLevel, titleSpeedLevel);
   EXPECT_EQ(menuChanges(), (std::vector<std::pair<int, bool>>{{menuPause, false}}));
   runTicks(9);
   EXPECT_NE(objectWithSegment<FadingText>(111), nullptr);
@@ -159,15 +159,15 @@ TEST_F(TitleScreen, TitleFromTheMenuDuringTheTitleStartsItsScriptAgainFromTick1)
 TEST_F(TitleScreen, WithNoGamePlayedTheScreensRepeatTitleHighScoresIntroduction) {
   enterState(GameState::Title);
   std::vector<std::pair<GameState, int>> shown;  // each screen and how many ticks it ran
-  GameState current = gameState;
+  GameState current = world().gameState;
   int ticks = 0;
   const int cycle = 400 + 340 + 5100;
   for (int i = 0; i < 2 * cycle + 1; ++i) {
     runGameTick();
     ++ticks;
-    if (gameState != current) {
+    if (world().gameState != current) {
       shown.emplace_back(current, ticks);
-      current = gameState;
+      current = world().gameState;
       ticks = 0;
     }
   }
@@ -180,7 +180,7 @@ TEST_F(TitleScreen, WithNoGamePlayedTheScreensRepeatTitleHighScoresIntroduction)
                        {S::HighScores, 340},
                        {S::Intro, 5100},
                    }));
-  EXPECT_EQ(gameState, GameState::Title);
+  EXPECT_EQ(world().gameState, GameState::Title);
 }
 
 }  // namespace

@@ -31,12 +31,14 @@ class WaveFlow : public ScreenTest {
   void endWave(int wave, int shield) {
     startGame(wave - 1, shield);
     runTicks(1);
-    ASSERT_EQ(waveNumber, wave);
+    ASSERT_EQ(world().waveNumber, wave);
     enterState(GameState::WaveEnded);
     window.recorder.clear();
   }
 
-  bool restartCodeShown() const { return restartCaptionText || restartCodeText || clickPromptText; }
+  bool restartCodeShown() const {
+    return world().kept.restartCaptionText || world().kept.restartCodeText || world().kept.clickPromptText;
+  }
 };
 
 TEST(WaveFlowTexts, NameTheBonusAndThePopulationLeft) {
@@ -54,10 +56,10 @@ TEST_F(WaveFlow, IncomingWaveRaisesTheWaveLoadsItAndPlaysAtTick66) {
   startGame(0, 100);
   window.recorder.clear();
   runTicks(1);
-  EXPECT_EQ(waveNumber, 1);
+  EXPECT_EQ(world().waveNumber, 1);
   EXPECT_EQ(menuChanges(), pauseOff);
   EXPECT_GE(window.recorder.invalidations(), 1);  // the view was reset
-  auto* number = dynamic_cast<PlacedText*>(waveNumberText);
+  auto* number = dynamic_cast<PlacedText*>(world().kept.waveNumberText);
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(number->segmentId, 103);
   EXPECT_EQ(number->x, -650);
@@ -67,13 +69,13 @@ TEST_F(WaveFlow, IncomingWaveRaisesTheWaveLoadsItAndPlaysAtTick66) {
   EXPECT_EQ(incoming->lastAge, 35);
   EXPECT_EQ(incoming->colour, 0x00FFFFu);
   EXPECT_EQ(incoming->y, 400);
-  EXPECT_EQ(waveDurationTicks, waveTable[0][waveByteSeconds] * 20);
+  EXPECT_EQ(world().wave.waveDurationTicks, waveTable[0][waveByteSeconds] * 20);
 
   runTicks(64);
-  EXPECT_EQ(gameState, GameState::IncomingWave);
+  EXPECT_EQ(world().gameState, GameState::IncomingWave);
   EXPECT_EQ(menuChanges(), pauseOff);
   runTicks(1);
-  EXPECT_EQ(gameState, GameState::Playing);
+  EXPECT_EQ(world().gameState, GameState::Playing);
   EXPECT_EQ(menuChanges(), pauseOffOn);
 }
 
@@ -82,11 +84,11 @@ TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksL
   runTicks(1);
   EXPECT_EQ(menuChanges(), pauseOff);
   runTicks(8);
-  EXPECT_EQ(score, 0u);
+  EXPECT_EQ(world().score, 0u);
   const int invalidationsBefore = window.recorder.invalidations();
   runTicks(1);
-  EXPECT_EQ(score, 100u);
-  EXPECT_NE(scoreNumberText, nullptr);
+  EXPECT_EQ(world().score, 100u);
+  EXPECT_NE(world().kept.scoreNumberText, nullptr);
   EXPECT_EQ(window.recorder.invalidations(), invalidationsBefore + 1);
   FadingText* ended = objectWithSegment<FadingText>(111);
   FadingText* bonus = objectWithSegment<FadingText>(115);
@@ -99,13 +101,14 @@ TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksL
   runTicks(29);
   EXPECT_FALSE(restartCodeShown());
   runTicks(1);
-  ASSERT_TRUE(restartCaptionText && restartCodeText && clickPromptText);
+  ASSERT_TRUE(world().kept.restartCaptionText && world().kept.restartCodeText &&
+              world().kept.clickPromptText);
   EXPECT_EQ(currentRestartCode(), [] {
     char code[7];
     encodeRestartCode(1, 77, code);
     return std::string(code);
   }());
-  auto* code = dynamic_cast<CenteredText*>(restartCodeText);
+  auto* code = dynamic_cast<CenteredText*>(world().kept.restartCodeText);
   ASSERT_NE(code, nullptr);
   EXPECT_EQ(code->segmentId, 113);
   EXPECT_EQ(code->colour, 0xFF7F7Fu);
@@ -113,20 +116,20 @@ TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksL
   EXPECT_EQ(code->scale, 0x10000);
 
   runTicks(200);
-  EXPECT_EQ(gameState, GameState::WaveEnded);
-  EXPECT_EQ(stateTick, 41);
+  EXPECT_EQ(world().gameState, GameState::WaveEnded);
+  EXPECT_EQ(world().stateTick, 41);
   clickOnWorld(onTheRim);
   runTicks(5);
-  EXPECT_TRUE(clickPromptText);
-  EXPECT_EQ(stateTick, 41);
+  EXPECT_TRUE(world().kept.clickPromptText);
+  EXPECT_EQ(world().stateTick, 41);
 
   clickOnWorld(justInside);
   EXPECT_FALSE(restartCodeShown());
   EXPECT_TRUE(objectsOf<CenteredText>().empty());
   runTicks(19);
-  EXPECT_EQ(gameState, GameState::WaveEnded);
+  EXPECT_EQ(world().gameState, GameState::WaveEnded);
   runTicks(1);
-  EXPECT_EQ(gameState, GameState::BetweenWaves);
+  EXPECT_EQ(world().gameState, GameState::BetweenWaves);
   EXPECT_EQ(menuChanges(), pauseOff);  // left disabled
 }
 
@@ -151,11 +154,11 @@ TEST_F(WaveFlow, BetweenWavesReportsThePopulationLetsAShipGoAndStartsTheNextWave
   EXPECT_EQ(population->y, -300);
   runTicks(108);
   EXPECT_TRUE(objectsOf<EscapingShip>().empty()) << "the ship has left before the screen ends";
-  EXPECT_EQ(gameState, GameState::BetweenWaves);
+  EXPECT_EQ(world().gameState, GameState::BetweenWaves);
   runTicks(1);
-  EXPECT_EQ(gameState, GameState::IncomingWave);
+  EXPECT_EQ(world().gameState, GameState::IncomingWave);
   runTicks(1);
-  EXPECT_EQ(waveNumber, 2);
+  EXPECT_EQ(world().waveNumber, 2);
 }
 
 // After the last wave: a bonus of 5000, no code and no wait, the last lines, the victory
@@ -163,18 +166,18 @@ TEST_F(WaveFlow, BetweenWavesReportsThePopulationLetsAShipGoAndStartsTheNextWave
 TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
   endWave(50, 60);
   runTicks(10);
-  EXPECT_EQ(score, 5000u);
+  EXPECT_EQ(world().score, 5000u);
   runTicks(30);
   EXPECT_FALSE(restartCodeShown());
   runTicks(20);
-  EXPECT_EQ(gameState, GameState::WaveEnded);
+  EXPECT_EQ(world().gameState, GameState::WaveEnded);
   runTicks(1);
-  ASSERT_EQ(gameState, GameState::BetweenWaves);
+  ASSERT_EQ(world().gameState, GameState::BetweenWaves);
 
   runTicks(149);
-  EXPECT_EQ(gameState, GameState::BetweenWaves);
+  EXPECT_EQ(world().gameState, GameState::BetweenWaves);
   runTicks(1);
-  ASSERT_EQ(gameState, GameState::Victory);
+  ASSERT_EQ(world().gameState, GameState::Victory);
 
   struct Line {
     int tick;
@@ -207,9 +210,9 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
     }
   }
   runTicks(299 - at);
-  EXPECT_EQ(gameState, GameState::Victory);
+  EXPECT_EQ(world().gameState, GameState::Victory);
   runTicks(1);
-  ASSERT_EQ(gameState, GameState::GameOver);
+  ASSERT_EQ(world().gameState, GameState::GameOver);
 
   window.typedName = "winner";
   runTicks(9);
@@ -228,24 +231,23 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
   EXPECT_STREQ(highScoreTable.entries[0].playerName, "WINNER");
   EXPECT_EQ(store.saved.size(), 1u);
   runTicks(110);
-  EXPECT_EQ(gameState, GameState::GameOver);
+  EXPECT_EQ(world().gameState, GameState::GameOver);
   runTicks(1);
-  EXPECT_EQ(gameState, GameState::Title);
+  EXPECT_EQ(world().gameState, GameState::Title);
 }
 
 // Stands for a hostile: remembers the order in which the game-over screen destroys them.
 class MarkedHostile final : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
   MarkedHostile(int mark, std::vector<int>& destroyed)
-      : GameObject(0, 0, 0, 20, 1, 1), mark(mark), destroyed(destroyed) {
-    addToHostileList(this);
-  }
+      : GameObject(0, 0, 0, 20, 1, 1), mark(mark), destroyed(destroyed) {}
   ~MarkedHostile() override { retire(); }
   void tick() override {}
   void draw() override {}
   void collide(GameObject* other) override {
     if (!other) destroyed.push_back(mark);
-    dead = 1;
+    dead = true;
   }
   int mark;
   std::vector<int>& destroyed;
@@ -254,7 +256,7 @@ class MarkedHostile final : public GameObject {
 TEST_F(WaveFlow, DuringGameOverTheRemainingHostilesExplodeOnePerTickNewestFirst) {
   startGame(0, 100);
   std::vector<int> destroyed;
-  for (int mark = 1; mark <= 4; ++mark) new MarkedHostile(mark, destroyed);
+  for (int mark = 1; mark <= 4; ++mark) makeObject<MarkedHostile>(mark, destroyed);
   enterState(GameState::GameOver);
   runTicks(1);
   EXPECT_EQ(destroyed, (std::vector<int>{4}));
@@ -263,37 +265,37 @@ TEST_F(WaveFlow, DuringGameOverTheRemainingHostilesExplodeOnePerTickNewestFirst)
   runTicks(2);
   EXPECT_EQ(destroyed, (std::vector<int>{4, 3, 2, 1}));
   runTicks(1);
-  EXPECT_EQ(hostileList, nullptr);
+  EXPECT_EQ(world().hostileList, nullptr);
   EXPECT_EQ(destroyed.size(), 4u);
 }
 
 TEST_F(WaveFlow, ALostGameWithoutAHighScoreReturnsToTheTitle) {
   highScoreTable.entries[9].scoreValue = 1000;
   startGame(0, 100);
-  score = 999;
+  world().score = 999;
   enterState(GameState::GameOver);
   runTicks(130);
   EXPECT_TRUE(posted().empty());
   EXPECT_TRUE(store.saved.empty());
   runTicks(1);
-  EXPECT_EQ(gameState, GameState::Title);
+  EXPECT_EQ(world().gameState, GameState::Title);
 }
 
 TEST_F(WaveFlow, TheCodeOfWave49RestartsTheGameAtWave50WithItsShieldAndNoScore) {
   endWave(49, 37);
   runTicks(40);
   const std::string code = currentRestartCode();
-  score = 4321;
+  world().score = 4321;
   char typed[8];
   std::snprintf(typed, sizeof typed, "%s", code.c_str());
   EXPECT_FALSE(restartGameFrom(decodeRestartCode(typed)));
   EXPECT_FALSE(restartCodeShown());
-  EXPECT_EQ(gameState, GameState::IncomingWave);
+  EXPECT_EQ(world().gameState, GameState::IncomingWave);
   runTicks(1);
-  EXPECT_EQ(waveNumber, 50);
-  EXPECT_EQ(score, 0u);
-  ASSERT_NE(shieldObject, nullptr);
-  EXPECT_EQ(shieldObject->strength, 37);
+  EXPECT_EQ(world().waveNumber, 50);
+  EXPECT_EQ(world().score, 0u);
+  ASSERT_NE(world().kept.shieldObject, nullptr);
+  EXPECT_EQ(world().kept.shieldObject->strength, 37);
 }
 
 TEST_F(WaveFlow, AHandMadeCodeStartsNoLaterThanWave50WithAFullShieldAtMost) {
@@ -301,9 +303,9 @@ TEST_F(WaveFlow, AHandMadeCodeStartsNoLaterThanWave50WithAFullShieldAtMost) {
   encodeRestartCode(255, 255, typed);
   EXPECT_FALSE(restartGameFrom(decodeRestartCode(typed)));
   runTicks(1);
-  EXPECT_EQ(waveNumber, 50);
-  ASSERT_NE(shieldObject, nullptr);
-  EXPECT_EQ(shieldObject->strength, 100);
+  EXPECT_EQ(world().waveNumber, 50);
+  ASSERT_NE(world().kept.shieldObject, nullptr);
+  EXPECT_EQ(world().kept.shieldObject->strength, 100);
 }
 
 TEST_F(WaveFlow, ARestartResultWithoutTheCheckValueAsksToQuitAndStartsNothing) {
@@ -311,8 +313,8 @@ TEST_F(WaveFlow, ARestartResultWithoutTheCheckValueAsksToQuitAndStartsNothing) {
   runTicks(3);
   EXPECT_FALSE(restartGameFrom(0));
   EXPECT_TRUE(restartGameFrom(0x00000305u));
-  EXPECT_EQ(waveNumber, 1);
-  EXPECT_EQ(stateTick, 3);
+  EXPECT_EQ(world().waveNumber, 1);
+  EXPECT_EQ(world().stateTick, 3);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class WholeGame : public ScreenTest {
   void tick() {
     const int before = window.recorder.invalidations();
     runGameTick();
-    if (window.recorder.invalidations() != before) repaintPending = true;
+    if (window.recorder.invalidations() != before) world().repaintPending = true;
   }
 
   // Ticks until `seen` holds, for at most `seconds` of game time; false when it never did.

@@ -21,13 +21,13 @@ class ClickTest : public ShellTest {
     menuItem(menu::windowSize + 5)->trigger();
   }
   void TearDown() override {
-    restartCaptionText = restartCodeText = clickPromptText = nullptr;
+    world().kept.restartCaptionText = world().kept.restartCodeText = world().kept.clickPromptText = nullptr;
     ShellTest::TearDown();
   }
   void showRestartCode() {
-    restartCaptionText = new ProbeObject;
-    restartCodeText = new ProbeObject;
-    clickPromptText = new ProbeObject;
+    world().kept.restartCaptionText = makeObject<ProbeObject>();
+    world().kept.restartCodeText = makeObject<ProbeObject>();
+    world().kept.clickPromptText = makeObject<ProbeObject>();
   }
   // Qt counts rows from the top.
   static void clickAt(int x, int yFromBottom) {
@@ -39,10 +39,10 @@ class ClickTest : public ShellTest {
 TEST_F(ClickTest, AClickOnThePlanetTakesTheRestartTextsAway) {
   showRestartCode();
   clickAt(250, 250);  // world (0, 0)
-  EXPECT_EQ(restartCaptionText, nullptr);
-  EXPECT_EQ(restartCodeText, nullptr);
-  EXPECT_EQ(clickPromptText, nullptr);
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().kept.restartCaptionText, nullptr);
+  EXPECT_EQ(world().kept.restartCodeText, nullptr);
+  EXPECT_EQ(world().kept.clickPromptText, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
 }
 
 TEST_F(ClickTest, AClickBesideThePlanetLeavesThemThere) {
@@ -54,18 +54,18 @@ TEST_F(ClickTest, AClickBesideThePlanetLeavesThemThere) {
   for (Case c : {Case{"right on the edge", 270, 250}, Case{"top edge", 250, 270}, Case{"the corner", 0, 0}}) {
     SCOPED_TRACE(c.name);
     showRestartCode();
-    GameObject* prompt = clickPromptText;
+    GameObject* prompt = world().kept.clickPromptText;
     clickAt(c.x, c.y);
-    EXPECT_EQ(clickPromptText, prompt);
-    while (objectList) delete objectList;
+    EXPECT_EQ(world().kept.clickPromptText, prompt);
+    while (world().objectList) delete world().objectList;
   }
-  clickPromptText = nullptr;
+  world().kept.clickPromptText = nullptr;
 }
 
 TEST_F(ClickTest, JustInsideTheRadiusCounts) {
   showRestartCode();
   clickAt(269, 250);  // 76 units
-  EXPECT_EQ(clickPromptText, nullptr);
+  EXPECT_EQ(world().kept.clickPromptText, nullptr);
 }
 
 TEST_F(ClickTest, TheRowsAreCountedFromTheBottom) {
@@ -75,9 +75,9 @@ TEST_F(ClickTest, TheRowsAreCountedFromTheBottom) {
   // give the opposite answers.
   showRestartCode();
   QTest::mouseClick(clientWindow(), Qt::LeftButton, {}, QPoint(250, 231));
-  EXPECT_NE(clickPromptText, nullptr);
+  EXPECT_NE(world().kept.clickPromptText, nullptr);
   QTest::mouseClick(clientWindow(), Qt::LeftButton, {}, QPoint(250, 270));
-  EXPECT_EQ(clickPromptText, nullptr);
+  EXPECT_EQ(world().kept.clickPromptText, nullptr);
 }
 
 }  // namespace

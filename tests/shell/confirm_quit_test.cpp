@@ -122,7 +122,7 @@ TEST_F(ConfirmQuitTest, ClosingTheFrameAsksDuringAGameAndNoPlaysOn) {
     }
     // The frame stays: a close that was answered No leaves the game on the screen.
     EXPECT_TRUE(mainFrame()->isVisible());
-    EXPECT_EQ(gameState, c.state);
+    EXPECT_EQ(world().gameState, c.state);
   }
 }
 

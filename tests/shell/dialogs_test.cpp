@@ -123,33 +123,33 @@ TEST_F(RestartDialogTest, CancelAndEscapeGiveNothingAndLetTheGameGoOn) {
 
 TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShieldAndNoScore) {
   startGame(0, 100);
-  score = 777;
+  world().score = 777;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) {
     QTest::keyClicks(dialog.codeEntry(), codeOf(4, 61).toLower());
     QTest::keyClick(dialog.codeEntry(), Qt::Key_Return);
   });
   menuItem(menu::restart)->trigger();
   ASSERT_TRUE(player.ran());
-  EXPECT_EQ(restartResult, (restartCheckValue << 16) | (4u << 8) | 61u);
-  EXPECT_EQ(gameState, GameState::IncomingWave);
-  EXPECT_EQ(waveNumber, 4);  // the incoming-wave screen makes it 5
-  EXPECT_EQ(score, 0u);
-  ASSERT_NE(shieldObject, nullptr);
-  EXPECT_EQ(shieldObject->strength, 61);
+  EXPECT_EQ(world().restartResult, (restartCheckValue << 16) | (4u << 8) | 61u);
+  EXPECT_EQ(world().gameState, GameState::IncomingWave);
+  EXPECT_EQ(world().waveNumber, 4);  // the incoming-wave screen makes it 5
+  EXPECT_EQ(world().score, 0u);
+  ASSERT_NE(world().kept.shieldObject, nullptr);
+  EXPECT_EQ(world().kept.shieldObject->strength, 61);
   EXPECT_TRUE(gameCouldTick());
 }
 
 TEST_F(RestartDialogTest, CancellingTheRestartCommandLeavesTheGameAsItWas) {
   startGame(6, 42);
-  stateTick = 17;
-  GameObject* shield = shieldObject;
+  world().stateTick = 17;
+  GameObject* shield = world().kept.shieldObject;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) { dialog.cancelButton()->click(); });
   menuItem(menu::restart)->trigger();
   ASSERT_TRUE(player.ran());
-  EXPECT_EQ(restartResult, 0u);
-  EXPECT_EQ(shieldObject, shield);
-  EXPECT_EQ(waveNumber, 6);
-  EXPECT_EQ(stateTick, 17);
+  EXPECT_EQ(world().restartResult, 0u);
+  EXPECT_EQ(world().kept.shieldObject, shield);
+  EXPECT_EQ(world().waveNumber, 6);
+  EXPECT_EQ(world().stateTick, 17);
 }
 
 class NameDialogTest : public ShellTest {};
@@ -196,7 +196,7 @@ TEST_F(NameDialogTest, PastedTextPassesTheSameFilterAsTypedText) {
   });
   runNameDialog(nullptr);
   ASSERT_TRUE(player.ran());
-  EXPECT_STREQ(enteredName, "ABCDEBCDEFG");
+  EXPECT_STREQ(world().enteredName, "ABCDEBCDEFG");
 }
 
 TEST_F(NameDialogTest, EscapeAndClosingTheWindowDoNotEndIt) {
@@ -224,7 +224,7 @@ TEST_F(NameDialogTest, DoneStoresUpTo15CapitalsForTheGameThread) {
   });
   runNameDialog(nullptr);
   EXPECT_TRUE(player.ran());
-  EXPECT_STREQ(enteredName, "ABCDEFGHIJKLMNO");
+  EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
 }
 
 TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) {
@@ -232,15 +232,15 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
     QTest::keyClicks(dialog.nameEntry(), "zavo");
     dialog.doneButton()->click();
   });
-  dialogDoneEvent.reset();
+  world().dialogDoneEvent.reset();
   std::thread gameThread([] {
     gameWindow().postMessage(WM_HIGHSCORENAME);
-    dialogDoneEvent.waitFor(std::chrono::seconds(10));
+    world().dialogDoneEvent.waitFor(std::chrono::seconds(10));
   });
-  EXPECT_TRUE(QTest::qWaitFor([] { return dialogDoneEvent.isPosted(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 10000));
   gameThread.join();
   EXPECT_TRUE(player.ran());
-  EXPECT_STREQ(enteredName, "ZAVO");
+  EXPECT_STREQ(world().enteredName, "ZAVO");
 }
 
 }  // namespace

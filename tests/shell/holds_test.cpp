@@ -47,7 +47,7 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
     ASSERT_TRUE(pause);
     minimise();
     EXPECT_TRUE(minimiseHold);
-    EXPECT_EQ(holdCount, 2);
+    EXPECT_EQ(world().holdCount, 2);
 
     if (order.pauseEndsFirst)
       releaseGame();
@@ -61,7 +61,7 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
       releaseGame();
     EXPECT_TRUE(gameCouldTick());
     EXPECT_FALSE(minimiseHold);
-    EXPECT_EQ(holdCount, 0);
+    EXPECT_EQ(world().holdCount, 0);
   }
 }
 
@@ -78,7 +78,7 @@ TEST_F(HoldsTest, ARepeatedLossOfSelectionTakesOneHoldOnly) {
   loseSelection();
   loseSelection();
   regainSelection();
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
   EXPECT_TRUE(gameCouldTick());
 }
 
@@ -89,10 +89,10 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
   otherApplication.show();
   QApplication::setActiveWindow(&otherApplication);
   EXPECT_TRUE(selectionHold);
-  EXPECT_EQ(holdCount, 1);  // the client hears of it too, but the frame's hold is the one
+  EXPECT_EQ(world().holdCount, 1);  // the client hears of it too, but the frame's hold is the one
   QApplication::setActiveWindow(mainFrame());
   EXPECT_FALSE(selectionHold);
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
 }
 
 // The game's own dialogs and message boxes freeze the game themselves. The selection going to
@@ -119,7 +119,7 @@ TEST_F(HoldsTest, TheSelectionGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
   for (const Dialog& dialog : dialogs) {
     SCOPED_TRACE(dialog.name);
     QApplication::setActiveWindow(mainFrame());
-    ASSERT_EQ(holdCount, 0);
+    ASSERT_EQ(world().holdCount, 0);
     bool ran = false;
     bool heldInside = true;
     QTimer player;
@@ -138,7 +138,7 @@ TEST_F(HoldsTest, TheSelectionGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
     EXPECT_FALSE(heldInside);
     QApplication::setActiveWindow(mainFrame());
     EXPECT_FALSE(selectionHold);
-    EXPECT_EQ(holdCount, 0);
+    EXPECT_EQ(world().holdCount, 0);
     EXPECT_TRUE(gameCouldTick());
   }
 }
@@ -159,13 +159,13 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
     ForeignHold gameThreadInDialog;
     (this->*holder.take)();
     EXPECT_FALSE(*holder.flag);
-    EXPECT_EQ(holdCount, 0);
+    EXPECT_EQ(world().holdCount, 0);
     gameThreadInDialog.release();
 
     const bool pause = holdGame();
     ASSERT_TRUE(pause);
     (this->*holder.end)();
-    EXPECT_EQ(holdCount, 1);
+    EXPECT_EQ(world().holdCount, 1);
     EXPECT_FALSE(gameCouldTick());
     releaseGame();
     EXPECT_TRUE(gameCouldTick());

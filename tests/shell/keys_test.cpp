@@ -28,7 +28,7 @@ class KeysTest : public ShellTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainFrame()));
   }
   void TearDown() override {
-    if (paused) endPause();
+    if (world().paused) endPause();
     closeHelpWindow();
     ShellTest::TearDown();
   }
@@ -60,10 +60,10 @@ TEST_F(KeysTest, PAndPauseArePauseWhereTheCommandActs) {
       enterState(c.state);
       menuItem(menu::pause)->setEnabled(c.itemEnabled);
       press(key);
-      EXPECT_EQ(paused, c.pauses);
+      EXPECT_EQ(world().paused, c.pauses);
       EXPECT_EQ(gameCouldTick(), !c.pauses);
       press(key);  // and again: the pause ends as it began
-      EXPECT_FALSE(paused);
+      EXPECT_FALSE(world().paused);
       EXPECT_TRUE(gameCouldTick());
     }
   }
@@ -84,7 +84,7 @@ TEST_F(KeysTest, NoneReachesTheGameWhileOneOfItsDialogsIsOpen) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
   for (Qt::Key key : {Qt::Key_P, Qt::Key_Pause, Qt::Key_F1}) {
     press(key);
-    EXPECT_FALSE(paused) << QKeySequence(key).toString().toStdString();
+    EXPECT_FALSE(world().paused) << QKeySequence(key).toString().toStdString();
     EXPECT_EQ(helpWindow(), nullptr) << QKeySequence(key).toString().toStdString();
   }
   EXPECT_TRUE(box->isVisible());

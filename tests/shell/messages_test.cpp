@@ -24,12 +24,12 @@ using MessagesTest = ShellTest;
 
 TEST_F(MessagesTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
   DialogDriver<NameDialog> player([](NameDialog& dialog) { dialog.doneButton()->click(); });
-  dialogDoneEvent.reset();
+  world().dialogDoneEvent.reset();
   std::thread gameThread([] {
     gameWindow().postMessage(WM_HIGHSCORENAME);
-    dialogDoneEvent.waitFor(std::chrono::seconds(5));
+    world().dialogDoneEvent.waitFor(std::chrono::seconds(5));
   });
-  EXPECT_TRUE(QTest::qWaitFor([] { return dialogDoneEvent.isPosted(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 5000));
   gameThread.join();
 }
 

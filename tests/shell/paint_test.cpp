@@ -15,28 +15,31 @@ using PaintTest = ShellTest;
 
 TEST_F(PaintTest, WhileHeldTheWindowDrawsTheFrozenSceneOnce) {
   ProbeObject scene;
+  addToObjectList(&scene);
   ASSERT_TRUE(holdGame());
-  repaintPending = false;
+  world().repaintPending = false;
   // Two invalidations before the loop runs make one paint, as merged update regions did.
   gameWindow().invalidate();
   gameWindow().invalidate();
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(scene.draws, 1);
-  EXPECT_TRUE(repaintPending);
+  EXPECT_TRUE(world().repaintPending);
   releaseGame();
 }
 
 TEST_F(PaintTest, WhenNotHeldOnlyTheNextTickRepaints) {
   ProbeObject scene;
-  repaintPending = false;
+  addToObjectList(&scene);
+  world().repaintPending = false;
   gameWindow().invalidate();
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(scene.draws, 0);
-  EXPECT_TRUE(repaintPending);
+  EXPECT_TRUE(world().repaintPending);
 }
 
 TEST_F(PaintTest, APaintAfterTheLastOneHasBeenTakenIsPaintedAgain) {
   ProbeObject scene;
+  addToObjectList(&scene);
   ASSERT_TRUE(holdGame());
   for (int paint = 1; paint <= 2; ++paint) {
     gameWindow().invalidate();

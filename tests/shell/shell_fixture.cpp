@@ -27,12 +27,13 @@ void ShellTest::TearDown() {
   QCoreApplication::sendPostedEvents();
   releaseAllHolds();
   destroyGameWindows();
-  while (objectList) delete objectList;
+  while (world().objectList) delete world().objectList;
 }
 
 bool gameCouldTick() {
-  return std::async(std::launch::async,
-                    [] { return static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(0))); })
+  return std::async(
+             std::launch::async,
+             [] { return static_cast<bool>(GameLock(world().gameMutex, std::chrono::milliseconds(0))); })
       .get();
 }
 
@@ -40,7 +41,7 @@ ForeignHold::ForeignHold() {
   std::promise<void> taken;
   auto takenFuture = taken.get_future();
   finished_ = std::async(std::launch::async, [this, taken = std::move(taken)]() mutable {
-    GameLock lock(gameMutex);
+    GameLock lock(world().gameMutex);
     taken.set_value();
     done_.get_future().wait();
   });
@@ -82,7 +83,7 @@ std::vector<SeenBox> AnsweringRunner::seen() const {
   return state_->seen;
 }
 
-ProbeObject::ProbeObject() : GameObject(1, 0, 0, 10, 1, 0) { addToObjectList(this); }
+ProbeObject::ProbeObject() : GameObject(1, 0, 0, 10, 1, 0) {}
 
 ProbeObject::~ProbeObject() { unlinkObject(this); }
 

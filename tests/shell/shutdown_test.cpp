@@ -25,7 +25,7 @@ void answerBoxesOnStandardError() {
 
 EventSem neverPosted;
 
-void blockForever() { neverPosted.wait(); }
+void blockForever(World&) { neverPosted.wait(); }
 
 // Ends with 7 when the shutdown came back, so a forced end (which ends with 0) tells apart.
 [[noreturn]] void runThenQuit(int quitAfterMs, void (*beforeQuit)()) {
@@ -46,7 +46,9 @@ void blockForever() { neverPosted.wait(); }
 TEST(ShutdownDeathTest, AGameThreadStuckInATickIsLeftBehindAndTheProgramEnds) {
   EXPECT_EXIT(
       {
-        stateFunctions[static_cast<int>(GameState::Title)] = blockForever;
+        static StateTable states = stateFunctions;
+        states[static_cast<int>(GameState::Title)] = blockForever;
+        world().states = &states;
         runThenQuit(300, nullptr);
       },
       testing::ExitedWithCode(0), "box \"ERROR\": Game not responding! Forcing termination.");

@@ -267,7 +267,7 @@ TEST_F(WindowProcTest, MinimisingAndLosingTheSelectionHoldTheGameAndOnlyAGranted
       EXPECT_EQ(game.calls, granted ? (Calls{"holdGame", "releaseGame"}) : Calls{"holdGame"});
     }
   }
-  EXPECT_EQ(holdCount, 0);
+  EXPECT_EQ(world().holdCount, 0);
 }
 
 }  // namespace

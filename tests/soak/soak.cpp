@@ -85,7 +85,7 @@ class SoakWindow final : public GameWindow {
     static const char* const names[] = {"ZAVO", "a tibbon", "Quenmar 50%", "", "123456789012345678", "?!#"};
     setEnteredName(names[between(0, 5)]);
     ++figures.highScoresEntered;
-    dialogDoneEvent.post();
+    world().dialogDoneEvent.post();
   }
   void enableMenuItem(int, bool) override {}
   void invalidate() override { paintAsked = true; }
@@ -95,12 +95,12 @@ class SoakWindow final : public GameWindow {
   void servePaint() {
     if (!paintAsked) return;
     paintAsked = false;
-    if (holdCount > 0) {
+    if (world().holdCount > 0) {
       gameSurface().fillBlack();
       drawAllObjects();
       gameSurface().present();
     }
-    repaintPending = true;
+    world().repaintPending = true;
   }
 
  private:
@@ -125,17 +125,17 @@ bool inGame(GameState state) {
 void checkLists() {
   std::unordered_set<const GameObject*> objects;
   int blasts = 0;
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject) {
+  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) {
     if (!objects.insert(obj).second) fail("an object is twice on objectList");
     if (dynamic_cast<Blast*>(obj)) ++blasts;
   }
-  if (blasts != liveBlasts)
-    fail("liveBlasts is " + std::to_string(liveBlasts) + " with " + std::to_string(blasts));
+  if (blasts != world().liveBlasts)
+    fail("liveBlasts is " + std::to_string(world().liveBlasts) + " with " + std::to_string(blasts));
   if (blasts > 4) fail("more than four blasts");
-  for (GameObject* h = hostileList; h; h = h->nextInGroup)
+  for (GameObject* h = world().hostileList; h; h = h->nextInGroup)
     if (!objects.count(h) || !h->inHostileList)
       fail("hostileList holds an object that is not a live hostile");
-  for (GameObject* d = defenseList; d; d = d->nextInGroup)
+  for (GameObject* d = world().defenseList; d; d = d->nextInGroup)
     if (!objects.count(d) || !d->inDefenseList)
       fail("defenseList holds an object that is not a live defender");
 }
@@ -143,33 +143,35 @@ void checkLists() {
 // After a world clear: no object, no list entry, no count and no kept pointer is left.
 void checkCleared(const char* when) {
   const std::string after = std::string(" after ") + when;
-  if (objectList || hostileList || defenseList) fail("an object list is not empty" + after);
-  if (liveBlasts != 0) fail("liveBlasts is " + std::to_string(liveBlasts) + after);
-  if (liveHostileCount != 0) fail("liveHostileCount is " + std::to_string(liveHostileCount) + after);
+  if (world().objectList || world().hostileList || world().defenseList)
+    fail("an object list is not empty" + after);
+  if (world().liveBlasts != 0) fail("liveBlasts is " + std::to_string(world().liveBlasts) + after);
+  if (world().liveHostileCount != 0)
+    fail("liveHostileCount is " + std::to_string(world().liveHostileCount) + after);
   const struct {
     const char* name;
     const GameObject* pointer;
-  } kept[] = {{"shieldObject", shieldObject},
-              {"shieldPercentText", shieldPercentText},
-              {"waveNumberText", waveNumberText},
-              {"scoreNumberText", scoreNumberText},
-              {"pausedText", pausedText},
-              {"resumeText", resumeText},
-              {"restartCaptionText", restartCaptionText},
-              {"restartCodeText", restartCodeText},
-              {"clickPromptText", clickPromptText},
-              {"introFace", introFace},
-              {"introPlanet", introPlanet},
-              {"introNeighbour", introNeighbour},
-              {"introCollector", introCollector},
-              {"introRobotShip", introRobotShip}};
+  } kept[] = {{"shieldObject", world().kept.shieldObject},
+              {"shieldPercentText", world().kept.shieldPercentText},
+              {"waveNumberText", world().kept.waveNumberText},
+              {"scoreNumberText", world().kept.scoreNumberText},
+              {"pausedText", world().kept.pausedText},
+              {"resumeText", world().kept.resumeText},
+              {"restartCaptionText", world().kept.restartCaptionText},
+              {"restartCodeText", world().kept.restartCodeText},
+              {"clickPromptText", world().kept.clickPromptText},
+              {"introFace", world().kept.introFace},
+              {"introPlanet", world().kept.introPlanet},
+              {"introNeighbour", world().kept.introNeighbour},
+              {"introCollector", world().kept.introCollector},
+              {"introRobotShip", world().kept.introRobotShip}};
   for (const auto& k : kept)
     if (k.pointer) fail(std::string(k.name) + " still points at an object" + after);
 }
 
 // New and Restart clear the world first, whatever screen or game it holds.
 void clearForCommand(const char* command) {
-  const bool wasInGame = inGame(gameState);
+  const bool wasInGame = inGame(world().gameState);
   if (!stopGame()) fail("the game did not stop");
   checkCleared(command);
   figures.gamesEndedByCommand += wasInGame;
@@ -195,7 +197,7 @@ void restartFromCode() {
 
 void abandonToScreen() {
   static const GameState screens[] = {GameState::Title, GameState::HighScores, GameState::Intro};
-  const bool wasInGame = inGame(gameState);
+  const bool wasInGame = inGame(world().gameState);
   abandonGame(screens[between(0, 2)]);
   checkCleared("abandoning to a screen");
   figures.gamesEndedByCommand += wasInGame;
@@ -205,7 +207,7 @@ void abandonToScreen() {
 void resizeWindow() {
   // What the window-size commands do; a stored size outside 4..9 is clamped first.
   storedWindowSize = clampWindowSize(between(3, 10));
-  GameLock lock(gameMutex, GameLock::holdLimit);
+  GameLock lock(world().gameMutex, GameLock::holdLimit);
   if (!lock) fail("the mutex was not granted for a resize");
   resizePlayfield(storedWindowSize);
   ++figures.resizes;
@@ -228,14 +230,14 @@ struct Player {
   }
 
   void play() {
-    if (gameState == GameState::Playing) {
+    if (world().gameState == GameState::Playing) {
       if (!oneIn(static_cast<uint32_t>(shotOneIn))) return;
       if (const auto target = nearestHostileInWindow()) {
         const Point p = pixelOf(target->x, target->y);
         fireBlast({p.x + between(-missPixels, missPixels), p.y + between(-missPixels, missPixels)});
         ++figures.shots;
       }
-    } else if (clickPromptText) {
+    } else if (world().kept.clickPromptText) {
       if (++waiting < clickDelay) return;
       waiting = 0;
       const Point p = pixelOf(0, 0);
@@ -245,22 +247,22 @@ struct Player {
 };
 
 struct Holds {
-  bool selection = false;  // the window lost the selection to another application
+  bool deactivated = false;  // the window lost activation to another application
   bool minimised = false;
   long until = 0;
 
   void maybeTake(long step) {
-    if (selection || minimised || !oneIn(4000)) return;
-    bool& which = oneIn(2) ? selection : minimised;
+    if (deactivated || minimised || !oneIn(4000)) return;
+    bool& which = oneIn(2) ? deactivated : minimised;
     which = holdGame();
     if (!which) fail("a hold was not granted");
     until = step + between(1, 300);
     ++figures.holds;
   }
   void maybeRelease(long step) {
-    if ((selection || minimised) && step >= until) {
+    if ((deactivated || minimised) && step >= until) {
       releaseGame();
-      selection = minimised = false;
+      deactivated = minimised = false;
     }
   }
 };
@@ -288,19 +290,19 @@ int main(int argc, char** argv) {
   SoakWindow window;
   prepareSurface(5);
   storedWindowSize = 5;
-  randomSeed = options.seed;
+  world().randomSeed = options.seed;
   enterState(GameState::Title);
 
   Player player;
   Holds holds;
   long step = 0;  // ticks of the timer, held or not
-  GameState before = gameState;
+  GameState before = world().gameState;
   const auto start = std::chrono::steady_clock::now();
 
   while (figures.ticks < options.ticks) {
     ++step;
     // The menu, about as often as a restless player uses it.
-    if (inGame(gameState) ? oneIn(30000) : oneIn(1500)) {
+    if (inGame(world().gameState) ? oneIn(30000) : oneIn(1500)) {
       newGame();
       player.newSkill();
     } else if (oneIn(25000)) {
@@ -308,9 +310,9 @@ int main(int argc, char** argv) {
       player.newSkill();
     } else if (oneIn(40000)) {
       abandonToScreen();
-    } else if (oneIn(5000) || (paused && oneIn(200))) {
+    } else if (oneIn(5000) || (world().paused && oneIn(200))) {
       togglePause();
-      figures.pauses += paused;
+      figures.pauses += world().paused;
     } else if (oneIn(15000)) {
       resizeWindow();
     } else if (oneIn(60)) {
@@ -325,8 +327,8 @@ int main(int argc, char** argv) {
     window.servePaint();
 
     // The game thread stands still while the game is held.
-    if (holdCount > 0) {
-      if (!paused && !holds.selection && !holds.minimised) fail("the game is held by nobody");
+    if (world().holdCount > 0) {
+      if (!world().paused && !holds.deactivated && !holds.minimised) fail("the game is held by nobody");
       ++figures.heldSteps;
       continue;
     }
@@ -336,20 +338,22 @@ int main(int argc, char** argv) {
     window.servePaint();
     checkLists();
 
-    if (gameState == GameState::Victory && before != GameState::Victory) ++figures.victories;
-    if (inGame(gameState) && waveNumber > figures.highestWave) figures.highestWave = waveNumber;
-    if (before == GameState::GameOver && gameState == GameState::Title) {
+    if (world().gameState == GameState::Victory && before != GameState::Victory) ++figures.victories;
+    if (inGame(world().gameState) && world().waveNumber > figures.highestWave)
+      figures.highestWave = world().waveNumber;
+    if (before == GameState::GameOver && world().gameState == GameState::Title) {
       // The game-over screen has swept every hostile; the title's first tick clears the rest,
       // which is done here first so that the clear can be looked at.
-      if (hostileList || liveHostileCount != 0) fail("hostiles outlived the game-over screen");
+      if (world().hostileList || world().liveHostileCount != 0)
+        fail("hostiles outlived the game-over screen");
       if (!stopGame()) fail("the world was not cleared for the title");
       checkCleared("the game-over screen");
       ++figures.gamesOver;
     }
-    before = gameState;
+    before = world().gameState;
   }
 
-  if (paused) endPause();
+  if (world().paused) endPause();
   holds.maybeRelease(step + 1000);
   abandonGame(GameState::Title);
   checkCleared("the end of the soak");

@@ -174,7 +174,7 @@ class SoundCommand : public SoundTest {
       focusOnEnable_ = dialog->focusWidget() == dialog->findChild<QWidget*>("enableSounds");
       // The game stands still while the dialog is open.
       std::thread([&] {
-        gameFree_ = static_cast<bool>(GameLock(gameMutex, std::chrono::milliseconds(10)));
+        gameFree_ = static_cast<bool>(GameLock(world().gameMutex, std::chrono::milliseconds(10)));
       }).join();
       act(*dialog);
     });
@@ -209,7 +209,7 @@ TEST_F(SoundCommand, DoneKeepsTheChoiceAndRestartsTheSound) {
   playSound(SoundId::BigExplosion);
   EXPECT_EQ(soundVoicesPlaying(), 1);
   // The game is free again.
-  EXPECT_TRUE(GameLock(gameMutex, std::chrono::milliseconds(0)));
+  EXPECT_TRUE(GameLock(world().gameMutex, std::chrono::milliseconds(0)));
 }
 
 TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {

@@ -10,7 +10,7 @@
 template <class T>
 std::vector<T*> objectsOf() {
   std::vector<T*> found;
-  for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
     if (auto* t = dynamic_cast<T*>(obj)) found.push_back(t);
   return found;
 }

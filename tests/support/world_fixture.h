@@ -23,25 +23,17 @@
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::copy(std::begin(stateFunctions), std::end(stateFunctions), savedStates.begin());
     // Each test decides what the states do; the world's own objects are what is under test.
-    std::fill(std::begin(stateFunctions), std::end(stateFunctions), nullptr);
-    clearWorld();
+    testWorld.states = &states;
     if (!shapesBuilt) buildShapeLibrary(gameRandom);
-    randomSeed = 0x5EED1234;
-    enterState(GameState::Title);
-    score = 0;
-    scoreChanged = false;
-    waveNumber = 0;
-    popupSegmentPool = 60;
+    testWorld.randomSeed = 0x5EED1234;
     useWindowSize(5);
     window.clear();
   }
 
   void TearDown() override {
-    if (paused) endPause();
+    if (world().paused) endPause();
     clearWorld();
-    std::copy(savedStates.begin(), savedStates.end(), std::begin(stateFunctions));
   }
 
   // The client area of window size n, black, with its view.
@@ -49,7 +41,7 @@ class WorldTest : public ::testing::Test {
     gameSurface().resize(100 * n, 100 * n + 2);
     resetViewTransform();
     gameSurface().fillBlack();
-    repaintPending = false;
+    world().repaintPending = false;
   }
 
   static Point toPixel(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
@@ -64,16 +56,19 @@ class WorldTest : public ::testing::Test {
   // Draws every object that is on the screen once more: what is left afterwards does not belong
   // to any live object's current image.
   static void eraseLiveObjects() {
-    for (GameObject* obj = objectList; obj; obj = obj->nextObject)
+    for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
       if (obj->drawn) obj->draw();
   }
 
   static int countObjects() {
     int n = 0;
-    for (GameObject* obj = objectList; obj; obj = obj->nextObject) ++n;
+    for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) ++n;
     return n;
   }
 
+  // A fresh world for each test, current while it runs; its state table starts empty.
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
+  StateTable states{};
   RecordingWindow window;
-  std::array<StateFunction, gameStateCount> savedStates{};
 };

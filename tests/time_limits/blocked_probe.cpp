@@ -24,14 +24,14 @@ TEST(BlockedWait, TheNameRequestIsNeverAnswered) {
   resetViewTransform();
   if (!shapesBuilt) buildShapeLibrary(gameRandom);
   highScoreTable = {};
-  score = 1000;
+  world().score = 1000;
   enterState(GameState::GameOver);
   for (int tick = 0; tick < 25; ++tick) runGameTick();  // tick 20 asks for the name and waits
   FAIL() << "the game went on without the name";
 }
 
 TEST(BlockedWait, ASpinningWaitNeverEnds) {
-  while (!tickEvent.isPosted()) std::this_thread::yield();
+  while (!world().tickEvent.isPosted()) std::this_thread::yield();
   FAIL() << "a tick came without a timer";
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 // What the collision pass of the wave in play needs from its state: the pass itself.
-void collisionPassOnly() { checkCollisions(); }
+void collisionPassOnly(World&) { checkCollisions(); }
 
 Blast* watchedBlast = nullptr;
 std::vector<int32_t> seenRadius;
@@ -28,11 +28,11 @@ class BlastTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    stateFunctions[static_cast<int>(GameState::Playing)] = collisionPassOnly;
+    states[static_cast<int>(GameState::Playing)] = collisionPassOnly;
     enterState(GameState::Playing);
   }
 
-  static Blast* blastAt(int32_t x, int32_t y) { return new Blast(x, y); }
+  static Blast* blastAt(int32_t x, int32_t y) { return makeObject<Blast>(x, y); }
 
   int soundsPosted() const {
     int n = 0;
@@ -43,30 +43,30 @@ class BlastTest : public WorldTest {
 
 TEST_F(BlastTest, GrowsForEightTicksAndHoldsItsPlaceForNine) {
   Blast* blast = blastAt(100, 100);
-  EXPECT_EQ(liveBlasts, 1);
+  EXPECT_EQ(world().liveBlasts, 1);
   EXPECT_EQ(blast->radius, 0);
   EXPECT_EQ(blast->matrix.m11, 0x2000);  // drawn at once at 1/8
-  EXPECT_EQ(defenseList, blast);
+  EXPECT_EQ(world().defenseList, blast);
 
   // The radius each tick's collision pass sees (the blast is still there in the ninth).
   watchedBlast = blast;
   seenRadius.clear();
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] { seenRadius.push_back(watchedBlast->radius); };
+  states[static_cast<int>(GameState::Playing)] = [](World&) { seenRadius.push_back(watchedBlast->radius); };
   const int32_t drawnScale[] = {2, 3, 4, 5, 6, 7, 8, 0, 0};
   for (int tick = 1; tick <= 9; ++tick) {
     runGameTick();
     if (tick < 9) {
-      EXPECT_EQ(liveBlasts, 1) << "tick " << tick;
-      EXPECT_EQ(blast->drawn != 0, drawnScale[tick - 1] != 0) << "tick " << tick;
+      EXPECT_EQ(world().liveBlasts, 1) << "tick " << tick;
+      EXPECT_EQ(blast->drawn, drawnScale[tick - 1] != 0) << "tick " << tick;
       if (blast->drawn) {
         EXPECT_EQ(blast->matrix.m11, drawnScale[tick - 1] * 0x2000) << "tick " << tick;
       }
-      EXPECT_EQ(blast->dead != 0, tick == 8) << "tick " << tick;
+      EXPECT_EQ(blast->dead, tick == 8) << "tick " << tick;
     }
   }
   EXPECT_EQ(seenRadius, (std::vector<int32_t>{0, 10, 15, 20, 25, 30, 35, 40, 40}));
-  EXPECT_EQ(liveBlasts, 0);  // deleted in the ninth tick
-  EXPECT_EQ(defenseList, nullptr);
+  EXPECT_EQ(world().liveBlasts, 0);  // deleted in the ninth tick
+  EXPECT_EQ(world().defenseList, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
@@ -82,7 +82,7 @@ class BlastStrikeTest : public BlastTest, public ::testing::WithParamInterface<S
 
 TEST_P(BlastStrikeTest, EachTickOfContactTakesOnePoint) {
   const StrikeCase& c = GetParam();
-  auto* hostile = new TestHostile(300, 300, c.strength, 1, 75);
+  auto* hostile = makeObject<TestHostile>(300, 300, c.strength, 1, 75);
   int destroyed = 0;
   hostile->destroyedCount = &destroyed;
   for (int i = 0; i < c.blasts; ++i) blastAt(300, 300);
@@ -94,12 +94,12 @@ TEST_P(BlastStrikeTest, EachTickOfContactTakesOnePoint) {
   EXPECT_EQ(destroyedIn, c.destroyedInTick);
   if (destroyedIn) {
     EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(score, 75u);  // once, however many blasts overlap it
-    EXPECT_TRUE(scoreChanged);
+    EXPECT_EQ(world().score, 75u);  // once, however many blasts overlap it
+    EXPECT_TRUE(world().scoreChanged);
     EXPECT_EQ(soundsPosted(), 1);
     EXPECT_EQ(window.posted().front().param, 901);
   } else {
-    EXPECT_EQ(score, 0u);
+    EXPECT_EQ(world().score, 0u);
   }
 }
 
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlastStrikeTest,
 TEST_F(BlastTest, AHostileFirstTouchedInTheInvisibleNinthTickIsStillStruck) {
   blastAt(0, 0);
   for (int tick = 1; tick <= 8; ++tick) runGameTick();
-  auto* hostile = new TestHostile(45, 0, 1, 10, 10);  // within reach of radius 40 only (45 < 40 + 10)
+  auto* hostile = makeObject<TestHostile>(45, 0, 1, 10, 10);  // within reach of radius 40 only (45 < 40 + 10)
   hostile->strength = 0;
   int destroyed = 0;
   hostile->destroyedCount = &destroyed;
@@ -123,18 +123,18 @@ TEST_F(BlastTest, AHostileFirstTouchedInTheInvisibleNinthTickIsStillStruck) {
 }
 
 TEST_F(BlastTest, PointsAreTakenFromTheHostileAndItsOwnSound) {
-  auto* hostile = new TestHostile(0, 0, 1, 10, 125);
+  auto* hostile = makeObject<TestHostile>(0, 0, 1, 10, 125);
   hostile->strength = 0;
   hostile->destroySound = SoundId::MissileLaunch;
   Blast* blast = blastAt(0, 0);
   blast->radius = 10;
   blast->collide(hostile);
-  EXPECT_EQ(score, 125u);
+  EXPECT_EQ(world().score, 125u);
   EXPECT_EQ(hostile->lastOther, blast);
   EXPECT_EQ(window.posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 903}}));
   blast->collide(hostile);  // dead now: no contact
   blast->collide(nullptr);
-  EXPECT_EQ(score, 125u);
+  EXPECT_EQ(world().score, 125u);
 }
 
 class FiringTest : public BlastTest {
@@ -146,31 +146,31 @@ TEST_F(FiringTest, AClickMakesABlastAtTheWorldPointUnderIt) {
   for (int n = 4; n <= 9; ++n) {
     useWindowSize(n);
     fireBlast({50 * n, 50 * n});
-    ASSERT_EQ(liveBlasts, 1) << "size " << n;
-    EXPECT_EQ(defenseList->x, 0);
-    EXPECT_EQ(defenseList->y, 0);
+    ASSERT_EQ(world().liveBlasts, 1) << "size " << n;
+    EXPECT_EQ(world().defenseList->x, 0);
+    EXPECT_EQ(world().defenseList->y, 0);
     clearWorld();
-    EXPECT_EQ(liveBlasts, 0);
+    EXPECT_EQ(world().liveBlasts, 0);
   }
   useWindowSize(5);
   fireBlast({0, 0});
-  EXPECT_EQ(defenseList->x, -1000);
-  EXPECT_EQ(defenseList->y, -1000);
+  EXPECT_EQ(world().defenseList->x, -1000);
+  EXPECT_EQ(world().defenseList->y, -1000);
 }
 
 TEST_F(FiringTest, AFifthBlastWaitsForTheOldestToBeDeleted) {
   for (int i = 0; i < 5; ++i) fireBlast(pixelOf(100 * i, 0));
-  EXPECT_EQ(liveBlasts, 4);
+  EXPECT_EQ(world().liveBlasts, 4);
   runGameTick();
   fireBlast(pixelOf(0, 500));
-  EXPECT_EQ(liveBlasts, 4);
+  EXPECT_EQ(world().liveBlasts, 4);
   for (int tick = 2; tick <= 8; ++tick) runGameTick();
   fireBlast(pixelOf(0, 500));
-  EXPECT_EQ(liveBlasts, 4);  // the first ones are dead but not yet deleted
-  runGameTick();             // ninth tick: deleted
-  EXPECT_EQ(liveBlasts, 0);
+  EXPECT_EQ(world().liveBlasts, 4);  // the first ones are dead but not yet deleted
+  runGameTick();                     // ninth tick: deleted
+  EXPECT_EQ(world().liveBlasts, 0);
   fireBlast(pixelOf(0, 500));
-  EXPECT_EQ(liveBlasts, 1);
+  EXPECT_EQ(world().liveBlasts, 1);
 }
 
 TEST_F(FiringTest, NothingFiresOutsidePlayOrWhileTheGameIsHeld) {
@@ -179,18 +179,18 @@ TEST_F(FiringTest, NothingFiresOutsidePlayOrWhileTheGameIsHeld) {
     enterState(state);
     fireBlast({250, 250});
   }
-  EXPECT_EQ(liveBlasts, 0);
+  EXPECT_EQ(world().liveBlasts, 0);
 
   enterState(GameState::Playing);
   ASSERT_TRUE(holdGame());  // as minimising does
   fireBlast({250, 250});
-  EXPECT_EQ(liveBlasts, 0);
+  EXPECT_EQ(world().liveBlasts, 0);
   releaseGame();
 
   // The game thread (here another thread) keeps the mutex past 100 ms: the shot is dropped.
   std::atomic<bool> holding{false}, done{false};
   std::thread other([&] {
-    GameLock lock(gameMutex);
+    GameLock lock(world().gameMutex);
     holding = true;
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   });
@@ -198,10 +198,10 @@ TEST_F(FiringTest, NothingFiresOutsidePlayOrWhileTheGameIsHeld) {
   fireBlast({250, 250});
   done = true;
   other.join();
-  EXPECT_EQ(liveBlasts, 0);
+  EXPECT_EQ(world().liveBlasts, 0);
 
   fireBlast({250, 250});
-  EXPECT_EQ(liveBlasts, 1);
+  EXPECT_EQ(world().liveBlasts, 1);
 }
 
 }  // namespace

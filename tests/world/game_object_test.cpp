@@ -27,7 +27,7 @@ class Probe : public GameObject {
       auto* child = new Probe(id + 100, x, y, 0);
       addToObjectList(child);
     }
-    if (dieOnTick) dead = 1;
+    if (dieOnTick) dead = true;
     if (!drawn) draw();
   }
   void draw() override {
@@ -47,15 +47,15 @@ class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The states stay out of it: the title screen's first tick would clear these probes away.
-    for (auto& f : stateFunctions) f = nullptr;
-    clearWorld();
+    testWorld.states = &states;
   }
   void TearDown() override {
     clearWorld();
     tickLog = nullptr;
-    for (auto& f : stateFunctions) f = nullptr;
-    enterState(GameState::Title);
   }
+  World testWorld;
+  ScopedWorld useTestWorld{testWorld};
+  StateTable states{};
   RecordingWindow window;
 };
 
@@ -75,21 +75,21 @@ TEST_F(WorldTest, ListsInsertAtTheHeadAndUnlinkFromAnywhere) {
   addToDefenseList(b);
   addToHostileList(c);
   addToObjectList(d);
-  EXPECT_EQ(ids(objectList, false), (std::vector<int>{4, 3, 2, 1}));
-  EXPECT_EQ(ids(hostileList, true), (std::vector<int>{3, 1}));
-  EXPECT_EQ(ids(defenseList, true), (std::vector<int>{2}));
+  EXPECT_EQ(ids(world().objectList, false), (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(ids(world().hostileList, true), (std::vector<int>{3, 1}));
+  EXPECT_EQ(ids(world().defenseList, true), (std::vector<int>{2}));
   EXPECT_TRUE(c->inHostileList && b->inDefenseList && !d->inHostileList && !d->inDefenseList);
 
   delete c;  // middle of objectList, head of hostileList
-  EXPECT_EQ(ids(objectList, false), (std::vector<int>{4, 2, 1}));
-  EXPECT_EQ(ids(hostileList, true), (std::vector<int>{1}));
+  EXPECT_EQ(ids(world().objectList, false), (std::vector<int>{4, 2, 1}));
+  EXPECT_EQ(ids(world().hostileList, true), (std::vector<int>{1}));
   removeFromHostileList(a);
-  EXPECT_EQ(hostileList, nullptr);
+  EXPECT_EQ(world().hostileList, nullptr);
   EXPECT_FALSE(a->inHostileList);
   EXPECT_EQ(a->nextObject, nullptr);
   EXPECT_EQ(a->prevObject, nullptr);
   delete a;
-  EXPECT_EQ(ids(objectList, false), (std::vector<int>{4, 2}));
+  EXPECT_EQ(ids(world().objectList, false), (std::vector<int>{4, 2}));
 }
 
 TEST_F(WorldTest, ConstructorRaisesStrengthToOne) {
@@ -168,9 +168,9 @@ TEST_F(WorldTest, AnObjectMarkedDeadInItsTickSurvivesTheNextStateFunction) {
   probe = new Probe(1, 0, 0, 25);
   addToHostileList(probe);
   probe->dieOnTick = true;
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+  states[static_cast<int>(GameState::Playing)] = [](World&) {
     bool listed = false;
-    for (GameObject* o = hostileList; o; o = o->nextInGroup) listed |= (o == probe);
+    for (GameObject* o = world().hostileList; o; o = o->nextInGroup) listed |= (o == probe);
     seen.emplace_back(listed, listed ? probe->radius : -1);
   };
   enterState(GameState::Playing);
@@ -181,7 +181,7 @@ TEST_F(WorldTest, AnObjectMarkedDeadInItsTickSurvivesTheNextStateFunction) {
   EXPECT_EQ(seen[0], std::make_pair(true, 25));
   EXPECT_EQ(seen[1], std::make_pair(true, 25));
   EXPECT_FALSE(seen[2].first);
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
 }
 
 TEST_F(WorldTest, AStateWithoutAFunctionStillTicksAndDeletes) {
@@ -191,11 +191,11 @@ TEST_F(WorldTest, AStateWithoutAFunctionStillTicksAndDeletes) {
   auto* b = new Probe(2, 0, 0, 0);
   addToObjectList(a);
   addToObjectList(b);
-  a->dead = 1;
-  gameState = static_cast<GameState>(4);
+  a->dead = true;
+  world().gameState = static_cast<GameState>(4);
   runGameTick();
   EXPECT_EQ(log, (std::vector<int>{2}));
-  EXPECT_EQ(ids(objectList, false), (std::vector<int>{2}));
+  EXPECT_EQ(ids(world().objectList, false), (std::vector<int>{2}));
 }
 
 TEST_F(WorldTest, ARepaintRedrawsEveryObjectOnceInTheSameTick) {
@@ -207,52 +207,52 @@ TEST_F(WorldTest, ARepaintRedrawsEveryObjectOnceInTheSameTick) {
   a->draws = b->draws = 0;
   runGameTick();
   EXPECT_EQ(a->draws + b->draws, 0);  // still objects stay drawn
-  repaintPending = true;
+  world().repaintPending = true;
   runGameTick();
-  EXPECT_FALSE(repaintPending);
+  EXPECT_FALSE(world().repaintPending);
   EXPECT_EQ(a->draws, 1);
   EXPECT_EQ(b->draws, 1);
   EXPECT_TRUE(a->drawn && b->drawn);
 }
 
 TEST_F(WorldTest, ClearWorldDeletesEverythingAndNullsKeptPointers) {
-  repaintPending = false;
+  world().repaintPending = false;
   clearWorld();
-  EXPECT_TRUE(repaintPending);  // an empty world: only the flag changes
+  EXPECT_TRUE(world().repaintPending);  // an empty world: only the flag changes
 
   auto* text = new Probe(1, 0, 0, 0);
   addToObjectList(text);
-  pausedText = text;
-  clickPromptText = text;
+  world().kept.pausedText = text;
+  world().kept.clickPromptText = text;
   addToHostileList(new Probe(2, 0, 0, 5));
   addToDefenseList(new Probe(3, 0, 0, 5));
-  repaintPending = false;
+  world().repaintPending = false;
   clearWorld();
-  EXPECT_EQ(objectList, nullptr);
-  EXPECT_EQ(hostileList, nullptr);
-  EXPECT_EQ(defenseList, nullptr);
-  EXPECT_EQ(pausedText, nullptr);
-  EXPECT_EQ(clickPromptText, nullptr);
-  EXPECT_TRUE(repaintPending);
+  EXPECT_EQ(world().objectList, nullptr);
+  EXPECT_EQ(world().hostileList, nullptr);
+  EXPECT_EQ(world().defenseList, nullptr);
+  EXPECT_EQ(world().kept.pausedText, nullptr);
+  EXPECT_EQ(world().kept.clickPromptText, nullptr);
+  EXPECT_TRUE(world().repaintPending);
 }
 
 TEST(GameRandom, IsPinnedAndDependsOnlyOnTheSeed) {
-  randomSeed = 0;
+  world().randomSeed = 0;
   const uint32_t all = 0xFFFFFFFFu;
   std::vector<uint32_t> raw;
   for (int i = 0; i < 4; ++i) {
     gameRandom(all);
-    raw.push_back(randomSeed);
+    raw.push_back(world().randomSeed);
   }
   EXPECT_EQ(raw, (std::vector<uint32_t>{0xC035110B, 0x57BD5F0A, 0x99CD63B6, 0x1B2885C6}));
 
-  randomSeed = 12345;
+  world().randomSeed = 12345;
   std::vector<uint32_t> draws;
   for (int i = 0; i < 6; ++i) draws.push_back(gameRandom(1000));
   EXPECT_EQ(draws, (std::vector<uint32_t>{419, 638, 328, 854, 746, 71}));
 
   for (uint32_t seed : {0u, 7u, 0xDEADBEEFu}) {
-    randomSeed = seed;
+    world().randomSeed = seed;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(gameRandom(1), 0u);
   }
 }

@@ -20,13 +20,14 @@ class ShieldTest : public WorldTest {
  protected:
   static Shield* makeShield(int32_t strength) {
     enterState(GameState::Playing);
-    shieldObject = new Shield(0, 0, strength);
-    shieldObject->tick();
-    return shieldObject;
+    world().kept.shieldObject = makeObject<Shield>(0, 0, strength);
+    world().kept.shieldObject->tick();
+    return world().kept.shieldObject;
   }
 
   static std::unique_ptr<TestHostile> quietHostile(int32_t strength, int32_t x = 0, int32_t y = 150) {
     auto hostile = std::make_unique<TestHostile>(x, y, strength);
+    listObject(*hostile);
     hostile->leavesBurst = false;
     return hostile;
   }
@@ -35,7 +36,10 @@ class ShieldTest : public WorldTest {
   // `percent` (null: none).
   static bool showsRingAndText(uint32_t level, const char* percent) {
     std::unique_ptr<PlacedText> text;
-    if (percent) text = std::make_unique<PlacedText>(150, percent, 0xFFFFFF, 850, 900, 0x8000);
+    if (percent) {
+      text = std::make_unique<PlacedText>(150, percent, 0xFFFFFF, 850, 900, 0x8000);
+      listObject(*text);
+    }
     if (level) drawRing(level);
     const bool black = surfaceIsBlack();
     if (level) drawRing(level);
@@ -57,26 +61,26 @@ class ShieldTest : public WorldTest {
 
 TEST_F(ShieldTest, ShowsItselfWhiteWithItsPercentageAtTheFirstTick) {
   enterState(GameState::Playing);
-  shieldObject = new Shield(0, 0, 100);
+  world().kept.shieldObject = makeObject<Shield>(0, 0, 100);
   EXPECT_TRUE(surfaceIsBlack());
-  EXPECT_EQ(shieldObject->segmentId, 13);
-  EXPECT_EQ(shieldObject->radius, 140);
-  shieldObject->tick();
-  EXPECT_EQ(shieldObject->colour, 0xFFFFFFu);
+  EXPECT_EQ(world().kept.shieldObject->segmentId, 13);
+  EXPECT_EQ(world().kept.shieldObject->radius, 140);
+  world().kept.shieldObject->tick();
+  EXPECT_EQ(world().kept.shieldObject->colour, 0xFFFFFFu);
   EXPECT_TRUE(showsRingAndText(255, "100%"));
 }
 
 TEST_F(ShieldTest, AShieldMadeWithNoStrengthGetsOne) {
   makeShield(0);
-  EXPECT_EQ(shieldObject->strength, 1);
+  EXPECT_EQ(world().kept.shieldObject->strength, 1);
   EXPECT_TRUE(showsRingAndText(57, "1%"));
 }
 
 TEST_F(ShieldTest, TheIntroductionsShieldShowsNoNumber) {
   enterState(GameState::Intro);
-  shieldObject = new Shield(700, 0, 100);
-  shieldObject->tick();
-  EXPECT_EQ(shieldPercentText, nullptr);
+  world().kept.shieldObject = makeObject<Shield>(700, 0, 100);
+  world().kept.shieldObject->tick();
+  EXPECT_EQ(world().kept.shieldPercentText, nullptr);
 }
 
 struct HitCase {
@@ -104,7 +108,7 @@ TEST_P(ShieldHitTest, AHitTakesTheHostilesStrengthAndOneMore) {
   EXPECT_EQ(hostile->lastOther, shield);
   EXPECT_EQ(soundsPosted(904), 1);
   shield->tick();
-  EXPECT_EQ(shield->drawn != 0, c.level != 0);
+  EXPECT_EQ(shield->drawn, c.level != 0);
   if (c.level) {
     EXPECT_EQ(shield->colour, c.level * 0x010101);
   }
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Hits, ShieldHitTest,
 TEST_F(ShieldTest, ADeadOrMissingHostileIsNoContact) {
   Shield* shield = makeShield(50);
   auto hostile = quietHostile(3);
-  hostile->dead = 1;
+  hostile->dead = true;
   shield->collide(hostile.get());
   shield->collide(nullptr);
   EXPECT_EQ(shield->strength, 50);
@@ -144,12 +148,12 @@ class ShieldGainTest : public ShieldTest, public ::testing::WithParamInterface<G
 TEST_P(ShieldGainTest, GainsStopAt100) {
   const GainCase& c = GetParam();
   Shield* shield = makeShield(c.strength);
-  shieldPercentText->phase = -7;  // marks the text in place (texts keep their phase otherwise)
+  world().kept.shieldPercentText->phase = -7;  // marks the text in place (texts keep their phase otherwise)
   shield->addShield(c.amount);
   shield->tick();
   EXPECT_EQ(shield->strength, c.after);
   // A shield already full is left alone: its text is not renewed.
-  EXPECT_EQ(shieldPercentText->phase == -7, c.strength >= 100);
+  EXPECT_EQ(world().kept.shieldPercentText->phase == -7, c.strength >= 100);
   EXPECT_TRUE(showsRingAndText(static_cast<uint32_t>(2 * c.after + 55), c.percent));
 }
 
@@ -170,24 +174,24 @@ TEST_F(ShieldTest, AFailedShieldComesBackWithAnEnergyPack) {
 }
 
 TEST_F(ShieldTest, AHostileOverTheShieldAndThePlanetIsCaughtByTheShield) {
-  new Planet(0, 0);
+  makeObject<Planet>(0, 0);
   Shield* shield = makeShield(100);
   auto hostile = quietHostile(0, 0, 60);  // inside both circles
   checkCollisions();
   EXPECT_EQ(hostile->lastOther, shield);
   EXPECT_EQ(shield->strength, 98);  // a hostile has strength 1 at least
   EXPECT_TRUE(window.errors().empty());
-  EXPECT_EQ(gameState, GameState::Playing);
+  EXPECT_EQ(world().gameState, GameState::Playing);
 }
 
 class PlanetTest : public ShieldTest {};
 
 TEST_F(PlanetTest, IsDrawnAtOnceAndJoinsTheDefenseList) {
-  Planet* planet = new Planet(0, 0);
+  Planet* planet = makeObject<Planet>(0, 0);
   EXPECT_TRUE(planet->drawn);
   EXPECT_EQ(planet->radius, 80);
   EXPECT_EQ(planet->segmentId, 1);
-  EXPECT_EQ(defenseList, planet);
+  EXPECT_EQ(world().defenseList, planet);
   // Its image is the planet shape in its own colours, where it stands.
   gameSurface().setModelTransform(identityMatrix);
   gameSurface().setColor(0x123456);  // ignored: the shape sets its own
@@ -197,22 +201,22 @@ TEST_F(PlanetTest, IsDrawnAtOnceAndJoinsTheDefenseList) {
 
 TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
   Shield* shield = makeShield(10);
-  Planet* planet = new Planet(0, 0);
+  Planet* planet = makeObject<Planet>(0, 0);
   // Owned by the object list: the deletion step below takes them.
   TestHostile* first = quietHostile(9).release();
   shield->collide(first);  // the shield fails
-  stateTick = 17;
+  world().stateTick = 17;
   TestHostile* second = quietHostile(2, 0, 50).release();
   planet->collide(second);
   EXPECT_TRUE(planet->dead);
   EXPECT_EQ(second->destroyedBy, 1);
   EXPECT_EQ(second->lastOther, planet);
-  EXPECT_EQ(gameState, GameState::GameOver);
-  EXPECT_EQ(stateTick, 0);
+  EXPECT_EQ(world().gameState, GameState::GameOver);
+  EXPECT_EQ(world().stateTick, 0);
   EXPECT_EQ(soundsPosted(902), 1);
-  ASSERT_NE(objectList, nullptr);
-  EXPECT_NE(dynamic_cast<LargeSparkBurst*>(objectList), nullptr);
-  EXPECT_EQ(objectList->x, 0);
+  ASSERT_NE(world().objectList, nullptr);
+  EXPECT_NE(dynamic_cast<LargeSparkBurst*>(world().objectList), nullptr);
+  EXPECT_EQ(world().objectList->x, 0);
 
   // The deletion step of the same tick takes the planet's image away.
   deleteDeadObjects();
@@ -223,18 +227,18 @@ TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
 TEST_F(PlanetTest, AHostileAlreadyDestroyedStillEndsTheGame) {
   Shield* shield = makeShield(1);
   shield->strength = 0;
-  Planet* planet = new Planet(0, 0);
+  Planet* planet = makeObject<Planet>(0, 0);
   auto hostile = quietHostile(1, 0, 50);
-  hostile->dead = 1;
+  hostile->dead = true;
   planet->collide(hostile.get());
   EXPECT_EQ(hostile->destroyedBy, 0);
   EXPECT_TRUE(planet->dead);
-  EXPECT_EQ(gameState, GameState::GameOver);
+  EXPECT_EQ(world().gameState, GameState::GameOver);
 }
 
 TEST_F(PlanetTest, StruckWhileTheShieldStandsReportsAnInternalErrorAndHandsTheHitOn) {
   Shield* shield = makeShield(50);
-  Planet* planet = new Planet(0, 0);
+  Planet* planet = makeObject<Planet>(0, 0);
   auto hostile = quietHostile(4, 0, 50);
   planet->collide(hostile.get());
   EXPECT_EQ(window.errors(),
@@ -242,7 +246,7 @@ TEST_F(PlanetTest, StruckWhileTheShieldStandsReportsAnInternalErrorAndHandsTheHi
   EXPECT_FALSE(planet->dead);
   EXPECT_EQ(shield->strength, 45);
   EXPECT_EQ(hostile->lastOther, shield);
-  EXPECT_EQ(gameState, GameState::Playing);
+  EXPECT_EQ(world().gameState, GameState::Playing);
 }
 
 }  // namespace

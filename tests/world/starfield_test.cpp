@@ -19,8 +19,9 @@ TEST_F(StarfieldTest, NoStarFallsWithinTheShieldsDisc) {
   gameSurface().resize(2000, 2000);
   gameSurface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 1000, 1000, 1});
   for (uint32_t seed : {1u, 2u, 77u, 0xDEADBEEFu, 123456789u}) {
-    randomSeed = seed;
+    world().randomSeed = seed;
     auto field = std::make_unique<Starfield>();
+    listObject(*field);
     EXPECT_EQ(field->radius, 0);
     EXPECT_EQ(field->segmentId, 12);
     int stars = 0;
@@ -42,9 +43,11 @@ TEST_F(StarfieldTest, NoStarFallsWithinTheShieldsDisc) {
 
 TEST_F(StarfieldTest, EachFieldIsBuiltAfresh) {
   auto first = std::make_unique<Starfield>();
+  listObject(*first);
   const std::vector<uint32_t> firstImage = gameSurface().backBuffer();
   first.reset();
   auto second = std::make_unique<Starfield>();
+  listObject(*second);
   EXPECT_NE(gameSurface().backBuffer(), firstImage);
   // Its image never moves: a repaint and a tick bring back the same stars.
   const std::vector<uint32_t> secondImage = gameSurface().backBuffer();

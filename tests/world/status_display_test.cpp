@@ -20,6 +20,7 @@ class StatusDisplayTest : public WorldTest {
   // (x, y): a reference drawn there cancels it.
   static bool showsOnly(const char* text, int32_t x, int32_t y) {
     PlacedText reference(150, text, 0xFFFFFF, x, y, 0x8000);
+    listObject(reference);
     return surfaceIsBlack();
   }
 };
@@ -27,12 +28,15 @@ class StatusDisplayTest : public WorldTest {
 TEST_F(StatusDisplayTest, LabelsStandAtTheirPlaces) {
   createStatusLabels();
   PlacedText wave(150, "WAVE", 0xFFFFFF, -950, -950, 0x8000);
+  listObject(wave);
   PlacedText scoreLabel(151, "SCORE", 0xFFFFFF, 500, -950, 0x8000);
+  listObject(scoreLabel);
   PlacedText shield(152, "SHIELD", 0xFFFFFF, 550, 900, 0x8000);
+  listObject(shield);
   EXPECT_TRUE(surfaceIsBlack());
   // Made in the order WAVE, SCORE, SHIELD: the list holds them newest first.
   const int32_t expected[] = {152, 151, 150, 105, 102, 101};
-  GameObject* obj = objectList;
+  GameObject* obj = world().objectList;
   for (int32_t id : expected) {
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(obj->segmentId, id);
@@ -49,12 +53,12 @@ struct ScoreCase {
 class ScoreFormatTest : public StatusDisplayTest, public ::testing::WithParamInterface<ScoreCase> {};
 
 TEST_P(ScoreFormatTest, ScoreIsRightAlignedInSixCharacters) {
-  score = GetParam().score;
-  scoreChanged = true;
+  world().score = GetParam().score;
+  world().scoreChanged = true;
   updateScoreDisplay();
-  ASSERT_NE(scoreNumberText, nullptr);
-  EXPECT_EQ(scoreNumberText->segmentId, 104);
-  EXPECT_FALSE(scoreChanged);
+  ASSERT_NE(world().kept.scoreNumberText, nullptr);
+  EXPECT_EQ(world().kept.scoreNumberText->segmentId, 104);
+  EXPECT_FALSE(world().scoreChanged);
   EXPECT_TRUE(showsOnly(GetParam().shown, 750, -950));
 }
 
@@ -65,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Scores, ScoreFormatTest,
 
 TEST_F(StatusDisplayTest, ScoreTextIsMadeOnlyWhenTheScoreChanged) {
   updateScoreDisplay();
-  EXPECT_EQ(scoreNumberText, nullptr);
+  EXPECT_EQ(world().kept.scoreNumberText, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 
   // Several changes before one update give one text, and the old digits leave no trace.
-  score = 10;
-  scoreChanged = true;
+  world().score = 10;
+  world().scoreChanged = true;
   updateScoreDisplay();
-  score += 25;
-  scoreChanged = true;
-  score += 100;
-  scoreChanged = true;
+  world().score += 25;
+  world().scoreChanged = true;
+  world().score += 100;
+  world().scoreChanged = true;
   updateScoreDisplay();
   EXPECT_EQ(countObjects(), 1);
   EXPECT_TRUE(showsOnly("   135", 750, -950));
@@ -84,13 +88,13 @@ TEST_F(StatusDisplayTest, ScoreTextIsMadeOnlyWhenTheScoreChanged) {
 }
 
 TEST_F(StatusDisplayTest, WaveNumberHasNoLeadingBlanksAndIsReplacedEachWave) {
-  waveNumber = 6;
+  world().waveNumber = 6;
   advanceWaveNumber();
-  EXPECT_EQ(waveNumber, 7);
-  ASSERT_NE(waveNumberText, nullptr);
-  EXPECT_EQ(waveNumberText->segmentId, 103);
+  EXPECT_EQ(world().waveNumber, 7);
+  ASSERT_NE(world().kept.waveNumberText, nullptr);
+  EXPECT_EQ(world().kept.waveNumberText->segmentId, 103);
   EXPECT_TRUE(showsOnly("7", -650, -950));
-  waveNumber = 49;
+  world().waveNumber = 49;
   advanceWaveNumber();
   EXPECT_EQ(countObjects(), 1);
   EXPECT_TRUE(showsOnly("50", -650, -950));
@@ -98,13 +102,13 @@ TEST_F(StatusDisplayTest, WaveNumberHasNoLeadingBlanksAndIsReplacedEachWave) {
 
 TEST_F(StatusDisplayTest, ClearingTheWorldForgetsTheNumbers) {
   createStatusLabels();
-  scoreChanged = true;
+  world().scoreChanged = true;
   updateScoreDisplay();
   advanceWaveNumber();
   clearWorld();
-  EXPECT_EQ(scoreNumberText, nullptr);
-  EXPECT_EQ(waveNumberText, nullptr);
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().kept.scoreNumberText, nullptr);
+  EXPECT_EQ(world().kept.waveNumberText, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 }
 

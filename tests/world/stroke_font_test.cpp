@@ -81,13 +81,16 @@ class TextLayoutTest : public WorldTest {
 
   static void expectLayout(const char* text, int32_t x, int32_t scale, std::initializer_list<Piece> pieces) {
     PlacedText whole(60, text, 0xFFFFFF, x, 0, scale);
+    listObject(whole);
     const int lit = litPixels();
     ASSERT_GT(lit, 0) << text;
     {
       std::vector<std::unique_ptr<PlacedText>> drawn;
       int32_t segment = 61;
-      for (const Piece& piece : pieces)
+      for (const Piece& piece : pieces) {
         drawn.push_back(std::make_unique<PlacedText>(segment++, piece.text, 0xFFFFFF, piece.x, 0, scale));
+        listObject(*drawn.back());
+      }
       EXPECT_TRUE(surfaceIsBlack()) << text;
     }
     EXPECT_EQ(litPixels(), lit) << text;  // the pieces took only their own images with them
@@ -110,12 +113,14 @@ TEST_F(TextLayoutTest, CharactersWithoutAGlyphAdvance60AndDrawNothing) {
       "C",
       0, 0x10000, {{"A", 0}, {"C", 150}});
   PlacedText blanks(60, "abc\x80\xFF~", 0xFFFFFF, 0, 0, 0x10000);
+  listObject(blanks);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(TextLayoutTest, AnEmptyTextGivesAnEmptySegment) {
   for (const char* text : {"", static_cast<const char*>(nullptr)}) {
     PlacedText empty(60, text, 0xFFFFFF, 0, 0, 0x10000);
+    listObject(empty);
     EXPECT_TRUE(gameSurface().segmentExists(60));
     EXPECT_TRUE(surfaceIsBlack());
   }
@@ -124,7 +129,9 @@ TEST_F(TextLayoutTest, AnEmptyTextGivesAnEmptySegment) {
 TEST_F(TextLayoutTest, RebuildingASegmentReplacesWhatItHeld) {
   buildTextSegment(60, "OLD", 0x10000);
   PlacedText fresh(60, "NEW", 0xFFFFFF, 0, 0, 0x10000);
+  listObject(fresh);
   PlacedText reference(61, "NEW", 0xFFFFFF, 0, 0, 0x10000);
+  listObject(reference);
   EXPECT_TRUE(surfaceIsBlack());
 }
 

@@ -12,10 +12,10 @@
 
 class TestHostile final : public GameObject {
  public:
+  static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
   TestHostile(int32_t x, int32_t y, int32_t strength, int32_t radius = 20, int32_t points = 50)
       : GameObject(static_cast<int32_t>(ShapeId::Asteroid), x, y, radius, strength, 1) {
     this->points = points;
-    addToHostileList(this);
   }
   ~TestHostile() override { retire(); }
 
@@ -24,7 +24,7 @@ class TestHostile final : public GameObject {
     x += dx;
     y += dy;
     if (x < -1600 || x > 1600 || y < -1600 || y > 1600) {
-      dead = 1;
+      dead = true;
       return;
     }
     draw();
@@ -41,8 +41,8 @@ class TestHostile final : public GameObject {
     ++destroyedBy;
     if (destroyedCount) ++*destroyedCount;
     lastOther = other;
-    dead = 1;
-    if (leavesBurst) new (std::nothrow) SmallSparkBurst(x, y);
+    dead = true;
+    if (leavesBurst) makeObject<SmallSparkBurst>(x, y);
   }
 
   int32_t dx = 0;

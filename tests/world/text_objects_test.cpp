@@ -36,7 +36,7 @@ class TextObjectTest : public WorldTest {
 };
 
 TEST_F(TextObjectTest, FadingTextDimsAtEightAndFourTicksLeftAndEndsAtZero) {
-  auto* text = new FadingText(111, "WAVE ENDED", 0xFF7F7F, 500, 0x10000, 45);
+  auto* text = makeObject<FadingText>(111, "WAVE ENDED", 0xFF7F7F, 500, 0x10000, 45);
   EXPECT_EQ(shownColours(), std::set<uint32_t>{0xFF7F7F});  // drawn at creation
   for (int tick = 1; tick <= 46; ++tick) {
     objectTick();
@@ -50,31 +50,31 @@ TEST_F(TextObjectTest, FadingTextDimsAtEightAndFourTicksLeftAndEndsAtZero) {
     }
   }
   objectTick();
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
 }
 
 TEST_F(TextObjectTest, FadingTextWithFourTicksLeftTakesOnlyTheSixBitMask) {
-  new FadingText(111, "GO", 0xFF7F7F, 0, 0x10000, 4);
+  makeObject<FadingText>(111, "GO", 0xFF7F7F, 0, 0x10000, 4);
   objectTick();
   EXPECT_EQ(shownColours(), std::set<uint32_t>{0x3F3F3F});
 }
 
 TEST_F(TextObjectTest, BlinkingTextShowsSixTicksAndHidesSixFromAgeThree) {
-  auto* text = new BlinkingText(111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
+  auto* text = makeObject<BlinkingText>(111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
   EXPECT_TRUE(surfaceIsBlack());  // not drawn at creation; phase 1
   for (int tick = 1; tick <= 37; ++tick) {
     objectTick();
     if (tick == 37) break;  // deleted in this tick's deletion step
     const bool shown = (tick >= 3 && tick <= 8) || (tick >= 15 && tick <= 20) || (tick >= 27 && tick <= 32);
     EXPECT_EQ(!surfaceIsBlack(), shown) << "tick " << tick;
-    EXPECT_EQ(text->dead != 0, tick >= 36) << "tick " << tick;
+    EXPECT_EQ(text->dead, tick >= 36) << "tick " << tick;
   }
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(TextObjectTest, SparkleTextShowsForItsTicksInPaletteColoursAndDiesAfter) {
-  auto* text = new SparkleText("+3", 100, 100, 0x8000, 30);
+  auto* text = makeObject<SparkleText>("+3", 100, 100, 0x8000, 30);
   EXPECT_TRUE(surfaceIsBlack());
   const std::set<uint32_t> palette(std::begin(sparklePalette), std::end(sparklePalette));
   std::set<uint32_t> seen;
@@ -94,7 +94,7 @@ TEST_F(TextObjectTest, SparkleTextShowsForItsTicksInPaletteColoursAndDiesAfter) 
 
 TEST_F(TextObjectTest, SparkleTextsTakeSegments60To79InTurn) {
   std::vector<int32_t> ids;
-  for (int i = 0; i < 22; ++i) ids.push_back((new SparkleText("1", 0, 0, 0x8000, 5))->segmentId);
+  for (int i = 0; i < 22; ++i) ids.push_back((makeObject<SparkleText>("1", 0, 0, 0x8000, 5))->segmentId);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(ids[i], 60 + i);
   EXPECT_EQ(ids[20], 60);
   EXPECT_EQ(ids[21], 61);
@@ -102,7 +102,9 @@ TEST_F(TextObjectTest, SparkleTextsTakeSegments60To79InTurn) {
 
 TEST_F(TextObjectTest, SteadyTextsRedrawAfterARepaintAndLeaveNothingWhenDeleted) {
   auto placed = std::make_unique<PlacedText>(106, "100%", 0xFFFFFF, 850, 900, 0x8000);
+  listObject(*placed);
   auto centred = std::make_unique<CenteredText>(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+  listObject(*centred);
   const std::vector<uint32_t> shown = gameSurface().backBuffer();
   objectTick();  // already drawn: nothing changes
   EXPECT_EQ(gameSurface().backBuffer(), shown);
@@ -117,6 +119,7 @@ TEST_F(TextObjectTest, SteadyTextsRedrawAfterARepaintAndLeaveNothingWhenDeleted)
 
   // Deleting one that is not drawn (after a repaint) draws nothing.
   placed = std::make_unique<PlacedText>(106, "0%", 0xFFFFFF, 850, 900, 0x8000);
+  listObject(*placed);
   repaintWorld();
   placed.reset();
   EXPECT_TRUE(surfaceIsBlack());
@@ -124,6 +127,7 @@ TEST_F(TextObjectTest, SteadyTextsRedrawAfterARepaintAndLeaveNothingWhenDeleted)
 
 TEST_F(TextObjectTest, AnEraseRepeatsTheLastImageEvenAfterAMove) {
   PlacedText text(106, "50%", 0xFFFFFF, 850, 900, 0x8000);
+  listObject(text);
   text.x = 0;
   text.y = 0;
   text.draw();
@@ -171,17 +175,20 @@ TEST_P(SparkBurstTest, GrowsFadesAndEndsAtItsLife) {
   EXPECT_NEAR(lastScale, c.lastScale, c.lastScale / 1000);  // turning truncates a little
   EXPECT_TRUE(surfaceIsBlack());
   objectTick();
-  EXPECT_EQ(objectList, nullptr);
+  EXPECT_EQ(world().objectList, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SparkBurstTest,
     ::testing::Values(
-        BurstCase{"Large", [](int32_t x, int32_t y) -> GameObject* { return new LargeSparkBurst(x, y); }, 64,
+        BurstCase{"Large",
+                  [](int32_t x, int32_t y) -> GameObject* { return makeObject<LargeSparkBurst>(x, y); }, 64,
                   0x818181, 0x10000},
-        BurstCase{"Medium", [](int32_t x, int32_t y) -> GameObject* { return new MediumSparkBurst(x, y); },
-                  30, 0xA8A8A8, 30 << 12},
-        BurstCase{"Small", [](int32_t x, int32_t y) -> GameObject* { return new SmallSparkBurst(x, y); }, 20,
+        BurstCase{"Medium",
+                  [](int32_t x, int32_t y) -> GameObject* { return makeObject<MediumSparkBurst>(x, y); }, 30,
+                  0xA8A8A8, 30 << 12},
+        BurstCase{"Small",
+                  [](int32_t x, int32_t y) -> GameObject* { return makeObject<SmallSparkBurst>(x, y); }, 20,
                   0x7A7A7A, 20 << 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -189,6 +196,7 @@ TEST_F(TextObjectTest, SparkBurstsTakeTheirAngleFromTheGameRandom) {
   std::set<int32_t> angles;
   for (int i = 0; i < 20; ++i) {
     auto burst = std::make_unique<SmallSparkBurst>(0, 0);
+    listObject(*burst);
     EXPECT_EQ(burst->angle & 0xFFFF, 0);  // whole degrees
     EXPECT_LT(burst->angle >> 16, 360);
     EXPECT_GE(burst->angle, 0);

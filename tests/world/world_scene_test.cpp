@@ -65,7 +65,7 @@ TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
   useWindowSize(n);
   startGame(0, 100);
   runGameTick();  // the start asked for a repaint; the shield shows itself now
-  ASSERT_TRUE(shieldObject->drawn);
+  ASSERT_TRUE(world().kept.shieldObject->drawn);
 
   constexpr uint32_t sea = 0x007FFF, land = 0x00BF00, white = 0xFFFFFF, star = 0xBFBFFF;
   const double unit = n / 20.0;  // pixels per world unit
@@ -124,7 +124,7 @@ TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
 TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
   const int n = GetParam();
   useWindowSize(n);
-  stateFunctions[static_cast<int>(GameState::Playing)] = [] {
+  states[static_cast<int>(GameState::Playing)] = [](World&) {
     checkCollisions();
     updateScoreDisplay();
   };
@@ -137,32 +137,36 @@ TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
 
   for (int tick = 1; tick <= 400; ++tick) {
     if (chance(40)) {
-      const int before = liveBlasts;
+      const int before = world().liveBlasts;
       fireBlast({static_cast<int32_t>(choose() % (100 * n)), static_cast<int32_t>(choose() % (100 * n))});
-      blastsFired += liveBlasts > before;
+      blastsFired += world().liveBlasts > before;
     }
     if (chance(15)) {
       // From the edge, drifting inwards, slow enough to meet blasts and the shield.
       const double heading = (choose() % 628) / 100.0;
-      auto* hostile = new TestHostile(static_cast<int32_t>(900 * std::cos(heading)),
-                                      static_cast<int32_t>(900 * std::sin(heading)), 1 + choose() % 3);
+      auto* hostile =
+          makeObject<TestHostile>(static_cast<int32_t>(900 * std::cos(heading)),
+                                  static_cast<int32_t>(900 * std::sin(heading)), 1 + choose() % 3);
       hostile->dx = static_cast<int32_t>(-12 * std::cos(heading)) + static_cast<int32_t>(choose() % 9) - 4;
       hostile->dy = static_cast<int32_t>(-12 * std::sin(heading)) + static_cast<int32_t>(choose() % 9) - 4;
       ++hostilesMade;
     }
-    if (chance(5)) new SparkleText("+2", anywhere(), anywhere(), 0x8000, 20);
-    if (chance(3)) new MediumSparkBurst(anywhere(), anywhere());
-    if (tick % 100 == 1) new LargeSparkBurst(anywhere(), anywhere());
-    if (tick % 60 == 1) new FadingText(115, "100 BONUS FOR SURVIVING WAVE", 0xFFFF00, 300, 0x8000, 45);
-    if (tick % 80 == 1) new BlinkingText(111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
+    if (chance(5)) makeObject<SparkleText>("+2", anywhere(), anywhere(), 0x8000, 20);
+    if (chance(3)) makeObject<MediumSparkBurst>(anywhere(), anywhere());
+    if (tick % 100 == 1) makeObject<LargeSparkBurst>(anywhere(), anywhere());
+    if (tick % 60 == 1)
+      makeObject<FadingText>(115, "100 BONUS FOR SURVIVING WAVE", 0xFFFF00, 300, 0x8000, 45);
+    if (tick % 80 == 1) makeObject<BlinkingText>(111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
     if (tick % 50 == 25) advanceWaveNumber();
-    if (shieldObject && chance(5)) shieldObject->addShield(1 + static_cast<int32_t>(choose() % 3));
-    if (chance(2)) repaintPending = true;
+    if (world().kept.shieldObject && chance(5))
+      world().kept.shieldObject->addShield(1 + static_cast<int32_t>(choose() % 3));
+    if (chance(2)) world().repaintPending = true;
     if (chance(10)) {
-      score += 7;
-      scoreChanged = true;
+      world().score += 7;
+      world().scoreChanged = true;
     }
-    if (gameState != GameState::Playing) enterState(GameState::Playing);  // play on after the planet falls
+    if (world().gameState != GameState::Playing)
+      enterState(GameState::Playing);  // play on after the planet falls
 
     runGameTick();
 
@@ -175,14 +179,14 @@ TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
   }
   EXPECT_GT(blastsFired, 50);
   EXPECT_GT(hostilesMade, 30);
-  EXPECT_GT(score, 0u);
+  EXPECT_GT(world().score, 0u);
   EXPECT_EQ(checks, 20);
 
   // Clearing the world erases every image.
   runGameTick();
   clearWorld();
   EXPECT_TRUE(surfaceIsBlack());
-  EXPECT_EQ(liveBlasts, 0);
+  EXPECT_EQ(world().liveBlasts, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, WorldSceneTest, ::testing::Range(4, 10),

@@ -10,6 +10,7 @@
 #include "render/shape_library.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
+#include "screens/playing.h"
 #include "tests/hostiles/hostile_fixture.h"
 #include "world/blast.h"
 #include "world/kept_objects.h"
@@ -38,25 +39,20 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
   void SetUp() override {
     HostileTest::SetUp();
     // Only the wave's own state runs: the screens around it are not under test here.
-    for (int i = 0; i < gameStateCount; ++i) saved_[i] = stateFunctions[i];
-    for (auto& f : stateFunctions) f = nullptr;
-    stateFunctions[static_cast<int>(GameState::Playing)] = playingTick;
+    testWorld.states = &states;
+    states[static_cast<int>(GameState::Playing)] = playingTick;
     Surface& surface = gameSurface();
     surface.resize(900, 902);
     surface.setViewMatrix(viewTransformFor(9));
     surface.fillBlack();
     if (!shapesBuilt) buildShapeLibrary(gameRandom);
-    repaintPending = false;
-  }
-  void TearDown() override {
-    HostileTest::TearDown();
-    for (int i = 0; i < gameStateCount; ++i) stateFunctions[i] = saved_[i];
+    world().repaintPending = false;
   }
 
   // Counted objects on hostileList: every launched kind but the missile.
   static int countedOnHostileList() {
     int n = 0;
-    for (GameObject* h = hostileList; h; h = h->nextInGroup)
+    for (GameObject* h = world().hostileList; h; h = h->nextInGroup)
       if (!dynamic_cast<Missile*>(h)) ++n;
     return n;
   }
@@ -65,7 +61,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
   static GameObject* nearestHostile() {
     GameObject* best = nullptr;
     double bestDistance = std::numeric_limits<double>::max();
-    for (GameObject* h = hostileList; h; h = h->nextInGroup) {
+    for (GameObject* h = world().hostileList; h; h = h->nextInGroup) {
       const double d = std::hypot(h->x, h->y);
       if (!h->dead && d < bestDistance && d < 1000) {
         best = h;
@@ -77,47 +73,47 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
 
   Outcome play(const WaveRun& run) {
     Outcome out;
-    new Starfield();
-    new Planet(0, 0);
-    auto* shield = new Shield(0, 0, 100);
-    shieldObject = shield;
-    waveNumber = run.wave;
+    makeObject<Starfield>();
+    makeObject<Planet>(0, 0);
+    auto* shield = makeObject<Shield>(0, 0, 100);
+    world().kept.shieldObject = shield;
+    world().waveNumber = run.wave;
     loadWaveParameters();
     enterState(GameState::Playing);
     while (out.ticks < 20000) {
-      if (gameState == GameState::GameOver) {
+      if (world().gameState == GameState::GameOver) {
         // The game-over screen's sweep: the newest hostile is destroyed with no partner, one a tick.
-        if (!hostileList) break;
-        hostileList->collide(nullptr);
-      } else if (gameState != GameState::Playing) {
+        if (!world().hostileList) break;
+        world().hostileList->collide(nullptr);
+      } else if (world().gameState != GameState::Playing) {
         break;
       }
-      if (run.player && gameState == GameState::Playing && liveBlasts < 4) {
+      if (run.player && world().gameState == GameState::Playing && world().liveBlasts < 4) {
         if (GameObject* target = nearestHostile()) {
-          new Blast(target->x, target->y);
+          makeObject<Blast>(target->x, target->y);
           ++out.blastsFired;
         }
       }
-      const bool emptyBefore = hostileList == nullptr;
-      const int32_t tickBefore = stateTick;
-      const int16_t liveBefore = liveHostileCount;
-      const uint32_t scoreBefore = score;
-      const bool playing = gameState == GameState::Playing;
+      const bool emptyBefore = world().hostileList == nullptr;
+      const int32_t tickBefore = world().stateTick;
+      const int16_t liveBefore = world().liveHostileCount;
+      const uint32_t scoreBefore = world().score;
+      const bool playing = world().gameState == GameState::Playing;
       runGameTick();
       ++out.ticks;
-      if (liveHostileCount > liveBefore) out.launched += liveHostileCount - liveBefore;
-      if (score != scoreBefore) ++out.scoringTicks;
+      if (world().liveHostileCount > liveBefore) out.launched += world().liveHostileCount - liveBefore;
+      if (world().score != scoreBefore) ++out.scoringTicks;
       if (playing) {
-        const bool mustEnd = emptyBefore && tickBefore >= waveDurationTicks - 1;
-        if (gameState != GameState::GameOver) {
-          EXPECT_EQ(gameState == GameState::WaveEnded, mustEnd) << "tick " << out.ticks;
+        const bool mustEnd = emptyBefore && tickBefore >= world().wave.waveDurationTicks - 1;
+        if (world().gameState != GameState::GameOver) {
+          EXPECT_EQ(world().gameState == GameState::WaveEnded, mustEnd) << "tick " << out.ticks;
         }
-        EXPECT_LE(liveHostileCount, maxHostiles);
+        EXPECT_LE(world().liveHostileCount, world().wave.maxHostiles);
       }
-      EXPECT_EQ(liveHostileCount, countedOnHostileList()) << "tick " << out.ticks;
+      EXPECT_EQ(world().liveHostileCount, countedOnHostileList()) << "tick " << out.ticks;
       if (::testing::Test::HasFailure()) break;
     }
-    out.shieldLeft = shieldObject ? shieldObject->strength : -1;
+    out.shieldLeft = world().kept.shieldObject ? world().kept.shieldObject->strength : -1;
     out.planetLost = objectsOf<Planet>().empty();
     return out;
   }
@@ -127,7 +123,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
   static void expectOnlyLiveObjectsOnTheSurface() {
     const std::vector<uint32_t> before = gameSurface().backBuffer();
     std::vector<GameObject*> drawnObjects;
-    for (GameObject* obj = objectList; obj; obj = obj->nextObject) {
+    for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) {
       EXPECT_FALSE(obj->drawn && obj->dead) << "a dead object is still drawn";
       if (obj->drawn) {
         obj->draw();
@@ -143,25 +139,25 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
   }
 
  private:
-  StateFunction saved_[gameStateCount];
+  StateTable states{};
 };
 
 TEST_P(WavePlay, EndsOnlyWhenTimeIsUpAndTheFieldIsEmptyLeavingNoStrayImage) {
   const WaveRun run = GetParam();
   const Outcome out = play(run);
   ASSERT_FALSE(::testing::Test::HasFailure());
-  EXPECT_EQ(hostileList, nullptr);
-  EXPECT_EQ(liveHostileCount, 0);
+  EXPECT_EQ(world().hostileList, nullptr);
+  EXPECT_EQ(world().liveHostileCount, 0);
   EXPECT_GT(out.launched, 0);
   if (!out.planetLost) {
-    EXPECT_EQ(gameState, GameState::WaveEnded);
-    EXPECT_GE(out.ticks, waveDurationTicks);
+    EXPECT_EQ(world().gameState, GameState::WaveEnded);
+    EXPECT_GE(out.ticks, world().wave.waveDurationTicks);
   }
   if (run.player) {
     EXPECT_GT(out.scoringTicks, 0);
   } else {
     EXPECT_LT(out.shieldLeft, 100) << "hostiles wear the shield down";
-    EXPECT_EQ(score, 0u);
+    EXPECT_EQ(world().score, 0u);
   }
   EXPECT_TRUE(window.errors().empty());
   expectOnlyLiveObjectsOnTheSurface();

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
+// A click on the playfield while the restart code waits for it.
+#pragma once
+
+#include "render/matrix.h"
+
+// Button 1 was clicked at a window pixel: while the restart code waits for it, a click within
+// 80 world units of the planet's centre removes the code and lets the screen go on.
+void clickOnWorld(Point pixel);

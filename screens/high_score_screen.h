@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
+// The high-score screen: the table shown row by row.
+#pragma once
+
+#include <string>
+
+#include "world/world.h"
+
+// The text of row i: "%ld  %-16s  (%ld)" of score, name and wave.
+std::string highScoreRowText(int i);
+void showHighScoreRow(int i);
+
+// The state function of the high-score screen.
+void highScoresState(World& w);

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
+// The world as the owner of the game's state: its lists own what makeObject makes, a world made
+// current for a while leaves the one before untouched, and the tick runs the current world's
+// state table.
+#include "world/world.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/game_thread.h"
+#include "tests/support/recording_window.h"
+#include "world/game_object.h"
+
+namespace {
+
+int deleted = 0;
+
+// A still object of a chosen group that counts its deletions.
+template <ObjectGroup Group>
+class Counted final : public GameObject {
+ public:
+  static constexpr ObjectGroup listGroup = Group;
+  Counted() : GameObject(0, 0, 0, 10, 1, 1) {}
+  ~Counted() override {
+    retire();
+    ++deleted;
+  }
+  void tick() override {}
+  void draw() override { drawn = !drawn; }
+  void collide(GameObject*) override {}
+};
+
+using Plain = Counted<ObjectGroup::None>;
+using Hostile = Counted<ObjectGroup::Hostile>;
+using Defender = Counted<ObjectGroup::Defense>;
+
+bool onList(GameObject* head, GameObject* obj, bool group) {
+  for (GameObject* o = head; o; o = group ? o->nextInGroup : o->nextObject)
+    if (o == obj) return true;
+  return false;
+}
+
+class WorldOwnership : public ::testing::Test {
+ protected:
+  void SetUp() override { deleted = 0; }
+  RecordingWindow window;
+};
+
+TEST_F(WorldOwnership, MakeObjectPutsEachKindOnTheObjectListAndItsOwnGroup) {
+  World w;
+  ScopedWorld use{w};
+  GameObject* const plain = makeObject<Plain>();
+  GameObject* const hostile = makeObject<Hostile>();
+  GameObject* const defender = makeObject<Defender>();
+  // Newest first on the object list.
+  EXPECT_EQ(w.objectList, defender);
+  EXPECT_EQ(defender->nextObject, hostile);
+  EXPECT_EQ(hostile->nextObject, plain);
+  EXPECT_TRUE(onList(w.hostileList, hostile, true));
+  EXPECT_FALSE(onList(w.hostileList, plain, true) || onList(w.hostileList, defender, true));
+  EXPECT_TRUE(onList(w.defenseList, defender, true));
+  EXPECT_FALSE(onList(w.defenseList, plain, true) || onList(w.defenseList, hostile, true));
+  EXPECT_TRUE(hostile->inHostileList);
+  EXPECT_TRUE(defender->inDefenseList);
+}
+
+TEST_F(WorldOwnership, AWorldDeletesItsObjectsAndLeavesTheWorldBeforeItAsItWas) {
+  World outer;
+  ScopedWorld useOuter{outer};
+  GameObject* const kept = makeObject<Hostile>();
+  {
+    auto inner = std::make_unique<World>();
+    {
+      ScopedWorld useInner{*inner};
+      EXPECT_EQ(&world(), inner.get());
+      makeObject<Plain>();
+      makeObject<Hostile>();
+      makeObject<Defender>();
+      EXPECT_EQ(outer.objectList, kept) << "objects go to the current world only";
+    }
+    EXPECT_EQ(&world(), &outer);
+    EXPECT_EQ(deleted, 0);
+    inner.reset();  // no longer current: it still deletes what it owns, from its own lists
+    EXPECT_EQ(deleted, 3);
+  }
+  EXPECT_EQ(outer.objectList, kept);
+  EXPECT_EQ(kept->nextObject, nullptr);
+  EXPECT_EQ(outer.hostileList, kept);
+  EXPECT_EQ(kept->nextInGroup, nullptr);
+}
+
+World* ranIn = nullptr;
+int ranCount = 0;
+
+TEST_F(WorldOwnership, TheTickRunsTheStateThroughTheCurrentWorldsOwnTable) {
+  World w;
+  ScopedWorld use{w};
+  StateTable states{};
+  states[static_cast<int>(GameState::Playing)] = [](World& in) {
+    ranIn = &in;
+    ++ranCount;
+  };
+  w.states = &states;
+  w.repaintPending = false;
+  ranCount = 0;
+  enterState(GameState::Playing);
+  runGameTick();
+  EXPECT_EQ(ranCount, 1);
+  EXPECT_EQ(ranIn, &w);
+  enterState(GameState::Title);  // the table has nothing for it
+  runGameTick();
+  EXPECT_EQ(ranCount, 1);
+}
+
+}  // namespace
