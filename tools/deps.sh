@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth
   librsvg2-bin dpkg-dev appstream man-db openbox
+  weston qt6-wayland
 )
 missing=()
 for p in "${packages[@]}"; do
