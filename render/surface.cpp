@@ -354,6 +354,11 @@ std::vector<PixelRect> Surface::takeChangedRegion() {
   return region;
 }
 
+bool Surface::hasChangedRegion() const {
+  std::lock_guard guard(frontLock_);
+  return tilesPending_;
+}
+
 void Surface::withFrontBuffer(const std::function<void(const uint32_t*, int, int)>& show) const {
   std::lock_guard guard(frontLock_);
   show(front_.data(), width_, height_);

@@ -120,6 +120,9 @@ class Surface {
   // The region presented since the last call, as rectangles of whole 16 × 16 tiles in bands of
   // rows (top to bottom, left to right, none touching another of its band), and forgets it.
   std::vector<PixelRect> takeChangedRegion();
+  // Whether a present changed pixels the window has not taken yet: without that a frame has
+  // nothing to show, and the window need not hear of it.
+  bool hasChangedRegion() const;
   // Calls `show` with the front buffer (rows top first, 0xFFRRGGBB: opaque, as a window shows
   // pixels) under the same lock.
   void withFrontBuffer(const std::function<void(const uint32_t* pixels, int width, int height)>& show) const;

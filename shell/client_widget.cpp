@@ -3,6 +3,7 @@
 // The playfield widget.
 #include "shell/client_widget.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,17 +14,13 @@
 
 #include "render/surface.h"
 #include "render/view_transform.h"
+#include "shell/device_region.h"
 #include "shell/window_proc.h"
 #include "shell/window_sizing.h"
 
 namespace {
 
-// The smallest rectangle of whole pixels that holds `r`, and the largest one inside it.
-QRect wholePixelsAround(const QRectF& r) {
-  return QRect(
-      QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
-      QPoint(static_cast<int>(std::ceil(r.right())) - 1, static_cast<int>(std::ceil(r.bottom())) - 1));
-}
+// The largest rectangle of whole pixels inside `r`.
 QRect wholePixelsInside(const QRectF& r) {
   return QRect(
       QPoint(static_cast<int>(std::ceil(r.left())), static_cast<int>(std::ceil(r.top()))),
@@ -45,8 +42,12 @@ ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
   // The surface covers every pixel: nothing is to be erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  // A window of its own, so the desktop (and a test driving it) sees its exact geometry.
-  setAttribute(Qt::WA_NativeWindow);
+  // A window of its own, so the desktop (and a test driving it) sees its exact geometry. Not under
+  // Wayland: there it would be a subsurface, and Qt's shared-memory backing store reports the
+  // damage of a flush in the child's coordinates to the top-level surface, so the compositor
+  // would take the changed pixels from the wrong place.
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    setAttribute(Qt::WA_NativeWindow);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
 }
@@ -55,14 +56,17 @@ void ClientWidget::layOutField(int windowSize, bool fullScreen) {
   fullScreen_ = fullScreen;
   layoutRatio_ = devicePixelRatioF();
   if (fullScreen) {
-    // The screen the frame covers, in device pixels; known before the desktop has resized it.
-    const QSize screen = (window()->screen() ? window()->screen()->geometry().size() : size()) * layoutRatio_;
-    layout_ = fullScreenField(windowSize, screen.width(), screen.height());
+    // The size the window has, not the screen's: the desktop may apply full screen later, or
+    // not at all (no window manager); each new size lays the field out again.
+    layoutSize_ = deviceSize();
+    layout_ = fullScreenField(windowSize, layoutSize_.width(), layoutSize_.height());
   } else {
     // Qt rounds the frame's size and the client's place and size each on its own: the last row of
-    // the client may lie past the frame's last device row, where it would never be seen.
+    // the client may lie past the frame's last device row, where it would never be seen. A device
+    // row only partly inside the frame's logical height is shown or not as each of Qt's roundings
+    // of a repaint goes, so the field ends on the last row wholly inside it.
     const int top = surfaceOrigin().y();
-    const int frameRows = static_cast<int>(std::lround(window()->height() * layoutRatio_));
+    const int frameRows = static_cast<int>(std::floor(window()->height() * layoutRatio_ + 1e-6));
     layout_ = windowedField(windowSize, layoutRatio_, frameRows - top);
   }
   layOutPlayfield(layout_);
@@ -70,7 +74,14 @@ void ClientWidget::layOutField(int windowSize, bool fullScreen) {
   update();
 }
 
-bool ClientWidget::fieldNeedsNewLayout() const { return devicePixelRatioF() != layoutRatio_; }
+bool ClientWidget::fieldNeedsNewLayout() const {
+  return devicePixelRatioF() != layoutRatio_ || (fullScreen_ && deviceSize() != layoutSize_);
+}
+
+QSize ClientWidget::deviceSize() const {
+  const qreal ratio = devicePixelRatioF();
+  return {static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))};
+}
 
 QPointF ClientWidget::offsetInWindow() const { return mapTo(window(), QPointF(0, 0)); }
 
@@ -90,8 +101,8 @@ void ClientWidget::showChanges() {
   const QPoint origin = surfaceOrigin();
   QRegion region;
   for (const PixelRect& r : changed)
-    region += wholePixelsAround(
-        deviceToLogical(QRectF(origin.x() + r.x, origin.y() + r.y, r.width, r.height), ratio, offset));
+    region += logicalRepaintRect(QRect(origin.x() + r.x, origin.y() + r.y, r.width, r.height), ratio,
+                                 offset.toPoint(), size());
   update(region);
 }
 
@@ -138,7 +149,8 @@ std::optional<Point> ClientWidget::windowPixelAt(QPointF position) const {
 
 bool ClientWidget::event(QEvent* event) {
   switch (event->type()) {
-    // On a screen of another device pixel ratio the field is laid out anew, once the move is over.
+    // On a screen of another device pixel ratio, or at a new size in full screen, the field is
+    // laid out anew once the move or resize is over.
     case QEvent::ScreenChangeInternal:
     case QEvent::Resize:
       if (layout_.fieldSide > 0 && fieldNeedsNewLayout())

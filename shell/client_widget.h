@@ -43,9 +43,12 @@ class ClientWidget final : public QWidget {
   QPoint surfaceOrigin() const;
   // This widget's top-left corner on the top-level window, in logical pixels.
   QPointF offsetInWindow() const;
+  // This widget's size in device pixels.
+  QSize deviceSize() const;
 
   FieldLayout layout_;
   qreal layoutRatio_ = 1;
+  QSize layoutSize_;  // in full screen, the device size the field was laid out for
   bool fullScreen_ = false;
   std::function<void()> afterFirstPaint_;
 };

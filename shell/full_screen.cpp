@@ -4,6 +4,7 @@
 #include "shell/full_screen.h"
 
 #include <QAction>
+#include <QWindow>
 
 #include "core/game_thread.h"
 #include "platform/game_window.h"
@@ -18,6 +19,20 @@ namespace {
 
 QPoint windowedPosition;
 bool windowedPositionKnown = false;
+// Where the client area stood within the desktop's frame, once the frame was seen windowed.
+QPoint windowedClientOffset;
+bool windowedClientOffsetKnown = false;
+
+// Back where the frame was. In full screen the frame has no decorations, so Qt would take a
+// frame position for the client area's own and the decorations would come back above and left
+// of it: the client area's place goes to the window system instead, the frame around it.
+void moveFrameBack(MainFrame& frame) {
+  if (!windowedPositionKnown) return;
+  if (windowedClientOffsetKnown && frame.windowHandle())
+    frame.windowHandle()->setPosition(windowedPosition + windowedClientOffset);
+  else
+    frame.move(windowedPosition);
+}
 
 }  // namespace
 
@@ -43,10 +58,12 @@ void setFullScreen(bool on) {
   const int windowSize = playfieldWindowSize();
   if (on) {
     rememberWindowedPosition(frame->pos());
+    windowedClientOffset = frame->geometry().topLeft() - frame->pos();
+    windowedClientOffsetKnown = frame->isVisible();
     frame->showFullScreenField();
   } else {
     frame->showWindowed(100 * windowSize);
-    if (windowedPositionKnown) frame->move(windowedPosition);
+    moveFrameBack(*frame);
   }
   frame->client()->layOutField(windowSize, on);
   gameWindow().invalidate();

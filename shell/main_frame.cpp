@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +54,23 @@ MainFrame::MainFrame() : client_(new ClientWidget(this)), leaveFullScreen_(new Q
   connect(leaveFullScreen_, &QAction::triggered, this, [] { setFullScreen(false); });
   addAction(leaveFullScreen_);
   setCentralWidget(client_);
+  // A menu closed in full screen takes the bar with it once the pointer is back over the field.
+  for (QAction* action : menuBar()->actions()) {
+    if (QMenu* sub = action->menu())
+      connect(sub, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              // Asked of the window system once a menu closes, not on every move of the pointer.
+              if (fullScreenField_ && !QApplication::activePopupWidget() &&
+                  client_->rect().contains(client_->mapFromGlobal(QCursor::pos())))
+                menuBar()->hide();
+            },
+            Qt::QueuedConnection);
+      });
+  }
+  // Keys reach the focused client first: the frame sees them on their way.
+  qApp->installEventFilter(this);
   // The frame takes exactly the size of the menu bar and the client: the user cannot drag it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -86,6 +105,51 @@ void MainFrame::pointerMovedOverClient(QPointF position) {
   } else if (!QApplication::activePopupWidget()) {
     menuBar()->hide();
   }
+}
+
+bool MainFrame::keyForHiddenBar(QKeyEvent* event) {
+  if (!fullScreenField_ || !menuBar()->isHidden() || QApplication::activePopupWidget() ||
+      QApplication::activeModalWidget())
+    return false;
+  const QList<QAction*> bar = menuBar()->actions();
+  if (bar.isEmpty()) return false;
+  auto open = [this](QAction* action) {
+    menuBar()->show();
+    if (action->menu())
+      menuBar()->setActiveAction(action);
+    else
+      action->trigger();  // Pause and Help are commands on the bar itself
+  };
+  if (event->type() == QEvent::KeyRelease) {
+    const bool alone = altAlone_ && event->key() == Qt::Key_Alt;
+    altAlone_ = false;
+    if (!alone) return false;
+    open(bar.front());
+    return true;
+  }
+  altAlone_ = event->key() == Qt::Key_Alt && !event->isAutoRepeat();
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+    open(bar.front());
+    return true;
+  }
+  if (event->modifiers() != Qt::AltModifier || event->text().isEmpty()) return false;
+  const QChar key = event->text().front().toLower();
+  for (QAction* action : bar) {
+    const QString text = action->text();
+    const qsizetype mark = text.indexOf(QLatin1Char('&'));
+    if (mark >= 0 && mark + 1 < text.size() && text[mark + 1].toLower() == key && action->isEnabled()) {
+      open(action);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this)
+    return keyForHiddenBar(static_cast<QKeyEvent*>(event));
+  return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainFrame::event(QEvent* event) {

@@ -8,6 +8,7 @@
 
 class ClientWidget;
 class QAction;
+class QKeyEvent;
 
 class MainFrame final : public QMainWindow {
  public:
@@ -23,12 +24,19 @@ class MainFrame final : public QMainWindow {
   // again once the pointer is back over the field with no menu open.
   void pointerMovedOverClient(QPointF position);
 
+  // In full screen, with the bar hidden: Alt, F10 and the bar's mnemonics bring the bar down with
+  // the menu open (or run the command on the bar itself), as they would in a window. True when
+  // the key was taken.
+  bool keyForHiddenBar(QKeyEvent* event);
+
  protected:
   // Minimising, restoring, selection and closing reach the game window's procedure.
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ClientWidget* client_;  // owned by the frame
   QAction* leaveFullScreen_;
   bool fullScreenField_ = false;
+  bool altAlone_ = false;  // Alt is down and no other key came since
 };

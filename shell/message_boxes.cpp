@@ -10,6 +10,8 @@
 #include <QThread>
 #include <mutex>
 
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
 #include "shell/modal_run.h"
 
 namespace {
@@ -29,8 +31,11 @@ bool onGuiThread() {
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeErrorBox(const std::string& text) {
+  // Over the game window when there is one: a desktop that places windows itself (Wayland) puts
+  // a box without a parent anywhere.
+  QWidget* owner = mainFrame();
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("ERROR"),
-                                           QString::fromStdString(text), QMessageBox::Ok);
+                                           QString::fromStdString(text), QMessageBox::Ok, owner);
   box->setDefaultButton(QMessageBox::Ok);
   return box;
 }

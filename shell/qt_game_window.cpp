@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include "render/surface.h"
 #include "shell/game_events.h"
 #include "shell/game_menu.h"
 #include "shell/message_boxes.h"
@@ -34,5 +35,7 @@ void QtGameWindow::invalidate() {
 void QtGameWindow::showError(const std::string& text) { showErrorBox(text); }
 
 void QtGameWindow::framePresented() {
+  // A tick that changed no pixel leaves the window asleep.
+  if (!gameSurface().hasChangedRegion()) return;
   if (!frameQueued_.exchange(true)) QCoreApplication::postEvent(client_, new QEvent(frameReadyEventType));
 }

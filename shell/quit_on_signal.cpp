@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "shell/client_widget.h"
+#include "shell/game_windows.h"
 #include "shell/window_proc.h"
 
 namespace {
@@ -34,6 +36,13 @@ extern "C" void onQuitSignal(int number) {
   errno = savedErrno;
 }
 
+extern "C" void onRepaintSignal(int) {
+  const int savedErrno = errno;
+  const char byte = 2;
+  [[maybe_unused]] ssize_t written = write(pipeEnds[1], &byte, 1);
+  errno = savedErrno;
+}
+
 }  // namespace
 
 void quitOnSignals() {
@@ -42,14 +51,20 @@ void quitOnSignals() {
   auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     char byte;
-    while (read(pipeEnds[0], &byte, 1) > 0) {
-    }
+    bool quit = false;
+    bool repaint = false;
+    while (read(pipeEnds[0], &byte, 1) > 0) (byte == 2 ? repaint : quit) = true;
+    // The whole window again from what the game last presented, the world untouched: what a
+    // full repaint shows is what every incremental one must have left on the screen.
+    if (repaint && clientWindow()) clientWindow()->update();
     // The Quit command without its question: whoever sent the signal has decided already.
-    postQuitMessage();
+    if (quit) postQuitMessage();
   });
   struct sigaction action {};
   action.sa_handler = onQuitSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
+  action.sa_handler = onRepaintSignal;
+  sigaction(SIGUSR1, &action, nullptr);
 }

@@ -5,5 +5,6 @@
 
 // From now on SIGTERM, SIGINT and SIGHUP post the quit message on the user-interface thread, so
 // the shutdown runs in order and the settings are saved; a second one ends the process at once.
+// SIGUSR1 repaints the whole window from the last presented frame, changing nothing in the game.
 // Needs the QApplication; installs itself once.
 void quitOnSignals();

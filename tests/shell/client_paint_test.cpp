@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QPaintEvent>
 
+#include "platform/game_window.h"
 #include "render/surface.h"
 #include "shell/client_widget.h"
+#include "shell/game_events.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "tests/shell/shell_fixture.h"
@@ -104,6 +106,44 @@ TEST_F(ClientPaintTest, OnlyWhatChangedIsRepainted) {
   clientWindow()->showChanges();
   QCoreApplication::processEvents();
   EXPECT_TRUE(recorder.painted.isEmpty());
+}
+
+// Counts the frame notices the game thread's presents post to the client.
+class FrameNoticeCounter final : public QObject {
+ public:
+  explicit FrameNoticeCounter(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == frameReadyEventType) ++notices;
+    return false;
+  }
+  int notices = 0;
+};
+
+TEST_F(ClientPaintTest, AFrameThatChangesNoPixelWakesNoWindow) {
+  gameSurface().present();
+  clientWindow()->showChanges();
+  QCoreApplication::processEvents();
+  FrameNoticeCounter counter(clientWindow());
+  PaintRecorder recorder(clientWindow());
+  auto tick = [] {
+    gameSurface().present();
+    gameWindow().framePresented();
+    QCoreApplication::processEvents();
+  };
+  tick();  // nothing drawn
+  EXPECT_EQ(counter.notices, 0);
+  draw({200, 200}, 0xFFFFFF);
+  tick();
+  EXPECT_EQ(counter.notices, 1);
+  // Drawn and erased again within one tick (a held object): the pixels are as they were.
+  draw({-300, 100}, 0x00FF00);
+  draw({-300, 100}, 0x00FF00);
+  QCoreApplication::processEvents();  // the last frame's repaint
+  recorder.painted = QRegion();
+  tick();
+  EXPECT_EQ(counter.notices, 1);
+  EXPECT_TRUE(recorder.painted.isEmpty());
+  EXPECT_EQ(shown(), front());
 }
 
 }  // namespace

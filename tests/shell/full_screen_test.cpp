@@ -54,6 +54,11 @@ class FullScreenTest : public ShellTest {
     QCoreApplication::sendEvent(clientWindow(), &move);
   }
   static bool barShown() { return mainFrame()->menuBar()->isVisible(); }
+  // The field takes the size the window has once the window system gave it the screen.
+  static bool laidOutForScreen() {
+    return QTest::qWaitFor([] { return gameSurface().width() == side() && gameSurface().height() == side(); },
+                           5000);
+  }
 
   static void expectWindowOfSize(int n) {
     EXPECT_FALSE(mainFrame()->isFullScreen());
@@ -74,6 +79,7 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
   EXPECT_TRUE(menuItem(menu::fullScreen)->isChecked());
   EXPECT_FALSE(barShown());
   EXPECT_EQ(settings.windowSize, 5);  // the window's size stays for the window
+  ASSERT_TRUE(laidOutForScreen());
   // Drawn at its size: the surface is the square, and 500 window pixels span it.
   EXPECT_EQ(gameSurface().width(), side());
   EXPECT_EQ(gameSurface().height(), side());
@@ -105,7 +111,7 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
 TEST_F(FullScreenTest, TheMenuBarShowsAtTheTopEdgeAndGoesOverTheField) {
   menuItem(menu::fullScreen)->trigger();
   ASSERT_TRUE(mainFrame()->isFullScreen());
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(laidOutForScreen());
   pointerAt({300, 200});
   EXPECT_FALSE(barShown());
   pointerAt({300, 0});
@@ -149,7 +155,7 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   EXPECT_TRUE(fullScreenChosen);
   applyWindowSize(settings.windowSize);
   EXPECT_TRUE(mainFrame()->isFullScreen());
-  EXPECT_EQ(gameSurface().width(), side());
+  EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);
   menuItem(menu::fullScreen)->trigger();
   saveSettings(12, 34);

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tibbon developers
+# What the screen shows after the frames of play is what a full repaint of the same world shows:
+# the real tibbon plays a few seconds with blasts, pauses, the screen is taken; SIGUSR1 makes it
+# repaint its whole window from the last frame without touching the game, the screen is taken
+# again, and the two must be equal. Several such moments, on one platform and scale:
+#   full_repaint_matches.sh TIBBON x11|x11-full|wayland SCALE [OUT]
+# x11 runs under Xvfb with openbox (x11-full in full screen); wayland under weston inside Xvfb.
+set -euo pipefail
+
+tibbon=$1
+platform=$2
+scale=$3
+out=${4:-.}
+moments=${MOMENTS:-8}
+
+
+xvfb_options="-screen 0 1920x1080x24"
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+environment=(QT_SCALE_FACTOR="$scale")
+case $platform in
+  x11 | x11-full)
+    command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" || fail "openbox did not start"
+    environment+=(QT_QPA_PLATFORM=xcb)
+    ;;
+  wayland)
+    # shellcheck source=wayland_session.sh
+    source "$(dirname "$0")/wayland_session.sh"
+    environment+=("${wayland_env[@]}")
+    ;;
+  *) fail "unknown platform $platform" ;;
+esac
+
+shot() { import -window root "$work/screen.png"; }
+planet_shown() { shot && convert "$work/screen.png" -fill black +opaque '#007FFF' -format '%[fx:maxima.b > 0.5 ? 1 : 0]' info: | grep -q 1; }
+# "X Y" on the screen of the planet's centre, which is the field's.
+planet_centre() {
+  convert "$work/screen.png" -fill black +opaque '#007FFF' -format '%@' info: |
+    awk -F'[x+]' '{printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2}'
+}
+ended() { ! kill -0 "$tibbon_pid" 2>/dev/null; }
+
+mkdir -p "$work/game"
+printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 F\\0\\0\\0\\0\\x4\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0)\n' >"$work/game/TIBBON.INI"
+(cd "$work/game" && exec env "${environment[@]}" "$tibbon") >"$work/tibbon.log" 2>&1 &
+tibbon_pid=$!
+pids+=("$tibbon_pid")
+# The title screen draws white words on the screen.
+limit=15 wait_for bash -c "$(declare -f shot); work=$work; shot; convert \"\$work/screen.png\" -fill black +opaque white -format '%[fx:maxima.r]' info: | grep -q '^1'" ||
+  fail "no title screen appeared: $(tail -5 "$work/tibbon.log")"
+sleep 1
+started=0
+for attempt in 1 2 3 4 5; do
+  xdotool key alt+g
+  sleep 0.7
+  xdotool key n
+  if limit=4 wait_for planet_shown; then started=1; break; fi
+  xdotool key Escape Escape
+done
+(( started )) || { cp "$work/screen.png" "$out/repaint_${platform}_${scale}_no_game.png"; fail "Game, New showed no planet"; }
+if [ "$platform" = x11-full ]; then
+  xdotool key F11
+  sleep 1.5
+  limit=5 wait_for planet_shown || fail "no planet in full screen"
+fi
+sleep 0.5
+shot
+read -r cx cy <<<"$(planet_centre)"
+# The field's side on the screen: window size 4, or the screen's height in full screen.
+side=$(awk -v s="$scale" 'BEGIN {printf "%d", 400 * s}')
+[ "$platform" = x11-full ] && side=1080
+# Blast points around the planet, in screen pixels: inside the smallest field at every scale.
+spread=$(awk -v s="$scale" 'BEGIN {printf "%d", 110 * s}')
+# Beside the field: off the X screen's windows, and on weston's background (it keeps drawing its
+# pointer where the pointer last was on its output).
+park() { if [ "$platform" = wayland ]; then xdotool mousemove 1590 990; else xdotool mousemove 1915 1075; fi; }
+
+failed=0
+compared=0
+report=""
+# Between waves the game cannot be paused: only a moment whose full repaint shows "GAME PAUSED"
+# is one of a held world (its white strokes across the band a quarter of the field down).
+paused_shown() {  # screenshot
+  local band
+  band=$(( side / 20 ))
+  convert "$1" -crop "$(( side * 2 / 5 ))x$(( 2 * band ))+$(( cx - side / 5 ))+$(( cy - side / 4 - band ))" +repage \
+    -fill black +opaque white -format '%[fx:mean * w * h]' info: | awk -v n="$side" '{exit !($1 > n / 4)}'
+}
+for attempt in $(seq $(( moments * 4 ))); do
+  (( compared < moments )) || break
+  for k in 1 2 3; do
+    dx=$(( (RANDOM % (2 * spread)) - spread ))
+    dy=$(( (RANDOM % (2 * spread)) - spread ))
+    xdotool mousemove $(( cx + dx )) $(( cy + dy )) click 1
+    sleep 0.$(( 2 + RANDOM % 5 ))
+  done
+  xdotool key p
+  park
+  sleep 0.3
+  shoot_settled "$work/before.png"
+  kill -USR1 "$tibbon_pid"
+  sleep 0.5
+  shoot_settled "$work/after.png"
+  if ! paused_shown "$work/after.png"; then
+    # Not held: Pause was off, or P came as the game held itself; the next P may hold it.
+    continue
+  fi
+  compared=$(( compared + 1 ))
+  differ=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+  report+=" $differ"
+  if [ "$differ" != 0 ]; then
+    failed=$(( failed + 1 ))
+    cp "$work/before.png" "$out/repaint_${platform}_${scale}_${compared}_frames.png"
+    cp "$work/after.png" "$out/repaint_${platform}_${scale}_${compared}_full.png"
+  fi
+  xdotool key p
+done
+(( compared == moments )) || fail "only $compared of $moments moments had the game held"
+cp "$work/before.png" "$out/repaint_${platform}_${scale}.png"
+kill "$tibbon_pid"
+limit=5 wait_for ended || true
+echo "$platform at scale $scale: $moments moments, pixels differing:$report"
+(( failed == 0 )) || fail "$failed of $moments moments differ from a full repaint"
+echo PASS
