@@ -22,7 +22,8 @@ constexpr int maxBlasts = 4;
 }  // namespace
 
 // Born with radius 0 and drawn at 1/8: the first collision pass after it cannot touch anything.
-Blast::Blast(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Blast), x, y, 0, 1, 1) {
+Blast::Blast(int32_t startX, int32_t startY)
+    : GameObject(segmentOf(ShapeId::Blast), startX, startY, 0, 1, 1) {
   ++world().liveBlasts;
   draw();
 }

@@ -10,7 +10,7 @@
 class Blast final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
-  Blast(int32_t x, int32_t y);
+  Blast(int32_t startX, int32_t startY);
   ~Blast() override;
   void tick() override;
   void draw() override;

@@ -9,9 +9,14 @@
 #include "render/surface_error.h"
 #include "world/kept_objects.h"
 
-GameObject::GameObject(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength,
-                       int32_t phase)
-    : segmentId(segmentId), phase(phase), strength(strength < 1 ? 1 : strength), radius(radius), x(x), y(y) {}
+GameObject::GameObject(int32_t segment, int32_t startX, int32_t startY, int32_t hitRadius,
+                       int32_t initialStrength, int32_t startPhase)
+    : segmentId(segment),
+      phase(startPhase),
+      strength(initialStrength < 1 ? 1 : initialStrength),
+      radius(hitRadius),
+      x(startX),
+      y(startY) {}
 
 GameObject::~GameObject() { unlinkFromLists(); }
 

@@ -21,7 +21,8 @@ class GameObject {
   // The group `makeObject` puts a kind in; a kind that collides names its own.
   static constexpr ObjectGroup listGroup = ObjectGroup::None;
 
-  GameObject(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength, int32_t phase);
+  GameObject(int32_t segment, int32_t startX, int32_t startY, int32_t hitRadius, int32_t initialStrength,
+             int32_t startPhase);
   // Unlinks an object whose concrete destructor has not (a safety net, not the rule).
   virtual ~GameObject();
   GameObject(const GameObject&) = delete;

@@ -19,7 +19,8 @@ constexpr int32_t planetRadius = 80;
 
 }  // namespace
 
-Planet::Planet(int32_t x, int32_t y) : GameObject(segmentOf(ShapeId::Planet), x, y, planetRadius, 1, 1) {
+Planet::Planet(int32_t startX, int32_t startY)
+    : GameObject(segmentOf(ShapeId::Planet), startX, startY, planetRadius, 1, 1) {
   draw();
 }
 

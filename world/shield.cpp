@@ -30,8 +30,8 @@ void renewPercentText(int32_t strength) {
 
 }  // namespace
 
-Shield::Shield(int32_t x, int32_t y, int32_t strength)
-    : GameObject(segmentOf(ShapeId::Shield), x, y, shieldRadius, strength, changed) {
+Shield::Shield(int32_t startX, int32_t startY, int32_t initialStrength)
+    : GameObject(segmentOf(ShapeId::Shield), startX, startY, shieldRadius, initialStrength, changed) {
   // Not drawn here: the first tick shows it together with its percentage.
 }
 

@@ -22,10 +22,10 @@ int32_t takePopupSegment() {
 
 // ---- TextObject
 
-TextObject::TextObject(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y,
-                       int32_t scale)
-    : GameObject(segmentId, x, y, 0, 1, 1), scale(scale), colour(colour) {
-  buildTextSegment(segmentId, text, scale);
+TextObject::TextObject(int32_t segment, const char* text, uint32_t initialColour, int32_t startX,
+                       int32_t startY, int32_t textScale)
+    : GameObject(segment, startX, startY, 0, 1, 1), scale(textScale), colour(initialColour) {
+  buildTextSegment(segment, text, textScale);
 }
 
 // A text owns its segment; it goes once the image is erased.
@@ -46,9 +46,10 @@ void TextObject::draw() {
 
 // ---- BlinkingText
 
-BlinkingText::BlinkingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
-                           int32_t lastAge)
-    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), lastAge(lastAge) {}
+BlinkingText::BlinkingText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
+                           int32_t textScale, int32_t finalAge)
+    : TextObject(segment, text, initialColour, centeredTextX(text, textScale), startY, textScale),
+      lastAge(finalAge) {}
 
 void BlinkingText::tick() {
   const int32_t age = phase;
@@ -61,8 +62,10 @@ void BlinkingText::tick() {
 
 // ---- SparkleText
 
-SparkleText::SparkleText(const char* text, int32_t x, int32_t y, int32_t scale, int32_t ticksLeft)
-    : TextObject(takePopupSegment(), text, sparklePalette[0], x, y, scale), ticksLeft(ticksLeft) {}
+SparkleText::SparkleText(const char* text, int32_t startX, int32_t startY, int32_t textScale,
+                         int32_t ticksToLive)
+    : TextObject(takePopupSegment(), text, sparklePalette[0], startX, startY, textScale),
+      ticksLeft(ticksToLive) {}
 
 void SparkleText::tick() {
   eraseIfDrawn();
@@ -76,9 +79,10 @@ void SparkleText::tick() {
 
 // ---- FadingText
 
-FadingText::FadingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
-                       int32_t ticksLeft)
-    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale), ticksLeft(ticksLeft) {
+FadingText::FadingText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
+                       int32_t textScale, int32_t ticksToLive)
+    : TextObject(segment, text, initialColour, centeredTextX(text, textScale), startY, textScale),
+      ticksLeft(ticksToLive) {
   draw();
 }
 
@@ -103,15 +107,16 @@ void FadingText::tick() {
 
 // ---- CenteredText
 
-CenteredText::CenteredText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale)
-    : TextObject(segmentId, text, colour, centeredTextX(text, scale), y, scale) {
+CenteredText::CenteredText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
+                           int32_t textScale)
+    : TextObject(segment, text, initialColour, centeredTextX(text, textScale), startY, textScale) {
   draw();
 }
 
 // ---- PlacedText
 
-PlacedText::PlacedText(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y,
-                       int32_t scale)
-    : TextObject(segmentId, text, colour, x, y, scale) {
+PlacedText::PlacedText(int32_t segment, const char* text, uint32_t initialColour, int32_t startX,
+                       int32_t startY, int32_t textScale)
+    : TextObject(segment, text, initialColour, startX, startY, textScale) {
   draw();
 }

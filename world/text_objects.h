@@ -47,13 +47,14 @@ class TextObject : public GameObject {
   uint32_t colour;
 
  protected:
-  TextObject(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y, int32_t scale);
+  TextObject(int32_t segment, const char* text, uint32_t initialColour, int32_t startX, int32_t startY,
+             int32_t textScale);
 };
 
 class BlinkingText final : public TextObject {
  public:
-  BlinkingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
-               int32_t lastAge);
+  BlinkingText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY, int32_t textScale,
+               int32_t finalAge);
   void tick() override;
   int32_t lastAge;
 };
@@ -61,25 +62,26 @@ class BlinkingText final : public TextObject {
 // A short-lived text in a new colour of `sparklePalette` each tick; its segment comes from the pool.
 class SparkleText final : public TextObject {
  public:
-  SparkleText(const char* text, int32_t x, int32_t y, int32_t scale, int32_t ticksLeft);
+  SparkleText(const char* text, int32_t startX, int32_t startY, int32_t textScale, int32_t ticksToLive);
   void tick() override;
   int32_t ticksLeft;
 };
 
 class FadingText final : public TextObject {
  public:
-  FadingText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale,
-             int32_t ticksLeft);
+  FadingText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY, int32_t textScale,
+             int32_t ticksToLive);
   void tick() override;
   int32_t ticksLeft;
 };
 
 class CenteredText final : public TextObject {
  public:
-  CenteredText(int32_t segmentId, const char* text, uint32_t colour, int32_t y, int32_t scale);
+  CenteredText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY, int32_t textScale);
 };
 
 class PlacedText final : public TextObject {
  public:
-  PlacedText(int32_t segmentId, const char* text, uint32_t colour, int32_t x, int32_t y, int32_t scale);
+  PlacedText(int32_t segment, const char* text, uint32_t initialColour, int32_t startX, int32_t startY,
+             int32_t textScale);
 };

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlastStrikeTest,
                                            StrikeCase{"StrengthSevenFallsInTheLastTick", 7, 1, 9},
                                            StrikeCase{"TwoBlastsTakeTwoATick", 3, 2, 3},
                                            StrikeCase{"FourBlastsTakeFour", 7, 4, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(BlastTest, AHostileFirstTouchedInTheInvisibleNinthTickIsStillStruck) {
   blastAt(0, 0);

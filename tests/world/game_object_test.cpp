@@ -18,7 +18,8 @@ std::vector<int>* tickLog = nullptr;
 // A still object that logs its ticks and can spawn or die on cue.
 class Probe : public GameObject {
  public:
-  Probe(int id, int32_t x, int32_t y, int32_t radius) : GameObject(0, x, y, radius, 1, 1), id(id) {}
+  Probe(int probeId, int32_t startX, int32_t startY, int32_t hitRadius)
+      : GameObject(0, startX, startY, hitRadius, 1, 1), id(probeId) {}
   ~Probe() override { retire(); }
   void tick() override {
     if (tickLog) tickLog->push_back(id);
@@ -94,7 +95,7 @@ TEST_F(WorldTest, ListsInsertAtTheHeadAndUnlinkFromAnywhere) {
 
 TEST_F(WorldTest, ConstructorRaisesStrengthToOne) {
   struct Base : GameObject {
-    explicit Base(int32_t strength) : GameObject(7, 1, 2, 3, strength, 4) {}
+    explicit Base(int32_t initialStrength) : GameObject(7, 1, 2, 3, initialStrength, 4) {}
     void tick() override {}
     void draw() override {}
     void collide(GameObject*) override {}

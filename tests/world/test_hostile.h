@@ -13,9 +13,10 @@
 class TestHostile final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
-  TestHostile(int32_t x, int32_t y, int32_t strength, int32_t radius = 20, int32_t points = 50)
-      : GameObject(static_cast<int32_t>(ShapeId::Asteroid), x, y, radius, strength, 1) {
-    this->points = points;
+  TestHostile(int32_t startX, int32_t startY, int32_t initialStrength, int32_t hitRadius = 20,
+              int32_t pointsWorth = 50)
+      : GameObject(static_cast<int32_t>(ShapeId::Asteroid), startX, startY, hitRadius, initialStrength, 1) {
+    points = pointsWorth;
   }
   ~TestHostile() override { retire(); }
 

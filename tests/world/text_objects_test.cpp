@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         BurstCase{"Small",
                   [](int32_t x, int32_t y) -> GameObject* { return makeObject<SmallSparkBurst>(x, y); }, 20,
                   0x7A7A7A, 20 << 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TextObjectTest, SparkBurstsTakeTheirAngleFromTheGameRandom) {
   std::set<int32_t> angles;

@@ -190,6 +190,6 @@ TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, WorldSceneTest, ::testing::Range(4, 10),
-                         [](const auto& info) { return std::to_string(info.param * 100); });
+                         [](const auto& caseInfo) { return std::to_string(caseInfo.param * 100); });
 
 }  // namespace
