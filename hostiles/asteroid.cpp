@@ -8,8 +8,8 @@
 #include "render/shape_library.h"
 #include "world/spark_burst.h"
 
-Asteroid::Asteroid(int32_t x, int32_t y)
-    : SpiralHostile(segmentOf(ShapeId::Asteroid), x, y, 40, world().wave.toughnessLevel + 10, 10) {
+Asteroid::Asteroid(int32_t startX, int32_t startY)
+    : SpiralHostile(segmentOf(ShapeId::Asteroid), startX, startY, 40, world().wave.toughnessLevel + 10, 10) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();

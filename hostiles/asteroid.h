@@ -8,7 +8,7 @@
 
 class Asteroid final : public SpiralHostile {
  public:
-  Asteroid(int32_t x, int32_t y);
+  Asteroid(int32_t startX, int32_t startY);
   ~Asteroid() override;
   void tick() override;
   void draw() override;

@@ -7,8 +7,8 @@
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
 
-DiveShip::DiveShip(int32_t x, int32_t y)
-    : StraightFlyer(segmentOf(ShapeId::Dart), x, y, world().wave.toughnessLevel / 2,
+DiveShip::DiveShip(int32_t startX, int32_t startY)
+    : StraightFlyer(segmentOf(ShapeId::Dart), startX, startY, world().wave.toughnessLevel / 2,
                     atMost(world().wave.speedLevel / 2 + 8, 60)),
       rotation(rotationFromHeading(heading)) {
   points = 2 * strength;

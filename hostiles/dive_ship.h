@@ -8,7 +8,7 @@
 
 class DiveShip final : public StraightFlyer {
  public:
-  DiveShip(int32_t x, int32_t y);
+  DiveShip(int32_t startX, int32_t startY);
   ~DiveShip() override;
   void draw() override;
 

@@ -19,9 +19,10 @@ constexpr int32_t digitTicks = 30;
 
 }  // namespace
 
-EnergyPack::EnergyPack(int32_t x, int32_t y)
+EnergyPack::EnergyPack(int32_t startX, int32_t startY)
     // Its pace follows the wave number, not speedLevel.
-    : SpiralHostile(segmentOf(ShapeId::CatHead), x, y, 20, 1, atMost(world().waveNumber / 2 + 20, 70)) {
+    : SpiralHostile(segmentOf(ShapeId::CatHead), startX, startY, 20, 1,
+                    atMost(world().waveNumber / 2 + 20, 70)) {
   destroySound = SoundId::EnergyRelease;
   chooseSide(speed < 40 ? 1.0 : 1.1);
   tick();

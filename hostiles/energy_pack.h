@@ -9,7 +9,7 @@
 
 class EnergyPack final : public SpiralHostile {
  public:
-  EnergyPack(int32_t x, int32_t y);
+  EnergyPack(int32_t startX, int32_t startY);
   ~EnergyPack() override;
   void tick() override;
   void draw() override;

@@ -10,12 +10,12 @@
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
 
-Hopper::Hopper(int32_t x, int32_t y)
-    : Hostile(segmentOf(ShapeId::Heptagram), x, y, 20, world().wave.toughnessLevel / 4, 1),
+Hopper::Hopper(int32_t startX, int32_t startY)
+    : Hostile(segmentOf(ShapeId::Heptagram), startX, startY, 20, world().wave.toughnessLevel / 4, 1),
       speed(atMost(world().wave.speedLevel / 2 + 8, 60)) {
   pickHopTarget();
-  exactX = exactUnits(x);
-  exactY = exactUnits(y);
+  exactX = exactUnits(startX);
+  exactY = exactUnits(startY);
   points = 6 * strength;
   draw();
 }

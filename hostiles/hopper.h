@@ -8,7 +8,7 @@
 
 class Hopper final : public Hostile {
  public:
-  Hopper(int32_t x, int32_t y);
+  Hopper(int32_t startX, int32_t startY);
   ~Hopper() override;
   void tick() override;
   void draw() override;

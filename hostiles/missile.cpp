@@ -14,8 +14,9 @@ constexpr int32_t missileSpeed = 20;
 
 }  // namespace
 
-Missile::Missile(int32_t x, int32_t y)
-    : StraightFlyer(segmentOf(ShapeId::Asterisk), x, y, world().wave.toughnessLevel / 49, missileSpeed) {
+Missile::Missile(int32_t startX, int32_t startY)
+    : StraightFlyer(segmentOf(ShapeId::Asterisk), startX, startY, world().wave.toughnessLevel / 49,
+                    missileSpeed) {
   draw();
   points = strength;
 }

@@ -7,7 +7,7 @@
 
 class Missile final : public StraightFlyer {
  public:
-  Missile(int32_t x, int32_t y);
+  Missile(int32_t startX, int32_t startY);
   ~Missile() override;
   void draw() override;
 };

@@ -16,11 +16,11 @@ constexpr double orbitTurn = 1.57;
 
 }  // namespace
 
-Orbiter::Orbiter(int32_t x, int32_t y, int32_t orbitRadius, int32_t fireChance)
-    : SpiralHostile(segmentOf(ShapeId::DoublePentagon), x, y, 40, 1,
+Orbiter::Orbiter(int32_t startX, int32_t startY, int32_t orbitRadius, int32_t firingChance)
+    : SpiralHostile(segmentOf(ShapeId::DoublePentagon), startX, startY, 40, 1,
                     atMost(world().wave.speedLevel / 5 + 10, 40)),
       orbitRadiusSquared(orbitRadius * orbitRadius),
-      fireChance(fireChance) {
+      fireChance(firingChance) {
   strength = world().wave.toughnessLevel / 2 + 10;
   chooseSide(1.1);
   tick();

@@ -12,7 +12,7 @@ class Orbiter final : public SpiralHostile {
   static constexpr int32_t spirallingIn = 1;
   static constexpr int32_t circling = 2;
 
-  Orbiter(int32_t x, int32_t y, int32_t orbitRadius, int32_t fireChance);
+  Orbiter(int32_t startX, int32_t startY, int32_t orbitRadius, int32_t firingChance);
   ~Orbiter() override;
   void tick() override;
   void draw() override;

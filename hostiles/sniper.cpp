@@ -40,14 +40,15 @@ const Braking& brakingFor(int32_t level) {
 
 }  // namespace
 
-Sniper::Sniper(int32_t x, int32_t y)
-    : Hostile(segmentOf(ShapeId::Arrowhead), x, y, 20, world().wave.toughnessLevel / 2, approaching),
-      exactX(exactUnits(x)),
-      exactY(exactUnits(y)) {
+Sniper::Sniper(int32_t startX, int32_t startY)
+    : Hostile(segmentOf(ShapeId::Arrowhead), startX, startY, 20, world().wave.toughnessLevel / 2,
+              approaching),
+      exactX(exactUnits(startX)),
+      exactY(exactUnits(startY)) {
   const Braking& braking = brakingFor(world().wave.speedLevel);
   brake = braking.brake;
   speed = exactUnits(braking.minSpeed + static_cast<int32_t>(gameRandom(braking.spread)));
-  heading = directionToPlanet(x, y);
+  heading = directionToPlanet(startX, startY);
   rotation = rotationFromHeading(heading);
   points = 2 * strength;
   draw();

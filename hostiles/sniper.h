@@ -12,7 +12,7 @@ class Sniper final : public Hostile {
   static constexpr int32_t approaching = 2;
   static constexpr int32_t retreating = 5;
 
-  Sniper(int32_t x, int32_t y);
+  Sniper(int32_t startX, int32_t startY);
   ~Sniper() override;
   void tick() override;
   void draw() override;

@@ -5,12 +5,12 @@
 
 #include "hostiles/course.h"
 
-SpiralHostile::SpiralHostile(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength,
-                             int32_t speed)
-    : Hostile(segmentId, x, y, radius, strength, 1),
-      exactX(exactUnits(x)),
-      exactY(exactUnits(y)),
-      speed(speed) {}
+SpiralHostile::SpiralHostile(int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t hitRadius,
+                             int32_t initialStrength, int32_t initialSpeed)
+    : Hostile(shapeSegmentId, startX, startY, hitRadius, initialStrength, 1),
+      exactX(exactUnits(startX)),
+      exactY(exactUnits(startY)),
+      speed(initialSpeed) {}
 
 void SpiralHostile::spiralStep() {
   // Aimed from the whole-unit position, so objects on the same point steer alike.

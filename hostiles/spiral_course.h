@@ -17,7 +17,8 @@ class SpiralHostile : public Hostile {
   double turnAngle = 0.0;
 
  protected:
-  SpiralHostile(int32_t segmentId, int32_t x, int32_t y, int32_t radius, int32_t strength, int32_t speed);
+  SpiralHostile(int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t hitRadius,
+                int32_t initialStrength, int32_t initialSpeed);
 
   // One step: aim from the integer position, turn, move in 16.16.
   void spiralStep();

@@ -7,8 +7,8 @@
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
 
-SpiralShip::SpiralShip(int32_t x, int32_t y)
-    : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), x, y, 20, world().wave.toughnessLevel / 10,
+SpiralShip::SpiralShip(int32_t startX, int32_t startY)
+    : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), startX, startY, 20, world().wave.toughnessLevel / 10,
                     atMost(world().wave.speedLevel * 3 / 5 + 7, 70)) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.

@@ -8,7 +8,7 @@
 
 class SpiralShip final : public SpiralHostile {
  public:
-  SpiralShip(int32_t x, int32_t y);
+  SpiralShip(int32_t startX, int32_t startY);
   ~SpiralShip() override;
   void tick() override;
   void draw() override;

@@ -14,10 +14,10 @@ constexpr int32_t firingBox = 900;
 
 }  // namespace
 
-Strafer::Strafer(int32_t x, int32_t y, int32_t fireChance)
-    : StraightFlyer(segmentOf(ShapeId::Triangle), x, y, world().wave.toughnessLevel / 3,
+Strafer::Strafer(int32_t startX, int32_t startY, int32_t firingChance)
+    : StraightFlyer(segmentOf(ShapeId::Triangle), startX, startY, world().wave.toughnessLevel / 3,
                     atMost(world().wave.speedLevel / 2 + 8, 60)),
-      fireChance(fireChance) {
+      fireChance(firingChance) {
   // Off the planet's line by 0.30 to 0.69 radians, to one side or the other.
   double miss = gameRandom(40) / 100.0 + 0.3;
   if (gameRandom(256) < 128) miss = -miss;

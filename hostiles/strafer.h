@@ -8,7 +8,7 @@
 
 class Strafer final : public StraightFlyer {
  public:
-  Strafer(int32_t x, int32_t y, int32_t fireChance);
+  Strafer(int32_t startX, int32_t startY, int32_t firingChance);
   ~Strafer() override;
   void draw() override;
 

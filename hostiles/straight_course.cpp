@@ -5,9 +5,13 @@
 
 #include "hostiles/course.h"
 
-StraightFlyer::StraightFlyer(int32_t segmentId, int32_t x, int32_t y, int32_t strength, int32_t speed)
-    : Hostile(segmentId, x, y, 20, strength, 1), exactX(exactUnits(x)), exactY(exactUnits(y)), speed(speed) {
-  setHeading(directionToPlanet(x, y));
+StraightFlyer::StraightFlyer(int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t initialStrength,
+                             int32_t initialSpeed)
+    : Hostile(shapeSegmentId, startX, startY, 20, initialStrength, 1),
+      exactX(exactUnits(startX)),
+      exactY(exactUnits(startY)),
+      speed(initialSpeed) {
+  setHeading(directionToPlanet(startX, startY));
 }
 
 void StraightFlyer::setHeading(double newHeading) {

@@ -20,8 +20,9 @@ class StraightFlyer : public Hostile {
   double heading;
 
  protected:
-  // Heads for the planet from (x, y); radius 20 and phase 1 as every straight flyer has.
-  StraightFlyer(int32_t segmentId, int32_t x, int32_t y, int32_t strength, int32_t speed);
+  // Heads for the planet from (startX, startY); radius 20 and phase 1 as every straight flyer has.
+  StraightFlyer(int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t initialStrength,
+                int32_t initialSpeed);
 
   // The heading and the velocity along it.
   void setHeading(double heading);

@@ -17,10 +17,10 @@ constexpr double turnGrowth = 1.004;
 
 }  // namespace
 
-SwoopShip::SwoopShip(int32_t x, int32_t y, int32_t fireChance)
-    : SpiralHostile(segmentOf(ShapeId::TriangleOrb), x, y, 30, 1,
+SwoopShip::SwoopShip(int32_t startX, int32_t startY, int32_t firingChance)
+    : SpiralHostile(segmentOf(ShapeId::TriangleOrb), startX, startY, 30, 1,
                     atMost(world().wave.speedLevel * 3 / 5 + 7, 70)),
-      fireChance(fireChance) {
+      fireChance(firingChance) {
   // Set after the base construction, so a toughnessLevel of 0 is kept (not raised to 1).
   strength = world().wave.toughnessLevel;
   chooseSide(1.1);

@@ -9,7 +9,7 @@
 
 class SwoopShip final : public SpiralHostile {
  public:
-  SwoopShip(int32_t x, int32_t y, int32_t fireChance);
+  SwoopShip(int32_t startX, int32_t startY, int32_t firingChance);
   ~SwoopShip() override;
   void tick() override;
   void draw() override;

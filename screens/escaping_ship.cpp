@@ -15,11 +15,11 @@ constexpr int32_t acceleration = 0x8000;  // half a world unit per tick, every t
 
 }  // namespace
 
-EscapingShip::EscapingShip(int32_t x, int32_t y)
-    : GameObject(segmentOf(ShapeId::EscapeShip), x, y, 0, 1, 1),
+EscapingShip::EscapingShip(int32_t startX, int32_t startY)
+    : GameObject(segmentOf(ShapeId::EscapeShip), startX, startY, 0, 1, 1),
       rotation(0),
-      exactX(exactUnits(x)),
-      exactY(exactUnits(y)),
+      exactX(exactUnits(startX)),
+      exactY(exactUnits(startY)),
       heading(gameRandom(6283) / 1000.0) {
   rotation = rotationFromHeading(heading);
   draw();

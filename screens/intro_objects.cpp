@@ -15,8 +15,8 @@ const PictureStyle introNeighbourStyle {segmentOf(ShapeId::NeighbourPlanet), 80,
 const PictureStyle introCatFaceStyle   {segmentOf(ShapeId::CatFace),         0,      0x10000, true,    0xBFBFBF, true};
 // clang-format on
 
-IntroPicture::IntroPicture(const PictureStyle& style, int32_t x, int32_t y)
-    : GameObject(style.segmentId, x, y, style.radius, 1, 1), style_(style) {
+IntroPicture::IntroPicture(const PictureStyle& style, int32_t startX, int32_t startY)
+    : GameObject(style.segmentId, startX, startY, style.radius, 1, 1), style_(style) {
   draw();
 }
 
@@ -37,7 +37,10 @@ void IntroPicture::draw() {
   drawn = !drawn;
 }
 
-IntroLogo::IntroLogo(int32_t x, int32_t y) : IntroPicture(introLogoStyle, x, y) {}
-IntroCollector::IntroCollector(int32_t x, int32_t y) : IntroPicture(introCollectorStyle, x, y) {}
-IntroNeighbour::IntroNeighbour(int32_t x, int32_t y) : IntroPicture(introNeighbourStyle, x, y) {}
-IntroCatFace::IntroCatFace(int32_t x, int32_t y) : IntroPicture(introCatFaceStyle, x, y) {}
+IntroLogo::IntroLogo(int32_t startX, int32_t startY) : IntroPicture(introLogoStyle, startX, startY) {}
+IntroCollector::IntroCollector(int32_t startX, int32_t startY)
+    : IntroPicture(introCollectorStyle, startX, startY) {}
+IntroNeighbour::IntroNeighbour(int32_t startX, int32_t startY)
+    : IntroPicture(introNeighbourStyle, startX, startY) {}
+IntroCatFace::IntroCatFace(int32_t startX, int32_t startY)
+    : IntroPicture(introCatFaceStyle, startX, startY) {}

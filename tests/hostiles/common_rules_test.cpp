@@ -40,7 +40,7 @@ TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhen
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, DestroyedByNull, ::testing::ValuesIn(allKinds),
-                         [](const auto& info) { return nameOf(info.param); });
+                         [](const auto& paramInfo) { return nameOf(paramInfo.param); });
 
 // Kinds that leave the field by themselves when nothing stops them (no planet, no firing).
 const Kind leavingKinds[] = {Kind::DiveShip, Kind::Missile, Kind::Strafer, Kind::SwoopShip, Kind::EnergyPack};
@@ -67,7 +67,7 @@ TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LeavingTheField, ::testing::ValuesIn(leavingKinds),
-                         [](const auto& info) { return nameOf(info.param); });
+                         [](const auto& paramInfo) { return nameOf(paramInfo.param); });
 
 TEST_F(HostileTest, TheCountFollowsEveryLaunchedObjectThroughClearWorldButNotMissiles) {
   for (Kind kind : allKinds) makeHostile(kind, 1500, 0);

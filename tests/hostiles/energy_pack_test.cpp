@@ -39,7 +39,7 @@ TEST_P(PackPace, SpeedFollowsTheWaveNumberAndTheTurnStartsAt1Or1Point1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, PackPace, ::testing::ValuesIn(paceCases),
-                         [](const auto& info) { return "wave" + std::to_string(info.param.wave); });
+                         [](const auto& paramInfo) { return "wave" + std::to_string(paramInfo.param.wave); });
 
 // A seed whose next gameRandom(3) is `value`.
 void seedForGain(int32_t gain) {
@@ -74,8 +74,9 @@ TEST_P(PackGain, TheShieldGainsOneToThreeUpTo100AndTheDigitShowsInEveryCase) {
   EXPECT_EQ(world().score, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shields, PackGain, ::testing::ValuesIn(gainCases), [](const auto& info) {
-  return "from" + std::to_string(info.param.shieldBefore) + "_gain" + std::to_string(info.param.gain);
+INSTANTIATE_TEST_SUITE_P(Shields, PackGain, ::testing::ValuesIn(gainCases), [](const auto& paramInfo) {
+  return "from" + std::to_string(paramInfo.param.shieldBefore) + "_gain" +
+         std::to_string(paramInfo.param.gain);
 });
 
 using EnergyPackTest = HostileTest;

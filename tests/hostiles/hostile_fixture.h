@@ -78,7 +78,8 @@ class HostileTest : public ::testing::Test {
 class StrikingObject final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
-  StrikingObject(int32_t x, int32_t y, int32_t radius) : GameObject(0, x, y, radius, 1, 1) {}
+  StrikingObject(int32_t startX, int32_t startY, int32_t hitRadius)
+      : GameObject(0, startX, startY, hitRadius, 1, 1) {}
   ~StrikingObject() override { retire(); }
   void tick() override {}
   void draw() override { drawn = !drawn; }

@@ -50,7 +50,7 @@ TEST_P(KindsAreBuilt, WithTheirShapeRadiusPhaseSoundDrawnOnTheHostileListAndCoun
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, KindsAreBuilt, ::testing::ValuesIn(kindFacts),
-                         [](const auto& info) { return nameOf(info.param.kind); });
+                         [](const auto& paramInfo) { return nameOf(paramInfo.param.kind); });
 
 struct StrengthCase {
   Kind kind;
@@ -84,9 +84,11 @@ TEST_P(Strengths, FollowToughnessLevelAndSetThePoints) {
   EXPECT_EQ(obj->points, GetParam().points);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByToughness, Strengths, ::testing::ValuesIn(strengthCases), [](const auto& info) {
-  return nameOf(info.param.kind) + "_toughness" + std::to_string(info.param.toughness);
-});
+INSTANTIATE_TEST_SUITE_P(ByToughness, Strengths, ::testing::ValuesIn(strengthCases),
+                         [](const auto& paramInfo) {
+                           return nameOf(paramInfo.param.kind) + "_toughness" +
+                                  std::to_string(paramInfo.param.toughness);
+                         });
 
 struct SpeedCase {
   Kind kind;
@@ -120,8 +122,8 @@ TEST_P(Speeds, FollowSpeedLevelUpToTheKindsCap) {
   EXPECT_EQ(speedOf(makeHostile(GetParam().kind, 1500, 0)), GetParam().speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(BySpeedLevel, Speeds, ::testing::ValuesIn(speedCases), [](const auto& info) {
-  return nameOf(info.param.kind) + "_level" + std::to_string(info.param.speedLevel);
+INSTANTIATE_TEST_SUITE_P(BySpeedLevel, Speeds, ::testing::ValuesIn(speedCases), [](const auto& paramInfo) {
+  return nameOf(paramInfo.param.kind) + "_level" + std::to_string(paramInfo.param.speedLevel);
 });
 
 }  // namespace

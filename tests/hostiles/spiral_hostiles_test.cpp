@@ -141,8 +141,8 @@ TEST_P(FiringByState, SwoopShipsFireInPlayingAndTitleOrbitersInPlayingOnly) {
   EXPECT_EQ(drawsSince(seed), 1 + missiles) << "a circling orbiter draws in every state";
 }
 
-INSTANTIATE_TEST_SUITE_P(States, FiringByState, ::testing::ValuesIn(firingStates), [](const auto& info) {
-  return "state" + std::to_string(static_cast<int>(info.param.state));
+INSTANTIATE_TEST_SUITE_P(States, FiringByState, ::testing::ValuesIn(firingStates), [](const auto& paramInfo) {
+  return "state" + std::to_string(static_cast<int>(paramInfo.param.state));
 });
 
 struct OrbitCase {

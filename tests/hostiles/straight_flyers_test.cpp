@@ -157,8 +157,9 @@ TEST_P(SniperBraking, BrakeAndStartingSpeedFollowTheSpeedLevelBand) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, SniperBraking, ::testing::ValuesIn(brakeCases),
-                         [](const auto& info) { return "level" + std::to_string(info.param.speedLevel); });
+INSTANTIATE_TEST_SUITE_P(Bands, SniperBraking, ::testing::ValuesIn(brakeCases), [](const auto& paramInfo) {
+  return "level" + std::to_string(paramInfo.param.speedLevel);
+});
 
 TEST_F(StraightFlyers, ASniperFiresOnceWhenItHaltsDoublesItsPointsAndLeavesAt1101) {
   world().wave.toughnessLevel = 30;

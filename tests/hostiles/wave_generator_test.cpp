@@ -54,7 +54,7 @@ TEST_P(WaveRows, LoadWaveParametersReadsTheRowWithSecondsAsTicksAndRunningSums) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WaveRows, ::testing::ValuesIn(waveRowCases),
-                         [](const auto& info) { return "wave" + std::to_string(info.param.wave); });
+                         [](const auto& paramInfo) { return "wave" + std::to_string(paramInfo.param.wave); });
 
 // A seed whose next draw of gameRandom(1000) is `k`.
 uint32_t seedDrawing(uint32_t k) {
@@ -188,7 +188,7 @@ TEST_P(WaveAttempts, OneAttemptATickOnTicksOneToDurationMinusOneThenTheEmptyWave
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, WaveAttempts, ::testing::Values(AttemptCase{1, 599}, AttemptCase{20, 59}),
-                         [](const auto& info) { return "wave" + std::to_string(info.param.wave); });
+                         [](const auto& paramInfo) { return "wave" + std::to_string(paramInfo.param.wave); });
 
 TEST_F(WaveGenerator, StateTickStopsAtTheDurationWhileAnyHostileRemainsEvenAMissile) {
   world().waveNumber = 20;

@@ -240,8 +240,8 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
 class MarkedHostile final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
-  MarkedHostile(int mark, std::vector<int>& destroyed)
-      : GameObject(0, 0, 0, 20, 1, 1), mark(mark), destroyed(destroyed) {}
+  MarkedHostile(int markNumber, std::vector<int>& destroyedMarks)
+      : GameObject(0, 0, 0, 20, 1, 1), mark(markNumber), destroyed(destroyedMarks) {}
   ~MarkedHostile() override { retire(); }
   void tick() override {}
   void draw() override {}

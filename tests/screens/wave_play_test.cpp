@@ -174,9 +174,9 @@ TEST_P(WavePlay, EndsOnlyWhenTimeIsUpAndTheFieldIsEmptyLeavingNoStrayImage) {
 INSTANTIATE_TEST_SUITE_P(Waves, WavePlay,
                          ::testing::Values(WaveRun{1, true}, WaveRun{1, false}, WaveRun{44, true},
                                            WaveRun{44, false}),
-                         [](const auto& info) {
-                           return "wave" + std::to_string(info.param.wave) +
-                                  (info.param.player ? "_player" : "_noPlayer");
+                         [](const auto& paramInfo) {
+                           return "wave" + std::to_string(paramInfo.param.wave) +
+                                  (paramInfo.param.player ? "_player" : "_noPlayer");
                          });
 
 }  // namespace
