@@ -39,7 +39,7 @@ for folder in "${folders[@]}"; do
     report=$("$tidy" -p "$build" --quiet \
       -checks='-*,cppcoreguidelines-avoid-non-const-global-variables' \
       --header-filter="^$root/$folder/" "${sources[@]}" 2>/dev/null |
-      grep -E "^$root/$folder/.*warning: variable .*(non-const|global access)" | sort -u || true)
+      grep -E "^$root/$folder/.*(warning|error): variable .*(non-const|global access)" | sort -u || true)
   fi
   warnings=$(printf '%s' "$report" | grep -c . || true)
   globals=$(printf '%s' "$report" | cut -d: -f1,2 | sort -u | grep -c . || true)
