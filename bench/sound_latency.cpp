@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "sound/settings.h"
 #include "platform/sound_id.h"
+#include "sound/settings.h"
 #include "sound/sound_device.h"
 
 namespace {

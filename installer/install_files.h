@@ -7,8 +7,9 @@
 
 #include "installer/install_state.h"
 
-// Copies the file `name` (found from `sourcePath` as install_sources.h says) to `destinationPath` + name, replacing an existing file safely and
-// keeping the source's permission bits; stores 0 or the errno value in `lastInstallError`.
+// Copies the file `name` (found from `sourcePath` as install_sources.h says) to `destinationPath` + name,
+// replacing an existing file safely and keeping the source's permission bits; stores 0 or the errno value in
+// `lastInstallError`.
 void copyInstallFile(InstallState& state, std::string_view name);
 
 // Creates each level of `destinationPath` from the top down and copies the three files in order,

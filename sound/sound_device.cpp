@@ -24,8 +24,8 @@
 
 #include "platform/sound_id.h"
 #include "sound/pending_sounds.h"
-#include "sound/sound_mixer.h"
 #include "sound/settings.h"
+#include "sound/sound_mixer.h"
 #include "sound/sound_resources.h"
 #include "sound/speaker_beeps.h"
 #include "sound/wave_file.h"

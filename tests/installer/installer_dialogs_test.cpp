@@ -151,16 +151,15 @@ TEST(LauncherDialogTest, ShowsTheQuestionAndAnswersOnlyYesOrNo) {
   LauncherDialog dialog;
   EXPECT_EQ(dialog.windowTitle().toStdString(), "Installation for Tibbon v1.00");
   EXPECT_EQ(labelTexts(dialog),
-            (std::vector<std::string>{"  Tibbon has been successfully installed.  A program object ",
-                                      "(icon) can be created for you to run Tibbon from the",
-                                      "desktop.  (You can move it into a",
-                                      "folder after it's been created, if you want to.)  If you say",
-                                      "'No', then you'll either need to create your own, or run",
-                                      "Tibbon from a terminal.",
-                                      "  If you just installed over an older version of Tibbon (in",
-                                      "the same directory), then you do NOT need to create a new",
-                                      "program object.  The old icon will now run the new version.",
-                                      "Create program object on desktop?"}));
+            (std::vector<std::string>{
+                "  Tibbon has been successfully installed.  A program object ",
+                "(icon) can be created for you to run Tibbon from the", "desktop.  (You can move it into a",
+                "folder after it's been created, if you want to.)  If you say",
+                "'No', then you'll either need to create your own, or run", "Tibbon from a terminal.",
+                "  If you just installed over an older version of Tibbon (in",
+                "the same directory), then you do NOT need to create a new",
+                "program object.  The old icon will now run the new version.",
+                "Create program object on desktop?"}));
   EXPECT_EQ(buttonTexts(dialog), (std::vector<std::string>{"&Yes", "&No"}));
   EXPECT_TRUE(button(dialog, "&Yes")->isDefault());
 

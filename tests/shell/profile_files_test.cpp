@@ -20,8 +20,8 @@
 #include <optional>
 #include <string>
 
-#include "sound/settings.h"
 #include "shell/profile.h"
+#include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
