@@ -57,9 +57,15 @@ click_at() {
     xdotool mousemove "$1" "$2" click 1
     return
   fi
-  local told
-  xdotool mousemove "$1" "$2"
-  limit=3 wait_for pointer_entered || fail "the pointer did not enter the game's window"
+  local told try
+  # weston may miss the crossing of a single move (seen after a menu closed): out and in again.
+  for try in 1 2 3; do
+    xdotool mousemove "$1" "$2"
+    limit=1 wait_for pointer_entered && break
+    (( try < 3 )) || fail "the pointer did not enter the game's window"
+    park
+    sleep 0.2
+  done
   told=$(buttons_told)
   xdotool click 1
   limit=3 wait_for buttons_beyond $(( told + 2 )) || fail "a click did not reach the game"
