@@ -58,12 +58,13 @@ click_at() {
     return
   fi
   local told try
-  # weston may miss the crossing of a single move (seen after a menu closed): out and in again.
-  for try in 1 2 3; do
+  # weston's X11 back end may miss a crossing: then the pointer leaves its output window (to the
+  # X screen beyond it) and comes in again, which it does see.
+  for try in 1 2 3 4; do
     xdotool mousemove "$1" "$2"
     limit=1 wait_for pointer_entered && break
-    (( try < 3 )) || fail "the pointer did not enter the game's window"
-    park
+    (( try < 4 )) || fail "the pointer did not enter the game's window"
+    xdotool mousemove 1915 1075
     sleep 0.2
   done
   told=$(buttons_told)
