@@ -31,7 +31,9 @@ case $platform in
   wayland)
     # shellcheck source=wayland_session.sh
     source "$(dirname "$0")/wayland_session.sh"
-    environment+=("${wayland_env[@]}")
+    # The client's protocol log tells when weston has given it the pointer and each button:
+    # weston's X11 back end sends a click only to a surface the pointer has entered.
+    environment+=("${wayland_env[@]}" WAYLAND_DEBUG=client)
     ;;
   *) fail "unknown platform $platform" ;;
 esac
@@ -44,6 +46,38 @@ planet_centre() {
     awk -F'[x+]' '{printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2}'
 }
 ended() { ! kill -0 "$tibbon_pid" 2>/dev/null; }
+# Under Wayland: the pointer's last crossing the client was told of was into a surface of its own.
+pointer_entered() { grep -E 'wl_pointer@[0-9]+\.(enter|leave)\(' "$work/tibbon.log" | tail -1 | grep -q '\.enter('; }
+buttons_told() { grep -cE 'wl_pointer@[0-9]+\.button\(' "$work/tibbon.log" || true; }
+buttons_beyond() { (( $(buttons_told) >= $1 )); }
+# A click at "X Y" that has reached the game: under Wayland the pointer first enters the window and
+# the press and release are seen to arrive, so that no click is lost to a crossing still on its way.
+click_at() {
+  if [ "$platform" != wayland ]; then
+    xdotool mousemove "$1" "$2" click 1
+    return
+  fi
+  local told try
+  # weston's X11 back end may miss a crossing: then the pointer leaves its output window (to the
+  # X screen beyond it) and comes in again, which it does see.
+  for try in 1 2 3 4; do
+    xdotool mousemove "$1" "$2"
+    limit=1 wait_for pointer_entered && break
+    (( try < 4 )) || fail "the pointer did not enter the game's window"
+    xdotool mousemove 1915 1075
+    sleep 0.2
+  done
+  told=$(buttons_told)
+  xdotool click 1
+  limit=3 wait_for buttons_beyond $(( told + 2 )) || fail "a click did not reach the game"
+}
+
+# Beside the field: off the X screen's windows, and on weston's background (it keeps drawing its
+# pointer where the pointer last was on its output).
+park() { if [ "$platform" = wayland ]; then xdotool mousemove 1590 990; else xdotool mousemove 1915 1075; fi; }
+# The screen but the corner the pointer is parked in, so that its white is not taken for the game's.
+if [ "$platform" = wayland ]; then unparked=1580x980+0+0; else unparked=1900x1060+0+0; fi
+park
 
 mkdir -p "$work/game"
 printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 F\\0\\0\\0\\0\\x4\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0)\n' >"$work/game/TIBBON.INI"
@@ -51,7 +85,7 @@ printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 F\\0\\0\\0\\0\\x4
 tibbon_pid=$!
 pids+=("$tibbon_pid")
 # The title screen draws white words on the screen.
-limit=15 wait_for bash -c "$(declare -f shot); work=$work; shot; convert \"\$work/screen.png\" -fill black +opaque white -format '%[fx:maxima.r]' info: | grep -q '^1'" ||
+limit=15 wait_for bash -c "$(declare -f shot); work=$work; shot; convert \"\$work/screen.png\" -crop $unparked +repage -fill black +opaque white -format '%[fx:maxima.r]' info: | grep -q '^1'" ||
   fail "no title screen appeared: $(tail -5 "$work/tibbon.log")"
 sleep 1
 started=0
@@ -76,9 +110,6 @@ side=$(awk -v s="$scale" 'BEGIN {printf "%d", 400 * s}')
 [ "$platform" = x11-full ] && side=1080
 # Blast points around the planet, in screen pixels: inside the smallest field at every scale.
 spread=$(awk -v s="$scale" 'BEGIN {printf "%d", 110 * s}')
-# Beside the field: off the X screen's windows, and on weston's background (it keeps drawing its
-# pointer where the pointer last was on its output).
-park() { if [ "$platform" = wayland ]; then xdotool mousemove 1590 990; else xdotool mousemove 1915 1075; fi; }
 
 failed=0
 compared=0
@@ -91,13 +122,20 @@ paused_shown() {  # screenshot
   convert "$1" -crop "$(( side * 2 / 5 ))x$(( 2 * band ))+$(( cx - side / 5 ))+$(( cy - side / 4 - band ))" +repage \
     -fill black +opaque white -format '%[fx:mean * w * h]' info: | awk -v n="$side" '{exit !($1 > n / 4)}'
 }
+# A blast in the field: pure red where its circle lies over black space (where it crosses other
+# strokes the exclusive-or mixes the colours, and those pixels are not looked for).
+blast_shown() {  # screenshot
+  convert "$1" -crop "${side}x${side}+$(( cx - side / 2 ))+$(( cy - side / 2 ))" +repage \
+    -fill black +opaque '#FF0000' -format '%[fx:maxima.r > 0.5 ? 1 : 0]' info: | grep -q 1
+}
 for attempt in $(seq $(( moments * 4 ))); do
   (( compared < moments )) || break
   for k in 1 2 3; do
     dx=$(( (RANDOM % (2 * spread)) - spread ))
     dy=$(( (RANDOM % (2 * spread)) - spread ))
-    xdotool mousemove $(( cx + dx )) $(( cy + dy )) click 1
-    sleep 0.$(( 2 + RANDOM % 5 ))
+    click_at $(( cx + dx )) $(( cy + dy ))
+    # A blast grows for under half a second: the last one is held growing.
+    (( k < 3 )) && sleep 0.$(( 2 + RANDOM % 5 ))
   done
   xdotool key p
   park
@@ -108,6 +146,11 @@ for attempt in $(seq $(( moments * 4 ))); do
   shoot_settled "$work/after.png"
   if ! paused_shown "$work/after.png"; then
     # Not held: Pause was off, or P came as the game held itself; the next P may hold it.
+    continue
+  fi
+  if ! blast_shown "$work/after.png"; then
+    # The last blast had finished (or struck something) before the game was held.
+    xdotool key p
     continue
   fi
   compared=$(( compared + 1 ))
