@@ -190,7 +190,7 @@ void SDLCALL fillPeriod(void*, Uint8* stream, int length) {
   Output::Feed& feed = output.feed;
   std::unique_lock hold(feed.lock);
   feed.waiting = true;
-  feed.wake.wait(hold, [&feed] { return feed.closing || output.mixer.voices() > 0; });
+  feed.wake.wait(hold, [] { return output.feed.closing || output.mixer.voices() > 0; });
   feed.waiting = false;
   if (feed.closing)
     std::fill(out.begin(), out.end(), int16_t{0});

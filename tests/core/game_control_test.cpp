@@ -72,7 +72,8 @@ TEST_F(GameControlTest, StartBuildsLabelsStarsPlanetAndShield) {
   EXPECT_EQ(obj, nullptr);
   // Every hostile meets the shield before the planet.
   EXPECT_EQ(world().defenseList, world().kept.shieldObject);
-  EXPECT_EQ(typeid(*world().defenseList->nextInGroup), typeid(Planet));
+  const GameObject* afterShield = world().defenseList->nextInGroup;
+  EXPECT_EQ(typeid(*afterShield), typeid(Planet));
   EXPECT_EQ(world().defenseList->nextInGroup->nextInGroup, nullptr);
   // Drawn at once: labels, stars, planet; the shield waits for its first tick.
   EXPECT_FALSE(world().kept.shieldObject->drawn);
