@@ -8,7 +8,7 @@
 #include "render/matrix.h"
 #include "world/game_state.h"
 
-// The window procedure reaches the game through this alone, so a test can hand it a fake and
+// The game window's event handler reaches the game through this alone, so a test can hand it a fake and
 // see each command arrive. Every call comes on the user-interface thread.
 class GameCommands {
  public:

@@ -5,13 +5,13 @@
 
 #include <atomic>
 
-#include "platform/messages.h"
-
 namespace {
 
 class NullGameWindow final : public GameWindow {
  public:
-  void postMessage(int, intptr_t) override {}
+  void playSound(SoundId) override {}
+  void askHighScoreName() override {}
+  void showHelp() override {}
   void enableMenuItem(int, bool) override {}
   void invalidate() override {}
   void showError(const std::string&) override {}
@@ -29,4 +29,4 @@ GameWindow& gameWindow() { return *currentWindow.load(); }
 
 void setGameWindow(GameWindow* window) { currentWindow.store(window ? window : &nullWindow); }
 
-void postSound(SoundId id) { gameWindow().postMessage(WM_PLAYSOUND, soundOf(id)); }
+void postSound(SoundId id) { gameWindow().playSound(id); }

@@ -4,7 +4,6 @@
 // with Qt, the tests with a recording fake, and a null version stands in until either is set.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/sound_id.h"
@@ -12,8 +11,11 @@
 class GameWindow {
  public:
   virtual ~GameWindow() = default;
-  // Posted: handled later on the user-interface thread.
-  virtual void postMessage(int message, intptr_t param = 0) = 0;
+  // The next three are queued: handled later on the user-interface thread, in the order asked.
+  virtual void playSound(SoundId id) = 0;
+  // Runs the high-score name dialog; when it is done, the window posts `dialogDoneEvent`.
+  virtual void askHighScoreName() = 0;
+  virtual void showHelp() = 0;
   virtual void enableMenuItem(int id, bool enabled) = 0;
   // Asks for a paint of the whole client area.
   virtual void invalidate() = 0;
@@ -28,5 +30,5 @@ GameWindow& gameWindow();
 // Sets the window in use; null restores the do-nothing window.
 void setGameWindow(GameWindow* window);
 
-// Asks the window to play a sound: WM_PLAYSOUND with the sound's id as its parameter.
+// Asks the window to play a sound; the one way game code makes a sound.
 void postSound(SoundId id);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The ids of the seven sound effects: what game code posts with WM_PLAYSOUND.
+// The ids of the seven sound effects: what game code asks the window to play.
 #pragma once
 
 #include <cstdint>

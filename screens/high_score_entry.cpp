@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "screens/high_scores.h"
 #include "screens/profile_store.h"
 #include "world/game_sync.h"
@@ -31,7 +30,7 @@ void enterHighScore() {
 
   // Reset before posting: the dialog may be done before this thread starts to wait.
   world().dialogDoneEvent.reset();
-  gameWindow().postMessage(WM_HIGHSCORENAME);
+  gameWindow().askHighScoreName();
   world().dialogDoneEvent.wait();
   // The ticks that passed while the dialog was open are dropped, not caught up.
   world().tickEvent.reset();

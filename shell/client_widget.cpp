@@ -15,7 +15,7 @@
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/device_region.h"
-#include "shell/window_proc.h"
+#include "shell/game_window_events.h"
 #include "shell/window_sizing.h"
 
 namespace {
@@ -157,7 +157,7 @@ bool ClientWidget::event(QEvent* event) {
         QMetaObject::invokeMethod(
             this, [] { relayOutField(); }, Qt::QueuedConnection);
       break;
-    // Qt tells every widget of a window about its selection and state; the frame's own events
+    // Qt tells every widget of a window about its activation and state; the frame's own events
     // are the ones that count.
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
@@ -165,7 +165,7 @@ bool ClientWidget::event(QEvent* event) {
     case QEvent::Close:
       break;
     default:
-      if (mainWindowProc(event)) return true;
+      if (handleGameWindowEvent(event)) return true;
   }
   return QWidget::event(event);
 }

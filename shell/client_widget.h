@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The client window: shows the drawing surface's front buffer on whole device pixels, repaints only
-// what the surface says changed, and hands every event to the game window's procedure.
+// what the surface says changed, and hands every event to the game window's event handler.
 #pragma once
 
 #include <QWidget>

@@ -7,11 +7,11 @@
 #include "screens/restart_code.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
+#include "shell/game_window_events.h"
 #include "shell/game_windows.h"
 #include "shell/message_boxes.h"
 #include "shell/name_dialog.h"
 #include "shell/restart_dialog.h"
-#include "shell/window_proc.h"
 
 bool checkRestartCodeTables() { return checkRestartTables(); }
 

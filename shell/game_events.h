@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The Qt events that carry private messages, menu commands and paints to the game window's procedure.
+// The Qt events that carry game requests, menu commands and paints to the game window's event handler.
 #pragma once
 
 #include <QEvent>
-#include <cstdint>
 
-// A private message posted by game code (WM_PLAYSOUND, WM_HIGHSCORENAME, WM_SHOWHELP).
-class GameMessageEvent final : public QEvent {
+#include "platform/sound_id.h"
+
+// Game code asks for a sound.
+class PlaySoundEvent final : public QEvent {
  public:
   static inline const Type eventType = static_cast<Type>(QEvent::registerEventType());
-  GameMessageEvent(int posted, intptr_t postedParam)
-      : QEvent(eventType), message(posted), param(postedParam) {}
-  const int message;
-  const intptr_t param;
+  explicit PlaySoundEvent(SoundId soundId) : QEvent(eventType), sound(soundId) {}
+  const SoundId sound;
 };
+
+// Game code asks for the high-score name; its thread waits for the dialog to be done.
+inline const QEvent::Type highScoreNameEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Game code asks for the help window.
+inline const QEvent::Type showHelpEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // A menu command, by menu item id.
 class MenuCommandEvent final : public QEvent {

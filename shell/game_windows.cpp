@@ -10,9 +10,9 @@
 #include "core/game_commands.h"
 #include "shell/client_widget.h"
 #include "shell/game_images.h"
+#include "shell/game_window_events.h"
 #include "shell/main_frame.h"
 #include "shell/qt_game_window.h"
-#include "shell/window_proc.h"
 #include "sound/sound_device.h"
 
 QCursor gamePointer;
@@ -35,7 +35,7 @@ void loadGamePointer() {
 }
 
 void createGameWindows() {
-  connectWindowProc(gameControl(), soundDevice());
+  connectGameWindowEvents(gameControl(), soundDevice());
   frame = std::make_unique<MainFrame>();
   frame->client()->setCursor(gamePointer);
   window = std::make_unique<QtGameWindow>(frame->client());

@@ -17,7 +17,7 @@
 #include "shell/game_events.h"
 #include "shell/game_images.h"
 #include "shell/game_menu.h"
-#include "shell/window_proc.h"
+#include "shell/game_window_events.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ bool MainFrame::event(QEvent* event) {
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
     case QEvent::Close:
-      if (mainWindowProc(event)) return true;
+      if (handleGameWindowEvent(event)) return true;
       break;
     default:
       break;

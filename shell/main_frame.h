@@ -30,7 +30,7 @@ class MainFrame final : public QMainWindow {
   bool keyForHiddenBar(QKeyEvent* event);
 
  protected:
-  // Minimising, restoring, selection and closing reach the game window's procedure.
+  // Minimising, restoring, activation and closing reach the game window's event handler.
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Runs a dialog or message box modally and gives the selection back to the window that had it.
+// Runs a dialog or message box modally and gives activation back to the window that had it.
 #pragma once
 
 #include <QApplication>
@@ -12,14 +12,14 @@
 // over the restart dialog). User-interface thread only.
 inline int ownDialogsRunning = 0;
 
-// The desktop gives the selection back to a dialog's owner when the dialog goes; a desktop without
-// a window manager leaves no window selected, and the selection hold would then keep the game
+// The desktop gives activation back to a dialog's owner when the dialog goes; a desktop without
+// a window manager leaves no window active, and the activation hold would then keep the game
 // frozen until the player clicked the window.
 inline int execModal(QDialog& dialog) {
-  QPointer<QWidget> selected = QApplication::activeWindow();
+  QPointer<QWidget> wasActive = QApplication::activeWindow();
   ++ownDialogsRunning;
   const int result = dialog.exec();
   --ownDialogsRunning;
-  if (selected && !QApplication::activeWindow()) selected->activateWindow();
+  if (wasActive && !QApplication::activeWindow()) wasActive->activateWindow();
   return result;
 }

@@ -30,12 +30,12 @@
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
+#include "shell/game_window_events.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/profile.h"
 #include "shell/quit_on_signal.h"
-#include "shell/window_proc.h"
 #include "shell/window_sizing.h"
 #include "sound/settings.h"
 #include "sound/sound_device.h"
@@ -68,7 +68,9 @@ void startSoundAfterFirstFrame() {
 // Until the game window exists an error box is all that a report can show.
 class StartUpWindow final : public GameWindow {
  public:
-  void postMessage(int, intptr_t) override {}
+  void playSound(SoundId) override {}
+  void askHighScoreName() override {}
+  void showHelp() override {}
   void enableMenuItem(int, bool) override {}
   void invalidate() override {}
   void showError(const std::string& text) override { showErrorBox(text); }

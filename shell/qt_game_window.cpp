@@ -14,9 +14,14 @@
 #include "shell/game_menu.h"
 #include "shell/message_boxes.h"
 
-void QtGameWindow::postMessage(int message, intptr_t param) {
-  QCoreApplication::postEvent(client_, new GameMessageEvent(message, param));  // the queue owns it
+// The queue owns each event; one queue keeps the requests in the order they were made.
+void QtGameWindow::playSound(SoundId id) { QCoreApplication::postEvent(client_, new PlaySoundEvent(id)); }
+
+void QtGameWindow::askHighScoreName() {
+  QCoreApplication::postEvent(client_, new QEvent(highScoreNameEventType));
 }
+
+void QtGameWindow::showHelp() { QCoreApplication::postEvent(client_, new QEvent(showHelpEventType)); }
 
 void QtGameWindow::enableMenuItem(int id, bool enabled) {
   auto apply = [id, enabled] {

@@ -11,16 +11,18 @@ class QWidget;
 
 class QtGameWindow final : public GameWindow {
  public:
-  // `client` receives the posted messages; it lives on the user-interface thread.
+  // `client` receives the posted events; it lives on the user-interface thread.
   explicit QtGameWindow(QWidget* client) : client_(client) {}
 
-  void postMessage(int message, intptr_t param) override;
+  void playSound(SoundId id) override;
+  void askHighScoreName() override;
+  void showHelp() override;
   void enableMenuItem(int id, bool enabled) override;
   void invalidate() override;
   void showError(const std::string& text) override;
   void framePresented() override;
 
-  // The procedure has taken the queued paint or frame notice: the next one is posted again.
+  // The event handler has taken the queued paint or frame notice: the next one is posted again.
   void paintTaken() { paintQueued_ = false; }
   void frameTaken() { frameQueued_ = false; }
 

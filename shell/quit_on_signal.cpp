@@ -13,8 +13,8 @@
 #include <csignal>
 
 #include "shell/client_widget.h"
+#include "shell/game_window_events.h"
 #include "shell/game_windows.h"
-#include "shell/window_proc.h"
 
 namespace {
 

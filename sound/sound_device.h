@@ -35,7 +35,7 @@ void waitForSoundDevice();
 void playCardSound(SoundId id);
 // The sound's beeps; returns at once, the beeps being mixed like the other sounds.
 void playSpeakerSound(SoundId id);
-// WM_PLAYSOUND: routed by `settings.soundFlags` (see routeSound).
+// A played sound: routed by `settings.soundFlags` (see routeSound).
 void playSound(SoundId id);
 
 // The window's sound: playSound, and startSoundDevice for a restart.

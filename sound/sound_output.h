@@ -5,12 +5,12 @@
 
 #include "platform/sound_id.h"
 
-// The window procedure reaches the sound through this alone; the device implements it, and a
+// The game window's event handler reaches the sound through this alone; the device implements it, and a
 // test hands the window a fake. Every call comes on the user-interface thread.
 class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
-  // A sound that game code posted with WM_PLAYSOUND, heard as the settings say (or not at all).
+  // A sound that game code asked the window to play, heard as the settings say (or not at all).
   virtual void play(SoundId id) = 0;
   // After the sound dialog: the output opened again as the settings now say.
   virtual void restart() = 0;

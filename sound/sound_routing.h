@@ -11,8 +11,8 @@
 inline constexpr uint32_t soundOffFlag = 1;
 inline constexpr uint32_t speakerFlag = 2;
 
-// WM_PLAYSOUND's choice, made here and nowhere else: nothing with sound off; else the speaker's
-// beeps when `soundFlags` chooses the speaker, the card's stored sound otherwise. The two players
+// The choice of where a played sound goes, made here and nowhere else: nothing with sound off; else the
+// speaker's beeps when `soundFlags` chooses the speaker, the card's stored sound otherwise. The two players
 // are handed in, so a test can see which one a sound reaches.
 template <typename CardPlayer, typename SpeakerPlayer>
 void routeSound(uint32_t soundFlags, SoundId id, CardPlayer&& playOnCard, SpeakerPlayer&& playOnSpeaker) {

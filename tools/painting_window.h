@@ -13,7 +13,9 @@ class PaintingWindow final : public GameWindow {
  public:
   PaintingWindow() { setGameWindow(this); }
   ~PaintingWindow() override { setGameWindow(nullptr); }
-  void postMessage(int, intptr_t) override {}
+  void playSound(SoundId) override {}
+  void askHighScoreName() override {}
+  void showHelp() override {}
   void enableMenuItem(int, bool) override {}
   void invalidate() override { invalidated = true; }
   void showError(const std::string& text) override { std::fprintf(stderr, "error box: %s\n", text.c_str()); }

@@ -20,7 +20,6 @@
 #include "core/restart_game.h"
 #include "hostiles/hostile.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "render/shape_library.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
@@ -39,19 +38,20 @@ int storedWindowSize = 5;
 
 using Clock = std::chrono::steady_clock;
 
-// The window as the user-interface thread sees it: posted messages wait in a queue until that
+// The window as the user-interface thread sees it: requests wait in a queue until that
 // thread takes them, as in the real message loop.
 class QueueWindow final : public GameWindow {
  public:
   QueueWindow() { setGameWindow(this); }
   ~QueueWindow() override { setGameWindow(nullptr); }
 
-  void postMessage(int message, intptr_t) override {
-    std::lock_guard guard(lock_);
-    queue_.push_back(message);
-  }
+  enum Request { None, Sound, HighScoreName, Help, Paint };
+
+  void playSound(SoundId) override { queue(Sound); }
+  void askHighScoreName() override { queue(HighScoreName); }
+  void showHelp() override { queue(Help); }
   void enableMenuItem(int, bool) override {}
-  void invalidate() override { postMessage(paintMessage, 0); }
+  void invalidate() override { queue(Paint); }
   void showError(const std::string&) override {
     std::lock_guard guard(lock_);
     ++errors_;
@@ -61,11 +61,11 @@ class QueueWindow final : public GameWindow {
     ++frames_;
   }
 
-  // Takes the next message, or 0.
-  int take() {
+  // Takes the next request, or None.
+  Request take() {
     std::lock_guard guard(lock_);
-    if (queue_.empty()) return 0;
-    const int message = queue_.front();
+    if (queue_.empty()) return None;
+    const Request message = queue_.front();
     queue_.pop_front();
     return message;
   }
@@ -74,11 +74,14 @@ class QueueWindow final : public GameWindow {
     return frames_;
   }
 
-  static constexpr int paintMessage = -1;
-
  private:
+  void queue(Request request) {
+    std::lock_guard guard(lock_);
+    queue_.push_back(request);
+  }
+
   mutable std::mutex lock_;
-  std::deque<int> queue_;
+  std::deque<Request> queue_;
   int frames_ = 0;
   int errors_ = 0;
 };
@@ -139,12 +142,12 @@ class ScriptedInterface {
   }
 
   void handleMessages() {
-    while (int message = window_.take()) {
-      if (message == WM_HIGHSCORENAME) {
+    while (QueueWindow::Request message = window_.take()) {
+      if (message == QueueWindow::HighScoreName) {
         setEnteredName("stress");
         world().dialogDoneEvent.post();
         ++namesGiven;
-      } else if (message == QueueWindow::paintMessage) {
+      } else if (message == QueueWindow::Paint) {
         // The paint: a held game cannot draw for itself.
         if (world().holdCount > 0) {
           gameSurface().fillBlack();

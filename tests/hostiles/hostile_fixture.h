@@ -11,7 +11,6 @@
 #include "core/game_thread.h"
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_parameters.h"
-#include "platform/messages.h"
 #include "tests/support/objects_of.h"
 #include "tests/support/recording_window.h"
 #include "world/game_object.h"
@@ -63,8 +62,8 @@ class HostileTest : public ::testing::Test {
 
   int soundsPosted(int id) const {
     int n = 0;
-    for (const auto& p : window.posted())
-      if (p.message == WM_PLAYSOUND && p.param == id) ++n;
+    for (const auto& c : window.calls())
+      if (c.request == RecordingWindow::PlaySound && c.sound == id) ++n;
     return n;
   }
 

@@ -63,8 +63,8 @@ TEST_F(StraightFlyers, FireMissilePostsTheLaunchSoundThenMakesAnUncountedMissile
   DiveShip firer(300, -400);
   listObject(firer);
   fireMissile(firer);
-  ASSERT_EQ(window.posted().size(), 1u);
-  EXPECT_EQ(window.posted()[0], (RecordingWindow::Posted{WM_PLAYSOUND, 903}));
+  ASSERT_EQ(window.calls().size(), 1u);
+  EXPECT_EQ(window.calls()[0], (RecordingWindow::Call{RecordingWindow::PlaySound, 903}));
   auto* missile = dynamic_cast<Missile*>(world().hostileList);
   ASSERT_NE(missile, nullptr);
   EXPECT_EQ((Point{missile->x, missile->y}), (Point{300, -400}));

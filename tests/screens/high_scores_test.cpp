@@ -129,7 +129,7 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
     FAIL() << "the answer to the name request was lost";
   }
 
-  EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_HIGHSCORENAME, 0}}));
+  EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::AskHighScoreName}}));
   const HighScoreEntry& entry = highScoreTable.entries[3];
   EXPECT_EQ(entry.scoreValue, 650);
   EXPECT_EQ(entry.waveReached, 17);
@@ -145,7 +145,7 @@ TEST_F(HighScoreEntryTest, AScoreThatDoesNotBeatTheTenthAsksNothing) {
   const HighScoreRecord before = highScoreRecordOf(highScoreTable);
   world().score = 50;
   enterHighScore();
-  EXPECT_TRUE(posted().empty());
+  EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(store.saved.empty());
   EXPECT_EQ(highScoreRecordOf(highScoreTable), before);
 }
@@ -178,7 +178,7 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   world().score = 10;
   world().waveNumber = 3;
   std::thread game([] { enterHighScore(); });
-  while (slowWindow.posted().empty()) std::this_thread::yield();
+  while (slowWindow.calls().empty()) std::this_thread::yield();
   EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
   EXPECT_TRUE(store.saved.empty());
   setEnteredName("cat");
@@ -204,10 +204,10 @@ TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
   makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
   enterState(GameState::HighScores);
   runTicks(4);
-  EXPECT_TRUE(posted().empty());
+  EXPECT_TRUE(calls().empty());
   runTicks(1);
   EXPECT_TRUE(objectsOf<CenteredText>().empty());
-  EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 902}}));
+  EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::PlaySound, 902}}));
   EXPECT_EQ(objectsOf<LargeSparkBurst>().size(), 1u);
   FadingText* title = objectWithSegment<FadingText>(110);
   ASSERT_NE(title, nullptr);

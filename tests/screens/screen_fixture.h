@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/game_thread.h"
-#include "platform/messages.h"
 #include "render/shape_library.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
@@ -31,13 +30,13 @@ class AnsweringWindow final : public GameWindow {
   AnsweringWindow() { setGameWindow(this); }
   ~AnsweringWindow() override { setGameWindow(nullptr); }
 
-  void postMessage(int message, intptr_t param) override {
-    recorder.postMessage(message, param);
-    if (message == WM_HIGHSCORENAME) {
-      setEnteredName(typedName);
-      world().dialogDoneEvent.post();
-    }
+  void playSound(SoundId id) override { recorder.playSound(id); }
+  void askHighScoreName() override {
+    recorder.askHighScoreName();
+    setEnteredName(typedName);
+    world().dialogDoneEvent.post();
   }
+  void showHelp() override { recorder.showHelp(); }
   void enableMenuItem(int id, bool enabled) override { recorder.enableMenuItem(id, enabled); }
   void invalidate() override { recorder.invalidate(); }
   void showError(const std::string& text) override { recorder.showError(text); }
@@ -85,7 +84,7 @@ class ScreenTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::vector<RecordingWindow::Posted> posted() const { return window.recorder.posted(); }
+  std::vector<RecordingWindow::Call> calls() const { return window.recorder.calls(); }
   std::vector<std::pair<int, bool>> menuChanges() const { return window.recorder.menuChanges(); }
 
   // A fresh world for each test, current while it runs.

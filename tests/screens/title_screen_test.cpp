@@ -61,7 +61,7 @@ TEST_F(TitleScreen, ShowsItsFourTextsAtTheirTicksCentredWithTheVersionsTrailingB
     EXPECT_EQ(text->scale, line.scale) << line.tick;
     EXPECT_EQ(text->ticksLeft, line.ticks - 1) << line.tick;  // ticked once in the tick that made it
   }
-  EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 907}}));
+  EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::PlaySound, 907}}));
 }
 
 TEST_F(TitleScreen, FirstTickClearsTheWorldDisablesPauseAndSetsTheSpeedLevel) {
@@ -153,7 +153,7 @@ TEST_F(TitleScreen, TitleFromTheMenuDuringTheTitleStartsItsScriptAgainFromTick1)
   EXPECT_EQ(menuChanges(), (std::vector<std::pair<int, bool>>{{menuPause, false}}));
   runTicks(9);
   EXPECT_NE(objectWithSegment<FadingText>(111), nullptr);
-  EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 907}}));
+  EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::PlaySound, 907}}));
 }
 
 TEST_F(TitleScreen, WithNoGamePlayedTheScreensRepeatTitleHighScoresIntroduction) {

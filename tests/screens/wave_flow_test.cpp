@@ -206,7 +206,7 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
     EXPECT_EQ(text->scale, line.scale);
     EXPECT_EQ(text->ticksLeft, line.ticks - 1);
     if (line.tick == 5) {
-      EXPECT_EQ(posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 906}}));
+      EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::PlaySound, 906}}));
     }
   }
   runTicks(299 - at);
@@ -275,7 +275,7 @@ TEST_F(WaveFlow, ALostGameWithoutAHighScoreReturnsToTheTitle) {
   world().score = 999;
   enterState(GameState::GameOver);
   runTicks(130);
-  EXPECT_TRUE(posted().empty());
+  EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(store.saved.empty());
   runTicks(1);
   EXPECT_EQ(world().gameState, GameState::Title);

@@ -7,9 +7,9 @@
 
 #include "core/game_thread.h"
 #include "shell/game_menu.h"
+#include "shell/game_window_events.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
-#include "shell/window_proc.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

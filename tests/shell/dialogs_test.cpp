@@ -15,7 +15,6 @@
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "screens/high_scores.h"
 #include "screens/restart_code.h"
 #include "shell/game_menu.h"
@@ -234,7 +233,7 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
   });
   world().dialogDoneEvent.reset();
   std::thread gameThread([] {
-    gameWindow().postMessage(WM_HIGHSCORENAME);
+    gameWindow().askHighScoreName();
     world().dialogDoneEvent.waitFor(std::chrono::seconds(10));
   });
   EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 10000));

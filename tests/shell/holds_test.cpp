@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Minimising and losing the selection hold the game through the shared, counted hold.
+// Minimising and losing activation hold the game through the shared, counted hold.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -12,10 +12,10 @@
 #include "core/game_thread.h"
 #include "shell/feature_hooks.h"
 #include "shell/game_menu.h"
+#include "shell/game_window_events.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
-#include "shell/window_proc.h"
 #include "shell/window_sizing.h"
 #include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
@@ -26,8 +26,8 @@ class HoldsTest : public ShellTest {
  public:
   void minimise() { mainFrame()->setWindowState(Qt::WindowMinimized); }
   void restore() { mainFrame()->setWindowState(Qt::WindowNoState); }
-  void loseSelection() { send(QEvent::WindowDeactivate); }
-  void regainSelection() { send(QEvent::WindowActivate); }
+  void loseActivation() { send(QEvent::WindowDeactivate); }
+  void regainActivation() { send(QEvent::WindowActivate); }
 
  private:
   void send(QEvent::Type type) {
@@ -65,19 +65,19 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
   }
 }
 
-TEST_F(HoldsTest, LosingTheSelectionHoldsTheGameUntilTheWindowIsSelectedAgain) {
-  loseSelection();
-  EXPECT_TRUE(selectionHold);
+TEST_F(HoldsTest, LosingActivationHoldsTheGameUntilTheWindowIsActiveAgain) {
+  loseActivation();
+  EXPECT_TRUE(activationHold);
   EXPECT_FALSE(gameCouldTick());
-  regainSelection();
-  EXPECT_FALSE(selectionHold);
+  regainActivation();
+  EXPECT_FALSE(activationHold);
   EXPECT_TRUE(gameCouldTick());
 }
 
-TEST_F(HoldsTest, ARepeatedLossOfSelectionTakesOneHoldOnly) {
-  loseSelection();
-  loseSelection();
-  regainSelection();
+TEST_F(HoldsTest, ARepeatedLossOfActivationTakesOneHoldOnly) {
+  loseActivation();
+  loseActivation();
+  regainActivation();
   EXPECT_EQ(world().holdCount, 0);
   EXPECT_TRUE(gameCouldTick());
 }
@@ -88,17 +88,17 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
   QWidget otherApplication;
   otherApplication.show();
   QApplication::setActiveWindow(&otherApplication);
-  EXPECT_TRUE(selectionHold);
+  EXPECT_TRUE(activationHold);
   EXPECT_EQ(world().holdCount, 1);  // the client hears of it too, but the frame's hold is the one
   QApplication::setActiveWindow(mainFrame());
-  EXPECT_FALSE(selectionHold);
+  EXPECT_FALSE(activationHold);
   EXPECT_EQ(world().holdCount, 0);
 }
 
-// The game's own dialogs and message boxes freeze the game themselves. The selection going to
+// The game's own dialogs and message boxes freeze the game themselves. Activation going to
 // one of them takes no hold, so the window never waits for the mutex there: while the name
 // dialog is open the game thread keeps it, and a hold would stand the window still for a second.
-TEST_F(HoldsTest, TheSelectionGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
+TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
   applyWindowSize(settings.windowSize);
   struct Dialog {
     const char* name;
@@ -128,8 +128,8 @@ TEST_F(HoldsTest, TheSelectionGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
       if (!modal) return;
       player.stop();
       ran = true;
-      QApplication::setActiveWindow(modal);  // the desktop gives it the selection
-      heldInside = selectionHold;
+      QApplication::setActiveWindow(modal);  // the desktop activates it
+      heldInside = activationHold;
       modal->done(0);
     });
     player.start(5);
@@ -137,7 +137,7 @@ TEST_F(HoldsTest, TheSelectionGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
     ASSERT_TRUE(ran);
     EXPECT_FALSE(heldInside);
     QApplication::setActiveWindow(mainFrame());
-    EXPECT_FALSE(selectionHold);
+    EXPECT_FALSE(activationHold);
     EXPECT_EQ(world().holdCount, 0);
     EXPECT_TRUE(gameCouldTick());
   }
@@ -154,7 +154,7 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
   };
   for (Holder holder :
        {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore, &minimiseHold},
-        Holder{"selection", &HoldsTest::loseSelection, &HoldsTest::regainSelection, &selectionHold}}) {
+        Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation, &activationHold}}) {
     SCOPED_TRACE(holder.name);
     ForeignHold gameThreadInDialog;
     (this->*holder.take)();

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "core/game_thread.h"
+#include "shell/game_window_events.h"
 #include "shell/game_windows.h"
 #include "shell/message_boxes.h"
-#include "shell/window_proc.h"
 #include "sound/settings.h"
 
 void ShellTest::SetUp() {

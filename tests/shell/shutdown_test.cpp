@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "core/game_thread.h"
+#include "shell/game_window_events.h"
 #include "shell/message_boxes.h"
 #include "shell/program.h"
-#include "shell/window_proc.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -19,7 +19,6 @@
 #include "core/restart_game.h"
 #include "hostiles/hostile_count.h"
 #include "platform/game_window.h"
-#include "platform/messages.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_scores.h"
@@ -80,8 +79,9 @@ class SoakWindow final : public GameWindow {
   SoakWindow() { setGameWindow(this); }
   ~SoakWindow() override { setGameWindow(nullptr); }
 
-  void postMessage(int message, intptr_t) override {
-    if (message != WM_HIGHSCORENAME) return;
+  void playSound(SoundId) override {}
+  void showHelp() override {}
+  void askHighScoreName() override {
     static const char* const names[] = {"ZAVO", "a tibbon", "Quenmar 50%", "", "123456789012345678", "?!#"};
     setEnteredName(names[between(0, 5)]);
     ++figures.highScoresEntered;

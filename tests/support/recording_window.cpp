@@ -3,9 +3,19 @@
 // The recording game window.
 #include "tests/support/recording_window.h"
 
-void RecordingWindow::postMessage(int message, intptr_t param) {
+void RecordingWindow::playSound(SoundId id) {
   std::lock_guard guard(lock_);
-  posted_.push_back({message, param});
+  calls_.push_back({PlaySound, soundOf(id)});
+}
+
+void RecordingWindow::askHighScoreName() {
+  std::lock_guard guard(lock_);
+  calls_.push_back({AskHighScoreName});
+}
+
+void RecordingWindow::showHelp() {
+  std::lock_guard guard(lock_);
+  calls_.push_back({ShowHelp});
 }
 
 void RecordingWindow::enableMenuItem(int id, bool enabled) {
@@ -23,9 +33,9 @@ void RecordingWindow::showError(const std::string& text) {
   errors_.push_back(text);
 }
 
-std::vector<RecordingWindow::Posted> RecordingWindow::posted() const {
+std::vector<RecordingWindow::Call> RecordingWindow::calls() const {
   std::lock_guard guard(lock_);
-  return posted_;
+  return calls_;
 }
 
 std::vector<std::pair<int, bool>> RecordingWindow::menuChanges() const {
@@ -45,7 +55,7 @@ int RecordingWindow::invalidations() const {
 
 void RecordingWindow::clear() {
   std::lock_guard guard(lock_);
-  posted_.clear();
+  calls_.clear();
   menuChanges_.clear();
   errors_.clear();
   invalidations_ = 0;

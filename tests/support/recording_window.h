@@ -15,18 +15,22 @@ class RecordingWindow final : public GameWindow {
   RecordingWindow() { setGameWindow(this); }
   ~RecordingWindow() override { setGameWindow(nullptr); }
 
-  void postMessage(int message, intptr_t param) override;
+  void playSound(SoundId id) override;
+  void askHighScoreName() override;
+  void showHelp() override;
   void enableMenuItem(int id, bool enabled) override;
   void invalidate() override;
   void showError(const std::string& text) override;
 
-  struct Posted {
-    int message;
-    intptr_t param;
-    friend bool operator==(const Posted&, const Posted&) = default;
+  // The queued requests, in the order made; `sound` is the played sound's id, 0 for the others.
+  enum Request { PlaySound, AskHighScoreName, ShowHelp };
+  struct Call {
+    Request request;
+    int sound = 0;
+    friend bool operator==(const Call&, const Call&) = default;
   };
 
-  std::vector<Posted> posted() const;
+  std::vector<Call> calls() const;
   std::vector<std::pair<int, bool>> menuChanges() const;
   std::vector<std::string> errors() const;
   int invalidations() const;
@@ -34,7 +38,7 @@ class RecordingWindow final : public GameWindow {
 
  private:
   mutable std::mutex lock_;
-  std::vector<Posted> posted_;
+  std::vector<Call> calls_;
   std::vector<std::pair<int, bool>> menuChanges_;
   std::vector<std::string> errors_;
   int invalidations_ = 0;

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/messages.h"
 #include "tests/support/world_fixture.h"
 #include "tests/world/test_hostile.h"
 #include "world/kept_objects.h"
@@ -36,7 +35,7 @@ class BlastTest : public WorldTest {
 
   int soundsPosted() const {
     int n = 0;
-    for (const auto& p : window.posted()) n += p.message == WM_PLAYSOUND;
+    for (const auto& p : window.calls()) n += p.request == RecordingWindow::PlaySound;
     return n;
   }
 };
@@ -97,7 +96,7 @@ TEST_P(BlastStrikeTest, EachTickOfContactTakesOnePoint) {
     EXPECT_EQ(world().score, 75u);  // once, however many blasts overlap it
     EXPECT_TRUE(world().scoreChanged);
     EXPECT_EQ(soundsPosted(), 1);
-    EXPECT_EQ(window.posted().front().param, 901);
+    EXPECT_EQ(window.calls().front().sound, 901);
   } else {
     EXPECT_EQ(world().score, 0u);
   }
@@ -131,7 +130,7 @@ TEST_F(BlastTest, PointsAreTakenFromTheHostileAndItsOwnSound) {
   blast->collide(hostile);
   EXPECT_EQ(world().score, 125u);
   EXPECT_EQ(hostile->lastOther, blast);
-  EXPECT_EQ(window.posted(), (std::vector<RecordingWindow::Posted>{{WM_PLAYSOUND, 903}}));
+  EXPECT_EQ(window.calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::PlaySound, 903}}));
   blast->collide(hostile);  // dead now: no contact
   blast->collide(nullptr);
   EXPECT_EQ(world().score, 125u);

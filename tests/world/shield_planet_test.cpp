@@ -6,7 +6,6 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/messages.h"
 #include "tests/support/world_fixture.h"
 #include "tests/world/test_hostile.h"
 #include "world/kept_objects.h"
@@ -54,7 +53,7 @@ class ShieldTest : public WorldTest {
 
   int soundsPosted(int sound) const {
     int n = 0;
-    for (const auto& p : window.posted()) n += p.message == WM_PLAYSOUND && p.param == sound;
+    for (const auto& p : window.calls()) n += p.request == RecordingWindow::PlaySound && p.sound == sound;
     return n;
   }
 };

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Requests from the game thread reach the window through Qt's event queue: private messages,
-// menu items and error boxes.
-#include "platform/messages.h"
+// Requests from the game thread reach the window through Qt's event queue: sounds, the name
+// dialog, menu items and error boxes.
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,20 +19,20 @@
 
 namespace {
 
-using MessagesTest = ShellTest;
+using GameRequestsTest = ShellTest;
 
-TEST_F(MessagesTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
+TEST_F(GameRequestsTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
   DialogDriver<NameDialog> player([](NameDialog& dialog) { dialog.doneButton()->click(); });
   world().dialogDoneEvent.reset();
   std::thread gameThread([] {
-    gameWindow().postMessage(WM_HIGHSCORENAME);
+    gameWindow().askHighScoreName();
     world().dialogDoneEvent.waitFor(std::chrono::seconds(5));
   });
   EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 5000));
   gameThread.join();
 }
 
-TEST_F(MessagesTest, MenuItemsChangedFromTheGameThreadChangeOnTheWindowsThread) {
+TEST_F(GameRequestsTest, MenuItemsChangedFromTheGameThreadChangeOnTheWindowsThread) {
   std::thread([] { gameWindow().enableMenuItem(menu::pause, false); }).join();
   EXPECT_TRUE(menuItem(menu::pause)->isEnabled());  // not before the queue is served
   QCoreApplication::sendPostedEvents();
@@ -42,7 +41,7 @@ TEST_F(MessagesTest, MenuItemsChangedFromTheGameThreadChangeOnTheWindowsThread) 
   EXPECT_TRUE(menuItem(menu::pause)->isEnabled());
 }
 
-TEST_F(MessagesTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWaits) {
+TEST_F(GameRequestsTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWaits) {
   AnsweringRunner player(QMessageBox::Ok);
   std::atomic<bool> returned{false};
   std::thread gameThread([&returned] {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// mainWindowProc and the commands and messages it serves.
-#include "shell/window_proc.h"
+// handleGameWindowEvent and the commands and requests it serves.
+#include "shell/game_window_events.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,7 +10,6 @@
 #include "core/game_commands.h"
 #include "core/game_thread.h"
 #include "help/help_window.h"
-#include "platform/messages.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
@@ -29,7 +28,7 @@
 #include "world/game_object.h"
 #include "world/kept_objects.h"
 
-bool selectionHold = false;
+bool activationHold = false;
 bool minimiseHold = false;
 
 namespace {
@@ -97,7 +96,7 @@ void menuCommand(int id) {
       game->togglePause();
       return;
     case menu::help:
-      gameWindow().postMessage(WM_SHOWHELP);
+      gameWindow().showHelp();
       return;
     default:
       if (id >= menu::size400 && id <= menu::size900) {
@@ -122,34 +121,21 @@ void paintClient() {
   clientWindow()->showChanges();
 }
 
-void privateMessage(const GameMessageEvent& message) {
-  switch (message.message) {
-    case WM_PLAYSOUND:
-      // Whether and where it is heard is the sound's to decide.
-      sound->play(static_cast<SoundId>(message.param));
-      return;
-    case WM_HIGHSCORENAME:
-      runHighScoreNameDialog();
-      // The game thread waits inside its tick for this, whatever the dialog did.
-      world().dialogDoneEvent.post();
-      return;
-    case WM_SHOWHELP:
-      showHelpWindow(mainFrame());
-      return;
-    default:
-      return;
-  }
+void askHighScoreName() {
+  runHighScoreNameDialog();
+  // The game thread waits inside its tick for this, whatever the dialog did.
+  world().dialogDoneEvent.post();
 }
 
-void selectionChanged(bool selected) {
-  if (!selected) {
-    // The selection going to one of the game's own dialogs or message boxes takes no hold: they
+void activationChanged(bool active) {
+  if (!active) {
+    // Activation going to one of the game's own dialogs or message boxes takes no hold: they
     // freeze the game already, and while the name dialog is open the game thread keeps the mutex,
     // so the hold's wait would stand the whole window still for its full second.
-    if (!selectionHold && ownDialogsRunning == 0) selectionHold = game->holdGame();
-  } else if (selectionHold) {
+    if (!activationHold && ownDialogsRunning == 0) activationHold = game->holdGame();
+  } else if (activationHold) {
     game->releaseGame();
-    selectionHold = false;
+    activationHold = false;
   }
 }
 
@@ -185,20 +171,29 @@ bool mouseEvent(QEvent* event) {
 
 }  // namespace
 
-void connectWindowProc(GameCommands& commands, SoundOutput& output) {
+void connectGameWindowEvents(GameCommands& commands, SoundOutput& output) {
   game = &commands;
   sound = &output;
 }
 
-bool mainWindowProc(QEvent* event) {
+bool handleGameWindowEvent(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == MenuCommandEvent::eventType) {
     menuCommand(static_cast<MenuCommandEvent*>(event)->id);
     clientWindow()->showChanges();
     return true;
   }
-  if (type == GameMessageEvent::eventType) {
-    privateMessage(*static_cast<GameMessageEvent*>(event));
+  if (type == PlaySoundEvent::eventType) {
+    // Whether and where it is heard is the sound's to decide.
+    sound->play(static_cast<PlaySoundEvent*>(event)->sound);
+    return true;
+  }
+  if (type == highScoreNameEventType) {
+    askHighScoreName();
+    return true;
+  }
+  if (type == showHelpEventType) {
+    showHelpWindow(mainFrame());
     return true;
   }
   if (type == gamePaintEventType) {
@@ -220,10 +215,10 @@ bool mainWindowProc(QEvent* event) {
     case QEvent::MouseButtonRelease:
       return mouseEvent(event);
     case QEvent::WindowActivate:
-      selectionChanged(true);
+      activationChanged(true);
       return false;
     case QEvent::WindowDeactivate:
-      selectionChanged(false);
+      activationChanged(false);
       return false;
     case QEvent::WindowStateChange:
       minimisedOrRestored();
@@ -255,7 +250,7 @@ void postQuitMessage() {
 }
 
 void releaseAllHolds() {
-  selectionHold = false;
+  activationHold = false;
   minimiseHold = false;
   while (world().holdCount > 0) releaseGame();
 }

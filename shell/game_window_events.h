@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The game window's procedure: menu commands, paint, mouse, holds and the private messages.
+// The game window's event handler: menu commands, paint, mouse, holds and the game's requests.
 #pragma once
 
 class GameCommands;
 class QEvent;
 class SoundOutput;
 
-// 1 while the hold taken when the window lost the selection, or was minimised, is in force.
-extern bool selectionHold;
+// 1 while the hold taken when the window lost activation, or was minimised, is in force.
+extern bool activationHold;
 extern bool minimiseHold;
 
-// What the procedure reaches: the game's commands and the sound. createGameWindows connects the
+// What the event handler reaches: the game's commands and the sound. createGameWindows connects the
 // real ones; a test may connect fakes while the window exists.
-void connectWindowProc(GameCommands& game, SoundOutput& sound);
+void connectGameWindowEvents(GameCommands& game, SoundOutput& sound);
 
 // True when the event was handled here; false leaves it to Qt's default processing.
-bool mainWindowProc(QEvent* event);
+bool handleGameWindowEvent(QEvent* event);
 
 // True when the player agrees to end the game in progress (or no game is in progress).
 bool confirmQuit();

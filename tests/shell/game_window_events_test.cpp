@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The window procedure with the game and the sound replaced by recording fakes: each menu
-// command, button 1, the holds and WM_PLAYSOUND reach them with the right call and values.
-#include "shell/window_proc.h"
+// The game window's event handler with the game and the sound replaced by recording fakes: each menu
+// command, button 1, the holds and played sounds reach them with the right call and values.
+#include "shell/game_window_events.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -97,16 +97,16 @@ class FakeSound final : public SoundOutput {
   }
 };
 
-class WindowProcTest : public ShellTest {
+class GameWindowEventsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
     menuItem(menu::windowSize + 5)->trigger();  // 500 pixels
-    connectWindowProc(game, sound);
+    connectGameWindowEvents(game, sound);
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents();
-    connectWindowProc(gameControl(), soundDevice());
+    connectGameWindowEvents(gameControl(), soundDevice());
     ShellTest::TearDown();
   }
 
@@ -119,7 +119,7 @@ class WindowProcTest : public ShellTest {
   FakeSound sound;
 };
 
-TEST_F(WindowProcTest, TheMenusGameCommandsReachTheGame) {
+TEST_F(GameWindowEventsTest, TheMenusGameCommandsReachTheGame) {
   struct Case {
     int item;
     GameState state;
@@ -151,7 +151,7 @@ TEST_F(WindowProcTest, TheMenusGameCommandsReachTheGame) {
   EXPECT_TRUE(sound.restarts.empty());
 }
 
-TEST_F(WindowProcTest, TheRestartCommandHandsTheDialogsCodeToTheGame) {
+TEST_F(GameWindowEventsTest, TheRestartCommandHandsTheDialogsCodeToTheGame) {
   char code[7];
   encodeRestartCode(12, 37, code);
   DialogDriver<RestartDialog> player([&code](RestartDialog& dialog) {
@@ -163,7 +163,7 @@ TEST_F(WindowProcTest, TheRestartCommandHandsTheDialogsCodeToTheGame) {
   EXPECT_EQ(game.calls, Calls{"restartGame " + std::to_string((restartCheckValue << 16) | (12u << 8) | 37u)});
 }
 
-TEST_F(WindowProcTest, TheSoundCommandRestartsTheSoundOnceTheDialogHasClosedWithWhatItKept) {
+TEST_F(GameWindowEventsTest, TheSoundCommandRestartsTheSoundOnceTheDialogHasClosedWithWhatItKept) {
   struct Case {
     const char* name;
     const char* button;
@@ -186,9 +186,9 @@ TEST_F(WindowProcTest, TheSoundCommandRestartsTheSoundOnceTheDialogHasClosedWith
   EXPECT_TRUE(game.calls.empty());
 }
 
-// WM_PLAYSOUND's parameter arrives as the same sound id, whatever the settings: whether and where
+// A played sound arrives as the same sound id, whatever the settings: whether and where
 // it is heard is for the sound output to decide, not the window.
-TEST_F(WindowProcTest, EveryPostedSoundReachesTheSoundOutputWithItsId) {
+TEST_F(GameWindowEventsTest, EveryPlayedSoundReachesTheSoundOutputWithItsId) {
   const std::vector<SoundId> posted = {SoundId::Explosion, SoundId::BigExplosion,  SoundId::MissileLaunch,
                                        SoundId::ShieldHit, SoundId::EnergyRelease, SoundId::Victory,
                                        SoundId::Title};
@@ -207,7 +207,7 @@ TEST_F(WindowProcTest, EveryPostedSoundReachesTheSoundOutputWithItsId) {
   EXPECT_TRUE(game.calls.empty());
 }
 
-TEST_F(WindowProcTest, ButtonOneFiresWhereItGoesDownAndClicksTheWorldWhereItComesUp) {
+TEST_F(GameWindowEventsTest, ButtonOneFiresWhereItGoesDownAndClicksTheWorldWhereItComesUp) {
   struct Case {
     const char* name;
     Qt::MouseButton button;
@@ -233,7 +233,7 @@ TEST_F(WindowProcTest, ButtonOneFiresWhereItGoesDownAndClicksTheWorldWhereItCome
   }
 }
 
-TEST_F(WindowProcTest, MinimisingAndLosingTheSelectionHoldTheGameAndOnlyAGrantedHoldIsReleased) {
+TEST_F(GameWindowEventsTest, MinimisingAndLosingActivationHoldTheGameAndOnlyAGrantedHoldIsReleased) {
   struct Holder {
     const char* name;
     void (*take)();
@@ -243,7 +243,7 @@ TEST_F(WindowProcTest, MinimisingAndLosingTheSelectionHoldTheGameAndOnlyAGranted
   const Holder holders[] = {
       {"minimise", [] { mainFrame()->setWindowState(Qt::WindowMinimized); },
        [] { mainFrame()->setWindowState(Qt::WindowNoState); }, &minimiseHold},
-      {"selection",
+      {"activation",
        [] {
          QEvent event(QEvent::WindowDeactivate);
          QCoreApplication::sendEvent(mainFrame(), &event);
@@ -252,7 +252,7 @@ TEST_F(WindowProcTest, MinimisingAndLosingTheSelectionHoldTheGameAndOnlyAGranted
          QEvent event(QEvent::WindowActivate);
          QCoreApplication::sendEvent(mainFrame(), &event);
        },
-       &selectionHold},
+       &activationHold},
   };
   for (const Holder& holder : holders) {
     for (bool granted : {true, false}) {
