@@ -24,6 +24,7 @@
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
+#include "shell/name_dialog.h"
 #include "shell/restart_dialog.h"
 #include "sound/settings.h"
 #include "sound/sound_device.h"
@@ -204,6 +205,31 @@ TEST_F(GameWindowEventsTest, EveryPlayedSoundReachesTheSoundOutputWithItsId) {
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(sound.played, posted);
   }
+  EXPECT_TRUE(game.calls.empty());
+}
+
+// Each request is taken only after those the game thread made before it, whatever their kinds,
+// and the game thread's wait for the name ends once the dialog is done.
+TEST_F(GameWindowEventsTest, RequestsOfEveryKindAreServedInTheOrderMade) {
+  std::vector<SoundId> playedBeforeTheDialog;
+  DialogDriver<NameDialog> player([&](NameDialog& dialog) {
+    playedBeforeTheDialog = sound.played;
+    dialog.doneButton()->click();
+  });
+  world().dialogDoneEvent.reset();
+  std::thread gameThread([] {
+    gameWindow().playSound(SoundId::Explosion);
+    gameWindow().askHighScoreName();
+    gameWindow().playSound(SoundId::Title);
+    world().dialogDoneEvent.waitFor(std::chrono::seconds(10));
+  });
+  EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 10000));
+  gameThread.join();
+  QCoreApplication::sendPostedEvents();
+  // The dialog's own event loop may serve the later sound while it is open, never before the first.
+  ASSERT_FALSE(playedBeforeTheDialog.empty());
+  EXPECT_EQ(playedBeforeTheDialog.front(), SoundId::Explosion);
+  EXPECT_EQ(sound.played, (std::vector<SoundId>{SoundId::Explosion, SoundId::Title}));
   EXPECT_TRUE(game.calls.empty());
 }
 
