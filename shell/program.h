@@ -12,9 +12,11 @@ int runTibbon(int argc, char** argv);
 // ends the process there and then, with 0.
 int runGameProgram();
 
-// Start-up steps 2 to 20; false when a step stopped it (its message has been shown).
+// Start-up: the profile, the window and its first frame, the shapes, the game thread and its
+// timer; false when a step stopped it (its message has been shown).
 bool startUp();
 // The save at exit: the settings with the frame's position.
 void saveSettingsAtExit();
-// Shutdown steps 1 to 9. Returns only when the game thread ended by itself.
+// Shutdown: the game thread ended (or left behind when stuck), then the shapes, the sound, the
+// help window and the game's windows released. Returns only when the game thread ended by itself.
 void shutDown();

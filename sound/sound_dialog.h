@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The sound dialog (dialog 118): sound on or off, the card or the PC speaker, and the volume.
+// The sound dialog: sound on or off, the card or the PC speaker, and the volume.
 #pragma once
 
 #include <QDialog>
