@@ -13,18 +13,9 @@ tibbon=$1
 source "$(dirname "$0")/x_session.sh"
 # shellcheck source=profile_bytes.sh
 source "$(dirname "$0")/profile_bytes.sh"
-xvfb_pid=${pids[0]}
 
 # A further X server of its own, after the last one was killed.
-start_display() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
-  xvfb_pid=$!
-  pids+=("$xvfb_pid")
-  wait_for test -s "$work/display" || fail "Xvfb did not start again: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(cat "$work/display")"
-  wait_for xwininfo -root >/dev/null 2>&1 || fail "no X display at $DISPLAY"
-}
+start_display() { start_x_server; }
 
 frame_id() { xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "Tibbon":/ {print $1; exit}'; }
 frame_viewable() {

@@ -27,13 +27,30 @@ wait_for() {
   done
 }
 
-# Xvfb picks a free display itself and tells its number, so parallel runs never collide.
-# shellcheck disable=SC2086
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp ${xvfb_options:-} 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-wait_for xwininfo -root >/dev/null 2>&1 || fail "no X display at $DISPLAY"
+# An X server of its own on a display number no other X server holds or is still giving up:
+# parallel tests start and stop servers all the time, and a number taken again while its last
+# server is still shutting down would lose its socket to that server's clean-up. So the numbers
+# are spread by process id, and one whose lock or socket is still there is passed over.
+display_unused() { [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ]; }
+start_x_server() {
+  local n=$((100 + ($$ * 37 + ${RANDOM:-0}) % 800)) try
+  for try in $(seq 1 40); do
+    if display_unused "$n"; then
+      # shellcheck disable=SC2086
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp ${xvfb_options:-} 2>>"$work/xvfb.log" &
+      xvfb_pid=$!
+      pids+=("$xvfb_pid")
+      export DISPLAY=":$n"
+      # Up, or gone at once because another server took the number first.
+      wait_for bash -c "! kill -0 $xvfb_pid 2>/dev/null || xwininfo -root >/dev/null 2>&1" || true
+      kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1 && return 0
+      kill "$xvfb_pid" 2>/dev/null || true
+    fi
+    n=$((n + 1 < 900 ? n + 1 : 100))
+  done
+  fail "no X server could be started: $(tail -n 5 "$work/xvfb.log")"
+}
+start_x_server
 
 # The game's menus on the screen: Qt's popup menus are the program's override-redirect windows.
 menus_open() {
