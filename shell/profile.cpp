@@ -328,6 +328,19 @@ void Profile::unlockMerge() {
   if (mergeDepth_ > 0 && --mergeDepth_ == 0) merging_.reset();
 }
 
+// The opening may be older than another copy's last write, so the file is read again once the
+// lock is held.
+Profile::MergeHold::MergeHold(Profile& profile, const char* what)
+    : profile_(profile), locked_(profile.lockMerge(what)) {
+  if (!locked_) return;
+  loaded_ = profile.load();
+  if (!loaded_ && !profile.refused_) profile.reportUnwritable(profile.openError_);
+}
+
+Profile::MergeHold::~MergeHold() {
+  if (locked_) profile_.unlockMerge();
+}
+
 void Profile::close() {
   std::lock_guard guard(lock_);
   if (!file_) return;
@@ -361,15 +374,8 @@ bool Profile::writeRecord(const char* key, std::span<const uint8_t> record) {
 bool Profile::store(std::initializer_list<Record> records, const char* what) {
   std::lock_guard guard(lock_);
   if (!file_) return false;
-  if (!lockMerge(what)) return false;
-  struct Unlock {
-    Profile* profile;
-    ~Unlock() { profile->unlockMerge(); }
-  } unlock{this};
-  if (!load()) {
-    if (!refused_) reportUnwritable(openError_);
-    return false;
-  }
+  const MergeHold hold(*this, what);
+  if (!hold) return false;
   for (const Record& record : records)
     file_->settings().setValue(keyPath(record.key),
                                QByteArray(reinterpret_cast<const char*>(record.bytes.data()),
@@ -441,17 +447,8 @@ std::optional<HighScoreTable> Profile::insertHighScore(const HighScoreEntry& ent
   std::lock_guard guard(lock_);
   if (!openToWrite()) return std::nullopt;
   // Held from the read to the write, so that no copy's score overwrites another's.
-  if (!lockMerge("the high score is")) {
-    close();
-    return std::nullopt;
-  }
-  struct Unlock {
-    Profile* profile;
-    ~Unlock() { profile->unlockMerge(); }
-  } unlock{this};
-  // The opening may be older than another copy's last write.
-  if (!load()) {
-    if (!refused_) reportUnwritable(openError_);
+  const MergeHold hold(*this, "the high score is");
+  if (!hold) {
     close();
     return std::nullopt;
   }

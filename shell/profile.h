@@ -105,6 +105,21 @@ class Profile {
   bool store(std::initializer_list<Record> records, const char* what);
   bool lockMerge(const char* what);
   void unlockMerge();
+  // The merge lock for a scope, with the file read again under it; false when either failed (and
+  // said why).
+  class MergeHold {
+   public:
+    MergeHold(Profile& profile, const char* what);
+    ~MergeHold();
+    MergeHold(const MergeHold&) = delete;
+    MergeHold& operator=(const MergeHold&) = delete;
+    explicit operator bool() const { return loaded_; }
+
+   private:
+    Profile& profile_;
+    bool locked_;
+    bool loaded_ = false;
+  };
   void refuse(const char* why);
   // Names the file and the reason on the standard error, once for each path: nothing else about
   // the profile is ever reported.

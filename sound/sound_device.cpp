@@ -221,19 +221,19 @@ std::vector<int16_t> toOutput(std::span<const uint8_t> samples, const WaveFormat
   return converted;
 }
 
-void loadCardSounds(const SDL_AudioSpec& spec, int volume) {
+void loadCardSounds(const SDL_AudioSpec& deviceFormat, int volume) {
   for (SoundId id : allSounds) {
     const std::span<const uint8_t> file = findResource(resourceTypeSound, soundOf(id));
-    output.mixer.setSound(id, toOutput(waveSamples(file), readWaveFormat(file), spec));
+    output.mixer.setSound(id, toOutput(waveSamples(file), readWaveFormat(file), deviceFormat));
   }
   output.mixer.setLevel(mixerVolume(volume));
 }
 
 // A speaker has no volume control: its beeps play at full level.
-void loadSpeakerSounds(const SDL_AudioSpec& spec) {
+void loadSpeakerSounds(const SDL_AudioSpec& deviceFormat) {
   const WaveFormat beepFormat{1, waveSampleRate, 8};
   for (SoundId id : allSounds)
-    output.mixer.setSound(id, toOutput(speakerWave(id, waveSampleRate), beepFormat, spec));
+    output.mixer.setSound(id, toOutput(speakerWave(id, waveSampleRate), beepFormat, deviceFormat));
   output.mixer.setLevel(SoundMixer::fullLevel);
 }
 
@@ -264,9 +264,9 @@ void openWith(uint32_t soundFlags, int volume) {
   wanted.channels = static_cast<Uint8>(format.channels ? format.channels : 1);
   wanted.samples = periodSamples;
   wanted.callback = fillPeriod;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec deviceFormat{};
   const SDL_AudioDeviceID device = audio().openAudioDevice(
-      nullptr, 0, &wanted, &spec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+      nullptr, 0, &wanted, &deviceFormat, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device == 0) {
     sayThereIsNoSound();
     audio().quitSubSystem(SDL_INIT_AUDIO);
@@ -275,9 +275,9 @@ void openWith(uint32_t soundFlags, int volume) {
   // The device opens paused: the sounds are loaded before its thread first asks for a period.
   const Source source = (soundFlags & speakerFlag) ? Source::Speaker : Source::Card;
   if (source == Source::Card)
-    loadCardSounds(spec, volume);
+    loadCardSounds(deviceFormat, volume);
   else
-    loadSpeakerSounds(spec);
+    loadSpeakerSounds(deviceFormat);
   audio().pauseAudioDevice(device, 0);
   // The conversions' working buffers were freed into this thread's own heap, which would keep
   // them for the rest of the run.

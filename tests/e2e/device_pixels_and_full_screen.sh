@@ -15,9 +15,7 @@ command -v xprop >/dev/null || { echo "SKIP: xprop is not installed"; exit 77; }
 xvfb_options="-screen 0 1920x1080x24"
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" || fail "openbox did not start"
+start_openbox
 
 frame_id() { xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "Tibbon":/ {print $1; exit}'; }
 # "X Y W H" of the frame on the screen (without the desktop's decorations).

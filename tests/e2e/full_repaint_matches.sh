@@ -23,9 +23,7 @@ environment=(QT_SCALE_FACTOR="$scale")
 case $platform in
   x11 | x11-full)
     command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" || fail "openbox did not start"
+    start_openbox
     environment+=(QT_QPA_PLATFORM=xcb)
     ;;
   wayland)

@@ -52,10 +52,7 @@ bar_shown() { shot && [ "$(convert "$work/screen.png" -crop 1920x1+0+2 +repage -
 bar_hidden() { ! bar_shown; }
 
 # --- openbox: three round trips, the frame where it was ------------------------------------------
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-pids+=("$openbox_pid")
-wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" || fail "openbox did not start"
+start_openbox
 start_tibbon
 # Away from the corner openbox put it in, so that a frame pulled back there would show.
 xdotool windowmove "$(frame_id)" 300 200

@@ -86,10 +86,7 @@ window_size_is "$work/data/tibbon/TIBBON.INI" 4
 window_size_is "$work/play/TIBBON.INI" 5  # the other profile is left alone
 
 # --- the window manager's close -----------------------------------------------------------------
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
-  fail "openbox did not take the screen: $(cat "$work/openbox.log")"
+start_openbox --sm-disable
 
 # Read whole: under pipefail, grep -q ending the pipe early would make a found box a failure.
 warning_shown() {

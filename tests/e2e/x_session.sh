@@ -37,7 +37,9 @@ start_x_server() {
   for try in $(seq 1 40); do
     if display_unused "$n"; then
       # shellcheck disable=SC2086
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp ${xvfb_options:-} 2>>"$work/xvfb.log" &
+      # -noreset: an X server resets when its last client leaves, and refuses connections while
+      # it does, so the checks' short-lived clients would make the next client fail.
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset ${xvfb_options:-} 2>>"$work/xvfb.log" &
       xvfb_pid=$!
       pids+=("$xvfb_pid")
       export DISPLAY=":$n"
@@ -51,6 +53,16 @@ start_x_server() {
   fail "no X server could be started: $(tail -n 5 "$work/xvfb.log")"
 }
 start_x_server
+
+# A window manager (openbox, with any options given) on this session's X server, up once it has
+# taken the screen; sets openbox_pid.
+start_openbox() {
+  openbox "$@" >"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  pids+=("$openbox_pid")
+  wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+    fail "openbox did not take the screen: $(cat "$work/openbox.log")"
+}
 
 # The game's menus on the screen: Qt's popup menus are the program's override-redirect windows.
 menus_open() {
