@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "render/device_map.h"
 #include "render/raster.h"
@@ -29,23 +30,7 @@ struct Surface::Impl {
 
 namespace {
 
-constexpr uint32_t opaque = 0xFF000000u;
-
 using Four = uint32_t __attribute__((vector_size(16)));
-constexpr Four opaqueFour = {opaque, opaque, opaque, opaque};
-
-// The window shows the front buffer as it is, so its pixels carry an opaque top byte. Four pixels
-// at a time in the compilers' vector type (plain loops stay scalar at -O2): as fast as memcpy.
-void copyOpaque(const uint32_t* from, uint32_t* to, size_t count) {
-  size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    Four v;
-    std::memcpy(&v, from + i, sizeof v);
-    v |= opaqueFour;
-    std::memcpy(to + i, &v, sizeof v);
-  }
-  for (; i < count; ++i) to[i] = from[i] | opaque;
-}
 
 enum class ChunkCopy : uint8_t { Unchanged, NowBlack, NowColoured };
 
@@ -64,10 +49,6 @@ ChunkCopy copyChunk(const uint32_t* from, uint32_t* to) {
   std::memcpy(&g, to + 8, 16);
   std::memcpy(&h, to + 12, 16);
   const Four colour = a | b | c | d;
-  a |= opaqueFour;
-  b |= opaqueFour;
-  c |= opaqueFour;
-  d |= opaqueFour;
   const Four differ = (a ^ e) | (b ^ f) | (c ^ g) | (d ^ h);
   if (!(differ[0] | differ[1] | differ[2] | differ[3])) return ChunkCopy::Unchanged;
   std::memcpy(to, &a, 16);
@@ -82,11 +63,11 @@ ChunkCopy copyShortChunk(const uint32_t* from, uint32_t* to, size_t count) {
   bool differ = false;
   bool colour = false;
   for (size_t i = 0; i < count; ++i) {
-    differ = differ || to[i] != (from[i] | opaque);
+    differ = differ || to[i] != from[i];
     colour = colour || from[i] != 0;
   }
   if (!differ) return ChunkCopy::Unchanged;
-  copyOpaque(from, to, count);
+  std::copy_n(from, count, to);
   return colour ? ChunkCopy::NowColoured : ChunkCopy::NowBlack;
 }
 
@@ -101,13 +82,13 @@ void Surface::resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   const size_t pixels = static_cast<size_t>(width_) * height_;
-  // Assigned anew rather than resized, so that a smaller size gives its memory back.
-  back_ = std::vector<uint32_t>(pixels, 0);
+  back_ = PixelBuffer(pixels);
   drawnSincePresent_ = false;
+  filledSincePresent_ = false;
   impl_->marks.resize(pixels);
   impl_->changed.resize(pixels);
   impl_->coloured.assign((pixels + changeChunk - 1) / changeChunk, 0);
-  front_ = std::vector<uint32_t>(pixels, opaque);
+  front_ = PixelBuffer(pixels);
   tilesWide_ = (width_ + regionTile - 1) / regionTile;
   tilesHigh_ = (height_ + regionTile - 1) / regionTile;
   rowReciprocal_ = width_ ? ((uint64_t{1} << 40) + width_ - 1) / width_ : 0;
@@ -248,20 +229,8 @@ bool Surface::drawSegment(int id) {
 }
 
 void Surface::fillBlack() {
-  // What is not black is what the front buffer shows in colour and what was drawn since.
-  ChangedChunks& changed = impl_->changed;
-  const size_t pixels = back_.size();
-  auto clearChunk = [&](size_t chunk) {
-    const size_t first = chunk << changeChunkShift;
-    std::fill_n(back_.data() + first, std::min(changeChunk, pixels - first), 0u);
-  };
-  for (size_t i = 0; i < changed.chunks.count; ++i) clearChunk(changed.chunks.list[i]);
-  const std::vector<uint8_t>& coloured = impl_->coloured;
-  for (size_t chunk = 0; chunk < coloured.size(); ++chunk) {
-    if (!coloured[chunk]) continue;
-    clearChunk(chunk);
-    changed.mark(chunk << changeChunkShift);
-  }
+  back_.clear();
+  filledSincePresent_ = true;
   drawnSincePresent_ = true;
 }
 
@@ -291,7 +260,7 @@ void Surface::present() {
   std::vector<uint8_t>& coloured = impl_->coloured;
   std::lock_guard guard(frontLock_);
   const size_t pixels = back_.size();
-  const size_t width = static_cast<size_t>(width_);
+  if (std::exchange(filledSincePresent_, false)) clearFront();
   // The chunks come in the order they were drawn, scattered over the frame: asking for the ones
   // a few places ahead lets their cache lines arrive while this one is copied.
   constexpr size_t ahead = 8;
@@ -310,23 +279,43 @@ void Surface::present() {
                                  : copyShortChunk(back_.data() + first, front_.data() + first, count);
     if (copied == ChunkCopy::Unchanged) continue;
     coloured[chunk] = copied == ChunkCopy::NowColoured;
-    // Exact for every pixel index times the width below 2^40, far beyond any screen.
-    size_t row = static_cast<size_t>((first * rowReciprocal_) >> 40);
-    size_t x0 = first - row * width;
-    size_t remaining = count;
-    // A chunk reaches one row, or the end of one and the start of the next.
-    while (remaining > 0) {
-      const size_t n = std::min(remaining, width - x0);
-      uint8_t* tiles = pendingTiles_.data() + (row / regionTile) * static_cast<size_t>(tilesWide_);
-      tiles[x0 / regionTile] = 1;
-      tiles[(x0 + n - 1) / regionTile] = 1;
-      remaining -= n;
-      ++row;
-      x0 = 0;
-    }
-    tilesPending_ = true;
+    markPending(first, count);
   }
   changed.count = 0;
+}
+
+// Under the front lock: the front buffer black and its memory given back; what it showed in colour
+// is now changed.
+void Surface::clearFront() {
+  std::vector<uint8_t>& coloured = impl_->coloured;
+  const size_t pixels = front_.size();
+  for (size_t chunk = 0; chunk < coloured.size(); ++chunk) {
+    if (!coloured[chunk]) continue;
+    coloured[chunk] = 0;
+    const size_t first = chunk << changeChunkShift;
+    markPending(first, std::min(changeChunk, pixels - first));
+  }
+  front_.clear();
+}
+
+// Under the front lock: the tiles that `count` pixels from memory index `first` lie on.
+void Surface::markPending(size_t first, size_t count) {
+  const size_t width = static_cast<size_t>(width_);
+  // Exact for every pixel index times the width below 2^40, far beyond any screen.
+  size_t row = static_cast<size_t>((first * rowReciprocal_) >> 40);
+  size_t x0 = first - row * width;
+  size_t remaining = count;
+  // A chunk reaches one row, or the end of one and the start of the next.
+  while (remaining > 0) {
+    const size_t n = std::min(remaining, width - x0);
+    uint8_t* tiles = pendingTiles_.data() + (row / regionTile) * static_cast<size_t>(tilesWide_);
+    tiles[x0 / regionTile] = 1;
+    tiles[(x0 + n - 1) / regionTile] = 1;
+    remaining -= n;
+    ++row;
+    x0 = 0;
+  }
+  tilesPending_ = true;
 }
 
 std::vector<PixelRect> Surface::takeChangedRegion() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "render/matrix.h"
+#include "render/pixel_buffer.h"
 
 enum class TransformMode {
   Replace,  // the given matrix becomes the model transform
@@ -101,8 +102,8 @@ class Surface {
   // segment draws nothing and succeeds; drawing while a segment is open fails.
   bool drawSegment(int id);
 
-  // Every pixel black; it costs what the picture holds (the chunks shown in colour and those
-  // drawn since the last present), not the frame.
+  // Every pixel black, and the back buffer's memory given back; the next present does the same
+  // for the front buffer and adds what it showed in colour to the changed region.
   void fillBlack();
 
   // The world point under a window pixel: the inverse of the view with the identity model,
@@ -112,7 +113,7 @@ class Surface {
 
   // Device pixels count from the bottom-left, y up; outside the buffer reads 0.
   uint32_t pixel(int x, int y) const;
-  const std::vector<uint32_t>& backBuffer() const { return back_; }  // rows top first, 0x00RRGGBB
+  const PixelBuffer& backBuffer() const { return back_; }  // rows top first, 0x00RRGGBB
 
   // Copies what drawing changed since the last present (in chunks of 16 pixels of memory) to the
   // front buffer, and adds where it lies to the changed region, under the surface's own lock.
@@ -123,8 +124,8 @@ class Surface {
   // Whether a present changed pixels the window has not taken yet: without that a frame has
   // nothing to show, and the window need not hear of it.
   bool hasChangedRegion() const;
-  // Calls `show` with the front buffer (rows top first, 0xFFRRGGBB: opaque, as a window shows
-  // pixels) under the same lock.
+  // Calls `show` with the front buffer (rows top first, 0x00RRGGBB as the back buffer holds them)
+  // under the same lock.
   void withFrontBuffer(const std::function<void(const uint32_t* pixels, int width, int height)>& show) const;
 
   static constexpr int regionTile = 16;
@@ -133,15 +134,19 @@ class Surface {
   uint32_t lastError() const { return lastError_; }
 
  private:
+  void clearFront();
+  void markPending(size_t first, size_t count);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int width_ = 0;
   int height_ = 0;
   // The two frame-sized buffers: the game draws into the back one while the window shows the
   // front one; everything else is a small fraction of a frame.
-  std::vector<uint32_t> back_;
-  std::vector<uint32_t> front_;
+  PixelBuffer back_;
+  PixelBuffer front_;
   bool drawnSincePresent_ = false;
+  bool filledSincePresent_ = false;  // the next present clears the front buffer first
   // Under frontLock_: 16 × 16 tiles presented but not yet taken by the window.
   std::vector<uint8_t> pendingTiles_;
   int tilesWide_ = 0;
