@@ -155,7 +155,7 @@ bool ClientWidget::event(QEvent* event) {
     case QEvent::Resize:
       if (layout_.fieldSide > 0 && fieldNeedsNewLayout())
         QMetaObject::invokeMethod(
-            this, [] { relayOutField(); }, Qt::QueuedConnection);
+            this, [] { fieldGeometryChanged(); }, Qt::QueuedConnection);
       break;
     // Qt tells every widget of a window about its activation and state; the frame's own events
     // are the ones that count.
