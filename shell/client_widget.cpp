@@ -16,7 +16,6 @@
 #include "render/view_transform.h"
 #include "shell/device_region.h"
 #include "shell/game_window_events.h"
-#include "shell/window_sizing.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 
 #include "shell/client_widget.h"
-#include "shell/full_screen.h"
 #include "shell/game_events.h"
 #include "shell/game_images.h"
 #include "shell/game_menu.h"
