@@ -10,6 +10,7 @@
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "world/game_object.h"
+#include "world/game_sync.h"
 #include "world/kept_objects.h"
 #include "world/planet.h"
 #include "world/shield.h"
@@ -83,4 +84,31 @@ void endPause() {
   // Only a hold that the pause was granted is given back (minimising may hold the game too).
   if (world().paused) releaseGame();
   world().paused = false;
+}
+
+bool gameInProgress() {
+  switch (world().gameState) {
+    case GameState::IncomingWave:
+    case GameState::Playing:
+    case GameState::WaveEnded:
+    case GameState::BetweenWaves:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void repaintHeldWorld() {
+  // The held game cannot draw for itself, so the frozen scene is drawn here; in every case the
+  // next tick starts from a clean window.
+  if (world().holdCount > 0) {
+    gameSurface().fillBlack();
+    drawAllObjects();
+    gameSurface().present();
+  }
+  world().repaintPending = true;
+}
+
+void releaseEveryHold() {
+  while (world().holdCount > 0) releaseGame();
 }

@@ -12,3 +12,10 @@ void startGame(int wave, int shield);
 void abandonGame(GameState screen);
 void togglePause();
 void endPause();
+
+// True from a game's incoming wave to its between-waves screen.
+bool gameInProgress();
+// The window was exposed: a held game's frozen scene is drawn now, and the next tick repaints.
+void repaintHeldWorld();
+// Gives back every hold the user-interface thread has on the game.
+void releaseEveryHold();

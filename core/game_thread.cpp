@@ -15,6 +15,7 @@
 namespace {
 
 // One game thread per process: the window starts it and the shutdown ends it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the process's one game loop.
 GameLoop loop;
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "render/view_transform.h"
 #include "shell/device_region.h"
 #include "shell/game_window_events.h"
-#include "shell/window_sizing.h"
 
 namespace {
 
@@ -173,7 +172,7 @@ bool ClientWidget::event(QEvent* event) {
     case QEvent::Resize:
       if (layout_.fieldSide > 0 && fieldNeedsNewLayout())
         QMetaObject::invokeMethod(
-            this, [] { relayOutField(); }, Qt::QueuedConnection);
+            this, [] { fieldGeometryChanged(); }, Qt::QueuedConnection);
       break;
     // Qt tells every widget of a window about its activation and state; the frame's own events
     // are the ones that count.

@@ -12,5 +12,5 @@ bool checkRestartCodeTables();
 // The Restart command: its dialog and the game it restarts.
 void restartCommand(GameCommands& game);
 
-// The high-score name dialog, modal to the game window.
-void runHighScoreNameDialog();
+// The high-score name dialog, modal to the game window; the name it takes goes to `game`.
+void runHighScoreNameDialog(GameCommands& game);

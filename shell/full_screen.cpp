@@ -6,8 +6,9 @@
 #include <QAction>
 #include <QWindow>
 
-#include "core/game_thread.h"
+#include "core/game_commands.h"
 #include "platform/game_window.h"
+#include "platform/sync.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
@@ -47,11 +48,11 @@ QPoint windowedFramePosition() {
   return windowedPosition;
 }
 
-void setFullScreen(bool on) {
+void setFullScreen(GameCommands& game, bool on) {
   MainFrame* frame = mainFrame();
   if (!frame || frame->showsFullScreenField() == on) return;
   // The game thread draws into the surface that is about to change its size.
-  GameLock lock(world().gameMutex, GameLock::holdLimit);
+  GameLock lock = game.freezeForResize();
   if (!lock) return;
   fullScreenChosen = on;
   // The field keeps the size it has: full screen shows it larger, never as another size.
@@ -71,7 +72,9 @@ void setFullScreen(bool on) {
   updateFullScreenMenu();
 }
 
-void toggleFullScreen() { setFullScreen(!(mainFrame() && mainFrame()->showsFullScreenField())); }
+void toggleFullScreen(GameCommands& game) {
+  setFullScreen(game, !(mainFrame() && mainFrame()->showsFullScreenField()));
+}
 
 void updateFullScreenMenu() {
   if (QAction* item = menuItem(menu::fullScreen))

@@ -6,12 +6,14 @@
 
 #include <QPoint>
 
+class GameCommands;
+
 // Shows the frame covering the screen, or as the window of the stored size where it stood before,
 // holding the game (1000 ms at most, or nothing changes); then the window is painted anew. The
 // view stays as it is, so an introduction keeps its zoom.
-void setFullScreen(bool on);
+void setFullScreen(GameCommands& game, bool on);
 // F11 and the Options menu's "Full screen".
-void toggleFullScreen();
+void toggleFullScreen(GameCommands& game);
 // Checks "Full screen" while the frame covers the screen.
 void updateFullScreenMenu();
 

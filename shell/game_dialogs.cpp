@@ -3,7 +3,6 @@
 // The window's hooks for restart codes and high scores: the start-up check of the code tables,
 // the Restart command and the high-score name dialog.
 #include "core/game_commands.h"
-#include "core/game_control.h"
 #include "screens/restart_code.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
@@ -16,8 +15,7 @@
 bool checkRestartCodeTables() { return checkRestartTables(); }
 
 void restartCommand(GameCommands& game) {
-  world().restartResult = runRestartDialog(clientWindow());
-  if (game.restartGame(world().restartResult)) postQuitMessage();
+  if (game.restartGame(runRestartDialog(clientWindow(), game))) postQuitMessage();
 }
 
-void runHighScoreNameDialog() { runNameDialog(clientWindow()); }
+void runHighScoreNameDialog(GameCommands& game) { runNameDialog(clientWindow(), game); }

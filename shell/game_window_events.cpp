@@ -8,10 +8,9 @@
 #include <QMouseEvent>
 
 #include "core/game_commands.h"
-#include "core/game_thread.h"
 #include "help/help_window.h"
-#include "render/surface.h"
-#include "render/view_transform.h"
+#include "platform/game_window.h"
+#include "platform/sync.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
@@ -25,8 +24,6 @@
 #include "shell/sound_command.h"
 #include "shell/window_sizing.h"
 #include "sound/sound_output.h"
-#include "world/game_object.h"
-#include "world/kept_objects.h"
 
 bool activationHold = false;
 bool minimiseHold = false;
@@ -40,18 +37,6 @@ SoundOutput* sound = nullptr;
 // Where button 1 went down, for telling a click from a drag.
 QPoint pressPosition;
 bool buttonOneDown = false;
-
-bool gameInProgress() {
-  switch (world().gameState) {
-    case GameState::IncomingWave:
-    case GameState::Playing:
-    case GameState::WaveEnded:
-    case GameState::BetweenWaves:
-      return true;
-    default:
-      return false;
-  }
-}
 
 void askThenAbandon(GameState screen) {
   if (confirmQuit()) game->abandonGame(screen);
@@ -81,16 +66,16 @@ void menuCommand(int id) {
       return;
     case menu::sound:
       // The dialog holds the game while it is open and restarts the sound with what it chose.
-      runSoundDialog(clientWindow(), *sound);
+      runSoundDialog(clientWindow(), *game, *sound);
       return;
     case menu::defaultSize:
       // A window size asks for a window.
-      setFullScreen(false);
-      chooseDefaultWindowSize();
+      setFullScreen(*game, false);
+      chooseDefaultWindowSize(*game);
       updateWindowSizeMenu();
       return;
     case menu::fullScreen:
-      toggleFullScreen();
+      toggleFullScreen(*game);
       return;
     case menu::pause:
       game->togglePause();
@@ -100,31 +85,24 @@ void menuCommand(int id) {
       return;
     default:
       if (id >= menu::size400 && id <= menu::size900) {
-        setFullScreen(false);
-        applyWindowSize(id % 10);
+        setFullScreen(*game, false);
+        applyWindowSize(*game, id % 10);
         updateWindowSizeMenu();
       }
       return;
   }
 }
 
-// The held game cannot draw for itself, so the frozen scene is drawn here; in every case the
-// next tick starts from a clean window.
 void paintClient() {
   if (QtGameWindow* window = qtGameWindow()) window->paintTaken();
-  if (world().holdCount > 0) {
-    gameSurface().fillBlack();
-    drawAllObjects();
-    gameSurface().present();
-  }
-  world().repaintPending = true;
+  game->repaintWorld();
   clientWindow()->showChanges();
 }
 
 void askHighScoreName() {
-  runHighScoreNameDialog();
+  runHighScoreNameDialog(*game);
   // The game thread waits inside its tick for this, whatever the dialog did.
-  world().dialogDoneEvent.post();
+  game->nameDialogDone();
 }
 
 void activationChanged(bool active) {
@@ -233,11 +211,15 @@ bool handleGameWindowEvent(QEvent* event) {
   }
 }
 
+void leaveFullScreen() { setFullScreen(*game, false); }
+
+void fieldGeometryChanged() { relayOutField(*game); }
+
 bool confirmQuit() {
   // Not had in time, it asks all the same: the state is the game thread's to change then, and
   // is not looked at.
-  GameLock lock(world().gameMutex, GameLock::commandLimit);
-  if (lock && !gameInProgress()) return true;
+  const GameLock freeze = game->freezeForDialog();
+  if (freeze && !game->gameInProgress()) return true;
   auto box = makeQuitQuestionBox(mainFrame());
   return runMessageBox(*box) == QMessageBox::Yes;
 }
@@ -252,5 +234,5 @@ void postQuitMessage() {
 void releaseAllHolds() {
   activationHold = false;
   minimiseHold = false;
-  while (world().holdCount > 0) releaseGame();
+  game->releaseEveryHold();
 }

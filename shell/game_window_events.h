@@ -7,7 +7,7 @@ class GameCommands;
 class QEvent;
 class SoundOutput;
 
-// 1 while the hold taken when the window lost activation, or was minimised, is in force.
+// True while the hold taken when the window lost activation, or was minimised, is in force.
 extern bool activationHold;
 extern bool minimiseHold;
 
@@ -17,6 +17,12 @@ void connectGameWindowEvents(GameCommands& game, SoundOutput& sound);
 
 // True when the event was handled here; false leaves it to Qt's default processing.
 bool handleGameWindowEvent(QEvent* event);
+
+// Esc's way out of full screen, on the connected game.
+void leaveFullScreen();
+// The field went to a screen of another pixel ratio, or was resized in full screen: it is laid
+// out anew, holding the connected game.
+void fieldGeometryChanged();
 
 // True when the player agrees to end the game in progress (or no game is in progress).
 bool confirmQuit();

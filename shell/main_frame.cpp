@@ -13,7 +13,6 @@
 #include <QMenuBar>
 
 #include "shell/client_widget.h"
-#include "shell/full_screen.h"
 #include "shell/game_events.h"
 #include "shell/game_images.h"
 #include "shell/game_menu.h"
@@ -51,7 +50,7 @@ MainFrame::MainFrame() : client_(new ClientWidget(this)), leaveFullScreen_(new Q
   addActions(keyed);
   leaveFullScreen_->setShortcut(Qt::Key_Escape);
   leaveFullScreen_->setEnabled(false);  // a disabled item lets Esc go on to the dialogs and menus
-  connect(leaveFullScreen_, &QAction::triggered, this, [] { setFullScreen(false); });
+  connect(leaveFullScreen_, &QAction::triggered, this, [] { leaveFullScreen(); });
   addAction(leaveFullScreen_);
   setCentralWidget(client_);
   // A menu closed in full screen takes the bar with it once the pointer is back over the field.

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "screens/high_scores.h"
+#include "core/game_commands.h"
 #include "screens/name_filter.h"
 #include "shell/modal_run.h"
 
@@ -58,7 +58,7 @@ NameDialog::NameDialog(QWidget* parent) : QDialog(parent) {
   for (const char* line : explanation) layout->addWidget(new QLabel(QString::fromLatin1(line), this));
 
   entry_ = new QLineEdit(this);
-  entry_->setMaxLength(playerNameLength);
+  entry_->setMaxLength(highScoreNameLength);
   entry_->setObjectName(QStringLiteral("playerName"));
   entry_->setValidator(new NameCharValidator(entry_));
   layout->addWidget(entry_);
@@ -86,12 +86,13 @@ void NameDialog::showEvent(QShowEvent* event) {
 void NameDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void NameDialog::finish() {
-  setEnteredName(entry_->text().left(playerNameLength).toLatin1().toStdString());
+  name_ = entry_->text().left(highScoreNameLength);
   accept();
 }
 
-void runNameDialog(QWidget* owner) {
+void runNameDialog(QWidget* owner, GameCommands& game) {
   NameDialog dialog(owner);
   dialog.setWindowModality(Qt::WindowModal);
-  execModal(dialog);
+  // Done is the only way to accept; a name not taken leaves the one kept from before.
+  if (execModal(dialog) == QDialog::Accepted) game.enterHighScoreName(dialog.name().toLatin1().toStdString());
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class GameCommands;
 class QLineEdit;
 class QPushButton;
 
@@ -14,6 +15,8 @@ class NameDialog final : public QDialog {
 
   QLineEdit* nameEntry() const { return entry_; }
   QPushButton* doneButton() const { return done_; }
+  // What Done took, filtered as it was typed; empty before Done.
+  const QString& name() const { return name_; }
 
   // Esc and every other way of leaving but Done are swallowed.
   void reject() override {}
@@ -27,7 +30,9 @@ class NameDialog final : public QDialog {
 
   QLineEdit* entry_;
   QPushButton* done_;
+  QString name_;
 };
 
-// Runs the dialog modally over `owner`; the name it takes is in `enteredName` afterwards.
-void runNameDialog(QWidget* owner);
+// Runs the dialog modally over `owner` and hands the name Done took to `game` (at most 15
+// characters; the game upper-cases it).
+void runNameDialog(QWidget* owner, GameCommands& game);

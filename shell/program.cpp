@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "core/game_commands.h"
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "help/help_window.h"
@@ -129,9 +130,9 @@ bool startUp() {
   // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
   // exclusive-or. Sizing the window shows it.
   if (settings.windowSize == 0)
-    chooseDefaultWindowSize();
+    chooseDefaultWindowSize(gameControl());
   else
-    applyWindowSize(settings.windowSize);
+    applyWindowSize(gameControl(), settings.windowSize);
   gameSurface().fillBlack();
   gameSurface().present();
   startSoundAfterFirstFrame();

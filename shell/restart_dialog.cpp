@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/game_thread.h"
+#include "core/game_commands.h"
 #include "screens/restart_code.h"
 #include "shell/message_boxes.h"
 #include "shell/modal_run.h"
@@ -35,7 +35,7 @@ void showCodeError(const char* text) {
 
 }  // namespace
 
-RestartDialog::RestartDialog(QWidget* parent) : QDialog(parent) {
+RestartDialog::RestartDialog(GameCommands& game, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Tibbon Restart Game"));
   auto* layout = new QVBoxLayout(this);
   for (const char* line : explanation) layout->addWidget(new QLabel(QString::fromLatin1(line), this));
@@ -60,7 +60,7 @@ RestartDialog::RestartDialog(QWidget* parent) : QDialog(parent) {
 
   // The game stands still from the opening of the dialog to its closing; the dialog opens all the
   // same when the game cannot be had in time.
-  hold_ = GameLock(world().gameMutex, GameLock::commandLimit);
+  hold_ = game.freezeForDialog();
   entry_->setFocus();
 }
 
@@ -87,8 +87,8 @@ void RestartDialog::tryRestart() {
   accept();
 }
 
-uint32_t runRestartDialog(QWidget* owner) {
-  RestartDialog dialog(owner);
+uint32_t runRestartDialog(QWidget* owner, GameCommands& game) {
+  RestartDialog dialog(game, owner);
   dialog.setWindowModality(Qt::WindowModal);
   if (execModal(dialog) != QDialog::Accepted) return 0;
   return dialog.codeValue();

@@ -6,14 +6,16 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "world/game_sync.h"
+#include "platform/sync.h"
 
+class GameCommands;
 class QLineEdit;
 class QPushButton;
 
 class RestartDialog final : public QDialog {
  public:
-  explicit RestartDialog(QWidget* parent = nullptr);
+  // `game` is frozen from the opening of the dialog to its closing.
+  explicit RestartDialog(GameCommands& game, QWidget* parent = nullptr);
   ~RestartDialog() override;
 
   // The decoded code value once Restart has accepted a code; 0 otherwise.
@@ -34,5 +36,6 @@ class RestartDialog final : public QDialog {
   GameLock hold_;
 };
 
-// Runs the dialog modally over `owner`: 0 when cancelled, else the code value.
-uint32_t runRestartDialog(QWidget* owner);
+// Runs the dialog modally over `owner`, `game` frozen behind it: 0 when cancelled, else the code
+// value.
+uint32_t runRestartDialog(QWidget* owner, GameCommands& game);

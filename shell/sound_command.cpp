@@ -3,18 +3,18 @@
 // The Sound command: the game held while the sound dialog is open, then the sound restarted.
 #include "shell/sound_command.h"
 
+#include "core/game_commands.h"
 #include "shell/modal_run.h"
 #include "sound/settings.h"
-#include "sound/sound_device.h"
 #include "sound/sound_dialog.h"
-#include "world/game_sync.h"
+#include "sound/sound_output.h"
 
-bool runSoundDialog(QWidget* owner, SoundOutput& sound) {
+bool runSoundDialog(QWidget* owner, GameCommands& game, SoundOutput& sound) {
   // The game stands still while the dialog is open; a game that cannot be had in time does not
   // keep the dialog from opening.
   bool done = false;
   {
-    GameLock lock(world().gameMutex, GameLock::commandLimit);
+    const GameLock freeze = game.freezeForDialog();
     SoundDialog dialog(settings, owner);
     dialog.setWindowModality(Qt::WindowModal);
     done = execModal(dialog) == QDialog::Accepted;
@@ -23,5 +23,3 @@ bool runSoundDialog(QWidget* owner, SoundOutput& sound) {
   sound.restart();
   return done;
 }
-
-bool runSoundDialog(QWidget* owner) { return runSoundDialog(owner, soundDevice()); }

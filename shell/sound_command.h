@@ -3,13 +3,12 @@
 // The Options menu's Sound command.
 #pragma once
 
+class GameCommands;
 class QWidget;
 class SoundOutput;
 
-// The Options menu's Sound command: holds the game (waiting at most 3000 ms for it, and going
+// The Options menu's Sound command: freezes `game` (waiting at most 3000 ms for it, and going
 // on without it), runs the dialog modal to `owner`, keeps what "Done" chose in `settings`, lets
 // the game go and restarts `sound` with the settings as they now are (also after "Cancel").
 // Returns true for "Done".
-bool runSoundDialog(QWidget* owner, SoundOutput& sound);
-// The same on the sound device.
-bool runSoundDialog(QWidget* owner);
+bool runSoundDialog(QWidget* owner, GameCommands& game, SoundOutput& sound);

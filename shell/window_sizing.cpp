@@ -10,8 +10,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "core/game_thread.h"
+#include "core/game_commands.h"
 #include "platform/game_window.h"
+#include "platform/sync.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/full_screen.h"
@@ -54,16 +55,16 @@ FrameDecorations measureFrameDecorations() {
   return decorations;
 }
 
-void chooseDefaultWindowSize() {
+void chooseDefaultWindowSize(GameCommands& game) {
   FrameDecorations d = measureFrameDecorations();
-  applyWindowSize(defaultWindowSize(screenHeight, d.titleBarHeight, d.menuHeight, d.borderHeight));
+  applyWindowSize(game, defaultWindowSize(screenHeight, d.titleBarHeight, d.menuHeight, d.borderHeight));
 }
 
-void applyWindowSize(int windowSize) {
+void applyWindowSize(GameCommands& game, int windowSize) {
   // Stored even when the game cannot be had: the menu marks it and the exit saves it. The game
   // thread never reads it; its view follows the surface, which changes only under the mutex.
   settings.windowSize = clampWindowSize(windowSize);
-  GameLock lock(world().gameMutex, GameLock::holdLimit);
+  const GameLock lock = game.freezeForResize();
   if (!lock) return;
   MainFrame* frame = mainFrame();
   if (fullScreenChosen) {
@@ -83,10 +84,10 @@ void applyWindowSize(int windowSize) {
   updateFullScreenMenu();
 }
 
-void relayOutField() {
+void relayOutField(GameCommands& game) {
   MainFrame* frame = mainFrame();
   if (!frame || !frame->client()->fieldNeedsNewLayout()) return;
-  GameLock lock(world().gameMutex, GameLock::holdLimit);
+  const GameLock lock = game.freezeForResize();
   if (!lock) return;
   frame->client()->layOutField(playfieldWindowSize(), frame->showsFullScreenField());
   gameWindow().invalidate();

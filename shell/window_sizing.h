@@ -3,6 +3,8 @@
 // Sizing and placing the frame for the chosen window size, and the Window size menu's check marks.
 #pragma once
 
+class GameCommands;
+
 // Read once at start-up: the height a window may take on the primary screen.
 extern int screenHeight;
 void readScreenSize();
@@ -18,13 +20,13 @@ struct FrameDecorations {
 FrameDecorations measureFrameDecorations();
 
 // The largest size that fits the screen height, then applyWindowSize.
-void chooseDefaultWindowSize();
+void chooseDefaultWindowSize(GameCommands& game);
 // Clamps and stores `windowSize` in the settings, then, holding the game (1000 ms at most, or
 // nothing more changes), sizes, places, shows and activates the frame (full screen when that was
 // chosen), lays the surface out on its device pixels and resets the view.
-void applyWindowSize(int windowSize);
+void applyWindowSize(GameCommands& game, int windowSize);
 // After the window moved to a screen of another device pixel ratio: the surface laid out anew,
 // holding the game as applyWindowSize does, and a repaint.
-void relayOutField();
+void relayOutField(GameCommands& game);
 // Checks the item of the current size and clears the other five.
 void updateWindowSizeMenu();

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <thread>
 
+#include "core/game_commands.h"
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "platform/game_window.h"
@@ -50,7 +51,7 @@ class RestartDialogTest : public ShellTest {
 
 TEST_F(RestartDialogTest, ShowsItsLinesAndHoldsTheGameWhileItIsOpen) {
   {
-    RestartDialog dialog;
+    RestartDialog dialog(gameControl());
     EXPECT_EQ(dialog.windowTitle(), "Tibbon Restart Game");
     EXPECT_EQ(labelsOf(dialog),
               (QStringList{"Enter 'restart code' to start from a", "certain point in the game.  The wave",
@@ -67,7 +68,7 @@ TEST_F(RestartDialogTest, ShowsItsLinesAndHoldsTheGameWhileItIsOpen) {
 
 TEST_F(RestartDialogTest, OpensAllTheSameWhenTheGameCannotBeHad) {
   ForeignHold gameThreadInATick;
-  RestartDialog dialog;
+  RestartDialog dialog(gameControl());
   dialog.show();
   EXPECT_TRUE(dialog.isVisible());
   gameThreadInATick.release();
@@ -76,7 +77,7 @@ TEST_F(RestartDialogTest, OpensAllTheSameWhenTheGameCannotBeHad) {
 
 TEST_F(RestartDialogTest, RefusesAnEmptyEntryAndABadCodeAndStaysOpenWithTheTextAsTyped) {
   AnsweringRunner player(QMessageBox::Ok);
-  RestartDialog dialog;
+  RestartDialog dialog(gameControl());
   dialog.show();
   QTest::keyClick(dialog.codeEntry(), Qt::Key_Return);
   QString typed = codeOf(9, 9).toLower();
@@ -100,7 +101,7 @@ TEST_F(RestartDialogTest, RefusesAnEmptyEntryAndABadCodeAndStaysOpenWithTheTextA
 }
 
 TEST_F(RestartDialogTest, TheEntryTakesSevenCharactersAtMost) {
-  RestartDialog dialog;
+  RestartDialog dialog(gameControl());
   QTest::keyClicks(dialog.codeEntry(), "ABCDEFGHIJ");
   EXPECT_EQ(dialog.codeEntry()->text(), "ABCDEFG");
 }
@@ -114,7 +115,7 @@ TEST_F(RestartDialogTest, CancelAndEscapeGiveNothingAndLetTheGameGoOn) {
       else
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(runRestartDialog(nullptr), 0u);
+    EXPECT_EQ(runRestartDialog(nullptr, gameControl()), 0u);
     EXPECT_TRUE(player.ran());
     EXPECT_TRUE(gameCouldTick());
   }
@@ -193,7 +194,7 @@ TEST_F(NameDialogTest, PastedTextPassesTheSameFilterAsTypedText) {
     EXPECT_EQ(dialog.nameEntry()->text(), "ABCDEBCDEFG");
     dialog.doneButton()->click();
   });
-  runNameDialog(nullptr);
+  runNameDialog(nullptr, gameControl());
   ASSERT_TRUE(player.ran());
   EXPECT_STREQ(world().enteredName, "ABCDEBCDEFG");
 }
@@ -221,7 +222,7 @@ TEST_F(NameDialogTest, DoneStoresUpTo15CapitalsForTheGameThread) {
     QTest::keyClicks(dialog.nameEntry(), "abcdefghijklmnopqrst");
     QTest::keyClick(dialog.nameEntry(), Qt::Key_Return);
   });
-  runNameDialog(nullptr);
+  runNameDialog(nullptr, gameControl());
   EXPECT_TRUE(player.ran());
   EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
 }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/game_commands.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
@@ -153,7 +154,7 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   ASSERT_FALSE(fullScreenChosen);
   readProfile();
   EXPECT_TRUE(fullScreenChosen);
-  applyWindowSize(settings.windowSize);
+  applyWindowSize(gameControl(), settings.windowSize);
   EXPECT_TRUE(mainFrame()->isFullScreen());
   EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game window's event handler with the game and the sound replaced by recording fakes: each menu
-// command, button 1, the holds and played sounds reach them with the right call and values.
+// command, button 1, the holds, the repaint, the dialogs' results, the freezes and played sounds
+// reach them with the right call and values.
 #include "shell/game_window_events.h"
 
 #include <QAbstractButton>
@@ -13,14 +14,16 @@
 #include <QRadioButton>
 #include <QTest>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "core/game_commands.h"
-#include "core/game_thread.h"
 #include "platform/game_window.h"
+#include "platform/sync.h"
 #include "screens/restart_code.h"
 #include "shell/client_widget.h"
+#include "shell/game_events.h"
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
@@ -53,11 +56,22 @@ std::string nameOf(GameState state) {
 
 std::string at(Point pixel) { return std::to_string(pixel.x) + "," + std::to_string(pixel.y); }
 
-// Records every command, in order; answers the two that return something as told.
+// Records every command, in order; answers the calls that return something as told. The freezes
+// lock a mutex of its own, so a test can see what ran under one.
 class FakeGame final : public GameCommands {
  public:
   Calls calls;
+  int repaints = 0;
   bool grantsHolds = true;
+  bool inProgress = false;
+  // The freezes asked for ("dialog" or "resize"), in order, and whether they are granted.
+  Calls freezes;
+  bool grantsFreezes = true;
+  // Whether the last question about the game in progress came under a freeze.
+  bool askedWhileFrozen = false;
+  EventSem nameDialogClosed;
+
+  bool frozen() const { return freezeMutex_.heldByThisThread(); }
 
   void startGame(int wave, int shield) override {
     calls.push_back("startGame " + std::to_string(wave) + " " + std::to_string(shield));
@@ -79,6 +93,31 @@ class FakeGame final : public GameCommands {
     return grantsHolds;
   }
   void releaseGame() override { calls.push_back("releaseGame"); }
+  void releaseEveryHold() override { calls.push_back("releaseEveryHold"); }
+  // A question, not a command: not recorded.
+  bool gameInProgress() override {
+    askedWhileFrozen = frozen();
+    return inProgress;
+  }
+  // Counted apart from the commands: the window paints whenever Qt asks it to.
+  void repaintWorld() override { ++repaints; }
+  void enterHighScoreName(std::string_view typed) override {
+    calls.push_back("enterHighScoreName " + std::string(typed));
+  }
+  void nameDialogDone() override {
+    calls.push_back("nameDialogDone");
+    nameDialogClosed.post();
+  }
+  GameLock freezeForDialog() override { return freeze("dialog"); }
+  GameLock freezeForResize() override { return freeze("resize"); }
+
+ private:
+  GameLock freeze(const char* kind) {
+    freezes.emplace_back(kind);
+    return grantsFreezes ? GameLock(freezeMutex_) : GameLock();
+  }
+
+  GameMutex freezeMutex_;
 };
 
 // Records the sounds handed to it, and for each restart the sound flags it was restarted with and
@@ -123,27 +162,27 @@ class GameWindowEventsTest : public ShellTest {
 TEST_F(GameWindowEventsTest, TheMenusGameCommandsReachTheGame) {
   struct Case {
     int item;
-    GameState state;
+    bool inProgress;                     // the game's answer to whether a game is in progress
     QMessageBox::StandardButton answer;  // to the quit question, where it is asked
     Calls calls;
   };
   const Case cases[] = {
-      {menu::newGame, GameState::Title, QMessageBox::No, {"stopGame", "startGame 0 100"}},
-      {menu::newGame, GameState::Playing, QMessageBox::Yes, {"stopGame", "startGame 0 100"}},
-      {menu::newGame, GameState::Playing, QMessageBox::No, {}},
-      {menu::title, GameState::HighScores, QMessageBox::No, {"abandonGame Title"}},
-      {menu::title, GameState::WaveEnded, QMessageBox::Yes, {"abandonGame Title"}},
-      {menu::highScores, GameState::Title, QMessageBox::No, {"abandonGame HighScores"}},
-      {menu::introduction, GameState::Title, QMessageBox::No, {"abandonGame Intro"}},
-      {menu::introduction, GameState::IncomingWave, QMessageBox::No, {}},
-      {menu::pause, GameState::Playing, QMessageBox::No, {"togglePause"}},
-      {menu::size400 + 2, GameState::Playing, QMessageBox::No, {}},
+      {menu::newGame, false, QMessageBox::No, {"stopGame", "startGame 0 100"}},
+      {menu::newGame, true, QMessageBox::Yes, {"stopGame", "startGame 0 100"}},
+      {menu::newGame, true, QMessageBox::No, {}},
+      {menu::title, false, QMessageBox::No, {"abandonGame Title"}},
+      {menu::title, true, QMessageBox::Yes, {"abandonGame Title"}},
+      {menu::highScores, false, QMessageBox::No, {"abandonGame HighScores"}},
+      {menu::introduction, false, QMessageBox::No, {"abandonGame Intro"}},
+      {menu::introduction, true, QMessageBox::No, {}},
+      {menu::pause, true, QMessageBox::No, {"togglePause"}},
+      {menu::size400 + 2, true, QMessageBox::No, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "item " << c.item << " in state " << nameOf(c.state)
+    SCOPED_TRACE(testing::Message() << "item " << c.item << (c.inProgress ? " in a game" : " between games")
                                     << (c.answer == QMessageBox::Yes ? ", agreeing" : ", refusing"));
     AnsweringRunner player(c.answer);
-    enterState(c.state);
+    game.inProgress = c.inProgress;
     game.calls.clear();
     menuItem(c.item)->trigger();
     EXPECT_EQ(game.calls, c.calls);
@@ -155,13 +194,18 @@ TEST_F(GameWindowEventsTest, TheMenusGameCommandsReachTheGame) {
 TEST_F(GameWindowEventsTest, TheRestartCommandHandsTheDialogsCodeToTheGame) {
   char code[7];
   encodeRestartCode(12, 37, code);
-  DialogDriver<RestartDialog> player([&code](RestartDialog& dialog) {
+  bool frozenWhileOpen = false;
+  DialogDriver<RestartDialog> player([&](RestartDialog& dialog) {
+    frozenWhileOpen = game.frozen();
     QTest::keyClicks(dialog.codeEntry(), QString::fromLatin1(code));
     dialog.restartButton()->click();
   });
   menuItem(menu::restart)->trigger();
   ASSERT_TRUE(player.ran());
   EXPECT_EQ(game.calls, Calls{"restartGame " + std::to_string((restartCheckValue << 16) | (12u << 8) | 37u)});
+  EXPECT_EQ(game.freezes, Calls{"dialog"});
+  EXPECT_TRUE(frozenWhileOpen);
+  EXPECT_FALSE(game.frozen());
 }
 
 TEST_F(GameWindowEventsTest, TheSoundCommandRestartsTheSoundOnceTheDialogHasClosedWithWhatItKept) {
@@ -174,7 +218,10 @@ TEST_F(GameWindowEventsTest, TheSoundCommandRestartsTheSoundOnceTheDialogHasClos
     SCOPED_TRACE(c.name);
     settings.soundFlags = 0;
     sound.restarts.clear();
-    DialogDriver<SoundDialog> player([&c](SoundDialog& dialog) {
+    game.freezes.clear();
+    bool frozenWhileOpen = false;
+    DialogDriver<SoundDialog> player([&](SoundDialog& dialog) {
+      frozenWhileOpen = game.frozen();
       dialog.findChild<QRadioButton*>("pcSpeaker")->click();
       dialog.findChild<QAbstractButton*>(c.button)->click();
     });
@@ -183,6 +230,9 @@ TEST_F(GameWindowEventsTest, TheSoundCommandRestartsTheSoundOnceTheDialogHasClos
     ASSERT_EQ(sound.restarts.size(), 1u);
     EXPECT_EQ(sound.restarts[0].soundFlags, c.restartedWith);
     EXPECT_FALSE(sound.restarts[0].dialogOpen);
+    EXPECT_EQ(game.freezes, Calls{"dialog"});
+    EXPECT_TRUE(frozenWhileOpen);
+    EXPECT_FALSE(game.frozen());
   }
   EXPECT_TRUE(game.calls.empty());
 }
@@ -209,28 +259,28 @@ TEST_F(GameWindowEventsTest, EveryPlayedSoundReachesTheSoundOutputWithItsId) {
 }
 
 // Each request is taken only after those the game thread made before it, whatever their kinds,
-// and the game thread's wait for the name ends once the dialog is done.
+// and the game thread's wait for the name ends once the dialog has handed the name to the game.
 TEST_F(GameWindowEventsTest, RequestsOfEveryKindAreServedInTheOrderMade) {
   std::vector<SoundId> playedBeforeTheDialog;
   DialogDriver<NameDialog> player([&](NameDialog& dialog) {
     playedBeforeTheDialog = sound.played;
+    QTest::keyClicks(dialog.nameEntry(), "zavo");
     dialog.doneButton()->click();
   });
-  world().dialogDoneEvent.reset();
-  std::thread gameThread([] {
+  std::thread gameThread([this] {
     gameWindow().playSound(SoundId::Explosion);
     gameWindow().askHighScoreName();
     gameWindow().playSound(SoundId::Title);
-    world().dialogDoneEvent.waitFor(std::chrono::seconds(10));
+    game.nameDialogClosed.waitFor(std::chrono::seconds(10));
   });
-  EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return game.nameDialogClosed.isPosted(); }, 10000));
   gameThread.join();
   QCoreApplication::sendPostedEvents();
   // The dialog's own event loop may serve the later sound while it is open, never before the first.
   ASSERT_FALSE(playedBeforeTheDialog.empty());
   EXPECT_EQ(playedBeforeTheDialog.front(), SoundId::Explosion);
   EXPECT_EQ(sound.played, (std::vector<SoundId>{SoundId::Explosion, SoundId::Title}));
-  EXPECT_TRUE(game.calls.empty());
+  EXPECT_EQ(game.calls, (Calls{"enterHighScoreName ZAVO", "nameDialogDone"}));
 }
 
 TEST_F(GameWindowEventsTest, ButtonOneFiresWhereItGoesDownAndClicksTheWorldWhereItComesUp) {
@@ -294,6 +344,80 @@ TEST_F(GameWindowEventsTest, MinimisingAndLosingActivationHoldTheGameAndOnlyAGra
     }
   }
   EXPECT_EQ(world().holdCount, 0);
+}
+
+// Only the game can draw its world, held or not: the window hands every paint to it.
+TEST_F(GameWindowEventsTest, APaintAsksTheGameToRepaintItsWorld) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    if (held) mainFrame()->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::sendPostedEvents();
+    game.repaints = 0;
+    gameWindow().invalidate();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(game.repaints, 1);
+  }
+  mainFrame()->setWindowState(Qt::WindowNoState);
+}
+
+// Whether a game is in progress is asked while the game is frozen; a freeze not had in time asks
+// the player all the same.
+TEST_F(GameWindowEventsTest, TheQuitQuestionAsksTheGameUnderAFreezeWhetherAGameIsInProgress) {
+  struct Case {
+    const char* name;
+    bool inProgress;
+    bool granted;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"between games", false, true, false},
+      {"in a game", true, true, true},
+      {"not had in time", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnsweringRunner player(QMessageBox::Yes);
+    game.inProgress = c.inProgress;
+    game.grantsFreezes = c.granted;
+    game.freezes.clear();
+    game.askedWhileFrozen = false;
+    EXPECT_TRUE(confirmQuit());
+    EXPECT_EQ(player.seen().size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(game.freezes, Calls{"dialog"});
+    EXPECT_EQ(game.askedWhileFrozen, c.granted);
+    EXPECT_FALSE(game.frozen());
+  }
+}
+
+// The surface changes its size only while the game is frozen: without the freeze nothing changes.
+TEST_F(GameWindowEventsTest, FullScreenComesAndGoesOnlyUnderAResizeFreeze) {
+  // The keys are the frame's shortcuts, which work while it is the active window.
+  QApplication::setActiveWindow(mainFrame());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainFrame()));
+  for (bool granted : {false, true}) {
+    SCOPED_TRACE(granted ? "granted" : "not granted");
+    game.grantsFreezes = granted;
+    game.freezes.clear();
+    QTest::keyClick(clientWindow(), Qt::Key_F11);
+    EXPECT_EQ(mainFrame()->showsFullScreenField(), granted);
+    EXPECT_EQ(game.freezes, Calls{"resize"});
+    EXPECT_FALSE(game.frozen());
+  }
+  game.freezes.clear();
+  QTest::keyClick(clientWindow(), Qt::Key_Escape);
+  EXPECT_FALSE(mainFrame()->showsFullScreenField());
+  EXPECT_EQ(game.freezes, Calls{"resize"});
+  EXPECT_TRUE(game.calls.empty());
+}
+
+// At the end every hold goes back through the game, and the window forgets its own.
+TEST_F(GameWindowEventsTest, ReleasingAllHoldsGivesEveryHoldBackThroughTheGame) {
+  mainFrame()->setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(minimiseHold);
+  game.calls.clear();
+  releaseAllHolds();
+  EXPECT_FALSE(minimiseHold);
+  EXPECT_EQ(game.calls, Calls{"releaseEveryHold"});
 }
 
 }  // namespace

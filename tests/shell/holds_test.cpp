@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/game_commands.h"
 #include "core/game_thread.h"
 #include "shell/feature_hooks.h"
 #include "shell/game_menu.h"
@@ -83,7 +84,7 @@ TEST_F(HoldsTest, ARepeatedLossOfActivationTakesOneHoldOnly) {
 }
 
 TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
-  applyWindowSize(settings.windowSize);
+  applyWindowSize(gameControl(), settings.windowSize);
   QApplication::setActiveWindow(mainFrame());
   QWidget otherApplication;
   otherApplication.show();
@@ -99,13 +100,13 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
 // one of them takes no hold, so the window never waits for the mutex there: while the name
 // dialog is open the game thread keeps it, and a hold would stand the window still for a second.
 TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
-  applyWindowSize(settings.windowSize);
+  applyWindowSize(gameControl(), settings.windowSize);
   struct Dialog {
     const char* name;
     std::function<void()> open;
   };
   const Dialog dialogs[] = {
-      {"name dialog", [] { runHighScoreNameDialog(); }},
+      {"name dialog", [] { runHighScoreNameDialog(gameControl()); }},
       {"restart dialog", [] { menuItem(menu::restart)->trigger(); }},
       {"sound dialog", [] { menuItem(menu::sound)->trigger(); }},
       {"quit question",

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "core/game_commands.h"
 #include "render/surface.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
@@ -68,7 +69,7 @@ TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
     settings.windowSize = storedSize;
     saveSettings(0, 0);
     readProfile();
-    applyWindowSize(settings.windowSize);
+    applyWindowSize(gameControl(), settings.windowSize);
     updateWindowSizeMenu();
     EXPECT_EQ(clientWindow()->width(), 100 * shown);
     EXPECT_EQ(checkedSize(), shown);

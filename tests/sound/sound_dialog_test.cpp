@@ -17,6 +17,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/game_commands.h"
 #include "core/game_thread.h"
 #include "shell/sound_command.h"
 #include "sound_fixture.h"
@@ -178,7 +179,7 @@ class SoundCommand : public SoundTest {
       }).join();
       act(*dialog);
     });
-    return runSoundDialog(&owner_);
+    return runSoundDialog(&owner_, gameControl(), soundDevice());
   }
 
   QWidget owner_;
