@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// A frame-sized array of pixels that takes memory only where something has been drawn.
+// A frame-sized array of pixels that takes memory only where something has been drawn, and
+// faults at once on a write past either end.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +9,8 @@
 #include <vector>
 
 // The pixels live in a private anonymous mapping: a page that was never written reads as black
-// and takes no memory, so a picture of stars and a few ships costs the pages they lie on, not the
-// frame. Clearing hands every page back at once.
+// and takes no memory, so a picture that leaves much of the field black costs the pages its
+// drawing reached, not the frame.
 class PixelBuffer {
  public:
   PixelBuffer() = default;
@@ -28,9 +29,6 @@ class PixelBuffer {
   uint32_t operator[](size_t i) const { return pixels_[i]; }
   const uint32_t* begin() const { return pixels_; }
   const uint32_t* end() const { return pixels_ + size_; }
-
-  // Every pixel black again, and the memory given back.
-  void clear();
 
   // A copy, for callers that keep a picture to compare with a later one.
   operator std::vector<uint32_t>() const { return {begin(), end()}; }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "render/device_map.h"
 #include "render/raster.h"
@@ -82,9 +81,9 @@ void Surface::resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   const size_t pixels = static_cast<size_t>(width_) * height_;
+  // Mapped anew rather than resized, so that a smaller size gives its memory back.
   back_ = PixelBuffer(pixels);
   drawnSincePresent_ = false;
-  filledSincePresent_ = false;
   impl_->marks.resize(pixels);
   impl_->changed.resize(pixels);
   impl_->coloured.assign((pixels + changeChunk - 1) / changeChunk, 0);
@@ -229,8 +228,20 @@ bool Surface::drawSegment(int id) {
 }
 
 void Surface::fillBlack() {
-  back_.clear();
-  filledSincePresent_ = true;
+  // What is not black is what the front buffer shows in colour and what was drawn since.
+  ChangedChunks& changed = impl_->changed;
+  const size_t pixels = back_.size();
+  auto clearChunk = [&](size_t chunk) {
+    const size_t first = chunk << changeChunkShift;
+    std::fill_n(back_.data() + first, std::min(changeChunk, pixels - first), 0u);
+  };
+  for (size_t i = 0; i < changed.chunks.count; ++i) clearChunk(changed.chunks.list[i]);
+  const std::vector<uint8_t>& coloured = impl_->coloured;
+  for (size_t chunk = 0; chunk < coloured.size(); ++chunk) {
+    if (!coloured[chunk]) continue;
+    clearChunk(chunk);
+    changed.mark(chunk << changeChunkShift);
+  }
   drawnSincePresent_ = true;
 }
 
@@ -260,7 +271,7 @@ void Surface::present() {
   std::vector<uint8_t>& coloured = impl_->coloured;
   std::lock_guard guard(frontLock_);
   const size_t pixels = back_.size();
-  if (std::exchange(filledSincePresent_, false)) clearFront();
+  const size_t width = static_cast<size_t>(width_);
   // The chunks come in the order they were drawn, scattered over the frame: asking for the ones
   // a few places ahead lets their cache lines arrive while this one is copied.
   constexpr size_t ahead = 8;
@@ -279,43 +290,23 @@ void Surface::present() {
                                  : copyShortChunk(back_.data() + first, front_.data() + first, count);
     if (copied == ChunkCopy::Unchanged) continue;
     coloured[chunk] = copied == ChunkCopy::NowColoured;
-    markPending(first, count);
+    // Exact for every pixel index times the width below 2^40, far beyond any screen.
+    size_t row = static_cast<size_t>((first * rowReciprocal_) >> 40);
+    size_t x0 = first - row * width;
+    size_t remaining = count;
+    // A chunk reaches one row, or the end of one and the start of the next.
+    while (remaining > 0) {
+      const size_t n = std::min(remaining, width - x0);
+      uint8_t* tiles = pendingTiles_.data() + (row / regionTile) * static_cast<size_t>(tilesWide_);
+      tiles[x0 / regionTile] = 1;
+      tiles[(x0 + n - 1) / regionTile] = 1;
+      remaining -= n;
+      ++row;
+      x0 = 0;
+    }
+    tilesPending_ = true;
   }
   changed.count = 0;
-}
-
-// Under the front lock: the front buffer black and its memory given back; what it showed in colour
-// is now changed.
-void Surface::clearFront() {
-  std::vector<uint8_t>& coloured = impl_->coloured;
-  const size_t pixels = front_.size();
-  for (size_t chunk = 0; chunk < coloured.size(); ++chunk) {
-    if (!coloured[chunk]) continue;
-    coloured[chunk] = 0;
-    const size_t first = chunk << changeChunkShift;
-    markPending(first, std::min(changeChunk, pixels - first));
-  }
-  front_.clear();
-}
-
-// Under the front lock: the tiles that `count` pixels from memory index `first` lie on.
-void Surface::markPending(size_t first, size_t count) {
-  const size_t width = static_cast<size_t>(width_);
-  // Exact for every pixel index times the width below 2^40, far beyond any screen.
-  size_t row = static_cast<size_t>((first * rowReciprocal_) >> 40);
-  size_t x0 = first - row * width;
-  size_t remaining = count;
-  // A chunk reaches one row, or the end of one and the start of the next.
-  while (remaining > 0) {
-    const size_t n = std::min(remaining, width - x0);
-    uint8_t* tiles = pendingTiles_.data() + (row / regionTile) * static_cast<size_t>(tilesWide_);
-    tiles[x0 / regionTile] = 1;
-    tiles[(x0 + n - 1) / regionTile] = 1;
-    remaining -= n;
-    ++row;
-    x0 = 0;
-  }
-  tilesPending_ = true;
 }
 
 std::vector<PixelRect> Surface::takeChangedRegion() {

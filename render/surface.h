@@ -102,8 +102,8 @@ class Surface {
   // segment draws nothing and succeeds; drawing while a segment is open fails.
   bool drawSegment(int id);
 
-  // Every pixel black, and the back buffer's memory given back; the next present does the same
-  // for the front buffer and adds what it showed in colour to the changed region.
+  // Every pixel black; it costs what the picture holds (the chunks shown in colour and those
+  // drawn since the last present), not the frame.
   void fillBlack();
 
   // The world point under a window pixel: the inverse of the view with the identity model,
@@ -134,19 +134,16 @@ class Surface {
   uint32_t lastError() const { return lastError_; }
 
  private:
-  void clearFront();
-  void markPending(size_t first, size_t count);
-
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int width_ = 0;
   int height_ = 0;
   // The two frame-sized buffers: the game draws into the back one while the window shows the
-  // front one; everything else is a small fraction of a frame.
+  // front one; everything else is a small fraction of a frame. Each takes memory only where
+  // something has been drawn.
   PixelBuffer back_;
   PixelBuffer front_;
   bool drawnSincePresent_ = false;
-  bool filledSincePresent_ = false;  // the next present clears the front buffer first
   // Under frontLock_: 16 × 16 tiles presented but not yet taken by the window.
   std::vector<uint8_t> pendingTiles_;
   int tilesWide_ = 0;
