@@ -3,6 +3,8 @@
 // The game thread's loop and tick, and its start and end.
 #include "core/game_thread.h"
 
+#include <pthread.h>
+
 #include <thread>
 
 #include "platform/game_window.h"
@@ -34,9 +36,12 @@ void runGameTick() {
 }
 
 void gameThreadMain() {
+  // Named for top -H and the desktop figures.
+  pthread_setname_np(pthread_self(), "game");
   while (loop.running) {
     world().tickEvent.wait();
-    // Posts that came while the last tick ran are dropped here: a slow tick slows the game.
+    // Woken by the tick timer's slot itself, or by a post. Posts and slots that came while the
+    // last tick ran are dropped here: a slow tick slows the game.
     world().tickEvent.reset();
     runGameTick();
   }

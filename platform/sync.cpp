@@ -3,6 +3,7 @@
 // The game mutex with its lock, and the event semaphore, on condition variables.
 #include "platform/sync.h"
 
+#include <algorithm>
 #include <utility>
 
 bool GameMutex::heldByThisThread() const {
@@ -71,20 +72,63 @@ void EventSem::post() {
 
 void EventSem::reset() {
   std::lock_guard guard(lock_);
+  takeSlots(Clock::now());
   set_ = false;
 }
 
 void EventSem::wait() {
   std::unique_lock guard(lock_);
-  posted_.wait(guard, [this] { return set_; });
+  for (;;) {
+    takeSlots(Clock::now());
+    if (set_) return;
+    if (period_ == Clock::duration::zero())
+      posted_.wait(guard);
+    else
+      posted_.wait_until(guard, next_);
+  }
 }
 
 bool EventSem::waitFor(std::chrono::milliseconds limit) {
+  const Clock::time_point deadline = Clock::now() + limit;
   std::unique_lock guard(lock_);
-  return posted_.wait_for(guard, limit, [this] { return set_; });
+  for (;;) {
+    const Clock::time_point now = Clock::now();
+    takeSlots(now);
+    if (set_) return true;
+    if (now >= deadline) return false;
+    posted_.wait_until(guard, period_ == Clock::duration::zero() ? deadline : std::min(deadline, next_));
+  }
 }
 
 bool EventSem::isPosted() const {
   std::lock_guard guard(lock_);
+  takeSlots(Clock::now());
   return set_;
+}
+
+bool EventSem::startPosting(std::chrono::milliseconds period) {
+  {
+    std::lock_guard guard(lock_);
+    if (period_ != Clock::duration::zero() || period <= std::chrono::milliseconds::zero()) return false;
+    period_ = period;
+    next_ = Clock::now() + period_;
+  }
+  // A thread already waiting learns of the first slot.
+  posted_.notify_all();
+  return true;
+}
+
+void EventSem::stopPosting() {
+  {
+    std::lock_guard guard(lock_);
+    period_ = Clock::duration::zero();
+  }
+  posted_.notify_all();
+}
+
+void EventSem::takeSlots(Clock::time_point now) const {
+  if (period_ == Clock::duration::zero() || now < next_) return;
+  set_ = true;
+  next_ += period_;
+  if (next_ <= now) next_ = now + period_;
 }

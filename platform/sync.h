@@ -69,8 +69,13 @@ class GameLock {
 };
 
 // An event that stays posted until it is reset: a wait that starts after the post returns at once.
+// It can also post itself on a fixed schedule, as a repeating timer would: a waiting thread then
+// wakes at the slot itself, and no thread of the timer's own has to wake first to post it. A slot
+// that passed while nobody looked is one post, never a burst of them.
 class EventSem {
  public:
+  using Clock = std::chrono::steady_clock;
+
   void post();
   void reset();
   void wait();
@@ -78,8 +83,17 @@ class EventSem {
   bool waitFor(std::chrono::milliseconds limit);
   bool isPosted() const;
 
+  // Posts every `period` from now until stopped; false when a schedule is already running.
+  bool startPosting(std::chrono::milliseconds period);
+  void stopPosting();
+
  private:
+  // Under lock_: a slot that has come is a post, and the next slot is the first still to come.
+  void takeSlots(Clock::time_point now) const;
+
   mutable std::mutex lock_;
   std::condition_variable posted_;
-  bool set_ = false;
+  mutable bool set_ = false;
+  Clock::duration period_{};  // zero: no schedule
+  mutable Clock::time_point next_{};
 };

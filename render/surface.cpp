@@ -29,23 +29,7 @@ struct Surface::Impl {
 
 namespace {
 
-constexpr uint32_t opaque = 0xFF000000u;
-
 using Four = uint32_t __attribute__((vector_size(16)));
-constexpr Four opaqueFour = {opaque, opaque, opaque, opaque};
-
-// The window shows the front buffer as it is, so its pixels carry an opaque top byte. Four pixels
-// at a time in the compilers' vector type (plain loops stay scalar at -O2): as fast as memcpy.
-void copyOpaque(const uint32_t* from, uint32_t* to, size_t count) {
-  size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    Four v;
-    std::memcpy(&v, from + i, sizeof v);
-    v |= opaqueFour;
-    std::memcpy(to + i, &v, sizeof v);
-  }
-  for (; i < count; ++i) to[i] = from[i] | opaque;
-}
 
 enum class ChunkCopy : uint8_t { Unchanged, NowBlack, NowColoured };
 
@@ -64,10 +48,6 @@ ChunkCopy copyChunk(const uint32_t* from, uint32_t* to) {
   std::memcpy(&g, to + 8, 16);
   std::memcpy(&h, to + 12, 16);
   const Four colour = a | b | c | d;
-  a |= opaqueFour;
-  b |= opaqueFour;
-  c |= opaqueFour;
-  d |= opaqueFour;
   const Four differ = (a ^ e) | (b ^ f) | (c ^ g) | (d ^ h);
   if (!(differ[0] | differ[1] | differ[2] | differ[3])) return ChunkCopy::Unchanged;
   std::memcpy(to, &a, 16);
@@ -82,11 +62,11 @@ ChunkCopy copyShortChunk(const uint32_t* from, uint32_t* to, size_t count) {
   bool differ = false;
   bool colour = false;
   for (size_t i = 0; i < count; ++i) {
-    differ = differ || to[i] != (from[i] | opaque);
+    differ = differ || to[i] != from[i];
     colour = colour || from[i] != 0;
   }
   if (!differ) return ChunkCopy::Unchanged;
-  copyOpaque(from, to, count);
+  std::copy_n(from, count, to);
   return colour ? ChunkCopy::NowColoured : ChunkCopy::NowBlack;
 }
 
@@ -101,13 +81,13 @@ void Surface::resize(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   const size_t pixels = static_cast<size_t>(width_) * height_;
-  // Assigned anew rather than resized, so that a smaller size gives its memory back.
-  back_ = std::vector<uint32_t>(pixels, 0);
+  // Mapped anew rather than resized, so that a smaller size gives its memory back.
+  back_ = PixelBuffer(pixels);
   drawnSincePresent_ = false;
   impl_->marks.resize(pixels);
   impl_->changed.resize(pixels);
   impl_->coloured.assign((pixels + changeChunk - 1) / changeChunk, 0);
-  front_ = std::vector<uint32_t>(pixels, opaque);
+  front_ = PixelBuffer(pixels);
   tilesWide_ = (width_ + regionTile - 1) / regionTile;
   tilesHigh_ = (height_ + regionTile - 1) / regionTile;
   rowReciprocal_ = width_ ? ((uint64_t{1} << 40) + width_ - 1) / width_ : 0;

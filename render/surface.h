@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "render/matrix.h"
+#include "render/pixel_buffer.h"
 
 enum class TransformMode {
   Replace,  // the given matrix becomes the model transform
@@ -112,7 +113,7 @@ class Surface {
 
   // Device pixels count from the bottom-left, y up; outside the buffer reads 0.
   uint32_t pixel(int x, int y) const;
-  const std::vector<uint32_t>& backBuffer() const { return back_; }  // rows top first, 0x00RRGGBB
+  const PixelBuffer& backBuffer() const { return back_; }  // rows top first, 0x00RRGGBB
 
   // Copies what drawing changed since the last present (in chunks of 16 pixels of memory) to the
   // front buffer, and adds where it lies to the changed region, under the surface's own lock.
@@ -123,8 +124,8 @@ class Surface {
   // Whether a present changed pixels the window has not taken yet: without that a frame has
   // nothing to show, and the window need not hear of it.
   bool hasChangedRegion() const;
-  // Calls `show` with the front buffer (rows top first, 0xFFRRGGBB: opaque, as a window shows
-  // pixels) under the same lock.
+  // Calls `show` with the front buffer (rows top first, 0x00RRGGBB as the back buffer holds them)
+  // under the same lock.
   void withFrontBuffer(const std::function<void(const uint32_t* pixels, int width, int height)>& show) const;
 
   static constexpr int regionTile = 16;
@@ -138,9 +139,10 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   // The two frame-sized buffers: the game draws into the back one while the window shows the
-  // front one; everything else is a small fraction of a frame.
-  std::vector<uint32_t> back_;
-  std::vector<uint32_t> front_;
+  // front one; everything else is a small fraction of a frame. Each takes memory only where
+  // something has been drawn.
+  PixelBuffer back_;
+  PixelBuffer front_;
   bool drawnSincePresent_ = false;
   // Under frontLock_: 16 × 16 tiles presented but not yet taken by the window.
   std::vector<uint8_t> pendingTiles_;

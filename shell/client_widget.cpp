@@ -105,6 +105,27 @@ void ClientWidget::showChanges() {
   update(region);
 }
 
+// The front buffer holds 0x00RRGGBB, as the game draws; Qt's RGB32 wants an opaque top byte, so
+// the pixels go through a band of a few rows: a frame's change costs a copy of what it changed.
+void ClientWidget::drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect source, qreal ratio,
+                             QPointF offset, QPoint origin) {
+  constexpr int bandPixels = 16384;
+  const int bandRows = std::max(1, bandPixels / width);
+  if (band_.width() < width || band_.height() < bandRows)
+    band_ = QImage(width, bandRows, QImage::Format_RGB32);
+  for (int top = source.top(); top <= source.bottom(); top += bandRows) {
+    const int rows = std::min(bandRows, source.bottom() + 1 - top);
+    for (int row = 0; row < rows; ++row) {
+      const uint32_t* from = pixels + static_cast<size_t>(top + row) * width + source.left();
+      auto* to = reinterpret_cast<uint32_t*>(band_.scanLine(row));
+      for (int x = 0; x < source.width(); ++x) to[x] = from[x] | 0xFF000000u;
+    }
+    const QRect device(source.left(), top, source.width(), rows);
+    painter.drawImage(deviceToLogical(device.translated(origin), ratio, offset), band_,
+                      QRectF(0, 0, source.width(), rows));
+  }
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event) {
   const qreal ratio = devicePixelRatioF();
   const QPointF offset = offsetInWindow();
@@ -116,14 +137,11 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     const QRegion black = event->region() - QRegion(wholePixelsInside(deviceToLogical(field, ratio, offset)));
     for (const QRect& r : black) painter.fillRect(r, Qt::black);
     if (width == 0 || height == 0) return;
-    // The front buffer as it is: its pixels are opaque 0xFFRRGGBB, so Qt takes them without a copy.
-    const QImage front(reinterpret_cast<const uchar*>(pixels), width, height, width * 4,
-                       QImage::Format_RGB32);
     for (const QRect& r : event->region()) {
       // The device pixels of the logical rectangle, within the field; drawn one to one.
       const QRect device = wholePixelsAround(logicalToDevice(r, ratio, offset)) & field;
-      if (device.isEmpty()) continue;
-      painter.drawImage(deviceToLogical(device, ratio, offset), front, QRectF(device.translated(-origin)));
+      if (!device.isEmpty())
+        drawFront(painter, pixels, width, device.translated(-origin), ratio, offset, origin);
     }
   });
   // Queued, so that the frame is on the screen first.

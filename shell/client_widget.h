@@ -4,6 +4,8 @@
 // what the surface says changed, and hands every event to the game window's event handler.
 #pragma once
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -39,6 +41,8 @@ class ClientWidget final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect source, qreal ratio,
+                 QPointF offset, QPoint origin);
   // Where the surface's top-left pixel lies on the device pixels of the top-level window.
   QPoint surfaceOrigin() const;
   // This widget's top-left corner on the top-level window, in logical pixels.
@@ -51,4 +55,6 @@ class ClientWidget final : public QWidget {
   QSize layoutSize_;  // in full screen, the device size the field was laid out for
   bool fullScreen_ = false;
   std::function<void()> afterFirstPaint_;
+  // A few rows of the front buffer at a time, made opaque for Qt.
+  QImage band_;
 };

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -315,6 +316,7 @@ void closeNow() {
 
 // The sound thread's work: each request in turn, the latest one winning over those not begun.
 void carryOut() {
+  pthread_setname_np(pthread_self(), "sound");
   for (;;) {
     Request request;
     {

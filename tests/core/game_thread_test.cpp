@@ -113,4 +113,20 @@ TEST(TickTimer, PostsRepeatedlyAndStops) {
   EXPECT_FALSE(timer.running());
 }
 
+TEST(TickTimer, SlotsMissedWhileNobodyLookedAreOnePostAndStopEndsThem) {
+  EventSem event;
+  TickTimer timer;
+  ASSERT_TRUE(timer.start(event, 200ms));
+  std::this_thread::sleep_for(700ms);  // three slots pass unseen
+  EXPECT_TRUE(event.isPosted());
+  event.reset();
+  EXPECT_FALSE(event.isPosted()) << "the missed slots came as a burst";
+  EXPECT_TRUE(event.waitFor(2s));  // the schedule goes on from now
+  event.reset();
+  timer.stop();
+  EXPECT_FALSE(event.waitFor(500ms));
+  event.post();  // a post of its own still wakes a waiter
+  EXPECT_TRUE(event.waitFor(0ms));
+}
+
 }  // namespace

@@ -18,11 +18,11 @@ std::vector<uint32_t> frontOf(const Surface& s) {
   return front;
 }
 
-// The pixels at which the front buffer is not the back buffer made opaque.
+// The pixels at which the front buffer is not the back buffer.
 int frontMismatches(const Surface& s) {
   const std::vector<uint32_t> front = frontOf(s);
   int n = 0;
-  for (size_t i = 0; i < front.size(); ++i) n += front[i] != (s.backBuffer()[i] | 0xFF000000u);
+  for (size_t i = 0; i < front.size(); ++i) n += front[i] != s.backBuffer()[i];
   return n;
 }
 
@@ -125,14 +125,14 @@ TEST(Present, TheRegionIsTheTilesOfWhatWasDrawn) {
   EXPECT_EQ(s.takeChangedRegion(), (std::vector<PixelRect>{{0, 48, 100, 16}}));
 }
 
-TEST(Present, TheFrontIsOpaqueBlackAfterAResizeAndHoldsNoOldPicture) {
+TEST(Present, TheFrontIsBlackAfterAResizeAndHoldsNoOldPicture) {
   Surface s(50, 50);
   s.setViewMatrix(identityMatrix);
   loadSegment(s, 1, OrderWriter{}.polyline({{0, 0}, {49, 49}}).bytes);
   drawWith(s, 1, identityMatrix);
   s.present();
   s.resize(60, 40);
-  for (uint32_t p : frontOf(s)) ASSERT_EQ(p, 0xFF000000u);
+  for (uint32_t p : frontOf(s)) ASSERT_EQ(p, 0u);
   s.present();
   EXPECT_EQ(frontMismatches(s), 0);
 }

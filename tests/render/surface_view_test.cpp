@@ -137,7 +137,7 @@ TEST(Segments, MixesOfASegment) {
 }
 
 TEST(Buffers, PresentCopiesTheBackBufferToTheFront) {
-  // The front buffer is the window's picture: the same colours with an opaque top byte.
+  // The front buffer is the window's picture: the back buffer's colours as of the last present.
   Surface s(30, 20);
   s.setViewMatrix(identityMatrix);
   loadSegment(s, 1, OrderWriter{}.dot({4, 0}).bytes);
@@ -151,19 +151,19 @@ TEST(Buffers, PresentCopiesTheBackBufferToTheFront) {
     });
     return value;
   };
-  EXPECT_EQ(frontAt(4, 19), 0xFF000000u);
+  EXPECT_EQ(frontAt(4, 19), 0u);
   s.present();
-  EXPECT_EQ(frontAt(4, 19), 0xFFABCDEFu);  // the bottom row is the last in memory
+  EXPECT_EQ(frontAt(4, 19), 0xABCDEFu);  // the bottom row is the last in memory
   s.fillBlack();
-  EXPECT_EQ(frontAt(4, 19), 0xFFABCDEFu);
+  EXPECT_EQ(frontAt(4, 19), 0xABCDEFu);
   s.present();
-  EXPECT_EQ(frontAt(4, 19), 0xFF000000u);
+  EXPECT_EQ(frontAt(4, 19), 0u);
 
   s.resize(40, 10);
   EXPECT_EQ(s.width(), 40);
   EXPECT_EQ(s.backBuffer().size(), 400u);
   s.present();
-  EXPECT_EQ(frontAt(0, 0), 0xFF000000u);
+  EXPECT_EQ(frontAt(0, 0), 0u);
 }
 
 }  // namespace

@@ -18,16 +18,16 @@ namespace {
 
 class FramePresents : public AttractTest {
  protected:
-  // Pixels of the front buffer that are not the back buffer's, made opaque for the window.
+  // Pixels of the front buffer that are not the back buffer's.
   static int staleFrontPixels() {
     int stale = 0;
-    const std::vector<uint32_t>& back = gameSurface().backBuffer();
+    const PixelBuffer& back = gameSurface().backBuffer();
     gameSurface().withFrontBuffer([&](const uint32_t* front, int width, int height) {
       if (static_cast<size_t>(width) * height != back.size()) {
         stale = -1;
         return;
       }
-      for (size_t i = 0; i < back.size(); ++i) stale += front[i] != (back[i] | 0xFF000000u);
+      for (size_t i = 0; i < back.size(); ++i) stale += front[i] != back[i];
     });
     return stale;
   }

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
+// Pixel buffers: black until drawn, memory only where drawn, a fault on a write past either end.
+#include "render/pixel_buffer.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// How many of the buffer's pages are in memory.
+size_t residentPages(const PixelBuffer& buffer) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(buffer.data()) / page * page;
+  const auto end = reinterpret_cast<uintptr_t>(buffer.data() + buffer.size());
+  std::vector<unsigned char> pages((end - start + page - 1) / page);
+  if (mincore(reinterpret_cast<void*>(start), end - start, pages.data()) != 0) return SIZE_MAX;
+  size_t resident = 0;
+  for (unsigned char p : pages) resident += p & 1;
+  return resident;
+}
+
+TEST(PixelBuffer, IsBlackAndTakesMemoryOnlyWhereDrawn) {
+  constexpr size_t pixels = 1000 * 1000;  // some thousand pages
+  PixelBuffer buffer(pixels);
+  ASSERT_EQ(buffer.size(), pixels);
+  EXPECT_EQ(residentPages(buffer), 0u);
+
+  buffer[0] = 0xFF0000;
+  buffer[pixels / 2] = 0x00FF00;
+  buffer[pixels - 1] = 0x0000FF;
+  EXPECT_EQ(residentPages(buffer), 3u);
+  // Counted before any read: a read maps the system's one page of zeros, which mincore counts.
+  size_t drawn = 0;
+  for (uint32_t p : buffer) drawn += p != 0;
+  EXPECT_EQ(drawn, 3u);
+}
+
+TEST(PixelBufferDeathTest, AWritePastEitherEndFaultsAtOnce) {
+  PixelBuffer buffer(1000);
+  volatile uint32_t* pixels = buffer.data();
+  pixels[999] = 1;
+  EXPECT_DEATH(pixels[1000] = 1, "");
+  // Before the start the guard lies beyond the first page's slack: some rows at most.
+  EXPECT_DEATH(pixels[-2048] = 1, "");
+}
+
+TEST(PixelBuffer, MovesAndComparesAsThePixelsItHolds) {
+  PixelBuffer a(8);
+  a[3] = 0x123456;
+  const std::vector<uint32_t> copy = a;
+  EXPECT_EQ(copy, (std::vector<uint32_t>{0, 0, 0, 0x123456, 0, 0, 0, 0}));
+  EXPECT_TRUE(a == copy);
+
+  PixelBuffer b = std::move(a);
+  EXPECT_TRUE(a.empty());
+  EXPECT_EQ(a.data(), nullptr);
+  EXPECT_TRUE(b == copy);
+  a = std::move(b);
+  EXPECT_TRUE(a == copy);
+  EXPECT_FALSE(a == PixelBuffer(8));
+  EXPECT_FALSE(a == PixelBuffer(9));
+}
+
+}  // namespace
