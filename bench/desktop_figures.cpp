@@ -258,6 +258,7 @@ int main(int argc, char** argv) {
   }
   const auto medianOf = [](const std::vector<Figures>& all, auto field) {
     std::vector<double> values;
+    values.reserve(all.size());
     for (const Figures& f : all) values.push_back(field(f));
     return median(values);
   };

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <string>
@@ -28,24 +29,27 @@ constexpr int rate = 48000;
 // One millisecond a read, so that a sample's time is known to about that.
 constexpr size_t readSamples = rate / 1000;
 
-std::mutex lock;
-bool armed = false;
-Clock::time_point heardAt;
-std::atomic<bool> heard{false};
+// What the recorder's thread tells the trials: when the first sample after arming was heard.
+struct Listener {
+  std::mutex lock;
+  bool armed = false;
+  Clock::time_point heardAt;
+  std::atomic<bool> heard{false};
+};
 
-void listen(FILE* recording) {
+void listen(FILE* recording, Listener& listener) {
   std::vector<int16_t> samples(readSamples);
   for (;;) {
     const size_t got = std::fread(samples.data(), 2, samples.size(), recording);
     const Clock::time_point now = Clock::now();
     if (got == 0) return;
-    std::lock_guard hold(lock);
-    if (!armed) continue;
+    std::lock_guard hold(listener.lock);
+    if (!listener.armed) continue;
     for (size_t i = 0; i < got; ++i)
       if (samples[i] != 0) {
-        heardAt = now - std::chrono::microseconds((got - i) * 1000000 / rate);
-        armed = false;
-        heard = true;
+        listener.heardAt = now - std::chrono::microseconds((got - i) * 1000000 / rate);
+        listener.armed = false;
+        listener.heard = true;
         break;
       }
   }
@@ -68,14 +72,16 @@ int main(int argc, char** argv) {
                               " --raw --format=s16le --rate=48000 --channels=1 --latency-msec=1 2>/dev/null";
   FILE* recording = popen(command.c_str(), "r");
   if (!recording) return 1;
-  std::thread(listen, recording).detach();
+  // The recorder's thread is left to the end of the process, which may come by any return below.
+  static Listener listener;
+  std::thread(listen, recording, std::ref(listener)).detach();
   // The recorder's first second comes late and all at once, which would pass for the output's
   // latency; it settles before the output opens.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   settings.soundFlags = 0;
   settings.volume = 100;
   openSoundDevice();
-  if (soundDeviceId == 0) {
+  if (soundDeviceId() == 0) {
     std::fprintf(stderr, "sound_latency: no sound output\n");
     return 1;
   }
@@ -86,18 +92,20 @@ int main(int argc, char** argv) {
     // Past the click's 40 ms, so that the output has gone quiet, at a random point of a period.
     std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 50));
     {
-      std::lock_guard hold(lock);
-      armed = true;
-      heard = false;
+      std::lock_guard hold(listener.lock);
+      listener.armed = true;
+      listener.heard = false;
     }
     const Clock::time_point asked = Clock::now();
     playCardSound(SoundId::MissileLaunch);
-    for (int waited = 0; !heard && waited < 1000; ++waited)
+    for (int waited = 0; !listener.heard && waited < 1000; ++waited)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::lock_guard hold(lock);
-    if (heard) latencies.push_back(std::chrono::duration<double, std::milli>(heardAt - asked).count());
-    if (heard && trial == 0) std::printf("the first request after the opening: %.1f ms\n", latencies.back());
-    armed = false;
+    std::lock_guard hold(listener.lock);
+    if (listener.heard)
+      latencies.push_back(std::chrono::duration<double, std::milli>(listener.heardAt - asked).count());
+    if (listener.heard && trial == 0)
+      std::printf("the first request after the opening: %.1f ms\n", latencies.back());
+    listener.armed = false;
   }
   closeSoundDevice();
   std::sort(latencies.begin(), latencies.end());

@@ -8,12 +8,12 @@
 // the time the thread was not running). The baseline is one memcpy of the whole frame, timed in
 // the same run (what each tick cost when the whole frame was presented).
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -12,15 +12,11 @@
 #include "render/surface.h"
 #include "world/game_object.h"
 
-namespace {
-
-// One game thread per process: the window starts it and the shutdown ends it.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the process's one game loop.
-GameLoop loop;
-
-}  // namespace
-
-GameLoop& gameLoop() { return loop; }
+GameLoop& gameLoop() {
+  // One game thread per process: the window starts it and the shutdown ends it.
+  static GameLoop loop;
+  return loop;
+}
 
 void runGameTick() {
   GameLock lock(world().gameMutex);
@@ -38,6 +34,7 @@ void runGameTick() {
 void gameThreadMain() {
   // Named for top -H and the desktop figures.
   pthread_setname_np(pthread_self(), "game");
+  GameLoop& loop = gameLoop();
   while (loop.running) {
     world().tickEvent.wait();
     // Woken by the tick timer's slot itself, or by a post. Posts and slots that came while the
@@ -49,6 +46,7 @@ void gameThreadMain() {
 }
 
 bool startGameThread() {
+  GameLoop& loop = gameLoop();
   loop.running = true;
   loop.threadId = 1;  // set before the thread can clear it on a quick exit
   try {
@@ -62,12 +60,13 @@ bool startGameThread() {
 }
 
 bool startTickTimer() {
-  return loop.timer.start(world().tickEvent, std::chrono::milliseconds(tickMilliseconds));
+  return gameLoop().timer.start(world().tickEvent, std::chrono::milliseconds(tickMilliseconds));
 }
 
-void stopTickTimer() { loop.timer.stop(); }
+void stopTickTimer() { gameLoop().timer.stop(); }
 
 void endGameThread() {
+  GameLoop& loop = gameLoop();
   if (!loop.thread.joinable()) return;
   if (loop.threadId == 0)
     loop.thread.join();

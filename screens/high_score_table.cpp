@@ -5,8 +5,10 @@
 
 #include <cstring>
 
-// One table for the whole run, outliving every game and world: loaded once, saved on each entry.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): one table for the whole run,
+// outliving every game and world: loaded once, saved on each entry.
 HighScoreTable highScoreTable{};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 namespace {
 

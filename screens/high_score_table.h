@@ -33,7 +33,7 @@ inline constexpr std::size_t highScoreRecordSize = sizeof(HighScoreTable);
 using HighScoreRecord = std::array<uint8_t, highScoreRecordSize>;
 
 // Held for the whole run; loaded at start-up and changed only by a new high score.
-extern HighScoreTable highScoreTable;
+extern HighScoreTable highScoreTable;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 HighScoreRecord highScoreRecordOf(const HighScoreTable& table);
 // The table of a stored record: one shorter than 240 bytes gives ten empty entries. Every name

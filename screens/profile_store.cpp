@@ -14,8 +14,10 @@ class NullProfileStore final : public ProfileStore {
   std::optional<HighScoreTable> insertHighScore(const HighScoreEntry&) override { return std::nullopt; }
 };
 
-// The store the game saves high scores through; null: none, and nothing is saved.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the one store the game saves
+// high scores through, set by the shell or a test; null: none, and nothing is saved.
 std::atomic<ProfileStore*> currentStore{nullptr};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 

@@ -40,7 +40,7 @@ void encodeRestartCode(uint32_t wave, uint32_t shield, char* code) {
     // Bit b of t_j lands at bit 29 - (6b + j): the transposition spreads every group over all six.
     v = 0;
     for (int b = 0; b < groupBits; ++b)
-      for (int j = 0; j < groups; ++j) v = (v << 1) | ((t[j] >> b) & 1u);
+      for (const uint32_t tj : t) v = (v << 1) | ((tj >> b) & 1u);
   }
   for (int i = 0; i < groups; ++i) code[i] = restartAlphabet[group(v, i)];
   code[groups] = '\0';

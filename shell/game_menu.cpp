@@ -51,18 +51,14 @@ constexpr MenuEntry menuTable[] = {
 };
 // clang-format on
 
-std::map<int, QPointer<QAction>> items;
-std::map<int, QPointer<QMenu>> submenus;
-
 bool isSizeItem(int id) { return id >= menu::size400 && id <= menu::size900; }
 
 }  // namespace
 
-void buildGameMenu(QMenuBar& bar, std::function<void(int id)> command) {
-  items.clear();
-  submenus.clear();
+GameMenu::GameMenu(QMenuBar& bar, const std::function<void(int id)>& command) {
+  std::map<int, QMenu*> submenus;
   for (const MenuEntry& entry : menuTable) {
-    QMenu* parent = entry.parent ? submenus[entry.parent].data() : nullptr;
+    QMenu* parent = entry.parent ? submenus[entry.parent] : nullptr;
     QString text = entry.text ? QString::fromLatin1(entry.text) : QString();
     QAction* item = nullptr;
     switch (entry.kind) {
@@ -80,21 +76,21 @@ void buildGameMenu(QMenuBar& bar, std::function<void(int id)> command) {
         QObject::connect(item, &QAction::triggered, item, [command, id = entry.id] { command(id); });
         break;
     }
-    items[entry.id] = item;
+    items_[entry.id] = item;
     if (isSizeItem(entry.id) || entry.id == menu::fullScreen) item->setCheckable(true);
   }
-  items[menu::fullScreen]->setShortcut(QKeySequence(Qt::Key_F11));
+  items_[menu::fullScreen]->setShortcut(QKeySequence(Qt::Key_F11));
   // Alt+Q, whether or not it comes as a capital, quits from anywhere in the window.
-  items[menu::quit]->setShortcuts(
+  items_[menu::quit]->setShortcuts(
       {QKeySequence(Qt::ALT | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Q)});
   // The keys players expect of a game. As shortcuts of the items they take the items' way: a
   // disabled Pause ignores them, and a dialog of the game window, being the active window,
   // keeps them from the game.
-  items[menu::pause]->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-  items[menu::help]->setShortcut(QKeySequence(Qt::Key_F1));
+  items_[menu::pause]->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  items_[menu::help]->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-QAction* menuItem(int id) {
-  auto found = items.find(id);
-  return found == items.end() ? nullptr : found->second.data();
+QAction* GameMenu::item(int id) const {
+  auto found = items_.find(id);
+  return found == items_.end() ? nullptr : found->second.data();
 }

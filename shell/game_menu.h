@@ -3,7 +3,9 @@
 // The game window's menu: item ids, the layout table, and looking items up by id.
 #pragma once
 
+#include <QPointer>
 #include <functional>
+#include <map>
 
 #include "screens/menu_items.h"
 
@@ -29,7 +31,17 @@ inline constexpr int pause = menuPause;
 inline constexpr int help = 204;
 }  // namespace menu
 
-// Fills the bar from the menu table; `command` receives the id of each item chosen.
-void buildGameMenu(QMenuBar& bar, std::function<void(int id)> command);
-// The item (or submenu item) with that id; null when there is none or the menu is gone.
+// A menu bar's items, filled from the menu table and found by their ids. The bar owns them.
+class GameMenu {
+ public:
+  // `command` receives the id of each item chosen.
+  GameMenu(QMenuBar& bar, const std::function<void(int id)>& command);
+  // The item (or submenu item) with that id; null when there is none or the bar is gone.
+  QAction* item(int id) const;
+
+ private:
+  std::map<int, QPointer<QAction>> items_;
+};
+
+// The game window's item with that id; null when there is none or the window is gone.
 QAction* menuItem(int id);

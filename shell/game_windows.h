@@ -3,8 +3,6 @@
 // The game window of the run: frame, client, the game-window interface on them, and the pointer.
 #pragma once
 
-#include <QCursor>
-
 class ClientWidget;
 class MainFrame;
 class QtGameWindow;
@@ -14,10 +12,10 @@ MainFrame* mainFrame();
 ClientWidget* clientWindow();
 QtGameWindow* qtGameWindow();
 
-extern QCursor gamePointer;
+// Makes `gamePointer`, the pointer shown over the field, for the primary screen.
 void loadGamePointer();
 
 // Creates the frame and client, invisible, and makes them the window game code reaches.
 void createGameWindows();
-// Hands game code the do-nothing window again and destroys the frame and client.
+// Hands game code the do-nothing window again and destroys the frame and client, and the pointer.
 void destroyGameWindows();

@@ -17,6 +17,7 @@
 #include "shell/game_images.h"
 #include "shell/game_menu.h"
 #include "shell/game_window_events.h"
+#include "shell/window_sizing.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ void collectShortcutItems(const QList<QAction*>& actions, QList<QAction*>& found
 
 }  // namespace
 
-MainFrame::MainFrame() : client_(new ClientWidget(this)), leaveFullScreen_(new QAction(this)) {
+MainFrame::MainFrame()
+    : client_(new ClientWidget(this)),
+      leaveFullScreen_(new QAction(this)),
+      screenHeight_(availableScreenHeight()) {
   // Title bar, system menu and a minimise button; a fixed size leaves nothing to maximise.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -39,7 +43,7 @@ MainFrame::MainFrame() : client_(new ClientWidget(this)), leaveFullScreen_(new Q
   setWindowIcon(QIcon::fromTheme(QStringLiteral("io.tibbon.Tibbon"), makeGameIcon()));
   // In the window on every desktop, so the two commands on the bar itself always work.
   menuBar()->setNativeMenuBar(false);
-  buildGameMenu(*menuBar(), [this](int id) {
+  menu_.emplace(*menuBar(), [this](int id) {
     MenuCommandEvent command(id);
     QCoreApplication::sendEvent(client_, &command);
   });

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
+
+#include "shell/game_menu.h"
 
 class ClientWidget;
 class QAction;
@@ -14,6 +17,10 @@ class MainFrame final : public QMainWindow {
  public:
   MainFrame();
   ClientWidget* client() const { return client_; }
+  // The menu bar's item with that id (see menu::); null when there is none.
+  QAction* menuItem(int id) const { return menu_->item(id); }
+  // The height the frame may take on the primary screen, read once as the frame was made.
+  int screenHeight() const { return screenHeight_; }
 
   // A window of fixed size around a client of `side` by `side` + 2 pixels, the menu bar above it.
   void showWindowed(int side);
@@ -37,6 +44,8 @@ class MainFrame final : public QMainWindow {
  private:
   ClientWidget* client_;  // owned by the frame
   QAction* leaveFullScreen_;
+  int screenHeight_;
+  std::optional<GameMenu> menu_;  // made once the bar is in the window
   bool fullScreenField_ = false;
   bool altAlone_ = false;  // Alt is down and no other key came since
 };

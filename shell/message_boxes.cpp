@@ -16,8 +16,16 @@
 
 namespace {
 
-std::mutex runnerLock;
-MessageBoxRunner customRunner;
+// The process shows its boxes one way: on the screen, or through the runner a test set.
+struct BoxRunner {
+  std::mutex lock;
+  MessageBoxRunner custom;
+};
+
+BoxRunner& boxRunner() {
+  static BoxRunner runner;
+  return runner;
+}
 
 QMessageBox::StandardButton execBox(QMessageBox& box) {
   return static_cast<QMessageBox::StandardButton>(execModal(box));
@@ -53,15 +61,17 @@ std::unique_ptr<QMessageBox> makeQuitQuestionBox(QWidget* owner) {
 }
 
 void setMessageBoxRunner(MessageBoxRunner runner) {
-  std::lock_guard guard(runnerLock);
-  customRunner = std::move(runner);
+  BoxRunner& boxes = boxRunner();
+  std::lock_guard guard(boxes.lock);
+  boxes.custom = std::move(runner);
 }
 
 QMessageBox::StandardButton runMessageBox(QMessageBox& box) {
   MessageBoxRunner runner;
   {
-    std::lock_guard guard(runnerLock);
-    runner = customRunner;
+    BoxRunner& boxes = boxRunner();
+    std::lock_guard guard(boxes.lock);
+    runner = boxes.custom;
   }
   return runner ? runner(box) : execBox(box);
 }

@@ -38,9 +38,6 @@
 #include "shell/profile_files.h"
 #include "sound/settings.h"
 
-std::array<uint8_t, highScoreRecordSize> highScoreRecord{};
-std::string profilePath;
-ProfilePlace profilePlace = ProfilePlace::StartUpDirectory;
 bool fullScreenChosen = false;
 
 namespace {
@@ -144,7 +141,7 @@ std::string profileDirectory(ProfilePlace place) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   const std::string base =
       dataHome && dataHome[0] == '/' ? std::string(dataHome) : homeDirectory() + "/.local/share";
-  const std::string directory = base + "/tibbon";
+  std::string directory = base + "/tibbon";
   std::error_code error;  // a directory that cannot be made shows when the profile is opened
   std::filesystem::create_directories(base, error);
   // Made for the player alone; one that is there already is judged when it is opened.
@@ -153,11 +150,13 @@ std::string profileDirectory(ProfilePlace place) {
 }
 
 void formProfilePath(const std::string& directory) {
-  profilePath = directory;
-  if (profilePath.empty() || profilePath.back() != '/') profilePath += '/';
-  profilePath += "TIBBON.INI";
-  gameProfile().setPath(profilePath);
+  std::string path = directory;
+  if (path.empty() || path.back() != '/') path += '/';
+  path += "TIBBON.INI";
+  gameProfile().setPath(std::move(path));
 }
+
+std::string profilePath() { return gameProfile().path(); }
 
 Profile::Profile(std::string path) { setPath(std::move(path)); }
 
@@ -186,6 +185,11 @@ void Profile::setPath(std::string path) {
   const size_t slash = path_.rfind('/');
   directory_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
   name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+std::string Profile::path() const {
+  std::lock_guard guard(lock_);
+  return path_;
 }
 
 bool Profile::open() {
@@ -472,9 +476,11 @@ bool openProfile() { return gameProfile().open(); }
 void closeProfile() { gameProfile().close(); }
 bool profileIsOpen() { return gameProfile().isOpen(); }
 
-void readProfile() {
-  gameProfile().readRecords(settings, highScoreRecord, &fullScreenChosen);
-  highScoreTable = highScoreTableOf(highScoreRecord);
+HighScoreRecord readProfile() {
+  HighScoreRecord record{};
+  gameProfile().readRecords(settings, record, &fullScreenChosen);
+  highScoreTable = highScoreTableOf(record);
+  return record;
 }
 
 void saveSettings(int32_t windowX, int32_t windowY) {
@@ -486,17 +492,14 @@ void saveSettings(int32_t windowX, int32_t windowY) {
   gameProfile().saveSettings(settings, fullScreenChosen);
 }
 
-namespace {
-
-class ProfileFileStore final : public ProfileStore {
- public:
-  std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) override {
-    return gameProfile().insertHighScore(entry);
-  }
-};
-
-ProfileFileStore profileFileStore;
-
-}  // namespace
-
-void useProfileForHighScores() { setProfileStore(&profileFileStore); }
+void useProfileForHighScores() {
+  class ProfileFileStore final : public ProfileStore {
+   public:
+    std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) override {
+      return gameProfile().insertHighScore(entry);
+    }
+  };
+  // Holds no state: one store serves the whole run.
+  static ProfileFileStore store;
+  setProfileStore(&store);
+}

@@ -31,23 +31,18 @@ inline constexpr const char* fullScreenKey = "Full Screen";
 // Read at start-up with the records and written at exit with the settings.
 extern bool fullScreenChosen;
 
-// The high-score table as read at start-up, byte for byte; its layout belongs to the high-score
-// table.
-extern std::array<uint8_t, highScoreRecordSize> highScoreRecord;
-
 // Where the profile file lies: in the directory current at start-up, or, for the packaged menu
 // entry, in the user's data directory, so that a game started from a menu never writes into
 // the home directory or a read-only one.
 enum class ProfilePlace { StartUpDirectory, UserData };
-extern ProfilePlace profilePlace;
 // The directory of the profile file for `place`, as bytes: the current directory, or
 // $XDG_DATA_HOME/tibbon (by default ~/.local/share/tibbon), made 0700 when missing.
 std::string profileDirectory(ProfilePlace place);
 
-// The full path of the profile file, formed once from its directory at start-up; the game's
-// profile owner takes its path from here.
-extern std::string profilePath;
+// The full path of the profile file is formed once from its directory at start-up and kept by
+// the game's profile owner.
 void formProfilePath(const std::string& directory);
+std::string profilePath();
 
 // The one owner of a profile file. The user-interface thread (start-up, the save at exit) and the
 // game thread (a new high score) both reach the file only through it, one at a time. It uses a
@@ -64,6 +59,7 @@ class Profile {
   Profile& operator=(const Profile&) = delete;
 
   void setPath(std::string path);
+  std::string path() const;
 
   // Counted opening: true when the file is open (the first opening opens it).
   bool open();
@@ -146,7 +142,7 @@ class Profile {
   bool unwritableShown_ = false;
 };
 
-// The game's profile, at `profilePath`.
+// The game's profile, at `profilePath()`.
 Profile& gameProfile();
 
 // The game's profile, opened and closed as the counted opening above.
@@ -154,10 +150,11 @@ bool openProfile();
 void closeProfile();
 bool profileIsOpen();
 
-// Start-up: reads both records into `settings` and `highScoreRecord` and the full-screen choice
-// into `fullScreenChosen` (missing: a window), and makes the game's high-score table from the
-// stored one.
-void readProfile();
+// Start-up: reads both records, the Settings into `settings` and the full-screen choice into
+// `fullScreenChosen` (missing: a window), and makes the game's high-score table from the stored
+// one. Returns the High Scores record as read, byte for byte (its layout belongs to the
+// high-score table): zeros when the profile could not be opened.
+HighScoreRecord readProfile();
 // From now on a new high score is stored in the profile file at once.
 void useProfileForHighScores();
 // Exit: stores the frame position and the save mark in `settings` and writes it, and the

@@ -44,28 +44,6 @@
 
 namespace {
 
-bool timerStarted = false;
-// Set while the message loop runs: an exit() then comes from inside the loop, as when Qt ends
-// the process on a broken display connection.
-bool inMessageLoop = false;
-bool exitHandlerSet = false;
-
-bool soundStarted = false;
-
-// The sound output opens once the window has shown its first frame, and on a thread of its own,
-// so that finding the audio device and converting the sounds keep the window waiting for
-// nothing; a window that is not painted by then (hidden at start) gets its sound after 250 ms,
-// still well before the title screen's first sound half a second into the game.
-void startSoundAfterFirstFrame() {
-  auto start = [] {
-    if (soundStarted) return;
-    soundStarted = true;
-    startSoundDevice();
-  };
-  clientWindow()->callAfterFirstPaint(start);
-  QTimer::singleShot(250, qApp, start);
-}
-
 // Until the game window exists an error box is all that a report can show.
 class StartUpWindow final : public GameWindow {
  public:
@@ -77,7 +55,37 @@ class StartUpWindow final : public GameWindow {
   void showError(const std::string& text) override { showErrorBox(text); }
 };
 
-StartUpWindow startUpWindow;
+// What a run of the program has started, for the shutdown (or an exit from inside the message
+// loop) to end. The process runs the program once; tests run it again in the same process.
+struct ProgramRun {
+  StartUpWindow startUpWindow;
+  bool timerStarted = false;
+  // Set while the message loop runs: an exit() then comes from inside the loop, as when Qt ends
+  // the process on a broken display connection.
+  bool inMessageLoop = false;
+  bool exitHandlerSet = false;
+  bool soundStarted = false;
+};
+
+ProgramRun& programRun() {
+  static ProgramRun run;
+  return run;
+}
+
+// The sound output opens once the window has shown its first frame, and on a thread of its own,
+// so that finding the audio device and converting the sounds keep the window waiting for
+// nothing; a window that is not painted by then (hidden at start) gets its sound after 250 ms,
+// still well before the title screen's first sound half a second into the game.
+void startSoundAfterFirstFrame() {
+  auto start = [] {
+    ProgramRun& run = programRun();
+    if (run.soundStarted) return;
+    run.soundStarted = true;
+    startSoundDevice();
+  };
+  clientWindow()->callAfterFirstPaint(start);
+  QTimer::singleShot(250, qApp, start);
+}
 
 // Any value that differs from run to run serves: the windows' handles and a fresh random word.
 uint32_t seedFromHandles() {
@@ -95,16 +103,17 @@ uint32_t seedFromHandles() {
 // without running the remaining destructors (the windows they would release are gone with the
 // display). A game thread stuck in a tick, or waiting for the name dialog, is left behind: a name
 // that was never entered is not stored.
-void endWithTheMessageLoopBroken(int status, void*) {
-  if (!inMessageLoop) return;
-  inMessageLoop = false;
+void endWithTheMessageLoopBroken(int status, void* started) {
+  ProgramRun& run = *static_cast<ProgramRun*>(started);
+  if (!run.inMessageLoop) return;
+  run.inMessageLoop = false;
   saveSettingsAtExit();
   gameLoop().running = false;
   releaseAllHolds();
   world().tickEvent.post();
   for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  if (timerStarted) stopTickTimer();
+  if (run.timerStarted) stopTickTimer();
   endGameThread();
   std::fflush(nullptr);
   std::_Exit(status);
@@ -114,12 +123,11 @@ void endWithTheMessageLoopBroken(int status, void*) {
 
 // The order is fixed: the profile before the window (its size comes from there), the window and
 // its surface before the shapes are built into it, and the thread only when all it uses exists.
-bool startUp() {
-  setGameWindow(&startUpWindow);
-  soundStarted = false;
-  readScreenSize();
+bool startUp(ProfilePlace profilePlace) {
+  ProgramRun& run = programRun();
+  setGameWindow(&run.startUpWindow);
+  run.soundStarted = false;
   settings = Settings{};
-  highScoreRecord.fill(0);
   const std::string directory = profileDirectory(profilePlace);
   if (!checkRestartCodeTables()) return false;
   formProfilePath(directory);
@@ -149,7 +157,7 @@ bool startUp() {
     reportFailure("Starting the timer", 1);
     return false;
   }
-  timerStarted = true;
+  run.timerStarted = true;
   return true;
 }
 
@@ -162,6 +170,7 @@ void saveSettingsAtExit() {
 // Ask the game thread to end and give it a second; clear the world; only then, with the timer
 // stopped, leave behind a thread that did not end.
 void shutDown() {
+  ProgramRun& run = programRun();
   gameLoop().running = false;
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
@@ -169,8 +178,8 @@ void shutDown() {
   for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   stopGame();
-  if (timerStarted) stopTickTimer();
-  timerStarted = false;
+  if (run.timerStarted) stopTickTimer();
+  run.timerStarted = false;
   GameLock lastWait(world().gameMutex, GameLock::holdLimit);
   const bool leftBehind = gameLoop().threadId != 0;
   endGameThread();
@@ -185,19 +194,19 @@ void shutDown() {
   closeSoundDevice();
   closeHelpWindow();
   destroyGameWindows();
-  gamePointer = QCursor();
 }
 
-int runGameProgram() {
+int runGameProgram(ProfilePlace profilePlace) {
+  ProgramRun& run = programRun();
   // Message boxes come and go: only the Quit command and closing the frame end the loop.
   QApplication::setQuitOnLastWindowClosed(false);
-  if (startUp()) {
+  if (startUp(profilePlace)) {
     // Registered after every static object of the program has been made, so it runs before
     // their destructors.
-    if (!exitHandlerSet) exitHandlerSet = on_exit(endWithTheMessageLoopBroken, nullptr) == 0;
-    inMessageLoop = true;
+    if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheMessageLoopBroken, &run) == 0;
+    run.inMessageLoop = true;
     QApplication::exec();
-    inMessageLoop = false;
+    run.inMessageLoop = false;
     saveSettingsAtExit();
   }
   shutDown();
@@ -232,11 +241,12 @@ int runTibbon(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("tibbon"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(releaseVersion()));
   const std::set<std::string> options = readCommandLine(argc, argv, program);
-  if (options.contains("xdg-profile")) profilePlace = ProfilePlace::UserData;
+  const ProfilePlace profilePlace =
+      options.contains("xdg-profile") ? ProfilePlace::UserData : ProfilePlace::StartUpDirectory;
   auto application = connectToDesktop(program.name);
   // The desktop entry, the icon and the software centre's record all go by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.tibbon.Tibbon"));
   if (!pixelRatioServes()) return 1;
   quitOnSignals();
-  return runGameProgram();
+  return runGameProgram(profilePlace);
 }

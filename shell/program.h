@@ -3,6 +3,8 @@
 // The program's run on the user-interface thread: start-up, message loop and shutdown.
 #pragma once
 
+#include "shell/profile.h"
+
 // The whole program: reads the command line (--help, --version, --xdg-profile), connects to the
 // window system and runs the game. Returns 0; a command line it cannot take ends the process.
 int runTibbon(int argc, char** argv);
@@ -10,11 +12,11 @@ int runTibbon(int argc, char** argv);
 // The run with a QApplication already in place (tests bring their own): start-up, the message
 // loop, the save at exit and the shutdown. Returns 0; a game thread that had to be left behind
 // ends the process there and then, with 0.
-int runGameProgram();
+int runGameProgram(ProfilePlace profilePlace = ProfilePlace::StartUpDirectory);
 
-// Start-up: the profile, the window and its first frame, the shapes, the game thread and its
-// timer; false when a step stopped it (its message has been shown).
-bool startUp();
+// Start-up: the profile (in `profilePlace`), the window and its first frame, the shapes, the game
+// thread and its timer; false when a step stopped it (its message has been shown).
+bool startUp(ProfilePlace profilePlace);
 // The save at exit: the settings with the frame's position.
 void saveSettingsAtExit();
 // Shutdown: the game thread ended (or left behind when stuck), then the shapes, the sound, the

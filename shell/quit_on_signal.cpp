@@ -18,8 +18,11 @@
 
 namespace {
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a signal handler reaches only
+// what is the process's own: the one pipe to the user-interface thread and whether a signal came.
 int pipeEnds[2] = {-1, -1};
 std::atomic<bool> signalled{false};
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 static_assert(std::atomic<bool>::is_always_lock_free, "the handler may only touch lock-free atomics");
 
 // Runs on whichever thread the signal hits: only what is safe in a signal handler.

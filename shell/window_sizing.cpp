@@ -22,8 +22,6 @@
 #include "shell/profile.h"
 #include "sound/settings.h"
 
-int screenHeight = 0;
-
 namespace {
 
 QRect screenArea() {
@@ -34,7 +32,7 @@ QRect screenArea() {
 
 }  // namespace
 
-void readScreenSize() { screenHeight = screenArea().height(); }
+int availableScreenHeight() { return screenArea().height(); }
 
 FrameDecorations measureFrameDecorations() {
   MainFrame* frame = mainFrame();
@@ -57,7 +55,8 @@ FrameDecorations measureFrameDecorations() {
 
 void chooseDefaultWindowSize(GameCommands& game) {
   FrameDecorations d = measureFrameDecorations();
-  applyWindowSize(game, defaultWindowSize(screenHeight, d.titleBarHeight, d.menuHeight, d.borderHeight));
+  applyWindowSize(
+      game, defaultWindowSize(mainFrame()->screenHeight(), d.titleBarHeight, d.menuHeight, d.borderHeight));
 }
 
 void applyWindowSize(GameCommands& game, int windowSize) {

@@ -5,9 +5,8 @@
 
 class GameCommands;
 
-// Read once at start-up: the height a window may take on the primary screen.
-extern int screenHeight;
-void readScreenSize();
+// The height a window may take on the primary screen now; the frame reads it once, as it is made.
+int availableScreenHeight();
 
 // The frame's decorations around the client, in pixels.
 struct FrameDecorations {

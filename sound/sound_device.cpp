@@ -31,8 +31,6 @@
 #include "sound/speaker_beeps.h"
 #include "sound/wave_file.h"
 
-uint16_t soundDeviceId = 0;
-
 namespace {
 
 // The output's format: 16 bits keep a quiet sound's shape once the volume has scaled it. The
@@ -59,17 +57,21 @@ struct AudioLibrary {
   decltype(&SDL_ConvertAudio) convertAudio;
 };
 
-// Why the library could not be had, for the one line that says the game is silent.
-std::string audioLoadFailure;
+struct LoadedAudio {
+  AudioLibrary functions{};
+  bool loaded = false;
+  // Why the library could not be had, for the one line that says the game is silent.
+  std::string failure;
+};
 
-AudioLibrary loadAudioLibrary(bool& loaded) {
-  AudioLibrary a{};
-  loaded = false;
+LoadedAudio loadAudioLibrary() {
+  LoadedAudio result;
+  AudioLibrary& a = result.functions;
   void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
   if (!sdl) {
     const char* why = dlerror();
-    audioLoadFailure = why ? why : "SDL2 could not be loaded";
-    return a;
+    result.failure = why ? why : "SDL2 could not be loaded";
+    return result;
   }
   bool all = true;
   auto find = [&all, sdl](const char* name, auto& function) {
@@ -85,17 +87,19 @@ AudioLibrary loadAudioLibrary(bool& loaded) {
   find("SDL_PauseAudioDevice", a.pauseAudioDevice);
   find("SDL_BuildAudioCVT", a.buildAudioCVT);
   find("SDL_ConvertAudio", a.convertAudio);
-  if (!all) audioLoadFailure = "SDL2 lacks a function the game uses";
-  loaded = all;
-  return a;
+  if (!all) result.failure = "SDL2 lacks a function the game uses";
+  result.loaded = all;
+  return result;
 }
 
-// Loaded once (the library stays for the run); null when it cannot be had.
-const AudioLibrary* audioLibrary() {
-  static bool loaded = false;
-  static const AudioLibrary library = loadAudioLibrary(loaded);
-  return loaded ? &library : nullptr;
+// Loaded once: the library stays for the run.
+const LoadedAudio& loadedAudio() {
+  static const LoadedAudio loaded = loadAudioLibrary();
+  return loaded;
 }
+
+// Null when the library cannot be had.
+const AudioLibrary* audioLibrary() { return loadedAudio().loaded ? &loadedAudio().functions : nullptr; }
 
 // Every use below comes after a successful opening, which loaded the library.
 const AudioLibrary& audio() { return *audioLibrary(); }
@@ -123,7 +127,7 @@ void sayThereIsNoSound() {
   static bool said = false;
   if (said) return;
   said = true;
-  std::string why = audioLibrary() ? audio().getError() : audioLoadFailure;
+  std::string why = audioLibrary() ? audio().getError() : loadedAudio().failure;
   for (char& c : why)
     if (c == '\n' || c == '\r') c = ' ';
   std::fprintf(stderr, "tibbon: no sound device could be opened, so the game is silent (%s)\n",
@@ -176,6 +180,7 @@ struct Output {
   }
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the process's one sound output.
 Output output;
 
 constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  SoundId::MissileLaunch,
@@ -286,7 +291,6 @@ void openWith(uint32_t soundFlags, int volume) {
   std::lock_guard hold(output.lock);
   output.device = device;
   output.source = source;
-  soundDeviceId = 1;
   for (const auto& asked : output.pending.take(PendingSounds<Source>::Clock::now()))
     if (asked.source == source) startVoice(asked.id);
 }
@@ -297,7 +301,6 @@ void closeNow() {
   {
     std::lock_guard hold(output.lock);
     std::swap(device, output.device);
-    soundDeviceId = 0;
   }
   if (!device) return;
   {
@@ -371,6 +374,11 @@ void play(Source source, SoundId id) {
 }
 
 }  // namespace
+
+uint16_t soundDeviceId() {
+  std::lock_guard hold(output.lock);
+  return output.device ? 1 : 0;
+}
 
 int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * SoundMixer::fullLevel / 100; }
 

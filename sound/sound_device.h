@@ -13,7 +13,7 @@
 #include "sound/sound_routing.h"
 
 // Non-zero while the audio output is open; 0 when none is.
-extern uint16_t soundDeviceId;
+uint16_t soundDeviceId();
 
 // Closes the output, then opens it again as `settings` now say: for the card sounds at
 // `settings.volume`, for the speaker's beeps, or not at all with sound off; in 16 bits at 48 kHz

@@ -19,6 +19,12 @@ void put32(uint8_t* at, uint32_t value) {
   put16(at + 2, value >> 16);
 }
 
+// Tags of four letters ("WAVEfmt " is two in a row), written without the string's terminating zero.
+template <size_t N>
+void putTag(uint8_t* at, const char (&tag)[N]) {
+  std::copy_n(tag, N - 1, at);
+}
+
 uint32_t get16(std::span<const uint8_t> file, size_t at) { return file[at] | file[at + 1] << 8; }
 
 uint32_t get32(std::span<const uint8_t> file, size_t at) {
@@ -35,9 +41,9 @@ std::vector<uint8_t> makeWaveFile(std::span<const uint8_t> samples) {
   const auto length = static_cast<uint32_t>(samples.size());
   std::vector<uint8_t> out(waveHeaderSize + length);
   uint8_t* h = out.data();
-  std::memcpy(h, "RIFF", 4);
+  putTag(h, "RIFF");
   put32(h + 4, waveHeaderSize - 8 + length);
-  std::memcpy(h + 8, "WAVEfmt ", 8);
+  putTag(h + 8, "WAVEfmt ");
   put32(h + 16, 16);
   put16(h + 20, 1);  // PCM
   put16(h + 22, 1);  // channels
@@ -45,7 +51,7 @@ std::vector<uint8_t> makeWaveFile(std::span<const uint8_t> samples) {
   put32(h + 28, waveSampleRate);  // bytes a second
   put16(h + 32, 1);               // block alignment
   put16(h + 34, 8);               // bits per sample
-  std::memcpy(h + 36, "data", 4);
+  putTag(h + 36, "data");
   put32(h + 40, length);
   std::copy(samples.begin(), samples.end(), out.begin() + waveHeaderSize);
   return out;

@@ -24,8 +24,11 @@ if [ ! -f "$build/compile_commands.json" ]; then
   exit 1
 fi
 
-# `warnings` is clang-tidy's own count (a pointer to mutable data warns twice); `globals` counts
-# each variable once.
+build_root=$(cd "$build" && pwd)
+
+# `warnings` is clang-tidy's own count (a pointer to mutable data warns twice, and a header's
+# `extern` warns beside its definition); `globals` counts each variable once, by its name and the
+# file it belongs to (a.h and a.cpp are one).
 printf '%-10s %8s %8s %8s\n' folder globals warnings externs
 total_globals=0
 total_warnings=0
@@ -35,14 +38,17 @@ for folder in "${folders[@]}"; do
   mapfile -t sources < <(find "$root/$folder" -name '*.cpp' | sort)
   report=""
   if [ ${#sources[@]} -gt 0 ]; then
-    # A header's variable seen from several sources is reported once.
+    # A header's variable seen from several sources is reported once. The build reaches a layer's
+    # headers through its link under layers/, so a header is named by its place in the tree.
     report=$("$tidy" -p "$build" --quiet \
       -checks='-*,cppcoreguidelines-avoid-non-const-global-variables' \
-      --header-filter="^$root/$folder/" "${sources[@]}" 2>/dev/null |
+      --header-filter="^($root|$build_root/layers/[^/]+)/$folder/" "${sources[@]}" 2>/dev/null |
+      sed -E "s|^$build_root/layers/[^/]+/|$root/|" |
       grep -E "^$root/$folder/.*(warning|error): variable .*(non-const|global access)" | sort -u || true)
   fi
   warnings=$(printf '%s' "$report" | grep -c . || true)
-  globals=$(printf '%s' "$report" | cut -d: -f1,2 | sort -u | grep -c . || true)
+  globals=$(printf '%s' "$report" | sed -E "s/^([^:]*)\.(h|cpp):.*variable '([^']+)'.*/\1 \3/" | sort -u |
+    grep -c . || true)
   # `extern template` declarations are instantiation hints, not variables.
   externs=$(find "$root/$folder" -name '*.h' -exec grep -hE '^\s*extern\s' {} + |
     grep -vcE '^\s*extern\s+(template|"C")' || true)

@@ -9,7 +9,7 @@ namespace {
 
 // The one mutable global the world needs: which world is current. The program's own world is
 // never destroyed, since its objects would erase themselves on a surface already gone at exit.
-World* currentWorld = new World();
+World* currentWorld = new World();  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 

@@ -33,8 +33,9 @@
 
 namespace {
 
-// The window size as the window-size command stores it for the profile.
-int storedWindowSize = 5;
+// The window size as the window-size command stores it for the profile: the one setting of the
+// process, as the game's own is.
+int storedWindowSize = 5;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 using Clock = std::chrono::steady_clock;
 
@@ -280,6 +281,7 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   EXPECT_EQ(world().kept.introPlanet, nullptr);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): counted by a state function.
 std::atomic<int> viewResets{0};
 
 // The window-size command stores the player's choice even when the game cannot be had in time,

@@ -16,8 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): state functions are plain function
+// pointers: what they count and wait for reaches the test only through here.
 std::atomic<int> ticksRun{0};
 EventSem releaseFirstTick;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 class GameThreadTest : public ::testing::Test {
  protected:

@@ -137,7 +137,7 @@ TEST_F(FullScreenTest, AWindowSizeBringsTheWindowBackAtThatSize) {
 TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   QTemporaryDir directory;
   formProfilePath(directory.path().toStdString());
-  const QString path = QString::fromStdString(profilePath);
+  const QString path = QString::fromStdString(profilePath());
   saveSettings(12, 34);
   const QByteArray windowed =
       QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();

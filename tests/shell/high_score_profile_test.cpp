@@ -28,7 +28,7 @@ class HighScoreProfileTest : public ::testing::Test {
     setProfileStore(nullptr);
     highScoreTable = {};
   }
-  QSettings file() const { return {QString::fromStdString(profilePath), QSettings::IniFormat}; }
+  QSettings file() const { return {QString::fromStdString(profilePath()), QSettings::IniFormat}; }
 
   QTemporaryDir directory;
 };
@@ -63,8 +63,8 @@ TEST_F(HighScoreProfileTest, ANewEntryIsWrittenUnderHighScoresAtOnce) {
 // and each enters a score. Neither name may be lost, whichever order they come in, and a
 // settings save in between keeps them.
 TEST_F(HighScoreProfileTest, TwoOwnersInOneDirectoryKeepBothNames) {
-  Profile first(profilePath);
-  Profile second(profilePath);
+  Profile first(profilePath());
+  Profile second(profilePath());
   Settings settingsOfEach{};
   HighScoreRecord loaded{};
   first.readRecords(settingsOfEach, loaded);
@@ -79,7 +79,7 @@ TEST_F(HighScoreProfileTest, TwoOwnersInOneDirectoryKeepBothNames) {
   EXPECT_STREQ(shown->entries[1].playerName, "FIRST");
 
   // What a third copy finds in the file: both names, in order.
-  Profile reader(profilePath);
+  Profile reader(profilePath());
   reader.readRecords(settingsOfEach, loaded);
   const HighScoreTable inFile = highScoreTableOf(loaded);
   EXPECT_EQ(inFile.entries[0].scoreValue, 500);
@@ -92,7 +92,7 @@ TEST_F(HighScoreProfileTest, TwoOwnersInOneDirectoryKeepBothNames) {
 // Another program wrote the file since this one read it (QSettings of this process never saw it):
 // the insert still ranks into what the file holds now.
 TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
-  Profile profile(profilePath);
+  Profile profile(profilePath());
   Settings read{};
   HighScoreRecord loaded{};
   profile.readRecords(read, loaded);
@@ -102,7 +102,7 @@ TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
   QByteArray escaped;
   for (uint8_t byte : record) escaped += QByteArray("\\x") + QByteArray::number(byte, 16) + "\"\"";
   {
-    QFile raw(QString::fromStdString(profilePath));
+    QFile raw(QString::fromStdString(profilePath()));
     ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
     raw.write("[Tibbon%20by%20Quenmar]\nHigh%20Scores=\"@ByteArray(" + escaped + ")\"\n");
   }

@@ -28,10 +28,9 @@ class ProfileTest : public ::testing::Test {
     ASSERT_TRUE(directory.isValid());
     formProfilePath(directory.path().toStdString());
     settings = Settings{};
-    highScoreRecord.fill(0);
   }
 
-  QString path() const { return QString::fromStdString(profilePath); }
+  static QString path() { return QString::fromStdString(profilePath()); }
 
   void store(const char* key, const QVariant& value) {
     QSettings file(path(), QSettings::IniFormat);
@@ -61,9 +60,9 @@ class ProfileTest : public ::testing::Test {
   static QByteArray settingsBytes() {
     return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings);
   }
-  static bool highScoresAre(const QByteArray& expected) {
+  static bool highScoresAre(const HighScoreRecord& record, const QByteArray& expected) {
     return expected.size() == highScoreRecordSize &&
-           std::memcmp(highScoreRecord.data(), expected.constData(), highScoreRecordSize) == 0;
+           std::memcmp(record.data(), expected.constData(), highScoreRecordSize) == 0;
   }
   static void expectDefaultSettings() {
     Settings defaults{};
@@ -76,7 +75,7 @@ class ProfileTest : public ::testing::Test {
 
 TEST_F(ProfileTest, TheFileLiesInTheStartUpDirectory) {
   formProfilePath("/home/player/games");
-  EXPECT_EQ(profilePath, "/home/player/games/TIBBON.INI");
+  EXPECT_EQ(profilePath(), "/home/player/games/TIBBON.INI");
 }
 
 TEST_F(ProfileTest, ThePackagedPlaceIsTibbonInTheUserDataDirectoryMadeWhenMissing) {
@@ -125,7 +124,7 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedOnceOnTheStandardError) {
   saveSettings(1, 2);
   saveSettings(3, 4);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "tibbon: cannot write " + profilePath + ": Not a directory\n");
+            "tibbon: cannot write " + profilePath() + ": Not a directory\n");
 
   formProfilePath(directory.path().toStdString());
   testing::internal::CaptureStderr();
@@ -135,9 +134,9 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedOnceOnTheStandardError) {
 
 TEST_F(ProfileTest, WithoutAFileTheSettingsTakeTheirDefaults) {
   settings.windowSize = 7;  // whatever was in memory goes
-  readProfile();
+  const HighScoreRecord scoresRead = readProfile();
   expectDefaultSettings();
-  EXPECT_TRUE(highScoresAre(QByteArray(highScoreRecordSize, 0)));
+  EXPECT_TRUE(highScoresAre(scoresRead, QByteArray(highScoreRecordSize, 0)));
 }
 
 TEST_F(ProfileTest, MissingShortAndUnreadableValuesGiveTheDefaultsAndSpareTheOtherRecord) {
@@ -162,12 +161,13 @@ TEST_F(ProfileTest, MissingShortAndUnreadableValuesGiveTheDefaultsAndSpareTheOth
     QFile::remove(path());
     store(settingsKey, c.settingsValue);
     store(highScoresKey, c.highScoresValue);
-    readProfile();
+    const HighScoreRecord scoresRead = readProfile();
     if (c.settingsRead)
       EXPECT_EQ(settingsBytes(), goodSettings);
     else
       expectDefaultSettings();
-    EXPECT_TRUE(highScoresAre(c.highScoresRead ? goodScores : QByteArray(highScoreRecordSize, 0)));
+    EXPECT_TRUE(
+        highScoresAre(scoresRead, c.highScoresRead ? goodScores : QByteArray(highScoreRecordSize, 0)));
   }
 }
 
@@ -194,12 +194,12 @@ TEST_F(ProfileTest, ADamagedFileNeitherCrashesNorLosesTheRecordItStillHolds) {
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("Settings=@ByteArray(\\x1\\0 \n\xff\xfe\x00 broken \"quote\n[unclosed\n", 52);
   }
-  readProfile();
+  HighScoreRecord scoresRead = readProfile();
   expectDefaultSettings();
-  EXPECT_TRUE(highScoresAre(scores));
+  EXPECT_TRUE(highScoresAre(scoresRead, scores));
   saveSettings(0, 0);
-  readProfile();
-  EXPECT_TRUE(highScoresAre(scores));
+  scoresRead = readProfile();
+  EXPECT_TRUE(highScoresAre(scoresRead, scores));
   EXPECT_EQ(settings.saveMark[2], 32);
 }
 
@@ -224,7 +224,7 @@ TEST_F(ProfileTest, AFileThatIsNoProfileGivesTheDefaultsAndIsLeftAsItWas) {
          ASSERT_TRUE(QFile::link(linkedText, path()));
        },
        "holds no record"},
-      {"a FIFO", [&] { ASSERT_EQ(mkfifo(profilePath.c_str(), 0600), 0); }, "not a regular file"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(profilePath().c_str(), 0600), 0); }, "not a regular file"},
       {"a directory", [&] { ASSERT_TRUE(QDir().mkdir(path())); }, "not a regular file"},
       {"a file too large", [&] { writeFile(path(), QByteArray(profileSizeLimit + 1, '\n')); }, "larger"},
   };
@@ -238,9 +238,9 @@ TEST_F(ProfileTest, AFileThatIsNoProfileGivesTheDefaultsAndIsLeftAsItWas) {
     settings.volume = 3;  // whatever was in memory goes
 
     testing::internal::CaptureStderr();
-    readProfile();
+    const HighScoreRecord scoresRead = readProfile();
     expectDefaultSettings();
-    EXPECT_TRUE(highScoresAre(QByteArray(highScoreRecordSize, 0)));
+    EXPECT_TRUE(highScoresAre(scoresRead, QByteArray(highScoreRecordSize, 0)));
     EXPECT_FALSE(gameProfile().insertHighScore({500, 3, "CAT"}).has_value());
     saveSettings(10, 20);
     const std::string said = testing::internal::GetCapturedStderr();

@@ -23,6 +23,7 @@ void answerBoxesOnStandardError() {
   });
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): waited for by a state function.
 EventSem neverPosted;
 
 void blockForever(World&) { neverPosted.wait(); }

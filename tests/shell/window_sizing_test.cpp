@@ -55,7 +55,8 @@ TEST_F(WindowSizingTest, ChoosingTheCheckedSizeKeepsItChecked) {
 TEST_F(WindowSizingTest, TheDefaultSizeFitsTheScreenAndIsStoredAsANumber) {
   menuItem(menu::defaultSize)->trigger();
   const FrameDecorations d = measureFrameDecorations();
-  const int fits = (screenHeight - 10 - d.titleBarHeight - d.menuHeight - 2 * d.borderHeight) / 100;
+  const int fits =
+      (mainFrame()->screenHeight() - 10 - d.titleBarHeight - d.menuHeight - 2 * d.borderHeight) / 100;
   EXPECT_EQ(settings.windowSize, std::clamp(fits, 4, 9));
   EXPECT_EQ(checkedSize(), settings.windowSize);
   EXPECT_FALSE(menuItem(menu::defaultSize)->isChecked());

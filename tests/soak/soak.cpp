@@ -33,8 +33,11 @@
 
 namespace {
 
-// The window size as the window-size command stores it for the profile.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the soak is one run of this program, and
+// every step of it reads these: the window size as the window-size command stores it for the profile, what
+// the run was asked for, what it counted and its random draws.
 int storedWindowSize = 5;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 struct Options {
   long ticks = 1'000'000;
@@ -59,9 +62,11 @@ struct Figures {
   long shots = 0;
 };
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 Options options;
 Figures figures;
 std::mt19937 chance;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 bool oneIn(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(chance) == 0; }
 int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(chance); }

@@ -64,7 +64,7 @@ std::vector<uint8_t> record(std::initializer_list<SoundId> ids) {
   {
     AudioDriver disk("disk", file.string());
     openSoundDevice();
-    EXPECT_NE(soundDeviceId, 0);
+    EXPECT_NE(soundDeviceId(), 0);
     for (SoundId id : ids) {
       playSound(id);
       // The disk output runs in real time; the device's thread sleeps once the sound has ended.
@@ -122,7 +122,7 @@ using SoundDevice = SoundTest;
 TEST_F(SoundDevice, SoundOffOpensNothingAndPlaysNothing) {
   settings.soundFlags = soundOffFlag;
   EXPECT_TRUE(openSoundDevice());
-  EXPECT_EQ(soundDeviceId, 0);
+  EXPECT_EQ(soundDeviceId(), 0);
   // Not even SDL's audio is started.
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   playSound(SoundId::BigExplosion);
@@ -130,7 +130,7 @@ TEST_F(SoundDevice, SoundOffOpensNothingAndPlaysNothing) {
   // Switched off after the card was opened: still nothing.
   settings.soundFlags = 0;
   openSoundDevice();
-  ASSERT_NE(soundDeviceId, 0);
+  ASSERT_NE(soundDeviceId(), 0);
   settings.soundFlags = soundOffFlag;
   playSound(SoundId::BigExplosion);
   settings.soundFlags = soundOffFlag | speakerFlag;
@@ -140,7 +140,7 @@ TEST_F(SoundDevice, SoundOffOpensNothingAndPlaysNothing) {
 
 TEST_F(SoundDevice, CardSoundsStartAtOnceAndMix) {
   openSoundDevice();
-  ASSERT_NE(soundDeviceId, 0);
+  ASSERT_NE(soundDeviceId(), 0);
   // Long sounds only, so that none can end before the count.
   playSound(SoundId::BigExplosion);
   playSound(SoundId::Title);
@@ -148,7 +148,7 @@ TEST_F(SoundDevice, CardSoundsStartAtOnceAndMix) {
   for (int i = 0; i < 10; ++i) playSound(i % 2 ? SoundId::Victory : SoundId::BigExplosion);
   EXPECT_EQ(playing(), 8);
   closeSoundDevice();
-  EXPECT_EQ(soundDeviceId, 0);
+  EXPECT_EQ(soundDeviceId(), 0);
   EXPECT_EQ(playing(), 0);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
@@ -162,7 +162,7 @@ TEST_F(SoundDevice, SpeakerPlaysBeepsAndNoStoredSounds) {
   settings.soundFlags = speakerFlag;
   settings.volume = 30;
   openSoundDevice();
-  ASSERT_NE(soundDeviceId, 0);
+  ASSERT_NE(soundDeviceId(), 0);
   // The victory and title sounds have no beeps.
   playSound(SoundId::Victory);
   playSound(SoundId::Title);
@@ -224,13 +224,13 @@ TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
 // silence, so neither the sleep nor the wake-up leaves a click.
 TEST_F(SoundDevice, TheDeviceSleepsWhileSilentAndWakesForTheNextSound) {
   openSoundDevice();
-  ASSERT_NE(soundDeviceId, 0);
+  ASSERT_NE(soundDeviceId(), 0);
   EXPECT_TRUE(settles()) << "asleep with nothing to play";
   playSound(SoundId::BigExplosion);
   EXPECT_TRUE(eventually([] { return !soundOutputWaiting(); })) << "woken by the sound";
   EXPECT_EQ(playing(), 1);
   closeSoundDevice();
-  EXPECT_EQ(soundDeviceId, 0);
+  EXPECT_EQ(soundDeviceId(), 0);
   openSoundDevice();
   EXPECT_TRUE(settles());
   closeSoundDevice();
@@ -257,21 +257,21 @@ TEST_F(SoundDevice, ASlowOpeningKeepsNobodyWaitingAndDropsAStaleSound) {
   startSoundDevice();
   // The opening is held: the request returns at once, and nothing plays yet.
   playSound(SoundId::BigExplosion);
-  EXPECT_EQ(soundDeviceId, 0);
+  EXPECT_EQ(soundDeviceId(), 0);
   EXPECT_EQ(playing(), 0);
   // Released only once the sound has waited longer than a tick.
   std::this_thread::sleep_for(std::chrono::milliseconds(120));
   released.set_value();
   waitForSoundDevice();
   setSoundOpeningHook({});
-  EXPECT_NE(soundDeviceId, 0);
+  EXPECT_NE(soundDeviceId(), 0);
   EXPECT_EQ(playing(), 0);
   // The open output plays what is asked of it now.
   playSound(SoundId::BigExplosion);
   EXPECT_EQ(playing(), 1);
   startSoundDevice();
   closeSoundDevice();
-  EXPECT_EQ(soundDeviceId, 0);
+  EXPECT_EQ(soundDeviceId(), 0);
 }
 
 // ALSA explains a missing sound card in some ten lines on the standard error; the player gets one.
@@ -281,7 +281,7 @@ TEST_F(SoundDevice, WithoutASoundCardOneLineOfOurOwnStandsForALSAsMessages) {
   openSoundDevice();
   openSoundDevice();  // the sound dialog opens it again: still the one line
   const std::string said = testing::internal::GetCapturedStderr();
-  if (soundDeviceId != 0) {
+  if (soundDeviceId() != 0) {
     EXPECT_EQ(said, "");
     GTEST_SKIP() << "this machine has a sound card: nothing to say";
   }

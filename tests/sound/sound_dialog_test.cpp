@@ -204,7 +204,7 @@ TEST_F(SoundCommand, DoneKeepsTheChoiceAndRestartsTheSound) {
   EXPECT_EQ(settings.soundFlags, speakerFlag);
   // Opened again for the speaker: stored sounds no longer play, beeps do.
   waitForSoundDevice();
-  EXPECT_NE(soundDeviceId, 0);
+  EXPECT_NE(soundDeviceId(), 0);
   playSound(SoundId::Title);
   EXPECT_EQ(soundVoicesPlaying(), 0);
   playSound(SoundId::BigExplosion);
@@ -235,7 +235,7 @@ TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {
     EXPECT_EQ(settings.soundFlags, 0u);
     // Closed and opened again: what was playing has stopped.
     waitForSoundDevice();
-    EXPECT_NE(soundDeviceId, 0);
+    EXPECT_NE(soundDeviceId(), 0);
     EXPECT_EQ(soundVoicesPlaying(), 0);
   }
 }

@@ -65,7 +65,7 @@ TEST_F(SoundOutputRouting, TheWindowsSoundIsHeardWhereTheFlagsSay) {
     settings.soundFlags = route.soundFlags & ~soundOffFlag;
     soundDevice().restart();
     waitForSoundDevice();
-    ASSERT_NE(soundDeviceId, 0);
+    ASSERT_NE(soundDeviceId(), 0);
     settings.soundFlags = route.soundFlags;
     // Long enough that it cannot end before the count, and it has beeps.
     soundDevice().play(SoundId::BigExplosion);

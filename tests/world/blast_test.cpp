@@ -20,8 +20,11 @@ namespace {
 // What the collision pass of the wave in play needs from its state: the pass itself.
 void collisionPassOnly(World&) { checkCollisions(); }
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a state function is a plain function
+// pointer: what it watches and sees reaches the test only through here.
 Blast* watchedBlast = nullptr;
 std::vector<int32_t> seenRadius;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 class BlastTest : public WorldTest {
  protected:

@@ -13,6 +13,7 @@
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): where the probes' ticks are logged.
 std::vector<int>* tickLog = nullptr;
 
 // A still object that logs its ticks and can spawn or die on cue.
@@ -163,6 +164,7 @@ TEST_F(WorldTest, ObjectsMadeDuringTheTickPassWaitForTheNextTick) {
 }
 
 TEST_F(WorldTest, AnObjectMarkedDeadInItsTickSurvivesTheNextStateFunction) {
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): seen by a state function.
   static Probe* probe;
   static std::vector<std::pair<bool, int32_t>> seen;  // (still listed, radius) at each state function
   seen.clear();
@@ -249,6 +251,7 @@ TEST(GameRandom, IsPinnedAndDependsOnlyOnTheSeed) {
 
   world().randomSeed = 12345;
   std::vector<uint32_t> draws;
+  draws.reserve(6);
   for (int i = 0; i < 6; ++i) draws.push_back(gameRandom(1000));
   EXPECT_EQ(draws, (std::vector<uint32_t>{419, 638, 328, 854, 746, 71}));
 

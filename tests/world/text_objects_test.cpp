@@ -94,6 +94,7 @@ TEST_F(TextObjectTest, SparkleTextShowsForItsTicksInPaletteColoursAndDiesAfter) 
 
 TEST_F(TextObjectTest, SparkleTextsTakeSegments60To79InTurn) {
   std::vector<int32_t> ids;
+  ids.reserve(22);
   for (int i = 0; i < 22; ++i) ids.push_back((makeObject<SparkleText>("1", 0, 0, 0x8000, 5))->segmentId);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(ids[i], 60 + i);
   EXPECT_EQ(ids[20], 60);
@@ -148,7 +149,7 @@ class SparkBurstTest : public TextObjectTest, public ::testing::WithParamInterfa
 // The length of the first row of the matrix is the burst's scale whatever its angle.
 int32_t scaleOf(const Matrix& m) {
   const double row = std::hypot(static_cast<double>(m.m11), static_cast<double>(m.m12));
-  return static_cast<int32_t>(row + 0.5);
+  return static_cast<int32_t>(std::lround(row));
 }
 
 TEST_P(SparkBurstTest, GrowsFadesAndEndsAtItsLife) {
@@ -172,7 +173,8 @@ TEST_P(SparkBurstTest, GrowsFadesAndEndsAtItsLife) {
   }
   EXPECT_EQ(ticks, c.life);  // marked dead in the tick in which its age reaches the life
   EXPECT_EQ(lastColour, c.lastColour);
-  EXPECT_NEAR(lastScale, c.lastScale, c.lastScale / 1000);  // turning truncates a little
+  const int32_t tolerance = c.lastScale / 1000;  // turning truncates a little
+  EXPECT_NEAR(lastScale, c.lastScale, tolerance);
   EXPECT_TRUE(surfaceIsBlack());
   objectTick();
   EXPECT_EQ(world().objectList, nullptr);

@@ -15,6 +15,7 @@
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): counted by the objects' destructors.
 int deleted = 0;
 
 // A still object of a chosen group that counts its deletions.
@@ -91,8 +92,11 @@ TEST_F(WorldOwnership, AWorldDeletesItsObjectsAndLeavesTheWorldBeforeItAsItWas) 
   EXPECT_EQ(kept->nextInGroup, nullptr);
 }
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a state function is a plain function
+// pointer: what it saw reaches the test only through here.
 World* ranIn = nullptr;
 int ranCount = 0;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 TEST_F(WorldOwnership, TheTickRunsTheStateThroughTheCurrentWorldsOwnTable) {
   World w;
