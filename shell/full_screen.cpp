@@ -18,34 +18,44 @@
 
 namespace {
 
-QPoint windowedPosition;
-bool windowedPositionKnown = false;
-// Where the client area stood within the desktop's frame, once the frame was seen windowed.
-QPoint windowedClientOffset;
-bool windowedClientOffsetKnown = false;
+// Where the frame stood while windowed, to go back to. One frame per process, on the
+// user-interface thread.
+struct WindowedPlace {
+  QPoint position;
+  bool positionKnown = false;
+  // Where the client area stood within the desktop's frame, once the frame was seen windowed.
+  QPoint clientOffset;
+  bool clientOffsetKnown = false;
+};
+
+WindowedPlace& windowed() {
+  static WindowedPlace place;
+  return place;
+}
 
 // Back where the frame was. In full screen the frame has no decorations, so Qt would take a
 // frame position for the client area's own and the decorations would come back above and left
 // of it: the client area's place goes to the window system instead, the frame around it.
 void moveFrameBack(MainFrame& frame) {
-  if (!windowedPositionKnown) return;
-  if (windowedClientOffsetKnown && frame.windowHandle())
-    frame.windowHandle()->setPosition(windowedPosition + windowedClientOffset);
+  const WindowedPlace& place = windowed();
+  if (!place.positionKnown) return;
+  if (place.clientOffsetKnown && frame.windowHandle())
+    frame.windowHandle()->setPosition(place.position + place.clientOffset);
   else
-    frame.move(windowedPosition);
+    frame.move(place.position);
 }
 
 }  // namespace
 
 void rememberWindowedPosition(QPoint position) {
-  windowedPosition = position;
-  windowedPositionKnown = true;
+  windowed().position = position;
+  windowed().positionKnown = true;
 }
 
 QPoint windowedFramePosition() {
   MainFrame* frame = mainFrame();
   if (frame && !frame->showsFullScreenField()) return frame->pos();
-  return windowedPosition;
+  return windowed().position;
 }
 
 void setFullScreen(GameCommands& game, bool on) {
@@ -59,8 +69,8 @@ void setFullScreen(GameCommands& game, bool on) {
   const int windowSize = playfieldWindowSize();
   if (on) {
     rememberWindowedPosition(frame->pos());
-    windowedClientOffset = frame->geometry().topLeft() - frame->pos();
-    windowedClientOffsetKnown = frame->isVisible();
+    windowed().clientOffset = frame->geometry().topLeft() - frame->pos();
+    windowed().clientOffsetKnown = frame->isVisible();
     frame->showFullScreenField();
   } else {
     frame->showWindowed(100 * windowSize);

@@ -25,32 +25,40 @@
 #include "shell/window_sizing.h"
 #include "sound/sound_output.h"
 
-bool activationHold = false;
-bool minimiseHold = false;
-
 namespace {
 
-// Connected before the window exists (createGameWindows), so never null here.
-GameCommands* game = nullptr;
-SoundOutput* sound = nullptr;
+// What the handler keeps from one event to the next. There is one game window, and its events
+// all come on the user-interface thread.
+struct HandlerState {
+  // Connected before the window exists (createGameWindows), so never null in an event.
+  GameCommands* game = nullptr;
+  SoundOutput* sound = nullptr;
+  // The holds taken when the window lost activation or was minimised, while in force.
+  bool activationHold = false;
+  bool minimiseHold = false;
+  // Where button 1 went down, for telling a click from a drag.
+  QPoint pressPosition;
+  bool buttonOneDown = false;
+};
 
-// Where button 1 went down, for telling a click from a drag.
-QPoint pressPosition;
-bool buttonOneDown = false;
+HandlerState& handler() {
+  static HandlerState state;
+  return state;
+}
 
 void askThenAbandon(GameState screen) {
-  if (confirmQuit()) game->abandonGame(screen);
+  if (confirmQuit()) handler().game->abandonGame(screen);
 }
 
 void menuCommand(int id) {
   switch (id) {
     case menu::newGame:
       if (!confirmQuit()) return;
-      if (!game->stopGame()) postQuitMessage();
-      game->startGame(0, 100);
+      if (!handler().game->stopGame()) postQuitMessage();
+      handler().game->startGame(0, 100);
       return;
     case menu::restart:
-      restartCommand(*game);
+      restartCommand(*handler().game);
       return;
     case menu::title:
       askThenAbandon(GameState::Title);
@@ -66,27 +74,27 @@ void menuCommand(int id) {
       return;
     case menu::sound:
       // The dialog holds the game while it is open and restarts the sound with what it chose.
-      runSoundDialog(clientWindow(), *game, *sound);
+      runSoundDialog(clientWindow(), *handler().game, *handler().sound);
       return;
     case menu::defaultSize:
       // A window size asks for a window.
-      setFullScreen(*game, false);
-      chooseDefaultWindowSize(*game);
+      setFullScreen(*handler().game, false);
+      chooseDefaultWindowSize(*handler().game);
       updateWindowSizeMenu();
       return;
     case menu::fullScreen:
-      toggleFullScreen(*game);
+      toggleFullScreen(*handler().game);
       return;
     case menu::pause:
-      game->togglePause();
+      handler().game->togglePause();
       return;
     case menu::help:
       gameWindow().showHelp();
       return;
     default:
       if (id >= menu::size400 && id <= menu::size900) {
-        setFullScreen(*game, false);
-        applyWindowSize(*game, id % 10);
+        setFullScreen(*handler().game, false);
+        applyWindowSize(*handler().game, id % 10);
         updateWindowSizeMenu();
       }
       return;
@@ -95,34 +103,36 @@ void menuCommand(int id) {
 
 void paintClient() {
   if (QtGameWindow* window = qtGameWindow()) window->paintTaken();
-  game->repaintWorld();
+  handler().game->repaintWorld();
   clientWindow()->showChanges();
 }
 
 void askHighScoreName() {
-  runHighScoreNameDialog(*game);
+  runHighScoreNameDialog(*handler().game);
   // The game thread waits inside its tick for this, whatever the dialog did.
-  game->nameDialogDone();
+  handler().game->nameDialogDone();
 }
 
 void activationChanged(bool active) {
+  HandlerState& h = handler();
   if (!active) {
     // Activation going to one of the game's own dialogs or message boxes takes no hold: they
     // freeze the game already, and while the name dialog is open the game thread keeps the mutex,
     // so the hold's wait would stand the whole window still for its full second.
-    if (!activationHold && ownDialogsRunning == 0) activationHold = game->holdGame();
-  } else if (activationHold) {
-    game->releaseGame();
-    activationHold = false;
+    if (!h.activationHold && ownDialogsRunning() == 0) h.activationHold = h.game->holdGame();
+  } else if (h.activationHold) {
+    h.game->releaseGame();
+    h.activationHold = false;
   }
 }
 
 void minimisedOrRestored() {
+  HandlerState& h = handler();
   if (mainFrame()->isMinimized()) {
-    if (!minimiseHold) minimiseHold = game->holdGame();
-  } else if (minimiseHold) {
-    game->releaseGame();
-    minimiseHold = false;
+    if (!h.minimiseHold) h.minimiseHold = h.game->holdGame();
+  } else if (h.minimiseHold) {
+    h.game->releaseGame();
+    h.minimiseHold = false;
   }
 }
 
@@ -131,17 +141,18 @@ bool mouseEvent(QEvent* event) {
   if (mouse->button() != Qt::LeftButton) return false;
   const QPointF position = mouse->position();
   const std::optional<Point> pixel = clientWindow()->windowPixelAt(position);
+  HandlerState& h = handler();
   if (event->type() == QEvent::MouseButtonRelease) {
-    if (!buttonOneDown) return false;
-    buttonOneDown = false;
-    if ((position.toPoint() - pressPosition).manhattanLength() < QApplication::startDragDistance() &&
+    if (!h.buttonOneDown) return false;
+    h.buttonOneDown = false;
+    if ((position.toPoint() - h.pressPosition).manhattanLength() < QApplication::startDragDistance() &&
         clientWindow()->rect().contains(position.toPoint()) && pixel)
-      game->clickOnWorld(*pixel);
+      h.game->clickOnWorld(*pixel);
   } else {
     // Qt reports the second press of a double click as a double click: it fires all the same.
-    buttonOneDown = true;
-    pressPosition = position.toPoint();
-    if (pixel) game->fireBlast(*pixel);
+    h.buttonOneDown = true;
+    h.pressPosition = position.toPoint();
+    if (pixel) h.game->fireBlast(*pixel);
   }
   clientWindow()->showChanges();
   return false;
@@ -150,8 +161,9 @@ bool mouseEvent(QEvent* event) {
 }  // namespace
 
 void connectGameWindowEvents(GameCommands& commands, SoundOutput& output) {
-  game = &commands;
-  sound = &output;
+  HandlerState& h = handler();
+  h.game = &commands;
+  h.sound = &output;
 }
 
 bool handleGameWindowEvent(QEvent* event) {
@@ -163,7 +175,7 @@ bool handleGameWindowEvent(QEvent* event) {
   }
   if (type == PlaySoundEvent::eventType) {
     // Whether and where it is heard is the sound's to decide.
-    sound->play(static_cast<PlaySoundEvent*>(event)->sound);
+    handler().sound->play(static_cast<PlaySoundEvent*>(event)->sound);
     return true;
   }
   if (type == highScoreNameEventType) {
@@ -211,15 +223,18 @@ bool handleGameWindowEvent(QEvent* event) {
   }
 }
 
-void leaveFullScreen() { setFullScreen(*game, false); }
+bool activationHoldInForce() { return handler().activationHold; }
+bool minimiseHoldInForce() { return handler().minimiseHold; }
 
-void fieldGeometryChanged() { relayOutField(*game); }
+void leaveFullScreen() { setFullScreen(*handler().game, false); }
+
+void fieldGeometryChanged() { relayOutField(*handler().game); }
 
 bool confirmQuit() {
   // Not had in time, it asks all the same: the state is the game thread's to change then, and
   // is not looked at.
-  const GameLock freeze = game->freezeForDialog();
-  if (freeze && !game->gameInProgress()) return true;
+  const GameLock freeze = handler().game->freezeForDialog();
+  if (freeze && !handler().game->gameInProgress()) return true;
   auto box = makeQuitQuestionBox(mainFrame());
   return runMessageBox(*box) == QMessageBox::Yes;
 }
@@ -232,7 +247,8 @@ void postQuitMessage() {
 }
 
 void releaseAllHolds() {
-  activationHold = false;
-  minimiseHold = false;
-  game->releaseEveryHold();
+  HandlerState& h = handler();
+  h.activationHold = false;
+  h.minimiseHold = false;
+  h.game->releaseEveryHold();
 }

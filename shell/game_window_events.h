@@ -8,12 +8,12 @@ class QEvent;
 class SoundOutput;
 
 // True while the hold taken when the window lost activation, or was minimised, is in force.
-extern bool activationHold;
-extern bool minimiseHold;
+bool activationHoldInForce();
+bool minimiseHoldInForce();
 
 // What the event handler reaches: the game's commands and the sound. createGameWindows connects the
 // real ones; a test may connect fakes while the window exists.
-void connectGameWindowEvents(GameCommands& game, SoundOutput& sound);
+void connectGameWindowEvents(GameCommands& commands, SoundOutput& output);
 
 // True when the event was handled here; false leaves it to Qt's default processing.
 bool handleGameWindowEvent(QEvent* event);

@@ -38,7 +38,7 @@
 #include "shell/profile_files.h"
 #include "sound/settings.h"
 
-bool fullScreenChosen = false;
+bool fullScreenChosen = false;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see the header
 
 namespace {
 

@@ -314,11 +314,11 @@ TEST_F(GameWindowEventsTest, MinimisingAndLosingActivationHoldTheGameAndOnlyAGra
     const char* name;
     void (*take)();
     void (*end)();
-    bool* flag;
+    bool (*inForce)();
   };
   const Holder holders[] = {
       {"minimise", [] { mainFrame()->setWindowState(Qt::WindowMinimized); },
-       [] { mainFrame()->setWindowState(Qt::WindowNoState); }, &minimiseHold},
+       [] { mainFrame()->setWindowState(Qt::WindowNoState); }, &minimiseHoldInForce},
       {"activation",
        [] {
          QEvent event(QEvent::WindowDeactivate);
@@ -328,7 +328,7 @@ TEST_F(GameWindowEventsTest, MinimisingAndLosingActivationHoldTheGameAndOnlyAGra
          QEvent event(QEvent::WindowActivate);
          QCoreApplication::sendEvent(mainFrame(), &event);
        },
-       &activationHold},
+       &activationHoldInForce},
   };
   for (const Holder& holder : holders) {
     for (bool granted : {true, false}) {
@@ -336,10 +336,10 @@ TEST_F(GameWindowEventsTest, MinimisingAndLosingActivationHoldTheGameAndOnlyAGra
       game.calls.clear();
       game.grantsHolds = granted;
       holder.take();
-      EXPECT_EQ(*holder.flag, granted);
+      EXPECT_EQ(holder.inForce(), granted);
       EXPECT_EQ(game.calls, Calls{"holdGame"});
       holder.end();
-      EXPECT_FALSE(*holder.flag);
+      EXPECT_FALSE(holder.inForce());
       EXPECT_EQ(game.calls, granted ? (Calls{"holdGame", "releaseGame"}) : Calls{"holdGame"});
     }
   }
@@ -413,10 +413,10 @@ TEST_F(GameWindowEventsTest, FullScreenComesAndGoesOnlyUnderAResizeFreeze) {
 // At the end every hold goes back through the game, and the window forgets its own.
 TEST_F(GameWindowEventsTest, ReleasingAllHoldsGivesEveryHoldBackThroughTheGame) {
   mainFrame()->setWindowState(Qt::WindowMinimized);
-  ASSERT_TRUE(minimiseHold);
+  ASSERT_TRUE(minimiseHoldInForce());
   game.calls.clear();
   releaseAllHolds();
-  EXPECT_FALSE(minimiseHold);
+  EXPECT_FALSE(minimiseHoldInForce());
   EXPECT_EQ(game.calls, Calls{"releaseEveryHold"});
 }
 

@@ -47,7 +47,7 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
     const bool pause = holdGame();  // what the Pause command takes
     ASSERT_TRUE(pause);
     minimise();
-    EXPECT_TRUE(minimiseHold);
+    EXPECT_TRUE(minimiseHoldInForce());
     EXPECT_EQ(world().holdCount, 2);
 
     if (order.pauseEndsFirst)
@@ -61,17 +61,17 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
     else
       releaseGame();
     EXPECT_TRUE(gameCouldTick());
-    EXPECT_FALSE(minimiseHold);
+    EXPECT_FALSE(minimiseHoldInForce());
     EXPECT_EQ(world().holdCount, 0);
   }
 }
 
 TEST_F(HoldsTest, LosingActivationHoldsTheGameUntilTheWindowIsActiveAgain) {
   loseActivation();
-  EXPECT_TRUE(activationHold);
+  EXPECT_TRUE(activationHoldInForce());
   EXPECT_FALSE(gameCouldTick());
   regainActivation();
-  EXPECT_FALSE(activationHold);
+  EXPECT_FALSE(activationHoldInForce());
   EXPECT_TRUE(gameCouldTick());
 }
 
@@ -89,10 +89,10 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
   QWidget otherApplication;
   otherApplication.show();
   QApplication::setActiveWindow(&otherApplication);
-  EXPECT_TRUE(activationHold);
+  EXPECT_TRUE(activationHoldInForce());
   EXPECT_EQ(world().holdCount, 1);  // the client hears of it too, but the frame's hold is the one
   QApplication::setActiveWindow(mainFrame());
-  EXPECT_FALSE(activationHold);
+  EXPECT_FALSE(activationHoldInForce());
   EXPECT_EQ(world().holdCount, 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
       player.stop();
       ran = true;
       QApplication::setActiveWindow(modal);  // the desktop activates it
-      heldInside = activationHold;
+      heldInside = activationHoldInForce();
       modal->done(0);
     });
     player.start(5);
@@ -138,7 +138,7 @@ TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
     ASSERT_TRUE(ran);
     EXPECT_FALSE(heldInside);
     QApplication::setActiveWindow(mainFrame());
-    EXPECT_FALSE(activationHold);
+    EXPECT_FALSE(activationHoldInForce());
     EXPECT_EQ(world().holdCount, 0);
     EXPECT_TRUE(gameCouldTick());
   }
@@ -151,15 +151,15 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
     const char* name;
     void (HoldsTest::*take)();
     void (HoldsTest::*end)();
-    bool* flag;
+    bool (*inForce)();
   };
-  for (Holder holder :
-       {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore, &minimiseHold},
-        Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation, &activationHold}}) {
+  for (Holder holder : {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore, &minimiseHoldInForce},
+                        Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation,
+                               &activationHoldInForce}}) {
     SCOPED_TRACE(holder.name);
     ForeignHold gameThreadInDialog;
     (this->*holder.take)();
-    EXPECT_FALSE(*holder.flag);
+    EXPECT_FALSE(holder.inForce());
     EXPECT_EQ(world().holdCount, 0);
     gameThreadInDialog.release();
 
