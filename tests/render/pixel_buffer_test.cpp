@@ -15,11 +15,13 @@ namespace {
 
 // How many of the buffer's pages are in memory.
 size_t residentPages(const PixelBuffer& buffer) {
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<uintptr_t>(buffer.data()) / page * page;
-  const auto end = reinterpret_cast<uintptr_t>(buffer.data() + buffer.size());
-  std::vector<unsigned char> pages((end - start + page - 1) / page);
-  if (mincore(reinterpret_cast<void*>(start), end - start, pages.data()) != 0) return SIZE_MAX;
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const auto* pixels = reinterpret_cast<const unsigned char*>(buffer.data());
+  // mincore starts on a page boundary: the pixels' first page holds a little of the guard's slack.
+  const size_t slack = reinterpret_cast<uintptr_t>(pixels) % page;
+  const size_t bytes = buffer.size() * sizeof(uint32_t) + slack;
+  std::vector<unsigned char> pages((bytes + page - 1) / page);
+  if (mincore(const_cast<unsigned char*>(pixels - slack), bytes, pages.data()) != 0) return SIZE_MAX;
   size_t resident = 0;
   for (unsigned char p : pages) resident += p & 1;
   return resident;
@@ -58,7 +60,7 @@ TEST(PixelBuffer, MovesAndComparesAsThePixelsItHolds) {
   EXPECT_TRUE(a == copy);
 
   PixelBuffer b = std::move(a);
-  EXPECT_TRUE(a.empty());
+  EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
   EXPECT_EQ(a.data(), nullptr);
   EXPECT_TRUE(b == copy);
   a = std::move(b);
