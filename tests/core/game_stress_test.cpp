@@ -287,7 +287,7 @@ std::atomic<int> viewResets{0};
 // The window-size command stores the player's choice even when the game cannot be had in time,
 // and the game thread resets the view inside its ticks (the introduction does). The view follows
 // the surface, which changes only under the mutex, so the stored choice is never read there:
-// under the thread sanitizer the old reading of the setting was a race.
+// reading the setting there was a race the thread sanitizer found.
 TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
   QueueWindow window;
   resizePlayfield(5);
