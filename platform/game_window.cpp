@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The current game window and its do-nothing stand-in.
+// The current game window; the do-nothing window stands in while none is set.
 #include "platform/game_window.h"
 
 #include <atomic>
 
 namespace {
-
-class NullGameWindow final : public GameWindow {
- public:
-  void playSound(SoundId) override {}
-  void askHighScoreName() override {}
-  void showHelp() override {}
-  void enableMenuItem(int, bool) override {}
-  void invalidate() override {}
-  void showError(const std::string&) override {}
-};
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the one window every thread
 // reaches, set by the shell or a test; the stand-in is where it points when none is set.

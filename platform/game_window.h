@@ -25,6 +25,18 @@ class GameWindow {
   virtual void framePresented() {}
 };
 
+// A window that shows nothing and asks nothing: where the game's requests go while no window is
+// set, and the base of a stand-in that serves only some of them.
+class NullGameWindow : public GameWindow {
+ public:
+  void playSound(SoundId) override {}
+  void askHighScoreName() override {}
+  void showHelp() override {}
+  void enableMenuItem(int, bool) override {}
+  void invalidate() override {}
+  void showError(const std::string&) override {}
+};
+
 // The window in use; never null (a do-nothing window until one is set).
 GameWindow& gameWindow();
 // Sets the window in use; null restores the do-nothing window.

@@ -107,8 +107,9 @@ void ClientWidget::showChanges() {
 
 // The front buffer holds 0x00RRGGBB, as the game draws; Qt's RGB32 wants an opaque top byte, so
 // the pixels go through a band of a few rows: a frame's change costs a copy of what it changed.
-void ClientWidget::drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect source, qreal ratio,
+void ClientWidget::drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect device, qreal ratio,
                              QPointF offset, QPoint origin) {
+  const QRect source = device.translated(-origin);
   constexpr int bandPixels = 16384;
   const int bandRows = std::max(1, bandPixels / width);
   if (band_.width() < width || band_.height() < bandRows)
@@ -120,9 +121,8 @@ void ClientWidget::drawFront(QPainter& painter, const uint32_t* pixels, int widt
       auto* to = reinterpret_cast<uint32_t*>(band_.scanLine(row));
       for (int x = 0; x < source.width(); ++x) to[x] = from[x] | 0xFF000000u;
     }
-    const QRect device(source.left(), top, source.width(), rows);
-    painter.drawImage(deviceToLogical(device.translated(origin), ratio, offset), band_,
-                      QRectF(0, 0, source.width(), rows));
+    const QRect band(device.left(), top + origin.y(), device.width(), rows);
+    painter.drawImage(deviceToLogical(band, ratio, offset), band_, QRectF(0, 0, device.width(), rows));
   }
 }
 
@@ -140,8 +140,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region()) {
       // The device pixels of the logical rectangle, within the field; drawn one to one.
       const QRect device = wholePixelsAround(logicalToDevice(r, ratio, offset)) & field;
-      if (!device.isEmpty())
-        drawFront(painter, pixels, width, device.translated(-origin), ratio, offset, origin);
+      if (!device.isEmpty()) drawFront(painter, pixels, width, device, ratio, offset, origin);
     }
   });
   // Queued, so that the frame is on the screen first.

@@ -41,7 +41,8 @@ class ClientWidget final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect source, qreal ratio,
+  // Draws the window's device pixels `device`, which lie within the field, from the front buffer.
+  void drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect device, qreal ratio,
                  QPointF offset, QPoint origin);
   // Where the surface's top-left pixel lies on the device pixels of the top-level window.
   QPoint surfaceOrigin() const;

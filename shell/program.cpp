@@ -45,13 +45,8 @@
 namespace {
 
 // Until the game window exists an error box is all that a report can show.
-class StartUpWindow final : public GameWindow {
+class StartUpWindow final : public NullGameWindow {
  public:
-  void playSound(SoundId) override {}
-  void askHighScoreName() override {}
-  void showHelp() override {}
-  void enableMenuItem(int, bool) override {}
-  void invalidate() override {}
   void showError(const std::string& text) override { showErrorBox(text); }
 };
 
