@@ -10,6 +10,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -243,14 +244,14 @@ void loadSpeakerSounds(const SDL_AudioSpec& deviceFormat) {
   output.mixer.setLevel(SoundMixer::fullLevel);
 }
 
-// Starts a voice on the open output and wakes the device's thread at once.
-void startVoice(SoundId id) {
+// Starts a voice on the open output, `from` samples in, and wakes the device's thread at once.
+void startVoice(SoundId id, size_t from = 0) {
   std::lock_guard hold(output.feed.lock);
-  if (output.mixer.start(id)) output.feed.wake.notify_one();
+  if (output.mixer.start(id, from)) output.feed.wake.notify_one();
 }
 
 // On the sound thread: the output opened for the given settings, and the sounds asked for
-// meanwhile played if they are still news.
+// meanwhile played from where they would be now, those already over left out.
 void openWith(uint32_t soundFlags, int volume) {
   if (soundFlags & soundOffFlag) return;
   if (std::function<void()> hook = [] {
@@ -291,8 +292,10 @@ void openWith(uint32_t soundFlags, int volume) {
   std::lock_guard hold(output.lock);
   output.device = device;
   output.source = source;
-  for (const auto& asked : output.pending.take(PendingSounds<Source>::Clock::now()))
-    if (asked.source == source) startVoice(asked.id);
+  const auto now = PendingSounds<Source>::Clock::now();
+  for (const auto& asked : output.pending.take())
+    if (asked.source == source)
+      startVoice(asked.id, catchUpSamples(asked.asked, now, deviceFormat.freq, deviceFormat.channels));
 }
 
 // On the sound thread: the output closed, if it was open.
@@ -362,6 +365,14 @@ void waitUntilDone() {
   if (output.worker.joinable()) output.worker.join();
 }
 
+// A thread still working after `limit` is held inside the sound library; it is not joined.
+bool waitUntilDone(std::chrono::milliseconds limit) {
+  std::unique_lock hold(output.lock);
+  if (!output.done.wait_for(hold, limit, [] { return !output.working; })) return false;
+  if (output.worker.joinable()) output.worker.join();
+  return true;
+}
+
 Request fromSettings() { return {true, settings.soundFlags, settings.volume}; }
 
 void play(Source source, SoundId id) {
@@ -393,6 +404,11 @@ void startSoundDevice() { ask(fromSettings()); }
 void closeSoundDevice() {
   ask(Request{});
   waitUntilDone();
+}
+
+bool closeSoundDevice(std::chrono::milliseconds limit) {
+  ask(Request{});
+  return waitUntilDone(limit);
 }
 
 void waitForSoundDevice() { waitUntilDone(); }
