@@ -51,7 +51,8 @@ int mixerVolume(int percent);
 
 // The voices playing now; 0 with the output closed.
 int soundVoicesPlaying();
-// Whether the device's thread sleeps, waiting for a sound: it does whenever none plays.
+// Whether the output waits for a sound: its device's thread sleeping, or, after a second of
+// quiet, the device closed until the next sound opens it again. It does whenever none plays.
 bool soundOutputWaiting();
 // Called on the sound thread before each opening of the output, before SDL is loaded: a test
 // holds the opening with it.

@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Tibbon developers
 # A sound server that stops answering (its PulseAudio daemon stopped with SIGSTOP while the game
 # plays on it) does not keep the player in the game:
-# - Alt+Q, Yes during a game ends the program, the window size changed in the run (4 to 5) saved;
+# - Alt+Q, Yes during a game ends the program, the window size changed in the run (5 to 4) saved;
 # - the sound dialog's Done leaves a window that answers its menu, and Alt+Q then ends it.
 # Prints how long each quit took.
 #   stuck_sound_server.sh TIBBON
@@ -35,10 +35,10 @@ start_openbox --sm-disable
 
 # The game's stream on the server.
 stream_open() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
-# Starts the game in $work/$1 at window size 4, sound on the card at full volume.
+# Starts the game in $work/$1 at window size 5, sound on the card at full volume.
 start_tibbon() {
   mkdir -p "$work/$1"
-  printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 d\\0\\0\\0\\0\\x4\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0)\n' >"$work/$1/TIBBON.INI"
+  printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 d\\0\\0\\0\\0\\x5\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0)\n' >"$work/$1/TIBBON.INI"
   (cd "$work/$1" && exec env SDL_AUDIODRIVER=pulseaudio QT_QPA_PLATFORM=xcb "$tibbon") >"$work/$1/tibbon.log" 2>&1 &
   game=$!
   pids+=("$game")
@@ -75,11 +75,13 @@ wait_for_end() {
 }
 
 # --- Alt+Q, Yes during a game ------------------------------------------------------------------
+# The server stops while the title's tune still plays, so that the game's stream is open on it.
 start_tibbon quit
-menu o w 5 || fail "the Options menu did not open"
-wait_for client_is 500x502 || fail "after Options, Window size, 500 the client area is $(client_size)"
 new_game || fail "Game, New showed no planet"
+stream_open || fail "the game's stream closed before the server could be stopped"
 kill -STOP "$pulse"
+menu o w 4 || fail "the Options menu did not open"
+wait_for client_is 400x402 || fail "after Options, Window size, 400 the client area is $(client_size)"
 quit_keys || fail "Alt+Q did nothing"
 warning_shown || fail "Alt+Q during a game ended the program without asking"
 box=$(xdotool search --onlyvisible --name '^WARNING$' | head -n 1)
@@ -91,7 +93,7 @@ quit_after_yes=$quit_ms
 kill -CONT "$pulse"
 [ -f "$work/quit/TIBBON.INI" ] || fail "the quit saved no TIBBON.INI"
 read -r -a saved <<<"$(settings_bytes "$work/quit/TIBBON.INI")"
-(( ${#saved[@]} == 20 && saved[8] == 5 )) || fail "the window size of the run was not kept: ${saved[*]:-nothing}"
+(( ${#saved[@]} == 20 && saved[8] == 4 )) || fail "the window size of the run was not kept: ${saved[*]:-nothing}"
 
 # --- the sound dialog's Done, then Alt+Q ------------------------------------------------------------
 start_tibbon dialog

@@ -275,6 +275,21 @@ TEST_F(SoundDevice, ASlowOpeningKeepsNobodyWaitingAndPlaysOnlyTheSoundsNotYetOve
   EXPECT_EQ(soundDeviceId(), 0);
 }
 
+// After a quiet the output closes its device, so that the sound server has no stream of the game's
+// to mix; the next sound opens it again and plays through.
+TEST_F(SoundDevice, ASoundAfterALongQuietIsStillPlayed) {
+  openSoundDevice();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(soundOutputWaiting());
+    EXPECT_NE(soundDeviceId(), 0) << "closed for the quiet, the output is still open to the game";
+    playSound(SoundId::Explosion);
+    EXPECT_TRUE(eventually([] { return playing() == 1; }));
+    EXPECT_TRUE(settles());
+  }
+}
+
 // ALSA explains a missing sound card in some ten lines on the standard error; the player gets one.
 TEST_F(SoundDevice, WithoutASoundCardOneLineOfOurOwnStandsForALSAsMessages) {
   AudioDriver alsa("alsa", "");
