@@ -50,7 +50,8 @@ wait_for make_default || fail "the null sink did not become the default: $(pactl
 printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 d\\0\\0\\0\\0\\x5\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0)\n' >"$work/TIBBON.INI"
 
 # Runs the game for $1 seconds after its window shows while the sink is recorded, running "$2"
-# (if given) $3 seconds in; leaves the recording in $work/$4.raw.
+# (if given) $3 seconds in; leaves the recording in $work/$4.raw, and in $mark its length in
+# bytes when "$2" ran.
 play_and_record() {
   local recorder game
   parec -d tibbon_test.monitor --raw --format=s16le --rate=$rate --channels=1 --latency-msec=10 \
@@ -63,6 +64,7 @@ play_and_record() {
   wait_for frame_viewable || fail "no game window: $(cat "$work/tibbon.log")"
   if [ -n "${2:-}" ]; then
     sleep "$3"
+    mark=$(stat -c %s "$work/$4.raw")
     $2
   fi
   sleep "$1"
@@ -83,8 +85,8 @@ matches "$title" || fail "the recorded title sound does not match the synthesise
 # then opens with the big explosion, chosen before the title's ships could fire.
 high_scores() { menu g h || fail "the Game menu did not open"; }
 play_and_record 3.5 high_scores 4.5 explosion
-# Only the part after the title: the tune's loud part would line up with nothing else.
-tail -c +$(( rate * 2 * 4 + 1 )) "$work/explosion.raw" >"$work/after_title.raw"
+# Only the part from the menu command on: the tune's loud part would line up with nothing else.
+tail -c +$(( mark / 2 * 2 + 1 )) "$work/explosion.raw" >"$work/after_title.raw"
 explosion=$("$probe" match "$work/after_title.raw" $rate "$work/902.wav")
 echo "big explosion through PipeWire: $explosion"
 matches "$explosion" || fail "the recorded big explosion does not match the synthesised one ($explosion)"
