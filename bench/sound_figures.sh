@@ -4,8 +4,10 @@
 # The sound's figures on a PulseAudio server of the script's own (a null sink), against their
 # baselines in the same run: the game's resident memory on the title screen at size 9 with sound
 # on against the bare Qt window's, each thread's share of a core while the high-score table is
-# on the screen and nothing sounds, and the time from a sound's request to its first sample on
-# the server against the device period. Figures for a report: nothing here passes or fails.
+# on the screen and nothing sounds, the sound server's own share by thread over the same time
+# against its share with the bare window open, and the time from a sound's request to its first
+# sample on the server against the device period, also after 10 s of silence. Figures for a
+# report: nothing here passes or fails.
 # Usage: bench/sound_figures.sh [BUILD_DIR] [SECONDS] [GAME] [LATENCY_TOOL]
 # GAME and LATENCY_TOOL default to BUILD_DIR's tibbon and bench/sound_latency (give another
 # build's for a before and after).
@@ -31,7 +33,8 @@ chmod 700 "$work/runtime"
 pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --log-target=stderr \
   --load="module-null-sink sink_name=tibbon_bench format=s16le rate=48000 channels=1" \
   --load="module-native-protocol-unix socket=$work/runtime/native auth-anonymous=1" 2>"$work/pulse.log" &
-pids+=($!)
+pulse_pid=$!
+pids+=("$pulse_pid")
 pulse_up() { pactl info >/dev/null 2>&1; }
 wait_for pulse_up || fail "PulseAudio did not start: $(tail -n 20 "$work/pulse.log")"
 
@@ -47,6 +50,12 @@ thread_times() {
   done
 }
 
+# "NAME SHARE %" of each thread over the time between two thread_times files ($3 seconds).
+shares() {
+  awk -v s="$3" 'NR == FNR { t[$1] = $3; next } ($1 in t) { printf "  %-16s %6.3f %%\n", $2, ($3 - t[$1]) / (s * 1e7) }' "$1" "$2"
+}
+total() { awk '{ sum += $2 } END { printf "%.3f", sum }' <<<"$1"; }
+
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 # --- the bare window -----------------------------------------------------------------------------
 "$bare" 900 900 >/dev/null 2>&1 &
@@ -54,7 +63,10 @@ bare_pid=$!
 pids+=("$bare_pid")
 bare_viewable() { xwininfo -root -tree 2>/dev/null | grep -q '"Minimal Qt window"'; }
 wait_for bare_viewable || fail "the bare window did not show"
-sleep 6
+sleep 2
+thread_times "$pulse_pid" >"$work/pulse_bare_before"
+sleep "$seconds"
+thread_times "$pulse_pid" >"$work/pulse_bare_after"
 bare_rss=$(rss_kb "$bare_pid")
 kill "$bare_pid"
 wait "$bare_pid" 2>/dev/null || true
@@ -68,17 +80,28 @@ sleep 6
 game_rss=$(rss_kb "$game_pid")
 echo "resident memory on the title screen: game $game_rss kB, bare window $bare_rss kB, ratio $(awk -v a="$game_rss" -v b="$bare_rss" 'BEGIN {printf "%.2f", a / b}')"
 
-# The high-score table sounds its rumble (2.6 s) and then nothing.
+# The high-score table sounds its rumble (2.6 s) and then nothing; the output closes after a
+# second of that, its last buffers played out.
 xdotool mousemove 300 300
 menu g h || fail "the Game menu did not open"
-sleep 4
+sleep 6
 thread_times "$game_pid" >"$work/before"
+thread_times "$pulse_pid" >"$work/pulse_game_before"
 sleep "$seconds"
 thread_times "$game_pid" >"$work/after"
+thread_times "$pulse_pid" >"$work/pulse_game_after"
 echo "share of a core over $seconds s of silence, by thread:"
-awk -v s="$seconds" 'NR == FNR { t[$1] = $3; next } ($1 in t) { printf "  %-16s %6.3f %%\n", $2, ($3 - t[$1]) / (s * 1e7) }' "$work/before" "$work/after"
+shares "$work/before" "$work/after" "$seconds"
+with_bare=$(shares "$work/pulse_bare_before" "$work/pulse_bare_after" "$seconds")
+with_game=$(shares "$work/pulse_game_before" "$work/pulse_game_after" "$seconds")
+echo "the sound server's share of a core over $seconds s, by thread, with the bare window open:"
+echo "$with_bare"
+echo "  total $(total "$with_bare") %"
+echo "... and with the game silent on its high-score table:"
+echo "$with_game"
+echo "  total $(total "$with_game") %; the game adds $(awk -v a="$(total "$with_game")" -v b="$(total "$with_bare")" 'BEGIN { printf "%.3f", a - b }') % of a core"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 
 # --- latency -------------------------------------------------------------------------------------
-"$latency_tool" tibbon_bench.monitor 40
+"$latency_tool" tibbon_bench.monitor 40 10 3

@@ -3,8 +3,10 @@
 // The time from a sound's request to its first sample on the sound server: the game's output
 // opened on the server the environment names, the sink's monitor read through parec, and the
 // missile's click asked for again and again at random moments after the one before has ended.
-// Prints each figure's median and spread, with the device period as the baseline.
-// Usage: sound_latency MONITOR TRIALS   (PULSE_SERVER set, SDL_AUDIODRIVER=pulseaudio)
+// Prints each figure's median and spread, with the device period as the baseline; then, with
+// QUIET_TRIALS given, the same for requests that each come after QUIET seconds of silence.
+// Usage: sound_latency MONITOR TRIALS [QUIET QUIET_TRIALS]
+//        (PULSE_SERVER set, SDL_AUDIODRIVER=pulseaudio)
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -60,14 +62,34 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Asks for the click after `quiet` and returns how long it took to reach the sink, in ms; a
+// negative value when it was not heard within a second.
+double timeOneClick(Listener& listener, std::chrono::milliseconds quiet) {
+  std::this_thread::sleep_for(quiet);
+  {
+    std::lock_guard hold(listener.lock);
+    listener.armed = true;
+    listener.heard = false;
+  }
+  const Clock::time_point asked = Clock::now();
+  playCardSound(SoundId::MissileLaunch);
+  for (int waited = 0; !listener.heard && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::lock_guard hold(listener.lock);
+  listener.armed = false;
+  return listener.heard ? std::chrono::duration<double, std::milli>(listener.heardAt - asked).count() : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: sound_latency MONITOR TRIALS\n");
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: sound_latency MONITOR TRIALS [QUIET QUIET_TRIALS]\n");
     return 2;
   }
   const int trials = std::atoi(argv[2]);
+  const int quietSeconds = argc == 5 ? std::atoi(argv[3]) : 0;
+  const int quietTrials = argc == 5 ? std::atoi(argv[4]) : 0;
   const std::string command = std::string("parec -d ") + argv[1] +
                               " --raw --format=s16le --rate=48000 --channels=1 --latency-msec=1 2>/dev/null";
   FILE* recording = popen(command.c_str(), "r");
@@ -90,22 +112,15 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   for (int trial = 0; trial < trials; ++trial) {
     // Past the click's 40 ms, so that the output has gone quiet, at a random point of a period.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 50));
-    {
-      std::lock_guard hold(listener.lock);
-      listener.armed = true;
-      listener.heard = false;
-    }
-    const Clock::time_point asked = Clock::now();
-    playCardSound(SoundId::MissileLaunch);
-    for (int waited = 0; !listener.heard && waited < 1000; ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::lock_guard hold(listener.lock);
-    if (listener.heard)
-      latencies.push_back(std::chrono::duration<double, std::milli>(listener.heardAt - asked).count());
-    if (listener.heard && trial == 0)
-      std::printf("the first request after the opening: %.1f ms\n", latencies.back());
-    listener.armed = false;
+    const double took = timeOneClick(listener, std::chrono::milliseconds(300 + random() % 50));
+    if (took >= 0) latencies.push_back(took);
+    if (took >= 0 && trial == 0) std::printf("the first request after the opening: %.1f ms\n", took);
+  }
+  std::vector<double> afterQuiet;
+  for (int trial = 0; trial < quietTrials; ++trial) {
+    const double took =
+        timeOneClick(listener, std::chrono::milliseconds(1000 * quietSeconds + random() % 50));
+    if (took >= 0) afterQuiet.push_back(took);
   }
   closeSoundDevice();
   std::sort(latencies.begin(), latencies.end());
@@ -119,6 +134,13 @@ int main(int argc, char** argv) {
       "%zu of %d heard); device period %.1f ms; median / period %.2f\n",
       median(latencies), latencies.front(), latencies[latencies.size() * 9 / 10], latencies.back(),
       latencies.size(), trials, period, median(latencies) / period);
+  if (quietTrials > 0) {
+    std::printf("after %d s of silence, request to first sample at the sink:", quietSeconds);
+    for (double took : afterQuiet) std::printf(" %.1f", took);
+    std::sort(afterQuiet.begin(), afterQuiet.end());
+    std::printf(" ms (median %.1f, max %.1f, %zu of %d heard); device period %.1f ms\n", median(afterQuiet),
+                afterQuiet.empty() ? 0.0 : afterQuiet.back(), afterQuiet.size(), quietTrials, period);
+  }
   std::fflush(stdout);
   std::_Exit(0);
 }

@@ -162,8 +162,11 @@ void saveSettingsAtExit() {
   saveSettings(position.x(), position.y());
 }
 
+// What the quit gives the sound output to close, at most, before the game ends without it.
+constexpr std::chrono::seconds soundCloseLimit{1};
+
 // Ask the game thread to end and give it a second; clear the world; only then, with the timer
-// stopped, leave behind a thread that did not end.
+// stopped, leave behind a thread that did not end; the same for the sound thread.
 void shutDown() {
   ProgramRun& run = programRun();
   gameLoop().running = false;
@@ -178,15 +181,16 @@ void shutDown() {
   GameLock lastWait(world().gameMutex, GameLock::holdLimit);
   const bool leftBehind = gameLoop().threadId != 0;
   endGameThread();
-  if (leftBehind) {
-    // The thread may still be inside a tick, using the world, the surface and the window:
-    // none of them is released; the process ends around it.
-    closeSoundDevice();
+  // A sound server that does not answer holds the sound thread inside its library for good.
+  const bool soundClosed = closeSoundDevice(soundCloseLimit);
+  if (leftBehind || !soundClosed) {
+    // The game thread may still be inside a tick, using the world, the surface and the window,
+    // and the sound thread inside the sound library: nothing is released; the process ends
+    // around them.
     std::fflush(nullptr);
     std::_Exit(0);
   }
   if (shapesBuilt) deleteShapeLibrary();
-  closeSoundDevice();
   closeHelpWindow();
   destroyGameWindows();
 }

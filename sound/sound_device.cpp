@@ -10,6 +10,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -145,11 +146,20 @@ bool startAudio() {
 
 enum class Source { Card, Speaker };
 
+// Open and Close come from the settings and the quit; Sleep and Wake close and open again the
+// device alone while nothing plays, the sounds and the audio library kept.
+enum class Work { Close, Open, Sleep, Wake };
+
 struct Request {
-  bool open = false;
+  Work work = Work::Close;
   uint32_t soundFlags = 0;
   int volume = 0;
 };
+
+// How long the output stays open once the last voice has ended. An open stream keeps the sound
+// server mixing it even while it plays nothing, so a game that sits on a quiet screen closes it;
+// reopening it on the server takes a few milliseconds, less than a period.
+constexpr std::chrono::milliseconds quietBeforeSleep{1000};
 
 // The output and the thread that opens and closes it. `lock` guards all but the mixer, which
 // `feed` guards.
@@ -157,6 +167,9 @@ struct Output {
   std::mutex lock;
   std::condition_variable done;
   SDL_AudioDeviceID device = 0;
+  // Closed for the quiet, its sounds kept: the next sound opens it again in the same format.
+  bool asleep = false;
+  SDL_AudioSpec format{};
   Source source = Source::Card;
   PendingSounds<Source> pending;
   // The latest opening or closing asked for and not yet begun.
@@ -187,16 +200,25 @@ constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  Sou
                                  SoundId::ShieldHit, SoundId::EnergyRelease, SoundId::Victory,
                                  SoundId::Title};
 
+void askToSleep();
+
 // The device's thread asks for each period here. While no voice plays it sleeps here until the
 // next sound wakes it: a paused SDL 2 device would still wake every period to write silence.
 // The buffer before the sleep holds the last sound's end and silence after it, and the server
-// plays silence while no buffer comes, so neither the sleep nor the wake-up makes a click.
+// plays silence while no buffer comes, so neither the sleep nor the wake-up makes a click. A
+// quiet that lasts has the sound thread close the device, which this thread cannot do itself.
 void SDLCALL fillPeriod(void*, Uint8* stream, int length) {
   const std::span<int16_t> out(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length) / 2);
   Output::Feed& feed = output.feed;
   std::unique_lock hold(feed.lock);
   feed.waiting = true;
-  feed.wake.wait(hold, [] { return output.feed.closing || output.mixer.voices() > 0; });
+  const auto due = [] { return output.feed.closing || output.mixer.voices() > 0; };
+  if (!feed.wake.wait_for(hold, quietBeforeSleep, due)) {
+    hold.unlock();
+    askToSleep();
+    hold.lock();
+    feed.wake.wait(hold, due);
+  }
   feed.waiting = false;
   if (feed.closing)
     std::fill(out.begin(), out.end(), int16_t{0});
@@ -243,14 +265,14 @@ void loadSpeakerSounds(const SDL_AudioSpec& deviceFormat) {
   output.mixer.setLevel(SoundMixer::fullLevel);
 }
 
-// Starts a voice on the open output and wakes the device's thread at once.
-void startVoice(SoundId id) {
+// Starts a voice on the open output, `from` samples in, and wakes the device's thread at once.
+void startVoice(SoundId id, size_t from = 0) {
   std::lock_guard hold(output.feed.lock);
-  if (output.mixer.start(id)) output.feed.wake.notify_one();
+  if (output.mixer.start(id, from)) output.feed.wake.notify_one();
 }
 
 // On the sound thread: the output opened for the given settings, and the sounds asked for
-// meanwhile played if they are still news.
+// meanwhile played from where they would be now, those already over left out.
 void openWith(uint32_t soundFlags, int volume) {
   if (soundFlags & soundOffFlag) return;
   if (std::function<void()> hook = [] {
@@ -290,9 +312,69 @@ void openWith(uint32_t soundFlags, int volume) {
   malloc_trim(0);
   std::lock_guard hold(output.lock);
   output.device = device;
+  output.format = deviceFormat;
   output.source = source;
-  for (const auto& asked : output.pending.take(PendingSounds<Source>::Clock::now()))
-    if (asked.source == source) startVoice(asked.id);
+  const auto now = PendingSounds<Source>::Clock::now();
+  for (const auto& asked : output.pending.take())
+    if (asked.source == source)
+      startVoice(asked.id, catchUpSamples(asked.asked, now, deviceFormat.freq, deviceFormat.channels));
+}
+
+// On the sound thread: the device closed, its thread ended.
+void closeDevice(SDL_AudioDeviceID device) {
+  {
+    std::lock_guard hold(output.feed.lock);
+    output.feed.closing = true;
+  }
+  output.feed.wake.notify_all();
+  // Waits for the device's thread to end.
+  audio().closeAudioDevice(device);
+  std::lock_guard hold(output.feed.lock);
+  output.feed.closing = false;
+  output.feed.waiting = false;
+}
+
+// On the sound thread: the device closed for the quiet, if it is open and still nothing plays.
+// A sound asked for from here on wakes it.
+void sleepNow() {
+  SDL_AudioDeviceID device = 0;
+  {
+    std::lock_guard hold(output.lock);
+    std::lock_guard feedHold(output.feed.lock);
+    if (!output.device || output.mixer.voices() > 0) return;
+    std::swap(device, output.device);
+    output.asleep = true;
+  }
+  closeDevice(device);
+}
+
+// On the sound thread: the device opened again in the format it had, and the sounds asked for
+// while it slept started from their beginnings, as an open output would have started them: the
+// opening takes less than the period an open output may take to start one.
+void wakeNow() {
+  SDL_AudioSpec wanted{};
+  {
+    std::lock_guard hold(output.lock);
+    if (!output.asleep) return;
+    wanted = output.format;
+  }
+  wanted.callback = fillPeriod;
+  SDL_AudioSpec got{};
+  const SDL_AudioDeviceID device = audio().openAudioDevice(nullptr, 0, &wanted, &got, 0);
+  {
+    std::lock_guard hold(output.lock);
+    if (!device) {
+      // The server is gone for now: the next sound tries again.
+      output.pending.clear();
+      return;
+    }
+    output.device = device;
+    output.asleep = false;
+    for (const auto& asked : output.pending.take())
+      if (asked.source == output.source) startVoice(asked.id);
+  }
+  // The voices are there before the device's thread first asks for a period.
+  audio().pauseAudioDevice(device, 0);
 }
 
 // On the sound thread: the output closed, if it was open.
@@ -301,20 +383,13 @@ void closeNow() {
   {
     std::lock_guard hold(output.lock);
     std::swap(device, output.device);
+    if (!device && !output.asleep) return;
+    output.asleep = false;
   }
-  if (!device) return;
-  {
-    std::lock_guard hold(output.feed.lock);
-    output.feed.closing = true;
-  }
-  output.feed.wake.notify_all();
-  // Waits for the device's thread to end.
-  audio().closeAudioDevice(device);
+  if (device) closeDevice(device);
   audio().quitSubSystem(SDL_INIT_AUDIO);
   std::lock_guard hold(output.feed.lock);
   output.mixer.clear();
-  output.feed.closing = false;
-  output.feed.waiting = false;
 }
 
 // The sound thread's work: each request in turn, the latest one winning over those not begun.
@@ -326,7 +401,7 @@ void carryOut() {
       std::lock_guard hold(output.lock);
       if (!output.next) {
         // What was asked for meanwhile cannot be played by an output that is not there.
-        if (!output.device) output.pending.clear();
+        if (!output.device && !output.asleep) output.pending.clear();
         output.working = false;
         output.done.notify_all();
         return;
@@ -334,15 +409,30 @@ void carryOut() {
       request = *output.next;
       output.next.reset();
     }
-    closeNow();
-    if (request.open) openWith(request.soundFlags, request.volume);
+    switch (request.work) {
+      case Work::Close:
+        closeNow();
+        break;
+      case Work::Open:
+        closeNow();
+        openWith(request.soundFlags, request.volume);
+        break;
+      case Work::Sleep:
+        sleepNow();
+        break;
+      case Work::Wake:
+        wakeNow();
+        break;
+    }
   }
 }
 
+// A Sleep or Wake gives way to an opening or closing already asked for; those replace anything.
 void ask(Request request) {
   registerSoundResources();
   std::unique_lock hold(output.lock);
-  output.next = request;
+  const bool minor = request.work == Work::Sleep || request.work == Work::Wake;
+  if (!minor || !output.next || output.next->work == Work::Sleep) output.next = request;
   if (output.working) return;
   output.working = true;
   // A thread that has said it is done has nothing left to do but end.
@@ -352,9 +442,18 @@ void ask(Request request) {
     return;
   } catch (const std::system_error&) {
   }
+  // Without a thread of its own the request is carried out here, except a sleep asked for by
+  // the device's thread, which cannot close its own device.
+  if (request.work == Work::Sleep) {
+    output.next.reset();
+    output.working = false;
+    return;
+  }
   hold.unlock();
   carryOut();
 }
+
+void askToSleep() { ask(Request{Work::Sleep}); }
 
 void waitUntilDone() {
   std::unique_lock hold(output.lock);
@@ -362,14 +461,25 @@ void waitUntilDone() {
   if (output.worker.joinable()) output.worker.join();
 }
 
-Request fromSettings() { return {true, settings.soundFlags, settings.volume}; }
+// A thread still working after `limit` is held inside the sound library; it is not joined.
+bool waitUntilDone(std::chrono::milliseconds limit) {
+  std::unique_lock hold(output.lock);
+  if (!output.done.wait_for(hold, limit, [] { return !output.working; })) return false;
+  if (output.worker.joinable()) output.worker.join();
+  return true;
+}
+
+Request fromSettings() { return {Work::Open, settings.soundFlags, settings.volume}; }
 
 void play(Source source, SoundId id) {
-  std::lock_guard hold(output.lock);
+  std::unique_lock hold(output.lock);
   if (output.device) {
     if (output.source == source) startVoice(id);
-  } else if (output.working) {
+  } else if (output.working || output.asleep) {
     output.pending.ask(source, id, PendingSounds<Source>::Clock::now());
+    if (!output.asleep) return;
+    hold.unlock();
+    ask(Request{Work::Wake});
   }
 }
 
@@ -377,7 +487,7 @@ void play(Source source, SoundId id) {
 
 uint16_t soundDeviceId() {
   std::lock_guard hold(output.lock);
-  return output.device ? 1 : 0;
+  return output.device || output.asleep ? 1 : 0;
 }
 
 int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * SoundMixer::fullLevel / 100; }
@@ -395,6 +505,11 @@ void closeSoundDevice() {
   waitUntilDone();
 }
 
+bool closeSoundDevice(std::chrono::milliseconds limit) {
+  ask(Request{});
+  return waitUntilDone(limit);
+}
+
 void waitForSoundDevice() { waitUntilDone(); }
 
 void playCardSound(SoundId id) { play(Source::Card, id); }
@@ -409,8 +524,9 @@ int soundVoicesPlaying() {
 }
 
 bool soundOutputWaiting() {
-  std::lock_guard hold(output.feed.lock);
-  return output.feed.waiting;
+  std::lock_guard hold(output.lock);
+  std::lock_guard feedHold(output.feed.lock);
+  return output.feed.waiting || output.asleep;
 }
 
 void setSoundOpeningHook(std::function<void()> hook) {

@@ -5,6 +5,7 @@
 // thread; the output opens and closes on a sound thread of its own, so nothing there waits for it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -22,11 +23,15 @@ uint16_t soundDeviceId();
 // a run is said, in one line on standard error.
 bool openSoundDevice();
 // The same without waiting: the sound thread opens the output while the caller goes on. A sound
-// asked for meanwhile is played once the output is open if that is within a game tick of the
-// request, and is dropped otherwise.
+// asked for meanwhile is played once the output is open, from where it would be by then had the
+// output been open at the request; one that would have ended by then is not played.
 void startSoundDevice();
 // Stops what is playing and closes the output; returns once it is closed.
 void closeSoundDevice();
+// The same, waiting `limit` at most: false when the sound thread is still at it by then, held
+// inside the sound library by a server that does not answer. That thread cannot be stopped; it
+// is left running, and the process may only end around it, releasing nothing it may still use.
+bool closeSoundDevice(std::chrono::milliseconds limit);
 // Returns once the sound thread has done all that was asked of it.
 void waitForSoundDevice();
 
@@ -46,7 +51,8 @@ int mixerVolume(int percent);
 
 // The voices playing now; 0 with the output closed.
 int soundVoicesPlaying();
-// Whether the device's thread sleeps, waiting for a sound: it does whenever none plays.
+// Whether the output waits for a sound: its device's thread sleeping, or, after a second of
+// quiet, the device closed until the next sound opens it again. It does whenever none plays.
 bool soundOutputWaiting();
 // Called on the sound thread before each opening of the output, before SDL is loaded: a test
 // holds the opening with it.

@@ -20,11 +20,11 @@ void SoundMixer::clear() {
 
 void SoundMixer::setLevel(int level) { level_ = std::clamp(level, 0, fullLevel); }
 
-bool SoundMixer::start(SoundId id) {
+bool SoundMixer::start(SoundId id, size_t from) {
   const auto found = sounds_.find(id);
-  if (found == sounds_.end() || found->second.empty()) return false;
+  if (found == sounds_.end() || from >= found->second.size()) return false;
   if (voices_.size() >= static_cast<size_t>(maxVoices)) voices_.erase(voices_.begin());
-  voices_.push_back({&found->second, 0});
+  voices_.push_back({&found->second, from});
   return true;
 }
 

@@ -28,9 +28,10 @@ class SoundMixer {
   void setLevel(int level);
   int level() const { return level_; }
 
-  // Starts the sound from its first sample, mixed with what already plays; with every voice
-  // busy the oldest gives way. False for a sound the mixer does not have.
-  bool start(SoundId id);
+  // Starts the sound at sample `from` (its first by default), mixed with what already plays;
+  // with every voice busy the oldest gives way. False for a sound the mixer does not have, and
+  // for a start at or past its end.
+  bool start(SoundId id, size_t from = 0);
   // Fills `out` with the playing voices summed and saturated to 16 bits, silence (0) where none
   // plays, and moves the voices on. Returns whether a voice still has samples to give.
   bool mix(std::span<int16_t> out);

@@ -4,7 +4,7 @@
 # A sound output that is slow to open keeps no window waiting: with the loading of SDL2 held
 # back (slow_sound_library, preloaded), the title screen shows its four texts one after another
 # while the output is still opening, and the game still answers its menu. Once the output is
-# let go the game goes on, its late title sound dropped.
+# let go the game goes on.
 #   slow_sound.sh TIBBON SLOW_SOUND_LIBRARY
 set -euo pipefail
 tibbon=$1 library=$2

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Preloaded into the game by the slow-sound test: loading SDL2 takes until the test says it may
-// go on (the file named by TIBBON_TEST_SOUND_RELEASE exists), as on a machine whose sound output
-// is slow to open. While it waits, the file named by TIBBON_TEST_SOUND_WAITING exists.
+// Preloaded into the game by the slow-sound tests: loading SDL2 takes until the test says it may
+// go on (the file named by TIBBON_TEST_SOUND_RELEASE exists), or TIBBON_TEST_SOUND_DELAY_MS
+// milliseconds, as on a machine whose sound output is slow to open. While it waits, the file named
+// by TIBBON_TEST_SOUND_WAITING exists.
 #include <dlfcn.h>
 
 #include <chrono>
@@ -32,6 +33,9 @@ extern "C" void* dlopen(const char* file, int mode) {
   static const Open realOpen = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "dlopen"));
   const char* release = std::getenv("TIBBON_TEST_SOUND_RELEASE");
   const char* waiting = std::getenv("TIBBON_TEST_SOUND_WAITING");
+  const char* delay = std::getenv("TIBBON_TEST_SOUND_DELAY_MS");
+  if (file && delay && std::strstr(file, "libSDL2"))
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(delay)));
   if (file && release && std::strstr(file, "libSDL2")) {
     if (waiting) touch(waiting);
     // Half a minute at most, so a test that never releases it still ends.

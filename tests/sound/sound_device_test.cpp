@@ -249,29 +249,45 @@ TEST_F(SoundDevice, TheDeviceSleepsWhileSilentAndWakesForTheNextSound) {
 }
 
 // The start-up opens the output on the sound thread; a sound asked for meanwhile keeps nobody
-// waiting, and one that would come more than a tick late is not played at all.
-TEST_F(SoundDevice, ASlowOpeningKeepsNobodyWaitingAndDropsAStaleSound) {
+// waiting and is heard once the output is open, unless it would have ended by then.
+TEST_F(SoundDevice, ASlowOpeningKeepsNobodyWaitingAndPlaysOnlyTheSoundsNotYetOver) {
   std::promise<void> released;
   std::shared_future<void> release = released.get_future().share();
   setSoundOpeningHook([release] { release.wait(); });
   startSoundDevice();
-  // The opening is held: the request returns at once, and nothing plays yet.
-  playSound(SoundId::BigExplosion);
+  // The opening is held: the requests return at once, and nothing plays yet.
+  playSound(SoundId::Explosion);     // 0.27 s long
+  playSound(SoundId::BigExplosion);  // 2.6 s long
   EXPECT_EQ(soundDeviceId(), 0);
   EXPECT_EQ(playing(), 0);
-  // Released only once the sound has waited longer than a tick.
-  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  // Released once the explosion would have ended, with the rumble still sounding.
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
   released.set_value();
   waitForSoundDevice();
   setSoundOpeningHook({});
   EXPECT_NE(soundDeviceId(), 0);
-  EXPECT_EQ(playing(), 0);
+  EXPECT_EQ(playing(), 1) << "the rumble plays on, the explosion is over";
   // The open output plays what is asked of it now.
-  playSound(SoundId::BigExplosion);
-  EXPECT_EQ(playing(), 1);
+  playSound(SoundId::Explosion);
+  EXPECT_EQ(playing(), 2);
   startSoundDevice();
   closeSoundDevice();
   EXPECT_EQ(soundDeviceId(), 0);
+}
+
+// After a quiet the output closes its device, so that the sound server has no stream of the game's
+// to mix; the next sound opens it again and plays through.
+TEST_F(SoundDevice, ASoundAfterALongQuietIsStillPlayed) {
+  openSoundDevice();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(soundOutputWaiting());
+    EXPECT_NE(soundDeviceId(), 0) << "closed for the quiet, the output is still open to the game";
+    playSound(SoundId::Explosion);
+    EXPECT_TRUE(eventually([] { return playing() == 1; }));
+    EXPECT_TRUE(settles());
+  }
 }
 
 // ALSA explains a missing sound card in some ten lines on the standard error; the player gets one.

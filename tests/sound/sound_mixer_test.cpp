@@ -100,27 +100,51 @@ TEST(SoundMixer, UnknownAndEmptySoundsStartNothingAndClearStopsAll) {
   EXPECT_EQ(mixed(mixer, 2), std::vector<int16_t>(2, 0));
 }
 
-TEST(PendingSounds, ASoundIsStillPlayedWithinATickOfItsRequestAndDroppedAfter) {
+// A sound asked for while the output opens starts where it would be by the time the output is
+// open, so that the title's tune keeps in step with the picture; one that would have ended by then
+// plays nothing. Requests come back oldest first, and a burst keeps only the newest.
+TEST(PendingSounds, AnOutputThatOpensLateStartsEachSoundWhereItWouldBeAndDropsOnesOver) {
+  using std::chrono::microseconds;
+  using std::chrono::milliseconds;
+  const std::chrono::steady_clock::time_point t0{};
+  struct Case {
+    std::chrono::steady_clock::duration late;
+    int rate, channels;
+    size_t samples;
+  };
+  const Case cases[] = {
+      {milliseconds(0), 48000, 1, 0},        {milliseconds(1000), 48000, 1, 48000},
+      {milliseconds(1000), 44100, 2, 88200}, {microseconds(1510), 48000, 2, 144},
+      {milliseconds(-5), 48000, 1, 0},       {milliseconds(3000), 22050, 1, 66150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.late.count() << " ns late at " << c.rate << " Hz, " << c.channels);
+    EXPECT_EQ(catchUpSamples(t0, t0 + c.late, c.rate, c.channels), c.samples);
+  }
+
+  // 10 frames a second in two channels: a sound 4 frames long, asked for 0.2 s and 0.4 s early.
+  SoundMixer mixer;
+  mixer.setSound(SoundId::Title, {1, -1, 2, -2, 3, -3, 4, -4});
+  EXPECT_TRUE(mixer.start(SoundId::Title, catchUpSamples(t0, t0 + milliseconds(200), 10, 2)));
+  EXPECT_EQ(mixed(mixer, 6), (std::vector<int16_t>{3, -3, 4, -4, 0, 0}));
+  EXPECT_FALSE(mixer.start(SoundId::Title, catchUpSamples(t0, t0 + milliseconds(400), 10, 2)))
+      << "a sound that would have ended is not played";
+  EXPECT_EQ(mixer.voices(), 0);
+
   enum class Source { Card, Speaker };
   using Pending = PendingSounds<Source>;
-  const Pending::Clock::time_point t0{};
-  using std::chrono::milliseconds;
   Pending pending;
   pending.ask(Source::Card, SoundId::Title, t0);
   pending.ask(Source::Speaker, SoundId::Explosion, t0 + milliseconds(10));
-  pending.ask(Source::Card, SoundId::ShieldHit, t0 + milliseconds(20));
-  const auto due = pending.take(t0 + milliseconds(60));
+  const auto due = pending.take();
   ASSERT_EQ(due.size(), 2u);
-  EXPECT_EQ(due[0].id, SoundId::Explosion);
-  EXPECT_EQ(due[0].source, Source::Speaker);
-  EXPECT_EQ(due[1].id, SoundId::ShieldHit);
-  EXPECT_EQ(pending.size(), 0u) << "taken or dropped, none is kept";
-  EXPECT_TRUE(pending.take(t0 + milliseconds(61)).empty());
-
-  // Exactly one tick late is still in time.
-  pending.ask(Source::Card, SoundId::Title, t0);
-  EXPECT_EQ(pending.take(t0 + Pending::stillNews).size(), 1u);
-  // A burst keeps only the newest.
-  for (size_t i = 0; i < Pending::capacity + 3; ++i) pending.ask(Source::Card, SoundId::Explosion, t0);
-  EXPECT_EQ(pending.size(), Pending::capacity);
+  EXPECT_EQ(due[0].id, SoundId::Title);
+  EXPECT_EQ(due[0].asked, t0);
+  EXPECT_EQ(due[1].source, Source::Speaker);
+  EXPECT_EQ(pending.size(), 0u) << "taken, none is kept";
+  for (size_t i = 0; i < Pending::capacity + 3; ++i)
+    pending.ask(Source::Card, SoundId::Explosion, t0 + milliseconds(static_cast<int>(i)));
+  const auto burst = pending.take();
+  ASSERT_EQ(burst.size(), Pending::capacity);
+  EXPECT_EQ(burst.front().asked, t0 + milliseconds(3)) << "the oldest gave way";
 }
