@@ -6,7 +6,8 @@
 # paused, and the screen must equal what SIGUSR1's repaint of the whole window shows (a part of the
 # window left unpainted after the change of size shows what lies behind it). Then Alt+Q asks the
 # quit question, whose window must have a title bar and the game window as its parent, and stand
-# over the game window where the desktop places a dialog by its parent.
+# over the game window where the desktop places a dialog by its parent; the Sound dialog must
+# have a title bar and that parent too.
 #   full_screen_and_dialogs.sh TIBBON x11|weston|mutter|kwin|sway SCALE [OUT]
 # x11 runs under Xvfb with openbox, weston inside Xvfb; mutter, KWin and sway as
 # compositor_session.sh runs them. Under x11 and weston SCALE is Qt's own scale factor, under the
@@ -88,7 +89,10 @@ printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 F\\0\\0\\0\\0\\x4
 (cd "$work/game" && exec env "${environment[@]}" "$tibbon") >"$work/tibbon.log" 2>&1 &
 tibbon_pid=$!
 pids+=("$tibbon_pid")
-limit=20 wait_for white_shown || fail "no title screen appeared: $(grep -v '^\[' "$work/tibbon.log" | tail -5)"
+limit=20 wait_for white_shown || {
+  cp "$work/screen.png" "$out/full_screen_and_dialogs_${platform}_${scale}_no_title.png"
+  fail "no title screen appeared: $(grep -v '^\[' "$work/tibbon.log" | tail -5)"
+}
 sleep 1
 # Keys go to the window under the pointer's screen.
 read -r sw sh <<<"$(identify -format '%w %h' "$work/screen.png")"
@@ -106,11 +110,19 @@ sleep 0.5
 windowed=$(planet_width)
 
 # --- F11 and Esc: back in the window, every pixel of it painted ----------------------------------
-xdotool key F11
-limit=5 wait_for planet_width_not "$windowed" || fail "F11 did not show the field larger"
+# A loaded machine may let a nested compositor take a key before its window has the focus.
+pressed_until() {  # key, check...
+  local key=$1 attempt
+  shift
+  for attempt in 1 2 3; do
+    xdotool key "$key"
+    limit=5 wait_for "$@" && return 0
+  done
+  return 1
+}
+pressed_until F11 planet_width_not "$windowed" || fail "F11 did not show the field larger"
 sleep 1
-xdotool key Escape
-limit=5 wait_for planet_width_is "$windowed" || fail "Esc did not bring the window back"
+pressed_until Escape planet_width_is "$windowed" || fail "Esc did not bring the window back"
 # The desktop's own answer to the change (a title bar drawn again, a new buffer) comes meanwhile.
 sleep 1.5
 # Only a frame whose full repaint shows "GAME PAUSED" is one of a held game: the game holds only
@@ -158,37 +170,41 @@ sleep 0.5
 shot_settled "$work/quit.png"
 cp "$work/quit.png" "$out/quit_question_${platform}_${scale}.png"
 read -r _ _ qx qy <<<"$(colour_box "$work/quit.png" '#FFFF00')"
-if (( wayland )); then
-  log=$work/tibbon.log
-  # xdg_toplevel@N of each window, by the title it was given.
-  toplevel_titled() { grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log" | tail -1 | sed 's/\..*//'; }
-  game=$(toplevel_titled Tibbon)
-  box=$(toplevel_titled WARNING)
-  [ -n "$box" ] || fail "the quit question has no toplevel of its own"
-  grep -q "$box\.set_parent($game)" "$log" || fail "the quit question is not a child of the game window ($game)"
-  # Framed by the compositor (the decoration it agreed to draw, mode 2), or by Qt itself, whose
-  # title bar and border make the window's geometry larger than the box it holds.
-  decoration=$(grep -o "get_toplevel_decoration(new id zxdg_toplevel_decoration_v1@[0-9]*, $box)" "$log" | tail -1 |
-    grep -o 'zxdg_toplevel_decoration_v1@[0-9]*' || true)
-  framed=0
-  if [ -n "$decoration" ]; then
-    grep -q "$decoration\.configure(2)" "$log" && framed=1
-  else
-    surface=$(grep -o "xdg_surface@[0-9]*\.get_toplevel(new id $box)" "$log" | tail -1 | sed 's/\..*//')
+# Fails unless the window titled $1 (the $2) has a title bar and the game window as its parent.
+framed_dialog() {
+  if (( wayland )); then
+    local log=$work/tibbon.log game dialog decoration surface bw bh gw gh framed=0
+    # xdg_toplevel@N of each window, by the title it was given.
+    toplevel_titled() { grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log" | tail -1 | sed 's/\..*//'; }
     arguments() { sed 's/.*(//; s/[),]//g'; }
-    read -r bw bh <<<"$(grep -o "$box\.set_min_size([0-9]*, [0-9]*)" "$log" | tail -1 | arguments)"
-    read -r _ _ gw gh <<<"$(grep -o "$surface\.set_window_geometry([0-9, ]*)" "$log" | tail -1 | arguments)"
-    (( gh > bh && gw >= bw )) && framed=1
+    game=$(toplevel_titled Tibbon)
+    dialog=$(toplevel_titled "$1")
+    [ -n "$dialog" ] || fail "the $2 has no toplevel of its own"
+    grep -q "$dialog\.set_parent($game)" "$log" || fail "the $2 is not a child of the game window ($game)"
+    # Framed by the compositor (the decoration it agreed to draw, mode 2), or by Qt itself, whose
+    # title bar and border make the window's geometry larger than the fixed size it holds.
+    decoration=$(grep -o "get_toplevel_decoration(new id zxdg_toplevel_decoration_v1@[0-9]*, $dialog)" "$log" | tail -1 |
+      grep -o 'zxdg_toplevel_decoration_v1@[0-9]*' || true)
+    if [ -n "$decoration" ]; then
+      grep -q "$decoration\.configure(2)" "$log" && framed=1
+    else
+      surface=$(grep -o "xdg_surface@[0-9]*\.get_toplevel(new id $dialog)" "$log" | tail -1 | sed 's/\..*//')
+      read -r bw bh <<<"$(grep -o "$dialog\.set_min_size([0-9]*, [0-9]*)" "$log" | tail -1 | arguments)"
+      read -r _ _ gw gh <<<"$(grep -o "$surface\.set_window_geometry([0-9, ]*)" "$log" | tail -1 | arguments)"
+      (( gh > bh && gw >= bw )) && framed=1
+    fi
+    (( framed )) || fail "the $2 has no title bar"
+  else
+    local id frame top
+    id=$(xdotool search --onlyvisible --name "^$1\$" | head -1)
+    [ -n "$id" ] || fail "no window titled $1"
+    frame=$(xdotool search --onlyvisible --name '^Tibbon$' | head -1)
+    xprop -id "$id" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$frame")" || fail "the $2 is not a dialog of the game window"
+    top=$(xprop -id "$id" _NET_FRAME_EXTENTS | awk -F'[=,]' '{print $4 + 0}')
+    (( top > 0 )) || fail "the $2 has no title bar"
   fi
-  (( framed )) || { cp "$log" "$out/quit_question_${platform}_${scale}.log"; fail "the quit question has no title bar"; }
-else
-  id=$(xdotool search --onlyvisible --name '^WARNING$' | head -1)
-  [ -n "$id" ] || fail "no window titled WARNING"
-  frame=$(xdotool search --onlyvisible --name '^Tibbon$' | head -1)
-  xprop -id "$id" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$frame")" || fail "the quit question is not a dialog of the game window"
-  top=$(xprop -id "$id" _NET_FRAME_EXTENTS | awk -F'[=,]' '{print $4 + 0}')
-  (( top > 0 )) || fail "the quit question has no title bar"
-fi
+}
+framed_dialog WARNING "quit question"
 # Over the game window: the sign within the field's width and height (the title bar above it).
 side=$(awk -v s="$shot_scale" 'BEGIN {printf "%d", 400 * s}')
 over=0
@@ -200,6 +216,24 @@ case $platform in
   mutter | weston) ;;
   *) (( over )) || fail "the quit question stands away from the game window" ;;
 esac
+xdotool key Escape
+sign_gone() { ! sign_shown; }
+limit=5 wait_for sign_gone || fail "Esc did not answer the quit question"
+
+# --- the Sound dialog: framed, a dialog of the game window (placed where the desktop puts it) -----
+sleep 0.5
+xdotool key alt+o
+sleep 0.7
+xdotool key s
+sound_dialog_up() {
+  if (( wayland )); then grep -q 'set_title("Tibbon Sound Control")' "$work/tibbon.log"
+  else xdotool search --onlyvisible --name '^Tibbon Sound Control$' >/dev/null; fi
+}
+limit=5 wait_for sound_dialog_up || fail "Options, Sound opened no dialog"
+sleep 1
+shot_settled "$work/sound.png"
+cp "$work/sound.png" "$out/sound_dialog_${platform}_${scale}.png"
+framed_dialog "Tibbon Sound Control" "Sound dialog"
 xdotool key Escape
 sleep 0.5
 kill "$tibbon_pid"
