@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "shell/client_widget.h"
 #include "shell/game_events.h"
@@ -155,8 +156,27 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+// Under a Wayland compositor that leaves the title bar to the program (mutter, weston), Qt draws
+// the bar into the window's own buffer: leaving full screen brings it back, and Qt takes a larger
+// buffer, blank and see-through, for a window whose size has not changed, so it would repaint
+// only what changed since. The buffer is sized by the window, the bar and border around it and
+// the device pixel ratio; a buffer of a new size is painted whole.
+void MainFrame::repaintWholeOnNewBuffer() {
+  const QMargins decorations = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize buffer = size().grownBy(decorations) * devicePixelRatioF();
+  if (buffer == paintedBuffer_) return;
+  paintedBuffer_ = buffer;
+  // Qt repaints no opaque child, the client among them, with its parent: each one is asked.
+  update();
+  for (QWidget* child : findChildren<QWidget*>())
+    if (child->window() == this && child->isVisible()) child->update();
+}
+
 bool MainFrame::event(QEvent* event) {
   switch (event->type()) {
+    case QEvent::UpdateRequest:
+      repaintWholeOnNewBuffer();
+      break;
     case QEvent::WindowStateChange:
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:

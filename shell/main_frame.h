@@ -42,10 +42,15 @@ class MainFrame final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Marks the whole window for this repaint when the window system's buffer behind it has
+  // changed its size in device pixels since the last one.
+  void repaintWholeOnNewBuffer();
+
   ClientWidget* client_;  // owned by the frame
   QAction* leaveFullScreen_;
   int screenHeight_;
   std::optional<GameMenu> menu_;  // made once the bar is in the window
   bool fullScreenField_ = false;
   bool altAlone_ = false;  // Alt is down and no other key came since
+  QSize paintedBuffer_;    // the buffer's device size at the last repaint
 };

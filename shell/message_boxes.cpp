@@ -56,7 +56,13 @@ std::unique_ptr<QMessageBox> makeQuitQuestionBox(QWidget* owner) {
   box->setDefaultButton(QMessageBox::No);
   box->setEscapeButton(QMessageBox::No);
   // Modal to the game window only, so the help window stays usable meanwhile.
-  if (owner) box->setWindowModality(Qt::WindowModal);
+  if (owner) {
+    box->setWindowModality(Qt::WindowModal);
+    // A box modal to one window becomes a sheet, which only some desktops draw a sheet as; under
+    // Wayland Qt gives a sheet no title bar, and the compositor takes it for no dialog of the
+    // game window. Kept a dialog, it has its title bar and its place over the window everywhere.
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  }
   return box;
 }
 

@@ -13,7 +13,7 @@ tests=(
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
-  weston pulseaudio pulseaudio-utils
+  weston sway grim kwin-wayland mutter dbus pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus-daemon
   appstream man-db lintian reuse
 )

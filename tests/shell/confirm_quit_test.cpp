@@ -3,13 +3,16 @@
 // The quit question: asked only while a game is in progress, with the exact box, and answered.
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/game_thread.h"
 #include "shell/game_menu.h"
 #include "shell/game_window_events.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
+#include "shell/message_boxes.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -60,6 +63,23 @@ TEST_F(ConfirmQuitTest, TheQuestionIsAWarningWithYesAndNoAndNoTheDefault) {
   EXPECT_EQ(box.icon, QMessageBox::Warning);
   EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(box.defaultButton, QMessageBox::No);
+}
+
+// Modal to the game window alone, yet a dialog of it with a title bar: a sheet would lose both
+// under Wayland.
+TEST_F(ConfirmQuitTest, TheQuestionIsATitledDialogOfTheGameWindowModalToItAlone) {
+  mainFrame()->show();
+  auto box = makeQuitQuestionBox(mainFrame());
+  box->open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+  EXPECT_EQ(box->windowType(), Qt::Dialog);
+  ASSERT_NE(box->windowHandle(), nullptr);
+  EXPECT_EQ(box->windowHandle()->type(), Qt::Dialog);
+  EXPECT_TRUE(box->windowFlags() & Qt::WindowTitleHint);
+  EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(box->parentWidget(), mainFrame());
+  EXPECT_EQ(box->windowHandle()->transientParent(), mainFrame()->windowHandle());
+  box->done(QMessageBox::No);
 }
 
 TEST_F(ConfirmQuitTest, AsksAllTheSameWhenTheGameCannotBeHad) {
