@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The client window: shows the drawing surface's front buffer on whole device pixels, repaints only
-// what the surface says changed, and hands every event to the game window's event handler.
+// what the surface says changed; the game window's event handler watches its events.
 #pragma once
 
 #include <QImage>
@@ -34,7 +34,6 @@ class ClientWidget final : public QWidget {
   std::optional<Point> windowPixelAt(QPointF position) const;
 
  protected:
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -38,8 +38,6 @@
 #include "shell/profile_files.h"
 #include "sound/settings.h"
 
-bool fullScreenChosen = false;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see the header
-
 namespace {
 
 QString keyPath(const char* key) {

@@ -31,7 +31,7 @@
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
-#include "shell/game_window_events.h"
+#include "shell/game_window_setup.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
@@ -55,9 +55,9 @@ class StartUpWindow final : public NullGameWindow {
 struct ProgramRun {
   StartUpWindow startUpWindow;
   bool timerStarted = false;
-  // Set while the message loop runs: an exit() then comes from inside the loop, as when Qt ends
+  // Set while the event loop runs: an exit() then comes from inside the loop, as when Qt ends
   // the process on a broken display connection.
-  bool inMessageLoop = false;
+  bool inEventLoop = false;
   bool exitHandlerSet = false;
   bool soundStarted = false;
 };
@@ -98,10 +98,10 @@ uint32_t seedFromHandles() {
 // without running the remaining destructors (the windows they would release are gone with the
 // display). A game thread stuck in a tick, or waiting for the name dialog, is left behind: a name
 // that was never entered is not stored.
-void endWithTheMessageLoopBroken(int status, void* started) {
+void endWithTheEventLoopBroken(int status, void* started) {
   ProgramRun& run = *static_cast<ProgramRun*>(started);
-  if (!run.inMessageLoop) return;
-  run.inMessageLoop = false;
+  if (!run.inEventLoop) return;
+  run.inEventLoop = false;
   saveSettingsAtExit();
   gameLoop().running = false;
   releaseAllHolds();
@@ -202,10 +202,10 @@ int runGameProgram(ProfilePlace profilePlace) {
   if (startUp(profilePlace)) {
     // Registered after every static object of the program has been made, so it runs before
     // their destructors.
-    if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheMessageLoopBroken, &run) == 0;
-    run.inMessageLoop = true;
+    if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheEventLoopBroken, &run) == 0;
+    run.inEventLoop = true;
     QApplication::exec();
-    run.inMessageLoop = false;
+    run.inEventLoop = false;
     saveSettingsAtExit();
   }
   shutDown();

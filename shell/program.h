@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The program's run on the user-interface thread: start-up, message loop and shutdown.
+// The program's run on the user-interface thread: start-up, event loop and shutdown.
 #pragma once
 
 #include "shell/profile.h"

@@ -17,7 +17,7 @@ namespace {
 
 using QuitOnSignalDeathTest = ShellTest;
 
-// Ends with 0 and says so when the message loop ended by the signal; 5 when it went on.
+// Ends with 0 and says so when the event loop ended by the signal; 5 when it went on.
 [[noreturn]] void raiseDuringAGame(int number) {
   AnsweringRunner player(QMessageBox::No);
   enterState(GameState::Playing);
