@@ -45,8 +45,8 @@ struct KeptObjects {
 // The longest name a high score holds (the high-score table checks it against its own).
 inline constexpr int enteredNameLength = 15;
 
-// How many kinds the wave's launch weights cover (the hostiles check it against their kinds).
-inline constexpr int launchKindCount = 9;
+// How many hostile kinds there are: each has a launch weight (the hostiles check it against their table).
+inline constexpr int launchKindCount = 10;
 
 // The settings of the wave in play, loaded from its wave table row when the wave starts.
 struct WaveSettings {
