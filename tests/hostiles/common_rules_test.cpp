@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LeavingTheField, ::testing::ValuesIn(leavingKind
 
 TEST_F(HostileTest, TheCountFollowsEveryLaunchedObjectThroughClearWorldButNotMissiles) {
   for (Kind kind : allKinds) makeHostile(kind, 1500, 0);
-  EXPECT_EQ(world().liveHostileCount, 9);
-  EXPECT_EQ(hostileListLength(), 10);
+  EXPECT_EQ(world().liveHostileCount, hostileKindCount - 1);
+  EXPECT_EQ(hostileListLength(), hostileKindCount);
   clearWorld();
   EXPECT_EQ(world().liveHostileCount, 0);
 }

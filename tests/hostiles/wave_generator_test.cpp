@@ -18,7 +18,8 @@ namespace {
 struct WaveRowCase {
   int wave;
   int32_t durationTicks, speed, toughness, maxHostiles, fireChance;
-  std::array<int32_t, 9> thresholds;  // the launched kinds; the missile, never launched, adds nothing
+  // The first nine kinds; the missile, never launched, adds nothing, nor does any kind after it.
+  std::array<int32_t, 9> thresholds;
 };
 
 const WaveRowCase waveRowCases[] = {
