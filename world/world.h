@@ -99,6 +99,8 @@ class World {
   // What the game thread and the user-interface thread share: the mutex that guards everything
   // above, the timer's tick event, and the event the name dialog posts when it is done.
   GameMutex gameMutex;
+  // How long each taker of the mutex waits for it.
+  LockLimits lockLimits;
   EventSem tickEvent;
   EventSem dialogDoneEvent;
   // The user-interface thread's counted hold on the game (see `holdGame`): all holds share the
