@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Builds the benchmark pictures from the shape resources and a few streams of their own.
+// Builds the benchmark pictures from the shape library and a few streams of their own.
 #include "bench/bench_scene.h"
 
 #include <cmath>
 #include <random>
 
-#include "platform/resources.h"
-#include "render/shape_data.h"
+#include "render/shape_library.h"
 #include "tests/support/order_writer.h"
 
 namespace {
-
-// Segment ids of the library and the resources they are copied from.
-constexpr std::pair<int, int> librarySources[] = {
-    {1, 1000},  {16, 1014}, {13, 1001},  {20, 1019}, {2, 1002},   {3, 1003},  {14, 1004},
-    {19, 1018}, {15, 1007}, {7, 1005},   {8, 1006},  {9, 1008},   {11, 1009}, {10, 1010},
-    {4, 1011},  {5, 1012},  {109, 1013}, {17, 1015}, {100, 1016}, {18, 1017},
-};
 
 constexpr int starfieldSegment = 12;
 constexpr int firstTextSegment = 60;  // the texts of the playfield use 60 to 79 among others
@@ -83,10 +75,10 @@ Matrix placedMatrix(double scale, double degrees, int32_t x, int32_t y) {
 const std::vector<BenchSegment>& benchSegments() {
   static const std::vector<BenchSegment> segments = [] {
     std::vector<BenchSegment> all;
-    registerShapeResources();
-    for (auto [segment, resource] : librarySources) {
-      auto data = findResource(resourceTypeShape, resource);
-      all.push_back({segment, "shape " + std::to_string(segment), {data.begin(), data.end()}});
+    for (const LibraryShape& shape : libraryShapes()) {
+      auto data = shape.stream();
+      if (data.empty()) continue;  // built in code
+      all.push_back({segmentOf(shape.id), std::string(shape.name), {data.begin(), data.end()}});
     }
     all.push_back({starfieldSegment, "starfield", starfield()});
     for (int i = 0; i < textCount; ++i)

@@ -34,8 +34,8 @@ class GameControl final : public GameCommands {
   void repaintWorld() override { repaintHeldWorld(); }
   void enterHighScoreName(std::string_view typed) override { setEnteredName(typed); }
   void nameDialogDone() override { world().dialogDoneEvent.post(); }
-  GameLock freezeForDialog() override { return {world().gameMutex, GameLock::commandLimit}; }
-  GameLock freezeForResize() override { return {world().gameMutex, GameLock::holdLimit}; }
+  GameLock freezeForDialog() override { return {world().gameMutex, world().lockLimits.command}; }
+  GameLock freezeForResize() override { return {world().gameMutex, world().lockLimits.hold}; }
 };
 
 }  // namespace

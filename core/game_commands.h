@@ -54,8 +54,8 @@ class GameCommands {
   virtual void nameDialogDone() = 0;
 
   // The game thread is kept out for as long as the returned lock lives: while a dialog or the
-  // quit question is open (waiting for it at most GameLock::commandLimit), or while the surface
-  // changes its size (at most GameLock::holdLimit). A lock not had in time holds nothing.
+  // quit question is open (waiting for it at most the world's command limit), or while the surface
+  // changes its size (at most its hold limit). A lock not had in time holds nothing.
   [[nodiscard]] virtual GameLock freezeForDialog() = 0;
   [[nodiscard]] virtual GameLock freezeForResize() = 0;
 };

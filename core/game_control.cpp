@@ -20,7 +20,7 @@
 
 void startGame(int wave, int shield) {
   if (world().paused) endPause();
-  GameLock lock(world().gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, world().lockLimits.command);
   if (!lock) {
     reportError("Unable to stop game!");
     return;
@@ -46,7 +46,7 @@ void abandonGame(GameState screen) {
   if (world().paused) endPause();
   // The user-interface thread never waits without a limit; a game thread that does not let go
   // in time keeps its world and its state.
-  GameLock lock(world().gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, world().lockLimits.command);
   if (!lock) {
     reportError("Unable to stop game!");
     return;

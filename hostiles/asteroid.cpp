@@ -9,7 +9,7 @@
 #include "world/spark_burst.h"
 
 Asteroid::Asteroid(int32_t startX, int32_t startY)
-    : SpiralHostile(segmentOf(ShapeId::Asteroid), startX, startY, 40, world().wave.toughnessLevel + 10, 10) {
+    : SpiralHostile(segmentOf(asteroidKind.shape), startX, startY, 40, world().wave.toughnessLevel + 10, 10) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();
@@ -29,3 +29,18 @@ void Asteroid::tick() {
 void Asteroid::draw() { drawTurned(rotation); }
 
 void Asteroid::collide(GameObject*) { destroyWithBurst<MediumSparkBurst>(); }
+
+const HostileKind asteroidKind = {
+    "Asteroid",
+    ShapeId::Asteroid,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Asteroid>(x, y); },
+    // clang-format off
+    {
+       0,  25,  20,   0,   0,  20,   0,   0,  20,   0,  // waves  1-10
+      20,  15,   0,   0,   0,   0,  20,  10,  10,   0,  // waves 11-20
+       0,  20,   0,  10,   0,  20,   0,  10,   0,  30,  // waves 21-30
+       0, 200,   0,   0,   0,  10,   0,   0,   0,   0,  // waves 31-40
+       0,  40,   0,  20,   0,   0,   0,   0,   0,  20  // waves 41-50
+    },
+    // clang-format on
+};

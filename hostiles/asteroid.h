@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostiles/hostile_count.h"
+#include "hostiles/hostile_kind.h"
 #include "hostiles/spiral_course.h"
 
 class Asteroid final : public SpiralHostile {
@@ -19,3 +20,5 @@ class Asteroid final : public SpiralHostile {
  private:
   HostileCounter counter_;
 };
+
+extern const HostileKind asteroidKind;

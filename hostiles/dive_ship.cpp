@@ -8,7 +8,7 @@
 #include "render/shape_library.h"
 
 DiveShip::DiveShip(int32_t startX, int32_t startY)
-    : StraightFlyer(segmentOf(ShapeId::Dart), startX, startY, world().wave.toughnessLevel / 2,
+    : StraightFlyer(segmentOf(diveShipKind.shape), startX, startY, world().wave.toughnessLevel / 2,
                     atMost(world().wave.speedLevel / 2 + 8, 60)),
       rotation(rotationFromHeading(heading)) {
   points = 2 * strength;
@@ -18,3 +18,18 @@ DiveShip::DiveShip(int32_t startX, int32_t startY)
 DiveShip::~DiveShip() { retire(); }
 
 void DiveShip::draw() { drawTurned(rotation); }
+
+const HostileKind diveShipKind = {
+    "DiveShip",
+    ShapeId::Dart,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<DiveShip>(x, y); },
+    // clang-format off
+    {
+      50,   0,  40,  50,   0,  20,  20,   0,   0,  30,  // waves  1-10
+      20,   0,   0,   0,  20,   0,   0,  10,  10,   0,  // waves 11-20
+      50,  30,   0,   0,   0,   0,  30,   0,   0,   0,  // waves 21-30
+       0,   0,  60,   0,   0,   0,   0,   0,   0,   0,  // waves 31-40
+       0,   0,   0,  20,   0,   0,   0, 100,   0,   5  // waves 41-50
+    },
+    // clang-format on
+};

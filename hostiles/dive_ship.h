@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostiles/hostile_count.h"
+#include "hostiles/hostile_kind.h"
 #include "hostiles/straight_course.h"
 
 class DiveShip final : public StraightFlyer {
@@ -17,3 +18,5 @@ class DiveShip final : public StraightFlyer {
  private:
   HostileCounter counter_;
 };
+
+extern const HostileKind diveShipKind;

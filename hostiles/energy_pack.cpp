@@ -21,7 +21,7 @@ constexpr int32_t digitTicks = 30;
 
 EnergyPack::EnergyPack(int32_t startX, int32_t startY)
     // Its pace follows the wave number, not speedLevel.
-    : SpiralHostile(segmentOf(ShapeId::CatHead), startX, startY, 20, 1,
+    : SpiralHostile(segmentOf(energyPackKind.shape), startX, startY, 20, 1,
                     atMost(world().waveNumber / 2 + 20, 70)) {
   destroySound = SoundId::EnergyRelease;
   chooseSide(speed < 40 ? 1.0 : 1.1);
@@ -49,3 +49,18 @@ void EnergyPack::collide(GameObject*) {
   makeObject<SparkleText>(digit, x, y, digitScale, digitTicks);
   makeObject<SmallSparkBurst>(x, y);
 }
+
+const HostileKind energyPackKind = {
+    "EnergyPack",
+    ShapeId::CatHead,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<EnergyPack>(x, y); },
+    // clang-format off
+    {
+       0,   0,   0,   0,   2,   2,   2,   2,   2,   4,  // waves  1-10
+       4,   4,   4,   4,   4,   4,   4,   4,   4,   0,  // waves 11-20
+       5,   5,   4,   6,   6,   6,   6,   6,   0,   6,  // waves 21-30
+      30, 100,   6,   6,   8,   8,   8,   8,   8,   0,  // waves 31-40
+      15,  15,  20,  30,  12,  12,  12,  30,  50,   0  // waves 41-50
+    },
+    // clang-format on
+};

@@ -11,7 +11,7 @@
 #include "render/shape_library.h"
 
 Hopper::Hopper(int32_t startX, int32_t startY)
-    : Hostile(segmentOf(ShapeId::Heptagram), startX, startY, 20, world().wave.toughnessLevel / 4, 1),
+    : Hostile(segmentOf(hopperKind.shape), startX, startY, 20, world().wave.toughnessLevel / 4, 1),
       speed(atMost(world().wave.speedLevel / 2 + 8, 60)) {
   pickHopTarget();
   exactX = exactUnits(startX);
@@ -55,3 +55,18 @@ void Hopper::tick() {
 }
 
 void Hopper::draw() { drawTurned(rotation); }
+
+const HostileKind hopperKind = {
+    "Hopper",
+    ShapeId::Heptagram,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Hopper>(x, y); },
+    // clang-format off
+    {
+       0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves  1-10
+       0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves 11-20
+       0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves 21-30
+       0,   0,   0,   0,  50,   0,   0,   0, 200,   0,  // waves 31-40
+       0,   0,  50,  20,   0,   0,   0,   0,  50,  20  // waves 41-50
+    },
+    // clang-format on
+};

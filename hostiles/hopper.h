@@ -5,6 +5,7 @@
 
 #include "hostiles/hostile.h"
 #include "hostiles/hostile_count.h"
+#include "hostiles/hostile_kind.h"
 
 class Hopper final : public Hostile {
  public:
@@ -27,3 +28,5 @@ class Hopper final : public Hostile {
  private:
   HostileCounter counter_;
 };
+
+extern const HostileKind hopperKind;

@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The nine kinds the wave generator launches, in the order of the wave table's weight columns.
+// What a hostile kind is to the rest of the game: its name, its shape, how one is made, how often each wave
+// launches it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
-enum class HostileKind : uint8_t {
-  DiveShip = 0,
-  Asteroid = 1,
-  Sniper = 2,
-  Strafer = 3,
-  SpiralShip = 4,
-  SwoopShip = 5,
-  Orbiter = 6,
-  Hopper = 7,
-  EnergyPack = 8,
+#include "hostiles/wave_table.h"
+#include "render/shape_library.h"
+
+class GameObject;
+
+// Thousandths per launch attempt, wave 1 first; a kind that is only ever fired has none.
+using LaunchWeights = std::array<uint8_t, waveCount>;
+
+// Each kind defines its row beside its class; `hostileKinds` lists them in launch order.
+struct HostileKind {
+  std::string_view name;
+  // The kind's class draws itself with it.
+  ShapeId shape;
+  // Makes one at (x, y) for the wave in play, drawing whatever random numbers the kind needs;
+  // the object lists own what it makes, and a failed allocation makes nothing.
+  GameObject* (*make)(int32_t x, int32_t y);
+  LaunchWeights launchWeights;
 };
-
-inline constexpr int hostileKindCount = 9;

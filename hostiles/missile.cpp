@@ -15,7 +15,7 @@ constexpr int32_t missileSpeed = 20;
 }  // namespace
 
 Missile::Missile(int32_t startX, int32_t startY)
-    : StraightFlyer(segmentOf(ShapeId::Asterisk), startX, startY, world().wave.toughnessLevel / 49,
+    : StraightFlyer(segmentOf(missileKind.shape), startX, startY, world().wave.toughnessLevel / 49,
                     missileSpeed) {
   draw();
   points = strength;
@@ -32,3 +32,10 @@ void fireMissile(const GameObject& firer) {
   postSound(SoundId::MissileLaunch);
   makeObject<Missile>(firer.x, firer.y);
 }
+
+const HostileKind missileKind = {
+    "Missile",
+    ShapeId::Asterisk,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Missile>(x, y); },
+    {},  // never launched: only ever fired by other hostiles
+};

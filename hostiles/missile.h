@@ -3,6 +3,7 @@
 // The missile that firing hostiles launch at the planet, and the firing itself.
 #pragma once
 
+#include "hostiles/hostile_kind.h"
 #include "hostiles/straight_course.h"
 
 class Missile final : public StraightFlyer {
@@ -15,3 +16,5 @@ class Missile final : public StraightFlyer {
 // Posts the launch sound, then makes a missile at the firer's position (the sound is heard
 // even when no missile can be allocated).
 void fireMissile(const GameObject& firer);
+
+extern const HostileKind missileKind;

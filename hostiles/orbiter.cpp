@@ -17,7 +17,7 @@ constexpr double orbitTurn = 1.57;
 }  // namespace
 
 Orbiter::Orbiter(int32_t startX, int32_t startY, int32_t orbitRadius, int32_t firingChance)
-    : SpiralHostile(segmentOf(ShapeId::DoublePentagon), startX, startY, 40, 1,
+    : SpiralHostile(segmentOf(orbiterKind.shape), startX, startY, 40, 1,
                     atMost(world().wave.speedLevel / 5 + 10, 40)),
       orbitRadiusSquared(orbitRadius * orbitRadius),
       fireChance(firingChance) {
@@ -47,3 +47,22 @@ void Orbiter::tick() {
 }
 
 void Orbiter::draw() { drawTurned(rotation); }
+
+const HostileKind orbiterKind = {
+    "Orbiter",
+    ShapeId::DoublePentagon,
+    [](int32_t x, int32_t y) -> GameObject* {
+      // Drawn after the launch's kind and angle, before the orbiter is made.
+      const auto orbitRadius = static_cast<int32_t>(500 + gameRandom(400));
+      return makeObject<Orbiter>(x, y, orbitRadius, world().wave.fireChance);
+    },
+    // clang-format off
+    {
+       0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves  1-10
+       0,   0,   0,   0,   0,   0,   0,   0,   0, 200,  // waves 11-20
+       0,   0,   0,   0,   0,   0,   0,   0, 200,   0,  // waves 21-30
+      50,   0,   0,   0,   0,  10,   0,   0,   0, 200,  // waves 31-40
+       0,  40,   0,  20,   0,   0,   0,   0,  50,  15  // waves 41-50
+    },
+    // clang-format on
+};

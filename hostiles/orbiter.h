@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostiles/hostile_count.h"
+#include "hostiles/hostile_kind.h"
 #include "hostiles/spiral_course.h"
 
 class Orbiter final : public SpiralHostile {
@@ -24,3 +25,5 @@ class Orbiter final : public SpiralHostile {
  private:
   HostileCounter counter_;
 };
+
+extern const HostileKind orbiterKind;

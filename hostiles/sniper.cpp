@@ -41,8 +41,7 @@ const Braking& brakingFor(int32_t level) {
 }  // namespace
 
 Sniper::Sniper(int32_t startX, int32_t startY)
-    : Hostile(segmentOf(ShapeId::Arrowhead), startX, startY, 20, world().wave.toughnessLevel / 2,
-              approaching),
+    : Hostile(segmentOf(sniperKind.shape), startX, startY, 20, world().wave.toughnessLevel / 2, approaching),
       exactX(exactUnits(startX)),
       exactY(exactUnits(startY)) {
   const Braking& braking = brakingFor(world().wave.speedLevel);
@@ -77,3 +76,18 @@ void Sniper::tick() {
 }
 
 void Sniper::draw() { drawTurned(rotation); }
+
+const HostileKind sniperKind = {
+    "Sniper",
+    ShapeId::Arrowhead,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Sniper>(x, y); },
+    // clang-format off
+    {
+       0,   0,   0,   0,  50,  20,  20,   0,   0,  30,  // waves  1-10
+      20,   0,  40,   0,   0,   0,   0,  10,  10,   0,  // waves 11-20
+       0,   0,  55,   0,   0,   0,   0,  10,   0,   0,  // waves 21-30
+       0,   0,   0, 100,   0,  10,   0,   0,   0,   0,  // waves 31-40
+       0,   0,   0,  20,   0,   0, 100,   0,   0,  20  // waves 41-50
+    },
+    // clang-format on
+};

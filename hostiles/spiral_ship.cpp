@@ -8,7 +8,7 @@
 #include "render/shape_library.h"
 
 SpiralShip::SpiralShip(int32_t startX, int32_t startY)
-    : SpiralHostile(segmentOf(ShapeId::SpikedDiamond), startX, startY, 20, world().wave.toughnessLevel / 10,
+    : SpiralHostile(segmentOf(spiralShipKind.shape), startX, startY, 20, world().wave.toughnessLevel / 10,
                     atMost(world().wave.speedLevel * 3 / 5 + 7, 70)) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
@@ -27,3 +27,18 @@ void SpiralShip::tick() {
 }
 
 void SpiralShip::draw() { drawTurned(rotation); }
+
+const HostileKind spiralShipKind = {
+    "SpiralShip",
+    ShapeId::SpikedDiamond,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<SpiralShip>(x, y); },
+    // clang-format off
+    {
+       0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves  1-10
+       0,   0,   0,  50,  20,  20,  40,  10,  10,   0,  // waves 11-20
+       0,   0,   0,  50,   0,   0,  30,  10,   0,   0,  // waves 21-30
+       0,   0,   0,   0,   0,  10,  60,   0,   0,   0,  // waves 31-40
+       0,   0,   0,  20,   0, 100,   0,   0,   0,  20  // waves 41-50
+    },
+    // clang-format on
+};

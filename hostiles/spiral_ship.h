@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostiles/hostile_count.h"
+#include "hostiles/hostile_kind.h"
 #include "hostiles/spiral_course.h"
 
 class SpiralShip final : public SpiralHostile {
@@ -18,3 +19,5 @@ class SpiralShip final : public SpiralHostile {
  private:
   HostileCounter counter_;
 };
+
+extern const HostileKind spiralShipKind;

@@ -15,7 +15,7 @@ constexpr int32_t firingBox = 900;
 }  // namespace
 
 Strafer::Strafer(int32_t startX, int32_t startY, int32_t firingChance)
-    : StraightFlyer(segmentOf(ShapeId::Triangle), startX, startY, world().wave.toughnessLevel / 3,
+    : StraightFlyer(segmentOf(straferKind.shape), startX, startY, world().wave.toughnessLevel / 3,
                     atMost(world().wave.speedLevel / 2 + 8, 60)),
       fireChance(firingChance) {
   // Off the planet's line by 0.30 to 0.69 radians, to one side or the other.
@@ -38,3 +38,18 @@ void Strafer::inFlight() {
 }
 
 void Strafer::draw() { drawTurned(rotation); }
+
+const HostileKind straferKind = {
+    "Strafer",
+    ShapeId::Triangle,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Strafer>(x, y, world().wave.fireChance); },
+    // clang-format off
+    {
+       0,   0,   0,   0,   0,   0,   0,  50,  40,  30,  // waves  1-10
+      20,  40,   0,   0,   0,  20,   0,  10,   0,   0,  // waves 11-20
+       0,  20,   0,   0,   0,  30,   0,  10,   0,   0,  // waves 21-30
+       0,   0,   0,   0,   0,  10,   0,  60,   0,   0,  // waves 31-40
+       0,   0,   0,  20, 100,   0,   0,   0,   0,  20  // waves 41-50
+    },
+    // clang-format on
+};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostiles/hostile_count.h"
+#include "hostiles/hostile_kind.h"
 #include "hostiles/straight_course.h"
 
 class Strafer final : public StraightFlyer {
@@ -19,3 +20,5 @@ class Strafer final : public StraightFlyer {
   void inFlight() override;
   HostileCounter counter_;
 };
+
+extern const HostileKind straferKind;

@@ -18,7 +18,7 @@ constexpr double turnGrowth = 1.004;
 }  // namespace
 
 SwoopShip::SwoopShip(int32_t startX, int32_t startY, int32_t firingChance)
-    : SpiralHostile(segmentOf(ShapeId::TriangleOrb), startX, startY, 30, 1,
+    : SpiralHostile(segmentOf(swoopShipKind.shape), startX, startY, 30, 1,
                     atMost(world().wave.speedLevel * 3 / 5 + 7, 70)),
       fireChance(firingChance) {
   // Set after the base construction, so a toughnessLevel of 0 is kept (not raised to 1).
@@ -45,3 +45,18 @@ void SwoopShip::tick() {
 }
 
 void SwoopShip::draw() { drawTurned(rotation); }
+
+const HostileKind swoopShipKind = {
+    "SwoopShip",
+    ShapeId::TriangleOrb,
+    [](int32_t x, int32_t y) -> GameObject* { return makeObject<SwoopShip>(x, y, world().wave.fireChance); },
+    // clang-format off
+    {
+       0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves  1-10
+       0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves 11-20
+       0,   0,   0,   0,  50,   0,   0,  20,   0,  40,  // waves 21-30
+       0,   0,   0,   0,   0,  10,   0,   0,   0,   0,  // waves 31-40
+      60,   0,   0,  20,   0,   0,   0,   0,  50,  10  // waves 41-50
+    },
+    // clang-format on
+};

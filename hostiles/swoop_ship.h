@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hostiles/hostile_count.h"
+#include "hostiles/hostile_kind.h"
 #include "hostiles/spiral_course.h"
 
 class SwoopShip final : public SpiralHostile {
@@ -20,3 +21,5 @@ class SwoopShip final : public SpiralHostile {
  private:
   HostileCounter counter_;
 };
+
+extern const HostileKind swoopShipKind;

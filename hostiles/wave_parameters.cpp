@@ -3,6 +3,7 @@
 // The wave parameters and their loading from the wave table.
 #include "hostiles/wave_parameters.h"
 
+#include "hostiles/hostile_kinds.h"
 #include "hostiles/wave_table.h"
 #include "world/game_state.h"
 #include "world/status_display.h"
@@ -13,15 +14,15 @@ void loadWaveParameters() {
   // Only a game in progress loads a wave, and it keeps waveNumber at 1 or more; a stray
   // 0 reads the first row rather than memory before the table.
   if (row < 0) row = 0;
-  const WaveRow& bytes = waveTable[row];
-  world().wave.waveDurationTicks = bytes[waveByteSeconds] * 1000 / tickMilliseconds;
-  world().wave.speedLevel = bytes[waveByteSpeedLevel];
-  world().wave.toughnessLevel = bytes[waveByteToughnessLevel];
-  world().wave.maxHostiles = bytes[waveByteMaxHostiles];
-  world().wave.fireChance = bytes[waveByteFireChance];
+  const WaveRow& settings = waveTable[row];
+  world().wave.waveDurationTicks = settings.seconds * 1000 / tickMilliseconds;
+  world().wave.speedLevel = settings.speedLevel;
+  world().wave.toughnessLevel = settings.toughnessLevel;
+  world().wave.maxHostiles = settings.maxHostiles;
+  world().wave.fireChance = settings.fireChance;
   int32_t sum = 0;
   for (int i = 0; i < hostileKindCount; ++i) {
-    sum += bytes[i];
+    sum += hostileKinds[i]->launchWeights[row];
     world().wave.launchThresholds[i] = sum;
   }
 }

@@ -3,13 +3,8 @@
 // The settings of the wave in play, loaded from its wave table row when the wave starts.
 #pragma once
 
-#include <cstdint>
-
-#include "hostiles/hostile_kind.h"
 #include "world/world.h"
 
-// They live in the world's `wave` record.
-static_assert(launchKindCount == hostileKindCount);
-
-// Loads the row of the current `waveNumber` (the last row for any wave beyond it).
+// Loads the row into the world's `wave` record: the row of the current `waveNumber`
+// (the last row for any wave beyond it).
 void loadWaveParameters();

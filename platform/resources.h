@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 
-inline constexpr int resourceTypeShape = 257;
 inline constexpr int resourceTypeSound = 102;
 inline constexpr int resourceTypeHelp = 256;
 

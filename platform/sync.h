@@ -36,17 +36,26 @@ class GameMutex {
   int depth_ = 0;
 };
 
+// How long each taker waits for the game mutex. The game runs with these values (the world keeps
+// a copy); a test that waits one out on purpose shortens its world's copy.
+struct LockLimits {
+  // Firing a blast and the click on the world: a shot that cannot be had in time is dropped.
+  std::chrono::milliseconds shot{100};
+  // The holds (pause, minimise, loss of activation), resizing, and the shutdown's last wait.
+  std::chrono::milliseconds hold{1000};
+  // Starting and stopping a game, the quit question, the sound and restart dialogs.
+  std::chrono::milliseconds command{3000};
+};
+
 // One acquisition of a GameMutex, given back when the lock is destroyed or reset. Every taker
-// waits with one of the named limits, but for the game thread, which waits for its tick as long
+// waits with one of the limits, but for the game thread, which waits for its tick as long
 // as it takes.
 class GameLock {
  public:
-  // Firing a blast and the click on the world: a shot that cannot be had in time is dropped.
-  static constexpr std::chrono::milliseconds shotLimit{100};
-  // The holds (pause, minimise, loss of activation), resizing, and the shutdown's last wait.
-  static constexpr std::chrono::milliseconds holdLimit{1000};
-  // Starting and stopping a game, the quit question, the sound and restart dialogs.
-  static constexpr std::chrono::milliseconds commandLimit{3000};
+  // The game's own limits, for a taker that has no world's copy at hand.
+  static constexpr std::chrono::milliseconds shotLimit = LockLimits{}.shot;
+  static constexpr std::chrono::milliseconds holdLimit = LockLimits{}.hold;
+  static constexpr std::chrono::milliseconds commandLimit = LockLimits{}.command;
 
   // Holds nothing.
   GameLock() = default;

@@ -38,6 +38,13 @@ FieldLayout fullScreenField(int windowSize, int width, int height) {
   return f;
 }
 
+int strokeWidthFor(double bufferScaling) {
+  // A scaling within a thousandth of 1 is none: the compositor's logical size is rounded to
+  // whole pixels.
+  if (!(bufferScaling > 0) || bufferScaling >= 0.999) return 1;
+  return std::min(static_cast<int>(std::ceil(1 / bufferScaling - 0.001)), 8);
+}
+
 Point windowPixelAt(const FieldLayout& f, int deviceX, int deviceY) {
   // Product first, then one division: a quotient that is a whole number comes out exactly, so a
   // pixel centre on a window pixel's edge falls into the pixel right of it or below it, as the

@@ -21,6 +21,9 @@ struct FieldLayout {
   double fieldTop = 0;
   double fieldSide = 0;
   int windowRows = 0;
+  // The side in device pixels of the square a line's pixel is drawn as: 1, unless the desktop
+  // shows the window's pixels scaled down (see strokeWidthFor).
+  int strokeWidth = 1;
 };
 
 // A window of size N at device pixel ratio `ratio`: the client area of 100·N by 100·N + 2 window
@@ -32,6 +35,12 @@ FieldLayout windowedField(int windowSize, double ratio, int visibleRows = 0);
 // Full screen of `width` × `height` device pixels: the largest square that fits, centred; the
 // surface is that square.
 FieldLayout fullScreenField(int windowSize, int width, int height);
+
+// The stroke that survives the desktop's scaling: a compositor that scales the window's buffer by
+// `bufferScaling` on its way to the screen (0 when unknown) keeps a line only where it spans at
+// least one of the buffer pixels it samples, one every 1 / bufferScaling. 1 when nothing is
+// scaled down.
+int strokeWidthFor(double bufferScaling);
 
 // The window pixel (from the field's bottom-left, y up) whose area holds the centre of the
 // client's device pixel (column x, row y from the top-left). In a window at any ratio that is the

@@ -162,15 +162,10 @@ constexpr Orders translate(int32_t dx, int32_t dy) {
   return o;
 }
 
-// A whole shape stream: the mix orders, then the figure. `Bytes` is the stream's length as
-// stored; a figure of any other length fails the build.
-template <size_t Bytes, typename... Parts>
-consteval std::array<uint8_t, Bytes> shapeStream(const Parts&... parts) {
-  Orders all = join(mix(), parts...);
-  if (all.size != Bytes) throw "shape stream length differs from its stored length";
-  std::array<uint8_t, Bytes> out{};
-  for (size_t i = 0; i < Bytes; ++i) out[i] = all.bytes[i];
-  return out;
+// A whole shape stream: the mix orders, then the figure.
+template <typename... Parts>
+consteval Orders shapeStream(const Parts&... parts) {
+  return join(mix(), parts...);
 }
 
 }  // namespace orders

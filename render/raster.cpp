@@ -55,6 +55,35 @@ struct Overpaint {
   void operator()(ptrdiff_t i) const { pixels[i] = colour; }
 };
 
+// A pixel of a wide line: the square of `side` pixels reaching right and up from it, clipped to
+// the target. Each of its pixels is marked changed here, so the line's own marking is skipped.
+template <class Plot>
+struct Square {
+  static constexpr bool marksChanges = true;
+  Plot plot;
+  ChangedChunks* changed;
+  ptrdiff_t width;
+  int side;
+  void operator()(ptrdiff_t i) const {
+    const ptrdiff_t column = i % width;
+    const ptrdiff_t row = i / width;  // rows count top first: up is a smaller row
+    for (ptrdiff_t dy = 0; dy < side && dy <= row; ++dy)
+      for (ptrdiff_t dx = 0; dx < side && column + dx < width; ++dx) {
+        const ptrdiff_t j = i - dy * width + dx;
+        plot(j);
+        changed->mark(static_cast<size_t>(j));
+      }
+  }
+};
+
+template <class Plot>
+constexpr bool plotMarksChanges() {
+  if constexpr (requires { Plot::marksChanges; })
+    return Plot::marksChanges;
+  else
+    return false;
+}
+
 // Steps k = 0 .. da along the major axis; the minor offset at step k is round(k·db / da)
 // (halves up), written as floor((2k·db + da) / 2da). That closed form lets the clip find the
 // first and last step on the target directly, so a line thousands of times the window's size
@@ -130,6 +159,18 @@ void lineSteps(const PixelTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t
   const ptrdiff_t stepA = static_cast<ptrdiff_t>(xMajor ? sa : -sa * w);
   const ptrdiff_t stepB = static_cast<ptrdiff_t>(xMajor ? -sb * w : sb);
   const int64_t twoDbStep = 2 * db;
+  if constexpr (plotMarksChanges<Plot>()) {
+    for (int64_t k = kLo; k <= kHi; ++k) {
+      plot(index);
+      index += stepA;
+      r += twoDbStep;
+      if (r >= twoDa) {
+        r -= twoDa;
+        index += stepB;
+      }
+    }
+    return;
+  }
   ListedBits::Run changed = t.changed->chunks.run();
   for (int64_t k = kLo; k <= kHi; ++k) {
     plot(index);
@@ -242,9 +283,32 @@ int arcSegmentCount(int64_t extentPixels) {
   return n;
 }
 
+namespace {
+
+template <class Plot>
+Square<Plot> square(const PixelTarget& t, Plot plot) {
+  return {plot, t.changed, t.width, t.stroke};
+}
+
+// A wide figure: its squares overlap, so even a single line XORs through the marks.
+void wideFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
+                Pen pen) {
+  if (pen.mix == PixelMix::Xor) {
+    figure(target, map, points, count, square(target, XorOnce{target.pixels, target.marks, pen.colour}));
+    target.marks->endFigure();
+  } else
+    figure(target, map, points, count, square(target, Overpaint{target.pixels, pen.colour}));
+}
+
+}  // namespace
+
 void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* points, uint32_t count,
                   Pen pen) {
   if (count == 0) return;
+  if (target.stroke > 1) {
+    wideFigure(target, map, points, count, pen);
+    return;
+  }
   if (count == 2 && points[0] == points[1] && pen.mix == PixelMix::Xor) {
     // A dot, as sparks and stars are made: one pixel, no line to set up.
     const int64_t x = devicePixel(map.x(points[0]));
@@ -267,7 +331,13 @@ void rasterFigure(const PixelTarget& target, const DeviceMap& map, const Point* 
 
 void rasterFullArc(const PixelTarget& target, const DeviceMap& map, Point centre, const int32_t params[4],
                    int32_t multiplier, Pen pen) {
-  if (pen.mix == PixelMix::Xor) {
+  if (target.stroke > 1 && pen.mix == PixelMix::Xor) {
+    fullArc(target, map, centre, params, multiplier,
+            square(target, XorOnce{target.pixels, target.marks, pen.colour}));
+    target.marks->endFigure();
+  } else if (target.stroke > 1) {
+    fullArc(target, map, centre, params, multiplier, square(target, Overpaint{target.pixels, pen.colour}));
+  } else if (pen.mix == PixelMix::Xor) {
     fullArc(target, map, centre, params, multiplier, XorOnce{target.pixels, target.marks, pen.colour});
     target.marks->endFigure();
   } else

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// Clipped one-pixel line, polyline and full-arc rasterising into a 32-bit pixel buffer.
+// Clipped line, polyline and full-arc rasterising into a 32-bit pixel buffer, one pixel wide or wider.
 #pragma once
 
 #include <algorithm>
@@ -91,6 +91,9 @@ struct PixelTarget {
   int height;
   FigureMarks* marks;  // as many as pixels
   ChangedChunks* changed;
+  // Each pixel of a line drawn as a square of this many pixels a side, reaching right and up
+  // from it: wide enough that a compositor scaling the picture down keeps every line.
+  int stroke = 1;
 };
 
 enum class PixelMix : uint8_t { Xor, Overpaint };

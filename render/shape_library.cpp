@@ -3,8 +3,6 @@
 // Building and deleting the shape library's segments on the game surface.
 #include "render/shape_library.h"
 
-#include "platform/resources.h"
-#include "render/shape_data.h"
 #include "render/surface.h"
 #include "render/surface_error.h"
 
@@ -12,32 +10,6 @@
 bool shapesBuilt = false;
 
 namespace {
-
-// clang-format off
-constexpr ShapeSource buildOrder[] = {
-    {ShapeId::Planet, 1000},          {ShapeId::NeighbourPlanet, 1014},
-    {ShapeId::Shield, 1001},          {ShapeId::CatHead, 1019},
-    {ShapeId::Blast, 1002},           {ShapeId::Dart, 1003},
-    {ShapeId::Triangle, 1004},        {ShapeId::Heptagram, 1018},
-    {ShapeId::TriangleOrb, 1007},     {ShapeId::Arrowhead, 1005},
-    {ShapeId::SpikedDiamond, 1006},   {ShapeId::DoublePentagon, 1008},
-    {ShapeId::Asterisk, 1009},        {ShapeId::Asteroid, 1010},
-    {ShapeId::SparksSmall, 1011},     {ShapeId::SparksMedium, 1012},
-    {ShapeId::SparksLarge, 0},
-    {ShapeId::CatFace, 1013},         {ShapeId::SolarCollector, 1015},
-    {ShapeId::MeowLogo, 1016},        {ShapeId::EscapeShip, 1017},
-};
-
-constexpr ShapeId deleteOrder[] = {
-    ShapeId::EscapeShip,    ShapeId::MeowLogo,     ShapeId::SolarCollector, ShapeId::CatFace,
-    ShapeId::SparksLarge,   ShapeId::SparksMedium, ShapeId::SparksSmall,    ShapeId::Asteroid,
-    ShapeId::Asterisk,      ShapeId::DoublePentagon, ShapeId::Arrowhead,    ShapeId::SpikedDiamond,
-    ShapeId::TriangleOrb,   ShapeId::Heptagram,    ShapeId::Triangle,       ShapeId::Dart,
-    ShapeId::CatHead,       ShapeId::Blast,        ShapeId::Shield,         ShapeId::NeighbourPlanet,
-    ShapeId::Planet,
-};
-
-// clang-format on
 
 constexpr int sparksLargeDots = 50;
 
@@ -53,14 +25,14 @@ void closeShapeSegment() {
   if (!gameSurface().closeSegment()) reportSurfaceError(SurfaceTask::FinishShape);
 }
 
-}  // namespace
-
-void loadShapeResource(int32_t segmentId, int resourceId) {
-  registerShapeResources();
-  if (!openShapeSegment(segmentId)) return;
-  gameSurface().putData(findResource(resourceTypeShape, resourceId));
+// Copies the stored stream as it stands into the shape's segment.
+void loadShape(const LibraryShape& shape) {
+  if (!openShapeSegment(segmentOf(shape.id))) return;
+  gameSurface().putData(shape.stream());
   closeShapeSegment();
 }
+
+}  // namespace
 
 void buildSparksLargeShape(RandomSource random) {
   if (!openShapeSegment(segmentOf(ShapeId::SparksLarge))) return;
@@ -79,12 +51,18 @@ void buildSparksLargeShape(RandomSource random) {
 
 void deleteShape(int32_t segmentId) { gameSurface().deleteSegment(segmentId); }
 
+std::span<const uint8_t> storedStream(ShapeId id) {
+  for (const LibraryShape& shape : libraryShapes())
+    if (shape.id == id) return shape.stream();
+  return {};
+}
+
 void buildShapeLibrary(RandomSource random) {
-  for (const ShapeSource& step : buildOrder) {
-    if (step.segment == ShapeId::SparksLarge) {
+  for (const LibraryShape& shape : libraryShapes()) {
+    if (shape.id == ShapeId::SparksLarge) {
       buildSparksLargeShape(random);
     } else {
-      loadShapeResource(segmentOf(step.segment), step.resourceId);
+      loadShape(shape);
     }
   }
   shapesBuilt = true;
@@ -92,9 +70,7 @@ void buildShapeLibrary(RandomSource random) {
 
 void deleteShapeLibrary() {
   if (!shapesBuilt) return;
-  for (ShapeId id : deleteOrder) deleteShape(segmentOf(id));
+  const auto shapes = libraryShapes();
+  for (size_t i = shapes.size(); i-- > 0;) deleteShape(segmentOf(shapes[i].id));
   shapesBuilt = false;
 }
-
-std::span<const ShapeSource> shapeBuildOrder() { return buildOrder; }
-std::span<const ShapeId> shapeDeleteOrder() { return deleteOrder; }

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+
+#include "render/order_builder.h"
 
 enum class ShapeId : int32_t {
   Planet = 1,
@@ -33,12 +36,22 @@ enum class ShapeId : int32_t {
 
 constexpr int32_t segmentOf(ShapeId id) { return static_cast<int32_t>(id); }
 
-// One step of the start-up build: a segment and the resource it is copied from
-// (0: the segment is built in code).
-struct ShapeSource {
-  ShapeId segment;
-  int resourceId;
+// One shape of the library: its segment, the name it is shown by, and the order stream its
+// segment is filled from (none: the segment is built in code).
+struct LibraryShape {
+  ShapeId id;
+  std::string_view name;
+  orders::Orders orders;
+
+  [[nodiscard]] constexpr std::span<const uint8_t> stream() const {
+    return {orders.bytes.data(), orders.size};
+  }
 };
+
+// Every shape, in the order the library builds them; it deletes them in the reverse order.
+std::span<const LibraryShape> libraryShapes();
+// The stream of shape `id`; empty for one built in code or not in the library.
+std::span<const uint8_t> storedStream(ShapeId id);
 
 extern bool shapesBuilt;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -46,10 +59,7 @@ extern bool shapesBuilt;  // NOLINT(cppcoreguidelines-avoid-non-const-global-var
 // this layer, so the shape builder is handed it.
 using RandomSource = uint32_t (*)(uint32_t n);
 
-// Opens segment `segmentId`, appends the stored stream of shape resource `resourceId` as it
-// stands, and closes the segment.
-void loadShapeResource(int32_t segmentId, int resourceId);
-// Segment 6: fifty dots at random in the square from -999 to 999, drawn from `random`.
+// SparksLarge: fifty dots at random in the square from -999 to 999, drawn from `random`.
 void buildSparksLargeShape(RandomSource random);
 void deleteShape(int32_t segmentId);
 
@@ -57,6 +67,3 @@ void deleteShape(int32_t segmentId);
 void buildShapeLibrary(RandomSource random);
 // Deletes the library segments in the shutdown order, if they were built.
 void deleteShapeLibrary();
-
-std::span<const ShapeSource> shapeBuildOrder();
-std::span<const ShapeId> shapeDeleteOrder();

@@ -192,7 +192,7 @@ bool Surface::drawSegment(int id) {
   if (!segment || back_.empty()) return true;
 
   drawnSincePresent_ = true;
-  const PixelTarget target{back_.data(), width_, height_, &impl_->marks, &impl_->changed};
+  const PixelTarget target{back_.data(), width_, height_, &impl_->marks, &impl_->changed, stroke_};
   auto throughView = [this](const DeviceMap& model) {
     return model.then(view_).scaled(deviceNum_, deviceDen_);
   };

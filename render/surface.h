@@ -92,6 +92,11 @@ class Surface {
   // pixels with lines one device pixel wide.
   void setDeviceScale(int devicePixels, int windowPixels);
   int deviceScaleNumerator() const { return deviceNum_; }
+  // The side in device pixels of the square each pixel of a line is drawn as (1 unless set): a
+  // picture that the desktop scales down on its way to the screen needs lines wide enough that
+  // none falls between the pixels it keeps.
+  void setStrokeWidth(int devicePixels) { stroke_ = devicePixels > 1 ? devicePixels : 1; }
+  int strokeWidth() const { return stroke_; }
   int deviceScaleDenominator() const { return deviceDen_; }
   // The width in window pixels: 100·N for a field of window size N at any device scale.
   int windowWidth() const { return static_cast<int>(static_cast<int64_t>(width_) * deviceDen_ / deviceNum_); }
@@ -155,6 +160,7 @@ class Surface {
   Matrix view_ = identityMatrix;
   int deviceNum_ = 1;
   int deviceDen_ = 1;
+  int stroke_ = 1;
   uint32_t colour_ = 0xFFFFFF;
   mutable uint32_t lastError_ = 0;
 };

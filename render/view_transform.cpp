@@ -36,6 +36,7 @@ void layOutPlayfield(const FieldLayout& layout) {
   Surface& surface = gameSurface();
   surface.resize(layout.surfaceWidth, layout.surfaceHeight);
   surface.setDeviceScale(layout.deviceSide, layout.windowSide);
+  surface.setStrokeWidth(layout.strokeWidth);
 }
 
 void resizePlayfield(int windowSize) {

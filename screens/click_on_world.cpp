@@ -19,7 +19,7 @@ constexpr int64_t reachSquared = 80 * 80;
 void clickOnWorld(Point pixel) {
   // As long as a shot waits: a click that cannot get the game in time is dropped, and the
   // player simply clicks again.
-  GameLock lock(world().gameMutex, GameLock::shotLimit);
+  GameLock lock(world().gameMutex, world().lockLimits.shot);
   if (!lock) return;
   if (!world().kept.clickPromptText) return;
   // Converted under the mutex: the game thread changes the view during the introduction.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <utility>
 
+#include "launch/shown_scale.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/device_region.h"
@@ -67,6 +68,8 @@ void ClientWidget::layOutField(int windowSize, bool fullScreen) {
     const int frameRows = static_cast<int>(std::floor(window()->height() * layoutRatio_ + 1e-6));
     layout_ = windowedField(windowSize, layoutRatio_, frameRows - top);
   }
+  // A compositor that shows the window below its buffer scale drops pixel rows and columns.
+  layout_.strokeWidth = strokeWidthFor(bufferScaling(screen()));
   layOutPlayfield(layout_);
   gameSurface().takeChangedRegion();
   update();

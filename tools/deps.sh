@@ -7,13 +7,13 @@
 set -euo pipefail
 build=(
   build-essential cmake ninja-build pkg-config dpkg-dev
-  qt6-base-dev qt6-wayland libgl-dev libsdl2-dev librsvg2-bin
+  qt6-base-dev qt6-wayland libwayland-dev libgl-dev libsdl2-dev librsvg2-bin
 )
 tests=(
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
-  weston sway grim kwin-wayland mutter dbus pulseaudio pulseaudio-utils
+  weston sway grim kwin-wayland libkf5screen-bin mutter dbus pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus-daemon
   appstream man-db lintian reuse
 )

@@ -10,13 +10,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/resources.h"
 #include "render/segment_data.h"
-#include "render/shape_data.h"
+#include "render/shape_library.h"
 
 namespace {
 
-constexpr int planetResource = 1000;
 // World units to icon units: the planet's ocean (radius 90) nearly fills the 256-unit square.
 constexpr double scale = 1.2;
 // Lines of one pixel in the game; in an icon they must survive being shown at 16 pixels.
@@ -41,9 +39,8 @@ std::string point(Point p) { return number(p.x * scale) + "," + number(-p.y * sc
 }  // namespace
 
 int main() {
-  registerShapeResources();
   SegmentData planet;
-  appendOrders(planet, findResource(resourceTypeShape, planetResource));
+  appendOrders(planet, storedStream(ShapeId::Planet));
   if (planet.primitives.empty()) {
     std::fprintf(stderr, "make_icon: the shape library has no planet\n");
     return 1;

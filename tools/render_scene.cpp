@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Renders every shape of the library in a grid into a PNG file, to look at the drawing surface's output.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "render/fixed_point.h"
 #include "render/shape_library.h"
 #include "render/surface.h"
 #include "tools/png_writer.h"
@@ -14,41 +17,38 @@ namespace {
 
 constexpr int columns = 5;
 
-// How each shape is shown in its cell of 400 world units: the scale that fits it, a shift for
-// the logo (drawn from its left end), and a colour for the shapes that carry none.
-struct CellLook {
-  ShapeId shape;
-  int32_t scale;  // 16.16
-  int32_t shiftX;
-  uint32_t colour;
+// Shapes that carry no colour of their own are shown in this one.
+constexpr uint32_t objectColour = 0xBFBFBF;
+// The part of a cell of 400 world units that a shape's larger side fills.
+constexpr int32_t fittedSide = 300;
+
+struct Extent {
+  int32_t left, bottom, right, top;  // world units, inclusive
 };
 
-constexpr uint32_t ownColours = 0x808080;  // ignored by shapes that set their own
-// clang-format off
-constexpr CellLook looks[] = {
-    {ShapeId::Planet,          0x14000,    0, ownColours},
-    {ShapeId::NeighbourPlanet, 0x14000,    0, ownColours},
-    {ShapeId::Shield,          0x14000,    0, 0xFFFFFF},
-    {ShapeId::CatHead,         0x20000,    0, ownColours},
-    {ShapeId::Blast,           0x20000,    0, ownColours},
-    {ShapeId::Dart,            0x20000,    0, ownColours},
-    {ShapeId::Triangle,        0x20000,    0, ownColours},
-    {ShapeId::Heptagram,       0x20000,    0, ownColours},
-    {ShapeId::TriangleOrb,     0x20000,    0, ownColours},
-    {ShapeId::Arrowhead,       0x20000,    0, ownColours},
-    {ShapeId::SpikedDiamond,   0x30000,    0, ownColours},
-    {ShapeId::DoublePentagon,  0x20000,    0, ownColours},
-    {ShapeId::Asterisk,        0x30000,    0, ownColours},
-    {ShapeId::Asteroid,        0x20000,    0, ownColours},
-    {ShapeId::SparksSmall,     0x18000,    0, 0xFFFF00},
-    {ShapeId::SparksMedium,    0x10000,    0, 0xFF7F00},
-    {ShapeId::SparksLarge,     0x02E00,    0, 0xFF3F3F},
-    {ShapeId::CatFace,         0x0C000,    0, 0xBFBFBF},
-    {ShapeId::SolarCollector,  0x20000,    0, ownColours},
-    {ShapeId::MeowLogo,        0x10000, -100, 0xFF7F7F},
-    {ShapeId::EscapeShip,      0x18000,    0, ownColours},
-};
-// clang-format on
+// What a shape covers at scale 1, found by drawing it alone one world unit to a pixel.
+Extent extentOf(Surface& surface, ShapeId shape) {
+  constexpr int half = 1000;
+  surface.resize(2 * half + 1, 2 * half + 1);
+  Matrix view = identityMatrix;
+  view.m31 = view.m32 = half;
+  surface.setViewMatrix(view);
+  surface.fillBlack();
+  surface.setModelTransform(identityMatrix);
+  surface.setColor(objectColour);
+  surface.drawSegment(segmentOf(shape));
+  Extent e{half, half, -half, -half};
+  for (int y = 0; y < surface.height(); ++y) {
+    for (int x = 0; x < surface.width(); ++x) {
+      if (surface.pixel(x, y) == 0) continue;
+      // Rows count down from the top; world y counts up.
+      const int32_t wx = x - half;
+      const int32_t wy = surface.height() - 1 - y - half;
+      e = {std::min(e.left, wx), std::min(e.bottom, wy), std::max(e.right, wx), std::max(e.top, wy)};
+    }
+  }
+  return e;
+}
 
 }  // namespace
 
@@ -61,26 +61,32 @@ int main(int argc, char** argv) {
   }
 
   Surface& surface = gameSurface();
+  buildShapeLibrary(gameRandom);
+  std::vector<Extent> extents;
+  for (const LibraryShape& shape : libraryShapes()) extents.push_back(extentOf(surface, shape.id));
+
   surface.resize(100 * n, 100 * n + 2);
   Matrix view = identityMatrix;
   view.m11 = view.m22 = (n * 32768) / 10;
   view.m31 = view.m32 = 50 * n;
   surface.setViewMatrix(view);
   surface.fillBlack();
-  buildShapeLibrary(gameRandom);
 
   int cell = 0;
-  for (const CellLook& look : looks) {
+  for (const LibraryShape& shape : libraryShapes()) {
+    const Extent& e = extents[cell];
     const int col = cell % columns;
     const int row = cell / columns;
+    const int32_t side = std::max({e.right - e.left, e.top - e.bottom, 1});
     Matrix m = identityMatrix;
-    m.m11 = m.m22 = look.scale;
-    m.m31 = -800 + 400 * col + look.shiftX;
-    m.m32 = 800 - 400 * row;
+    m.m11 = m.m22 = fittedSide * fx::one / side;
+    // The shape's centre, scaled, goes to the cell's centre.
+    m.m31 = -800 + 400 * col - (e.left + e.right) * fittedSide / side / 2;
+    m.m32 = 800 - 400 * row - (e.bottom + e.top) * fittedSide / side / 2;
     surface.setModelTransform(m);
-    surface.setColor(look.colour);
-    surface.drawSegment(segmentOf(look.shape));
-    std::printf("cell %d,%d: segment %d\n", col, row, segmentOf(look.shape));
+    surface.setColor(objectColour);
+    surface.drawSegment(segmentOf(shape.id));
+    std::printf("cell %d,%d: %s\n", col, row, std::string(shape.name).c_str());
     ++cell;
   }
   deleteShapeLibrary();

@@ -65,7 +65,7 @@ void fireBlast(Point pixel) {
   // The hold count is read first, without the mutex, only to decide whether to try: while the
   // game is held this thread owns the (recursive) mutex and would otherwise get it.
   if (world().holdCount != 0) return;
-  GameLock lock(world().gameMutex, GameLock::shotLimit);
+  GameLock lock(world().gameMutex, world().lockLimits.shot);
   if (!lock) return;
   // State and count are looked at under the mutex, where the game thread cannot change them.
   if (world().gameState == GameState::Playing && world().liveBlasts < maxBlasts) {

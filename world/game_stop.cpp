@@ -10,7 +10,7 @@
 #include "world/game_sync.h"
 
 bool stopGame() {
-  GameLock lock(world().gameMutex, GameLock::commandLimit);
+  GameLock lock(world().gameMutex, world().lockLimits.command);
   if (!lock) {
     reportError("Game not responding! Forcing termination.");
     return false;

@@ -7,7 +7,7 @@
 
 bool holdGame() {
   if (world().holdCount == 0) {
-    GameLock lock(world().gameMutex, GameLock::holdLimit);
+    GameLock lock(world().gameMutex, world().lockLimits.hold);
     if (!lock) return false;
     world().sharedHold = std::move(lock);
   }

@@ -45,8 +45,8 @@ struct KeptObjects {
 // The longest name a high score holds (the high-score table checks it against its own).
 inline constexpr int enteredNameLength = 15;
 
-// How many kinds the wave's launch weights cover (the hostiles check it against their kinds).
-inline constexpr int launchKindCount = 9;
+// How many hostile kinds there are: each has a launch weight (the hostiles check it against their table).
+inline constexpr int launchKindCount = 10;
 
 // The settings of the wave in play, loaded from its wave table row when the wave starts.
 struct WaveSettings {
@@ -99,6 +99,8 @@ class World {
   // What the game thread and the user-interface thread share: the mutex that guards everything
   // above, the timer's tick event, and the event the name dialog posts when it is done.
   GameMutex gameMutex;
+  // How long each taker of the mutex waits for it.
+  LockLimits lockLimits;
   EventSem tickEvent;
   EventSem dialogDoneEvent;
   // The user-interface thread's counted hold on the game (see `holdGame`): all holds share the

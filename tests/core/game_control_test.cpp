@@ -218,6 +218,8 @@ TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
 }
 
 TEST_F(GameControlTest, AGameThatKeepsTheMutexIsReported) {
+  // Both commands wait their limit out: a short one serves as well as the game's.
+  world().lockLimits.command = std::chrono::milliseconds(30);
   startGame(0, 100);
   const int before = countObjects();
   {
@@ -228,6 +230,26 @@ TEST_F(GameControlTest, AGameThatKeepsTheMutexIsReported) {
   EXPECT_EQ(window.errors(),
             (std::vector<std::string>{"Game not responding! Forcing termination.", "Unable to stop game!"}));
   EXPECT_EQ(countObjects(), before);  // the old world stays as it was
+}
+
+// The game's own limits, waited out once: a keeper that lets go after two seconds outlasts a
+// hold's wait but not a command's.
+TEST_F(GameControlTest, WithTheGamesLimitsAHoldGivesUpBeforeACommandDoes) {
+  ASSERT_EQ(world().lockLimits.hold, std::chrono::seconds(1));
+  ASSERT_EQ(world().lockLimits.command, std::chrono::seconds(3));
+  ASSERT_EQ(world().lockLimits.shot, std::chrono::milliseconds(100));
+  std::atomic<bool> holding{false};
+  std::thread keeper([&holding] {
+    GameLock lock(world().gameMutex);
+    holding = true;
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  });
+  while (!holding) std::this_thread::yield();
+  EXPECT_FALSE(holdGame());
+  startGame(0, 100);
+  keeper.join();
+  EXPECT_TRUE(window.errors().empty());
+  EXPECT_EQ(world().gameState, GameState::IncomingWave);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
 }
 
 TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
+  world().lockLimits.hold = 20ms;
   states[static_cast<int>(GameState::Playing)] = [](World&) {
     ++ticksRun;
     releaseFirstTick.wait();  // as when waiting for the name dialog

@@ -10,8 +10,13 @@
 #                                              of its pixels make one logical pixel
 #   compositor_click X Y                      a left click at a pixel of that screenshot
 #   compositor_move X Y                       the pointer to a pixel of that screenshot
+#   compositor_set_scale SCALE                the output's scale changed under the running programs
+#                                              (sway's own command, kscreen-doctor for KWin,
+#                                              mutter's display configuration over its bus)
 #   compositor_stop                           ends it and removes its sockets and locks (also
 #                                              done when the script exits)
+# A script sets `compositor_pointer_tool` to the path of tests/e2e's virtual_pointer for sway: a
+# headless sway has no input devices, and its seat gives clients a pointer only once it has one.
 # sway runs headless (screenshots by grim, the pointer through sway's own seat commands); KWin and
 # mutter run nested in this session's X server, whose screen is then their screenshot and xdotool
 # their input. KWin's nested window shows its output's device pixels one to one; mutter's shows
@@ -84,6 +89,11 @@ CONF
       compositor_socket=$(cd "$compositor_runtime" && ls wayland-* | grep -v lock | head -1)
       limit=10 wait_for bash -c "SWAYSOCK='$compositor_ipc' swaymsg -t get_outputs 2>/dev/null | grep -q HEADLESS" ||
         fail "sway has no output"
+      [ -x "${compositor_pointer_tool:-}" ] || fail "compositor_pointer_tool names no virtual_pointer program"
+      XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor_socket" "$compositor_pointer_tool" \
+        >"$compositor_dir/pointer.log" 2>&1 &
+      compositor_pids+=($!)
+      wait_for grep -q ready "$compositor_dir/pointer.log" || fail "no virtual pointer: $(cat "$compositor_dir/pointer.log")"
       ;;
     kwin)
       compositor_need kwin_wayland dbus-daemon
@@ -163,6 +173,28 @@ compositor_click() {
       ;;
     *) xdotool click 1 ;;
   esac
+}
+
+compositor_set_scale() {
+  case $compositor_name in
+    sway) compositor_swaymsg output HEADLESS-1 scale "$1" ;;
+    kwin)
+      compositor_need kscreen-doctor
+      env "${compositor_env[@]}" DBUS_SESSION_BUS_ADDRESS="$compositor_bus_address" \
+        kscreen-doctor "output.1.scale.$1" >>"$compositor_dir/kscreen.log" 2>&1
+      ;;
+    mutter)
+      local state serial
+      state=$(DBUS_SESSION_BUS_ADDRESS="$compositor_bus_address" gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+        --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState)
+      serial=$(sed -E 's/^\(uint32 ([0-9]+),.*/\1/' <<<"$state")
+      DBUS_SESSION_BUS_ADDRESS="$compositor_bus_address" gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+        --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig \
+        "$serial" 1 "[(0, 0, $1, 0, true, [('LVDS1', '$compositor_output@60.000', @a{sv} {})])]" '@a{sv} {}' >/dev/null
+      ;;
+  esac
+  compositor_scale=$1
+  [ "$compositor_name" = mutter ] || compositor_shot_scale=$1
 }
 
 compositor_stop() {

@@ -19,7 +19,9 @@ moments=${MOMENTS:-8}
 xvfb_options="-screen 0 1920x1080x24"
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-environment=(QT_SCALE_FACTOR="$scale")
+# Qt's painting log tells when the window has been flushed to the screen and when a menu has
+# been drawn, so that the script waits for those rather than for a guess at how long they take.
+environment=(QT_SCALE_FACTOR="$scale" QT_LOGGING_RULES=qt.widgets.painting=true)
 case $platform in
   x11 | x11-full)
     command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
@@ -44,6 +46,13 @@ planet_centre() {
     awk -F'[x+]' '{printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2}'
 }
 ended() { ! kill -0 "$tibbon_pid" 2>/dev/null; }
+logged() { grep -c "$1" "$work/tibbon.log" || true; }
+flushes() { logged '^qt.widgets.painting: Flushing '; }
+flushed_beyond() { (( $(flushes) > $1 )); }
+menus_drawn() { logged 'of QMenu('; }
+menu_drawn_beyond() { (( $(menus_drawn) > $1 )); }
+# In full screen the field, and so the planet, sits in the middle of the 1920x1080 screen.
+planet_centred() { planet_shown && [ "$(planet_centre)" = "960 540" ]; }
 # Under Wayland: the pointer's last crossing the client was told of was into a surface of its own.
 pointer_entered() { grep -E 'wl_pointer@[0-9]+\.(enter|leave)\(' "$work/tibbon.log" | tail -1 | grep -q '\.enter('; }
 buttons_told() { grep -cE 'wl_pointer@[0-9]+\.button\(' "$work/tibbon.log" || true; }
@@ -85,11 +94,12 @@ pids+=("$tibbon_pid")
 # The title screen draws white words on the screen.
 limit=15 wait_for bash -c "$(declare -f shot); work=$work; shot; convert \"\$work/screen.png\" -crop $unparked +repage -fill black +opaque white -format '%[fx:maxima.r]' info: | grep -q '^1'" ||
   fail "no title screen appeared: $(tail -5 "$work/tibbon.log")"
-sleep 1
 started=0
 for attempt in 1 2 3 4 5; do
+  # Until the window has the keyboard, Alt+G opens nothing: then it is pressed again.
+  menus=$(menus_drawn)
   xdotool key alt+g
-  sleep 0.7
+  limit=2 wait_for menu_drawn_beyond "$menus" || continue
   xdotool key n
   if limit=4 wait_for planet_shown; then started=1; break; fi
   xdotool key Escape Escape
@@ -97,8 +107,7 @@ done
 (( started )) || { cp "$work/screen.png" "$out/repaint_${platform}_${scale}_no_game.png"; fail "Game, New showed no planet"; }
 if [ "$platform" = x11-full ]; then
   xdotool key F11
-  sleep 1.5
-  limit=5 wait_for planet_shown || fail "no planet in full screen"
+  limit=5 wait_for planet_centred || fail "no planet in the middle of the full screen"
 fi
 sleep 0.5
 shot
@@ -137,10 +146,11 @@ for attempt in $(seq $(( moments * 4 ))); do
   done
   xdotool key p
   park
-  sleep 0.3
+  # Play changes the screen at every tick, so the screen settles once the pause has held the game.
   shoot_settled "$work/before.png"
+  flushed=$(flushes)
   kill -USR1 "$tibbon_pid"
-  sleep 0.5
+  limit=3 wait_for flushed_beyond "$flushed" || fail "the window was not repainted on SIGUSR1"
   shoot_settled "$work/after.png"
   if ! paused_shown "$work/after.png"; then
     # Not held: Pause was off, or P came as the game held itself; the next P may hold it.

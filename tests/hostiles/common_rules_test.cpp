@@ -24,7 +24,7 @@ TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhen
   EXPECT_FALSE(world().scoreChanged);
   const auto small = objectsOf<SmallSparkBurst>();
   const auto medium = objectsOf<MediumSparkBurst>();
-  if (kind == Kind::Asteroid) {
+  if (kind == &asteroidKind) {
     ASSERT_EQ(medium.size(), 1u);
     EXPECT_TRUE(small.empty());
     EXPECT_EQ((Point{medium[0]->x, medium[0]->y}), (Point{obj->x, obj->y}));
@@ -33,7 +33,7 @@ TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhen
     EXPECT_TRUE(medium.empty());
     EXPECT_EQ((Point{small[0]->x, small[0]->y}), (Point{obj->x, obj->y}));
   }
-  EXPECT_EQ(objectsOf<SparkleText>().size(), kind == Kind::EnergyPack ? 1u : 0u);
+  EXPECT_EQ(objectsOf<SparkleText>().size(), kind == &energyPackKind ? 1u : 0u);
   deleteDeadObjects();
   EXPECT_EQ(world().hostileList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, DestroyedByNull, ::testing::ValuesIn(allKinds
                          [](const auto& paramInfo) { return nameOf(paramInfo.param); });
 
 // Kinds that leave the field by themselves when nothing stops them (no planet, no firing).
-const Kind leavingKinds[] = {Kind::DiveShip, Kind::Missile, Kind::Strafer, Kind::SwoopShip, Kind::EnergyPack};
+const Kind leavingKinds[] = {&diveShipKind, &missileKind, &straferKind, &swoopShipKind, &energyPackKind};
 
 class LeavingTheField : public HostileTest, public ::testing::WithParamInterface<Kind> {};
 
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LeavingTheField, ::testing::ValuesIn(leavingKind
 
 TEST_F(HostileTest, TheCountFollowsEveryLaunchedObjectThroughClearWorldButNotMissiles) {
   for (Kind kind : allKinds) makeHostile(kind, 1500, 0);
-  EXPECT_EQ(world().liveHostileCount, 9);
-  EXPECT_EQ(hostileListLength(), 10);
+  EXPECT_EQ(world().liveHostileCount, hostileKindCount - 1);
+  EXPECT_EQ(hostileListLength(), hostileKindCount);
   clearWorld();
   EXPECT_EQ(world().liveHostileCount, 0);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // What every kind is built with: shape, radius, phase, sound, counting, strength, points, speed.
+#include <cmath>
 #include <string>
 
 #include "tests/hostiles/hostile_fixture.h"
@@ -10,32 +11,32 @@ namespace {
 
 struct KindFacts {
   Kind kind;
-  int32_t segmentId, radius, phase, destroySound;
+  int32_t radius, phase, destroySound;
   bool counted;
 };
 
 // clang-format off
 const KindFacts kindFacts[] = {
-    // kind               segment radius phase sound counted
-    {Kind::DiveShip,      3,      20,    1,    901,  true},
-    {Kind::Missile,       11,     20,    1,    901,  false},
-    {Kind::Strafer,       14,     20,    1,    901,  true},
-    {Kind::Sniper,        7,      20,    2,    901,  true},
-    {Kind::Hopper,        19,     20,    1,    901,  true},
-    {Kind::Asteroid,      10,     40,    1,    901,  true},
-    {Kind::SpiralShip,    8,      20,    1,    901,  true},
-    {Kind::SwoopShip,     15,     30,    1,    901,  true},
-    {Kind::Orbiter,       9,      40,    1,    901,  true},
-    {Kind::EnergyPack,    20,     20,    1,    905,  true},
+    // kind               radius phase sound counted
+    {&diveShipKind,      20,    1,    901,  true},
+    {&missileKind,       20,    1,    901,  false},
+    {&straferKind,       20,    1,    901,  true},
+    {&sniperKind,        20,    2,    901,  true},
+    {&hopperKind,        20,    1,    901,  true},
+    {&asteroidKind,      40,    1,    901,  true},
+    {&spiralShipKind,    20,    1,    901,  true},
+    {&swoopShipKind,     30,    1,    901,  true},
+    {&orbiterKind,       40,    1,    901,  true},
+    {&energyPackKind,    20,    1,    905,  true},
 };
 // clang-format on
 
 class KindsAreBuilt : public HostileTest, public ::testing::WithParamInterface<KindFacts> {};
 
-TEST_P(KindsAreBuilt, WithTheirShapeRadiusPhaseSoundDrawnOnTheHostileListAndCountedOrNot) {
+TEST_P(KindsAreBuilt, WithTheirRowsShapeRadiusPhaseSoundDrawnOnTheHostileListAndCountedOrNot) {
   const KindFacts& f = GetParam();
   GameObject* obj = makeHostile(f.kind, 1500, 0);
-  EXPECT_EQ(obj->segmentId, f.segmentId);
+  EXPECT_EQ(obj->segmentId, segmentOf(f.kind->shape));
   EXPECT_EQ(obj->radius, f.radius);
   EXPECT_EQ(obj->phase, f.phase);
   EXPECT_EQ(soundOf(obj->destroySound), f.destroySound);
@@ -52,6 +53,31 @@ TEST_P(KindsAreBuilt, WithTheirShapeRadiusPhaseSoundDrawnOnTheHostileListAndCoun
 INSTANTIATE_TEST_SUITE_P(AllKinds, KindsAreBuilt, ::testing::ValuesIn(kindFacts),
                          [](const auto& paramInfo) { return nameOf(paramInfo.param.kind); });
 
+class KindsInPlay : public HostileTest, public ::testing::WithParamInterface<Kind> {};
+
+// Its ticks bring it in, drawn with its row's shape, and a strike in the collision pass kills it.
+TEST_P(KindsInPlay, TickDrawnInTheirShapeAndDieWhenStruck) {
+  const Kind kind = GetParam();
+  GameObject* obj = makeHostile(kind, 1500, 0);
+  const double launched = std::hypot(obj->x, obj->y);
+  // The hopper waits up to 29 ticks before its first hop.
+  for (int i = 0; i < 30 && std::hypot(obj->x, obj->y) >= launched; ++i) obj->tick();
+  EXPECT_LT(std::hypot(obj->x, obj->y), launched) << "every kind comes in";
+  EXPECT_FALSE(obj->dead);
+  EXPECT_TRUE(obj->drawn);
+  EXPECT_EQ(obj->segmentId, segmentOf(kind->shape));
+  auto* striker = makeObject<StrikingObject>(obj->x, obj->y, 10);
+  checkCollisions();
+  EXPECT_TRUE(obj->dead);
+  delete striker;
+  deleteDeadObjects();
+  EXPECT_EQ(world().hostileList, nullptr);
+  EXPECT_EQ(world().liveHostileCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, KindsInPlay, ::testing::ValuesIn(allKinds),
+                         [](const auto& paramInfo) { return nameOf(paramInfo.param); });
+
 struct StrengthCase {
   Kind kind;
   int32_t toughness, strength, points;
@@ -60,18 +86,18 @@ struct StrengthCase {
 // clang-format off
 const StrengthCase strengthCases[] = {
     // toughnessLevel 1: the straight flyers' 0 is raised to 1 before the points are reckoned
-    {Kind::DiveShip, 1, 1, 2},     {Kind::Missile, 1, 1, 1},      {Kind::Strafer, 1, 1, 4},
-    {Kind::Sniper, 1, 1, 2},       {Kind::Hopper, 1, 1, 6},       {Kind::Asteroid, 1, 11, 11},
-    {Kind::SpiralShip, 1, 1, 2},   {Kind::SwoopShip, 1, 1, 5},    {Kind::Orbiter, 1, 10, 30},
-    {Kind::EnergyPack, 1, 1, 0},
+    {&diveShipKind, 1, 1, 2},     {&missileKind, 1, 1, 1},      {&straferKind, 1, 1, 4},
+    {&sniperKind, 1, 1, 2},       {&hopperKind, 1, 1, 6},       {&asteroidKind, 1, 11, 11},
+    {&spiralShipKind, 1, 1, 2},   {&swoopShipKind, 1, 1, 5},    {&orbiterKind, 1, 10, 30},
+    {&energyPackKind, 1, 1, 0},
     // toughnessLevel 0 (the title screen before any game): only the swoop ship keeps a 0
-    {Kind::DiveShip, 0, 1, 2},     {Kind::SpiralShip, 0, 1, 2},   {Kind::SwoopShip, 0, 0, 0},
-    {Kind::Orbiter, 0, 10, 30},    {Kind::Asteroid, 0, 10, 10},
+    {&diveShipKind, 0, 1, 2},     {&spiralShipKind, 0, 1, 2},   {&swoopShipKind, 0, 0, 0},
+    {&orbiterKind, 0, 10, 30},    {&asteroidKind, 0, 10, 10},
     // toughnessLevel 255 (the orbiter waves)
-    {Kind::DiveShip, 255, 127, 254}, {Kind::Missile, 255, 5, 5},     {Kind::Strafer, 255, 85, 340},
-    {Kind::Sniper, 255, 127, 254},   {Kind::Hopper, 255, 63, 378},   {Kind::Asteroid, 255, 265, 265},
-    {Kind::SpiralShip, 255, 25, 50}, {Kind::SwoopShip, 255, 255, 1275}, {Kind::Orbiter, 255, 137, 411},
-    {Kind::EnergyPack, 255, 1, 0},
+    {&diveShipKind, 255, 127, 254}, {&missileKind, 255, 5, 5},     {&straferKind, 255, 85, 340},
+    {&sniperKind, 255, 127, 254},   {&hopperKind, 255, 63, 378},   {&asteroidKind, 255, 265, 265},
+    {&spiralShipKind, 255, 25, 50}, {&swoopShipKind, 255, 255, 1275}, {&orbiterKind, 255, 137, 411},
+    {&energyPackKind, 255, 1, 0},
 };
 // clang-format on
 
@@ -97,12 +123,12 @@ struct SpeedCase {
 
 // clang-format off
 const SpeedCase speedCases[] = {
-    {Kind::DiveShip, 15, 15},    {Kind::DiveShip, 100, 58},   {Kind::DiveShip, 103, 59},  {Kind::DiveShip, 104, 60},
-    {Kind::DiveShip, 255, 60},   {Kind::Strafer, 100, 58},    {Kind::Strafer, 104, 60},   {Kind::Hopper, 100, 58},
-    {Kind::Hopper, 104, 60},     {Kind::SpiralShip, 100, 67}, {Kind::SpiralShip, 104, 69},
-    {Kind::SpiralShip, 105, 70}, {Kind::SwoopShip, 100, 67},  {Kind::SwoopShip, 105, 70},
-    {Kind::Orbiter, 100, 30},    {Kind::Orbiter, 149, 39},    {Kind::Orbiter, 150, 40},
-    {Kind::Asteroid, 100, 10},   {Kind::Missile, 100, 20},
+    {&diveShipKind, 15, 15},    {&diveShipKind, 100, 58},   {&diveShipKind, 103, 59},  {&diveShipKind, 104, 60},
+    {&diveShipKind, 255, 60},   {&straferKind, 100, 58},    {&straferKind, 104, 60},   {&hopperKind, 100, 58},
+    {&hopperKind, 104, 60},     {&spiralShipKind, 100, 67}, {&spiralShipKind, 104, 69},
+    {&spiralShipKind, 105, 70}, {&swoopShipKind, 100, 67},  {&swoopShipKind, 105, 70},
+    {&orbiterKind, 100, 30},    {&orbiterKind, 149, 39},    {&orbiterKind, 150, 40},
+    {&asteroidKind, 100, 10},   {&missileKind, 100, 20},
 };
 // clang-format on
 

@@ -21,7 +21,7 @@ int32_t rotationOf(GameObject* obj) {
 }
 
 TEST_F(SpiralHostiles, SpinRunsZeroTenToThreeFiftyAndBackToZeroWhateverTheCourse) {
-  for (Kind kind : {Kind::Asteroid, Kind::SpiralShip, Kind::SwoopShip, Kind::Orbiter}) {
+  for (Kind kind : {&asteroidKind, &spiralShipKind, &swoopShipKind, &orbiterKind}) {
     enterState(GameState::GameOver);  // no missiles in the way
     GameObject* obj = makeHostile(kind, 0, 1500);
     EXPECT_EQ(rotationOf(obj), 10 * 65536) << nameOf(kind) << ": its first tick is run as it is built";

@@ -7,24 +7,18 @@
 #include <cmath>
 #include <string>
 
-#include "hostiles/asteroid.h"
-#include "hostiles/dive_ship.h"
-#include "hostiles/energy_pack.h"
-#include "hostiles/hopper.h"
 #include "hostiles/missile.h"
-#include "hostiles/orbiter.h"
-#include "hostiles/sniper.h"
-#include "hostiles/spiral_ship.h"
-#include "hostiles/strafer.h"
-#include "hostiles/swoop_ship.h"
+#include "hostiles/spiral_course.h"
 #include "screens/playing.h"
 #include "tests/hostiles/hostile_fixture.h"
+#include "tests/hostiles/make_hostile.h"
 
 namespace {
 
 struct WaveRowCase {
   int wave;
   int32_t durationTicks, speed, toughness, maxHostiles, fireChance;
+  // The first nine kinds; the missile, never launched, adds nothing, nor does any kind after it.
   std::array<int32_t, 9> thresholds;
 };
 
@@ -49,8 +43,10 @@ TEST_P(WaveRows, LoadWaveParametersReadsTheRowWithSecondsAsTicksAndRunningSums) 
   EXPECT_EQ(world().wave.toughnessLevel, c.toughness);
   EXPECT_EQ(world().wave.maxHostiles, c.maxHostiles);
   EXPECT_EQ(world().wave.fireChance, c.fireChance);
-  for (int i = 0; i < 9; ++i)
-    EXPECT_EQ(world().wave.launchThresholds[i], c.thresholds[i]) << "threshold " << i;
+  for (int i = 0; i < hostileKindCount; ++i) {
+    const int32_t expected = i < 9 ? c.thresholds[i] : c.thresholds[8];
+    EXPECT_EQ(world().wave.launchThresholds[i], expected) << nameOf(hostileKinds[i]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WaveRows, ::testing::ValuesIn(waveRowCases),
@@ -88,57 +84,38 @@ TEST_F(WaveGenerator, ADrawAtOrAboveTheWeightSumMakesNothingButBothDrawsAreMade)
   EXPECT_EQ(objectsOf<DiveShip>().size(), 1u) << "k = 49 is the last DiveShip value";
 }
 
-TEST_F(WaveGenerator, EachKindIsMadeAtTheSecondDrawsPointWithTheWaveFireChance) {
+TEST_F(WaveGenerator, EachKindIsMadeByItsRowAtTheSecondDrawsPointWithTheWaveFireChance) {
   world().wave.fireChance = 45;
   for (int kind = 0; kind < hostileKindCount; ++kind) {
+    const Kind row = hostileKinds[kind];
+    SCOPED_TRACE(nameOf(row));
     clearWorld();
     for (int i = 0; i < hostileKindCount; ++i) world().wave.launchThresholds[i] = i < kind ? 0 : 1000;
     const auto draws = peekRandom({1000, 360, 400});
     launchHostile();
-    ASSERT_EQ(hostileListLength(), 1) << "kind " << kind;
-    ASSERT_EQ(world().liveHostileCount, 1) << "kind " << kind;
+    ASSERT_EQ(hostileListLength(), 1);
     GameObject* made = world().hostileList;
-    const Point at = launchPoint(static_cast<int32_t>(draws[1]));
-    switch (static_cast<HostileKind>(kind)) {
-      case HostileKind::DiveShip:
-        EXPECT_NE(dynamic_cast<DiveShip*>(made), nullptr);
-        break;
-      case HostileKind::Asteroid:
-        EXPECT_NE(dynamic_cast<Asteroid*>(made), nullptr);
-        break;
-      case HostileKind::Sniper:
-        EXPECT_NE(dynamic_cast<Sniper*>(made), nullptr);
-        break;
-      case HostileKind::Strafer:
-        EXPECT_EQ(dynamic_cast<Strafer&>(*made).fireChance, 45);
-        break;
-      case HostileKind::SpiralShip:
-        EXPECT_NE(dynamic_cast<SpiralShip*>(made), nullptr);
-        break;
-      case HostileKind::SwoopShip:
-        EXPECT_EQ(dynamic_cast<SwoopShip&>(*made).fireChance, 45);
-        break;
-      case HostileKind::Orbiter: {
-        auto& orbiter = dynamic_cast<Orbiter&>(*made);
-        EXPECT_EQ(orbiter.fireChance, 45);
-        const auto radius = static_cast<int32_t>(500 + draws[2]);
-        EXPECT_EQ(orbiter.orbitRadiusSquared, radius * radius) << "the third draw, after the kind";
-        break;
-      }
-      case HostileKind::Hopper:
-        EXPECT_NE(dynamic_cast<Hopper*>(made), nullptr);
-        break;
-      case HostileKind::EnergyPack:
-        EXPECT_NE(dynamic_cast<EnergyPack*>(made), nullptr);
-        break;
+    EXPECT_EQ(made->segmentId, segmentOf(row->shape));
+    EXPECT_EQ(world().liveHostileCount, row == &missileKind ? 0 : 1);
+    if (auto* strafer = dynamic_cast<Strafer*>(made)) {
+      EXPECT_EQ(strafer->fireChance, 45);
+    }
+    if (auto* swoop = dynamic_cast<SwoopShip*>(made)) {
+      EXPECT_EQ(swoop->fireChance, 45);
+    }
+    if (auto* orbiter = dynamic_cast<Orbiter*>(made)) {
+      EXPECT_EQ(orbiter->fireChance, 45);
+      const auto radius = static_cast<int32_t>(500 + draws[2]);
+      EXPECT_EQ(orbiter->orbitRadiusSquared, radius * radius) << "the third draw, after the kind";
     }
     // The straight flyers are drawn where they were made; the spiralling kinds one step in.
-    if (kind == 0 || kind == 2 || kind == 3 || kind == 7) {
-      EXPECT_EQ((Point{made->x, made->y}), at) << "kind " << kind;
+    const Point at = launchPoint(static_cast<int32_t>(draws[1]));
+    if (dynamic_cast<SpiralHostile*>(made) == nullptr) {
+      EXPECT_EQ((Point{made->x, made->y}), at);
     } else {
       const double distance = std::hypot(made->x, made->y);
-      EXPECT_LT(distance, 1500.0) << "kind " << kind;
-      EXPECT_GT(distance, 1400.0) << "kind " << kind;
+      EXPECT_LT(distance, 1500.0);
+      EXPECT_GT(distance, 1400.0);
     }
   }
 }

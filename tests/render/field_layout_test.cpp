@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The field on device pixels: at every window size and device pixel ratio the world's corners land
 // on the surface's corners, a click gives the world point it gives at ratio 1, and lines stay one
-// device pixel wide; in full screen the field is the screen's largest square, centred.
+// device pixel wide, or wide enough to survive a compositor scaling them down; in full screen the
+// field is the screen's largest square, centred.
 #include "render/field_layout.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,103 @@ TEST(FieldLayout, LinesStayOneDevicePixelWide) {
     EXPECT_EQ(acrossCentre, 2);
     EXPECT_EQ(upCentre, 2);
   }
+}
+
+TEST(FieldLayout, TheStrokeIsWideEnoughForTheDesktopsScaling) {
+  struct Case {
+    double scaling;
+    int stroke;
+  };
+  const Case cases[] = {
+      {1, 1},      {0, 1},     {1.5, 1},                  // shown as drawn, unknown, scaled up
+      {0.75, 2},   {0.625, 2}, {0.875, 2}, {2.5 / 3, 2},  // 1.5, 1.25, 1.75 from 2; 2.5 from 3
+      {0.9995, 1}, {0.5, 2},   {0.3, 4},                  // a rounded logical size; halved; smaller still
+  };
+  for (const Case& c : cases) EXPECT_EQ(strokeWidthFor(c.scaling), c.stroke) << c.scaling;
+}
+
+// What a compositor showing the window at `shown` device pixels per logical pixel keeps of its
+// buffer drawn at `ratio`: the buffer pixel each screen pixel's centre falls on.
+std::vector<std::vector<bool>> scaledDown(const Surface& s, double ratio, double shown) {
+  const int w = static_cast<int>(s.width() * shown / ratio), h = static_cast<int>(s.height() * shown / ratio);
+  std::vector<std::vector<bool>> kept(static_cast<size_t>(h), std::vector<bool>(static_cast<size_t>(w)));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      kept[y][x] = s.pixel(static_cast<int>((x + 0.5) * ratio / shown),
+                           static_cast<int>((y + 0.5) * ratio / shown)) != 0;
+  return kept;
+}
+
+// Lines and the ring drawn at the buffer scale a fractional desktop scale reaches the program as,
+// then scaled down as the compositor does: with the stroke chosen for the scale every column a
+// line crosses keeps a lit pixel; one device pixel wide they lose some.
+TEST(FieldLayout, ScaledDownLinesKeepEveryStroke) {
+  const std::vector<std::vector<Point>> figures = {
+      {{-900, 101}, {900, 101}}, {{-900, 113}, {900, 117}}, {{-900, -400}, {900, 300}}};
+  for (double shown : {1.25, 1.5, 1.75}) {
+    SCOPED_TRACE(shown);
+    int lostThin = 0;
+    for (int stroke : {strokeWidthFor(shown / 2), 1}) {
+      Field field(windowedField(4, 2), 4);
+      field.surface.setStrokeWidth(stroke);
+      for (const std::vector<Point>& line : figures) {
+        field.draw(OrderWriter{}.polyline({line[0], line[1]}).bytes);
+        const auto kept = scaledDown(field.surface, 2, shown);
+        // The columns the line spans on the screen, away from its ends.
+        const int from = static_cast<int>(kept[0].size() * 0.06),
+                  to = static_cast<int>(kept[0].size() * 0.94);
+        for (int x = from; x < to; ++x) {
+          bool lit = false;
+          for (const auto& row : kept) lit = lit || row[x];
+          if (stroke > 1)
+            EXPECT_TRUE(lit) << "column " << x;
+          else
+            lostThin += !lit;
+        }
+      }
+    }
+    EXPECT_GT(lostThin, 0);  // the measure sees the fault the stroke mends
+  }
+}
+
+// A wide stroke: each pixel of a figure's lines is a square, every pixel of it XORed once however
+// the squares overlap, clipped at the surface's edges rather than wrapping to the next row, and
+// all of it reaches the front buffer at the next present.
+TEST(FieldLayout, AWideStrokeIsWholeClippedAndPresented) {
+  Field field(windowedField(4, 2), 4);
+  field.surface.setStrokeWidth(2);
+  const int w = field.surface.width(), h = field.surface.height();
+  // A dot is a square of four.
+  field.draw(OrderWriter{}.dot({0, 0}).bytes);
+  EXPECT_EQ(field.litPixels().size(), 4u);
+  // A closed run of lines crossing itself: no pixel cancelled where squares and lines meet.
+  field.draw(
+      OrderWriter{}.polyline({{-500, -500}, {500, 500}, {500, -500}, {-500, 500}, {-500, -500}}).bytes);
+  for (Point p : field.litPixels()) EXPECT_EQ(field.surface.pixel(p.x, p.y), 0xFFFFFFu);
+  std::vector<Point> lit = field.litPixels();
+  // A single line two pixels wide along its whole length.
+  field.draw(OrderWriter{}.polyline({{0, -500}, {0, 500}}).bytes);
+  lit = field.litPixels();
+  const int column = lit.front().x;
+  for (Point p : lit) EXPECT_TRUE(p.x == column || p.x == column + 1);
+  EXPECT_NEAR(static_cast<double>(lit.size()), 2 * 1000 * 0.2 * 2, 4);
+  // Along the right edge and the top row (the two rows above the field reach world y 1010): the
+  // squares are cut there, not wrapped onto the left edge or outside the buffer.
+  field.draw(OrderWriter{}.polyline({{999, -500}, {999, 500}}).bytes);
+  for (Point p : field.litPixels()) EXPECT_EQ(p.x, w - 1);
+  field.draw(OrderWriter{}.polyline({{-500, 1009}, {500, 1009}}).bytes);
+  lit = field.litPixels();
+  for (Point p : lit) EXPECT_EQ(p.y, h - 1);
+  EXPECT_NEAR(static_cast<double>(lit.size()), 1000 * 0.2 * 2 + 1, 2);
+  field.surface.present();
+  field.surface.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
+    ASSERT_EQ(width, w);
+    ASSERT_EQ(height, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(pixels[static_cast<size_t>(h - 1 - y) * w + x] & 0xFFFFFFu, field.surface.pixel(x, y))
+            << x << "," << y;
+  });
 }
 
 TEST(FieldLayout, FullScreenIsTheLargestSquareCentred) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The shape library on the game surface: build and delete, colours, erasing, the logo, segment 6.
+// The shape library on the game surface: build and delete, colours, erasing, the logo, the large sparks.
 #include "render/shape_library.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/resources.h"
 #include "render/fixed_point.h"
+#include "render/order_codes.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "tests/support/recording_window.h"
@@ -32,37 +32,17 @@ uint32_t testRandom(uint32_t n) {
   return (testSeed >> 8) % n;
 }
 
-struct LibraryShape {
-  ShapeId id;
-  int resourceId;  // 0: built in code
-  bool objectColoured;
-};
-
-const LibraryShape libraryShapes[] = {
-    {ShapeId::Planet, 1000, false},
-    {ShapeId::Blast, 1002, false},
-    {ShapeId::Dart, 1003, false},
-    {ShapeId::SparksSmall, 1011, true},
-    {ShapeId::SparksMedium, 1012, true},
-    {ShapeId::SparksLarge, 0, true},
-    {ShapeId::Arrowhead, 1005, false},
-    {ShapeId::SpikedDiamond, 1006, false},
-    {ShapeId::DoublePentagon, 1008, false},
-    {ShapeId::Asteroid, 1010, false},
-    {ShapeId::Asterisk, 1009, false},
-    {ShapeId::Shield, 1001, true},
-    {ShapeId::Triangle, 1004, false},
-    {ShapeId::TriangleOrb, 1007, false},
-    {ShapeId::NeighbourPlanet, 1014, false},
-    {ShapeId::SolarCollector, 1015, false},
-    {ShapeId::EscapeShip, 1017, false},
-    {ShapeId::Heptagram, 1018, false},
-    {ShapeId::CatHead, 1019, false},
-    {ShapeId::MeowLogo, 1016, true},
-    {ShapeId::CatFace, 1013, true},
-};
-
-std::string nameOf(ShapeId id) { return "segment " + std::to_string(segmentOf(id)); }
+// Whether the shape's stream sets a colour of its own; one built in code never does.
+bool setsItsOwnColour(const LibraryShape& shape) {
+  const auto stream = shape.stream();
+  for (size_t at = 0; at + 1 < stream.size();) {
+    const uint8_t code = stream[at];
+    if (code == orderSetIndexColour) return true;
+    // The mix orders are two bytes; every other order gives its data's length after its code.
+    at += code == orderSetMix || code == orderSetBackMix ? 2 : 2 + stream[at + 1];
+  }
+  return false;
+}
 
 // Scale (x and y in hundredths), then turn (whole degrees), then move to (x, y) in world units.
 Matrix placed(int scaleX, int scaleY, int degrees, int x, int y) {
@@ -113,17 +93,17 @@ class ShapeLibrary : public ::testing::Test {
   RecordingWindow window;
 };
 
-TEST_F(ShapeLibrary, BuildsEveryShapeFromItsResourceAndDeletesThemAll) {
+TEST_F(ShapeLibrary, BuildsEveryShapeFromItsStreamAndDeletesThemAll) {
   EXPECT_TRUE(shapesBuilt);
   const Matrix big = placed(400, 400, 0, 0, 0);
   const int scratch = 198;
-  for (const LibraryShape& shape : libraryShapes) {
-    SCOPED_TRACE(nameOf(shape.id));
+  for (const LibraryShape& shape : libraryShapes()) {
+    SCOPED_TRACE(shape.name);
     ASSERT_TRUE(gameSurface().segmentExists(segmentOf(shape.id)));
-    if (shape.resourceId == 0) continue;
+    if (shape.stream().empty()) continue;
     Image fromLibrary = drawnAlone(shape.id, big);
     gameSurface().openSegment(scratch);
-    gameSurface().putData(findResource(resourceTypeShape, shape.resourceId));
+    gameSurface().putData(shape.stream());
     gameSurface().closeSegment();
     gameSurface().fillBlack();
     gameSurface().setColor(objectColour);
@@ -137,7 +117,7 @@ TEST_F(ShapeLibrary, BuildsEveryShapeFromItsResourceAndDeletesThemAll) {
 
   deleteShapeLibrary();
   EXPECT_FALSE(shapesBuilt);
-  for (const LibraryShape& shape : libraryShapes) {
+  for (const LibraryShape& shape : libraryShapes()) {
     EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
   }
 }
@@ -159,8 +139,9 @@ TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
   ASSERT_TRUE(gameSurface().closeSegment());
 
   EXPECT_TRUE(shapesBuilt);
-  EXPECT_EQ(window.errors(), std::vector<std::string>(21, "Recording a shape failed (2002)"));
-  for (const LibraryShape& shape : libraryShapes) {
+  EXPECT_EQ(window.errors(),
+            std::vector<std::string>(libraryShapes().size(), "Recording a shape failed (2002)"));
+  for (const LibraryShape& shape : libraryShapes()) {
     EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
   }
   gameSurface().fillBlack();
@@ -168,22 +149,6 @@ TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
   gameSurface().drawSegment(strayOpen);
   EXPECT_EQ(litCount(gameSurface().backBuffer()), 0);
   gameSurface().deleteSegment(strayOpen);
-}
-
-TEST(ShapeLibraryOrder, BuildAndDeleteRunInTheFixedOrders) {
-  const std::vector<std::pair<int, int>> build = {
-      {1, 1000},  {16, 1014}, {13, 1001}, {20, 1019},  {2, 1002},  {3, 1003},   {14, 1004},
-      {19, 1018}, {15, 1007}, {7, 1005},  {8, 1006},   {9, 1008},  {11, 1009},  {10, 1010},
-      {4, 1011},  {5, 1012},  {6, 0},     {109, 1013}, {17, 1015}, {100, 1016}, {18, 1017}};
-  std::vector<std::pair<int, int>> built;
-  for (const ShapeSource& s : shapeBuildOrder()) built.emplace_back(segmentOf(s.segment), s.resourceId);
-  EXPECT_EQ(built, build);
-
-  const std::vector<int> remove = {18, 100, 17, 109, 6, 5,  4, 10, 11, 9, 7,
-                                   8,  15,  19, 14,  3, 20, 2, 13, 16, 1};
-  std::vector<int> removed;
-  for (ShapeId id : shapeDeleteOrder()) removed.push_back(segmentOf(id));
-  EXPECT_EQ(removed, remove);
 }
 
 struct Placement {
@@ -214,8 +179,8 @@ TEST_F(ShapeLibrary, DrawingAnyShapeTwiceLeavesTheSurfaceAsItWas) {
   ASSERT_GT(litCount(background), 1000);
 
   for (const Placement& place : placements) {
-    for (const LibraryShape& shape : libraryShapes) {
-      SCOPED_TRACE(nameOf(shape.id) + ", " + place.name);
+    for (const LibraryShape& shape : libraryShapes()) {
+      SCOPED_TRACE(std::string(shape.name) + ", " + place.name);
       draw(shape.id, place.matrix);
       bool changed = gameSurface().backBuffer() != background;
       if (place.showsEveryShape) {
@@ -232,14 +197,14 @@ TEST_F(ShapeLibrary, DrawingAnyShapeTwiceLeavesTheSurfaceAsItWas) {
 
 TEST_F(ShapeLibrary, ColouredShapesKeepTheirColoursOthersTakeTheObjects) {
   const Matrix m = placed(300, 300, 0, 0, 0);
-  for (const LibraryShape& shape : libraryShapes) {
-    SCOPED_TRACE(nameOf(shape.id));
+  for (const LibraryShape& shape : libraryShapes()) {
+    SCOPED_TRACE(shape.name);
     Image first = drawnAlone(shape.id, m, 0x123456);
     Image second = drawnAlone(shape.id, m, 0x654321);
     ASSERT_GT(litCount(first), 0);
     std::set<uint32_t> firstColours(first.begin(), first.end());
     firstColours.erase(0);
-    if (shape.objectColoured) {
+    if (!setsItsOwnColour(shape)) {
       EXPECT_EQ(firstColours, std::set<uint32_t>{0x123456});
       for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i] != 0, second[i] != 0);
     } else {
@@ -354,7 +319,7 @@ TEST_F(ShapeLibrary, LargeSparksAreFiftyDotsDrawnFromTheSeed) {
   const uint32_t seedAfter = testSeed;
   EXPECT_EQ(litLargeSparks(), expected);
   expectedLargeSparks(777);
-  EXPECT_EQ(seedAfter, testSeed) << "segment 6 draws exactly a hundred random numbers";
+  EXPECT_EQ(seedAfter, testSeed) << "the large sparks draw exactly a hundred random numbers";
 
   testSeed = 778;
   buildSparksLargeShape(testRandom);

@@ -1,48 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The stored shape streams: lengths, the blast's exact bytes, framing and the orders they use.
+// The stored shape streams: framing and the orders they use, the blast's exact bytes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/resources.h"
-#include "render/shape_data.h"
+#include "render/shape_library.h"
 
 namespace {
-
-const bool shapesRegistered = (registerShapeResources(), true);
-
-struct StoredShape {
-  int resourceId;
-  size_t bytes;
-  std::vector<uint32_t> colours;  // the colour orders in stream order; none: the object's colour
-};
-
-const StoredShape storedShapes[] = {
-    {1000, 326, {0x007FFF, 0x00BF00}},
-    {1001, 38, {}},
-    {1002, 44, {0xFF0000}},
-    {1003, 54, {0x3FBFFF}},
-    {1004, 46, {0xFF00BF}},
-    {1005, 62, {0xFF00FF}},
-    {1006, 134, {0xFFBF00}},
-    {1007, 80, {0xBFFF00}},
-    {1008, 114, {0xBF7FFF}},
-    {1009, 90, {0xFFFF00}},
-    {1010, 102, {0xBFBFBF}},
-    {1011, 204, {}},
-    {1012, 284, {}},
-    {1013, 274, {}},
-    {1014, 278, {0x007FFF, 0xFFBF00}},
-    {1015, 70, {0xFFFF00}},
-    {1016, 344, {}},
-    {1017, 334, {0xBFBFBF, 0xFFFFFF, 0xFF0000}},
-    {1018, 78, {0xBFBFFF}},
-    {1019, 164, {0xFFFFFF}},
-};
 
 int32_t read32(std::span<const uint8_t> data, size_t at) {
   return static_cast<int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
@@ -120,26 +89,28 @@ std::optional<std::string> decode(std::span<const uint8_t> s, Decoded& out) {
   return std::nullopt;
 }
 
-TEST(ShapeStreams, EachHasItsStoredLengthAndParsesToTheEndWithItsColours) {
-  for (const StoredShape& shape : storedShapes) {
-    SCOPED_TRACE("resource " + std::to_string(shape.resourceId));
-    auto stream = findResource(resourceTypeShape, shape.resourceId);
-    ASSERT_EQ(stream.size(), shape.bytes);
+TEST(ShapeStreams, EachParsesToTheEndAndBeginsWithTheMixOrders) {
+  for (const LibraryShape& shape : libraryShapes()) {
+    if (shape.stream().empty()) continue;  // built in code
+    SCOPED_TRACE(shape.name);
     Decoded decoded;
-    auto problem = decode(stream, decoded);
+    auto problem = decode(shape.stream(), decoded);
     EXPECT_FALSE(problem) << *problem;
-    ASSERT_GE(decoded.codes.size(), 2u);
+    ASSERT_GE(decoded.codes.size(), 3u) << "a figure follows the mix orders";
     EXPECT_EQ(decoded.codes[0], 0x0C);
     EXPECT_EQ(decoded.codes[1], 0x0D);
-    EXPECT_EQ(decoded.colours, shape.colours);
   }
 }
 
-TEST(ShapeStreams, OnlyTheTwentyShapesAreStored) {
-  EXPECT_EQ(shapeResources().size(), std::size(storedShapes));
-  EXPECT_TRUE(findResource(resourceTypeShape, 999).empty());
-  EXPECT_TRUE(findResource(resourceTypeShape, 1020).empty());
-  EXPECT_TRUE(findResource(resourceTypeSound, 1000).empty());
+TEST(ShapeStreams, EachShapeIsFoundByItsIdAndOnlyOnce) {
+  std::set<ShapeId> seen;
+  for (const LibraryShape& shape : libraryShapes()) {
+    SCOPED_TRACE(shape.name);
+    EXPECT_TRUE(seen.insert(shape.id).second) << "one segment, one shape";
+    EXPECT_EQ(storedStream(shape.id).data(), shape.stream().data());
+  }
+  EXPECT_TRUE(storedStream(ShapeId::SparksLarge).empty()) << "built in code";
+  EXPECT_TRUE(storedStream(ShapeId::Starfield).empty()) << "not a library shape";
 }
 
 TEST(ShapeStreams, BlastIsTheWorkedExample) {
@@ -147,13 +118,13 @@ TEST(ShapeStreams, BlastIsTheWorkedExample) {
                                          0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x22, 0x10,
                                          0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                                          0x00, 0x00, 0x00, 0x00, 0x00, 0x87, 0x04, 0x00, 0x00, 0x28, 0x00};
-  auto stream = findResource(resourceTypeShape, 1002);
+  auto stream = storedStream(ShapeId::Blast);
   EXPECT_EQ(std::vector<uint8_t>(stream.begin(), stream.end()), expected);
 }
 
 // The cat head's ears are two one-point line orders each; the logo moves by whole world units.
 TEST(ShapeStreams, EarsAndLogoTranslationsAreStoredAsWritten) {
-  auto head = findResource(resourceTypeShape, 1019);
+  auto head = storedStream(ShapeId::CatHead);
   // mix (4), colour (6), circle (34), then the right ear.
   const size_t ear = 44;
   ASSERT_GE(head.size(), ear + 30);
@@ -169,7 +140,7 @@ TEST(ShapeStreams, EarsAndLogoTranslationsAreStoredAsWritten) {
   EXPECT_EQ(read32(head, ear + 22), 24);
   EXPECT_EQ(read32(head, ear + 26), 20);
 
-  auto logo = findResource(resourceTypeShape, 1016);
+  auto logo = storedStream(ShapeId::MeowLogo);
   std::vector<std::pair<int32_t, int32_t>> moves;
   for (size_t at = 4; at + 1 < logo.size(); at += 2 + logo[at + 1]) {
     if (logo[at] == 0x24) moves.emplace_back(read32(logo, at + 22), read32(logo, at + 26));

@@ -69,7 +69,7 @@ TEST_F(WaveFlow, IncomingWaveRaisesTheWaveLoadsItAndPlaysAtTick66) {
   EXPECT_EQ(incoming->lastAge, 35);
   EXPECT_EQ(incoming->colour, 0x00FFFFu);
   EXPECT_EQ(incoming->y, 400);
-  EXPECT_EQ(world().wave.waveDurationTicks, waveTable[0][waveByteSeconds] * 20);
+  EXPECT_EQ(world().wave.waveDurationTicks, waveTable[0].seconds * 20);
 
   runTicks(64);
   EXPECT_EQ(world().gameState, GameState::IncomingWave);

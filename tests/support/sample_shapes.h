@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources.h"
-#include "render/shape_data.h"
+#include "render/shape_library.h"
 #include "tests/support/order_writer.h"
 
 struct SampleShape {
@@ -91,14 +90,12 @@ inline std::vector<SampleShape> handMadeShapes() {
   return shapes;
 }
 
-// The streams of the shape library (resource type 257, ids 1000 to 1019) that the program holds;
-// the hand-made ones while it holds none.
+// The stored streams of the shape library; the hand-made ones while it holds none.
 inline std::vector<SampleShape> shapeMix() {
-  registerShapeResources();
   std::vector<SampleShape> shapes;
-  for (int id = 1000; id <= 1019; ++id) {
-    auto data = findResource(resourceTypeShape, id);
-    if (!data.empty()) shapes.push_back({"resource " + std::to_string(id), {data.begin(), data.end()}});
+  for (const LibraryShape& shape : libraryShapes()) {
+    auto data = shape.stream();
+    if (!data.empty()) shapes.push_back({std::string(shape.name), {data.begin(), data.end()}});
   }
   return shapes.empty() ? handMadeShapes() : shapes;
 }
