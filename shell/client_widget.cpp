@@ -12,7 +12,6 @@
 #include <cmath>
 #include <utility>
 
-#include "launch/shown_scale.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/device_region.h"
@@ -37,7 +36,8 @@ QRectF logicalToDevice(const QRectF& logical, qreal ratio, QPointF offset) {
 
 }  // namespace
 
-ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
+ClientWidget::ClientWidget(BufferScaling bufferScaling, QWidget* parent)
+    : QWidget(parent), bufferScaling_(std::move(bufferScaling)) {
   // The surface covers every pixel: nothing is to be erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -69,7 +69,7 @@ void ClientWidget::layOutField(int windowSize, bool fullScreen) {
     layout_ = windowedField(windowSize, layoutRatio_, frameRows - top);
   }
   // A compositor that shows the window below its buffer scale drops pixel rows and columns.
-  layout_.strokeWidth = strokeWidthFor(bufferScaling(screen()));
+  layout_.strokeWidth = strokeWidthFor(bufferScaling_ ? bufferScaling_(screen()) : 0);
   layOutPlayfield(layout_);
   gameSurface().takeChangedRegion();
   update();

@@ -13,9 +13,14 @@
 #include "render/field_layout.h"
 #include "render/matrix.h"
 
+class QScreen;
+
+// What the desktop scales a window's buffer on a screen by (0: unknown, or not at all).
+using BufferScaling = std::function<double(const QScreen*)>;
+
 class ClientWidget final : public QWidget {
  public:
-  explicit ClientWidget(QWidget* parent = nullptr);
+  explicit ClientWidget(BufferScaling bufferScaling, QWidget* parent = nullptr);
 
   // Lays the field out for window size N, the device pixel ratio and full screen or not, and
   // gives the surface that size and device scale (black). The caller holds the game.
@@ -54,6 +59,7 @@ class ClientWidget final : public QWidget {
   qreal layoutRatio_ = 1;
   QSize layoutSize_;  // in full screen, the device size the field was laid out for
   bool fullScreen_ = false;
+  BufferScaling bufferScaling_;
   std::function<void()> afterFirstPaint_;
   // A few rows of the front buffer at a time, made opaque for Qt.
   QImage band_;

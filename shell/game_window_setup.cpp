@@ -10,6 +10,7 @@
 #include "core/game_commands.h"
 #include "core/game_control.h"
 #include "help/help_window.h"
+#include "launch/shown_scale.h"
 #include "shell/client_widget.h"
 #include "shell/game_images.h"
 #include "shell/game_window_events.h"
@@ -44,7 +45,7 @@ void loadGamePointer() {
 
 void createGameWindows() {
   OwnedWindows& windows = ownedWindows();
-  windows.frame = std::make_unique<MainFrame>();
+  windows.frame = std::make_unique<MainFrame>([](const QScreen* screen) { return bufferScaling(screen); });
   windows.frame->client()->setCursor(windows.gamePointer);
   windows.window = std::make_unique<QtGameWindow>(windows.frame->client());
   windows.events = std::make_unique<GameWindowEvents>(*windows.frame, gameControl(), soundDevice(),

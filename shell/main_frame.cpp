@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 #include "shell/client_widget.h"
 #include "shell/game_images.h"
@@ -39,8 +40,8 @@ QRect availableScreenArea() {
 
 int availableScreenHeight() { return availableScreenArea().height(); }
 
-MainFrame::MainFrame()
-    : client_(new ClientWidget(this)),
+MainFrame::MainFrame(BufferScaling bufferScaling)
+    : client_(new ClientWidget(std::move(bufferScaling), this)),
       leaveFullScreen_(new QAction(this)),
       screenHeight_(availableScreenHeight()) {
   // Title bar, system menu and a minimise button; a fixed size leaves nothing to maximise.

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "shell/client_widget.h"
 #include "shell/game_menu.h"
 
 // The height a window may take on the primary screen now, and the area it may take; the frame
@@ -14,13 +15,13 @@
 int availableScreenHeight();
 QRect availableScreenArea();
 
-class ClientWidget;
 class QAction;
 class QKeyEvent;
 
 class MainFrame final : public QMainWindow {
  public:
-  MainFrame();
+  // `bufferScaling` tells the client how the desktop shows its pixels.
+  explicit MainFrame(BufferScaling bufferScaling);
   ClientWidget* client() const { return client_; }
   // The menu bar's item; null when the bar is gone.
   QAction* menuItem(MenuItem id) const { return menu_->item(id); }
