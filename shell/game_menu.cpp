@@ -25,13 +25,13 @@ struct MenuEntry {
 };
 
 using enum MenuItem;
-constexpr std::nullopt_t bar = std::nullopt;
+constexpr std::nullopt_t menuBar = std::nullopt;
 constexpr std::nullopt_t separator = std::nullopt;
 
 // clang-format off
 constexpr MenuEntry menuTable[] = {
-    // parent      id             kind              text
-    {bar,          Game,          Kind::Submenu,    "&Game"},
+    // parent     id             kind              text
+    {menuBar,      Game,          Kind::Submenu,    "&Game"},
     {Game,         New,           Kind::Command,    "&New"},
     {Game,         Restart,       Kind::Command,    "&Restart"},
     {Game,         separator,     Kind::Separator,  nullptr},
@@ -40,7 +40,7 @@ constexpr MenuEntry menuTable[] = {
     {Game,         Introduction,  Kind::Command,    "&Introduction"},
     {Game,         separator,     Kind::Separator,  nullptr},
     {Game,         Quit,          Kind::Command,    "&Quit"},
-    {bar,          Options,       Kind::Submenu,    "&Options"},
+    {menuBar,      Options,       Kind::Submenu,    "&Options"},
     {Options,      Sound,         Kind::Command,    "&Sound"},
     {Options,      separator,     Kind::Separator,  nullptr},
     {Options,      WindowSize,    Kind::Submenu,    "&Window size"},
@@ -53,8 +53,8 @@ constexpr MenuEntry menuTable[] = {
     {WindowSize,   Size800,       Kind::Command,    "&800"},
     {WindowSize,   Size900,       Kind::Command,    "&900"},
     {Options,      FullScreen,    Kind::Command,    "&Full screen"},
-    {bar,          Pause,         Kind::Command,    "&Pause"},
-    {bar,          Help,          Kind::Command,    "&Help"},
+    {menuBar,      Pause,         Kind::Command,    "&Pause"},
+    {menuBar,      Help,          Kind::Command,    "&Help"},
 };
 // clang-format on
 

@@ -58,6 +58,7 @@ void destroyGameWindows() {
   OwnedWindows& windows = ownedWindows();
   setGameWindow(nullptr);
   registerGameWindows(nullptr, nullptr, nullptr);
+  // The handler goes first: what the frame's teardown sends is no command of the player's.
   windows.events.reset();
   windows.frame.reset();
   windows.window.reset();
