@@ -76,10 +76,6 @@ struct Played {
 // the nearest hostile in sight before every tick and on the planet whenever a code waits.
 Played playWholeGame(PaintingWindow& window, bool recorded) {
   Played played;
-  std::optional<GameRecord>* kept = &played.record;
-  static std::optional<GameRecord>* sink = nullptr;
-  sink = kept;
-  world().recordEnded = [](const GameRecord& r) { *sink = r; };
   stopGame();
   world().randomSeed = 0x5EC0DE;
   world().popupSegmentPool = 60;
@@ -97,7 +93,8 @@ Played playWholeGame(PaintingWindow& window, bool recorded) {
   }
   played.cpuSeconds = threadCpuSeconds() - start;
   abandonGame(GameState::Title);
-  world().recordEnded = nullptr;
+  // The world keeps the record that ended last.
+  if (recorded) played.record = world().record;
   return played;
 }
 

@@ -37,6 +37,7 @@
 #include "shell/message_boxes.h"
 #include "shell/profile.h"
 #include "shell/quit_on_signal.h"
+#include "shell/replay_store.h"
 #include "shell/window_sizing.h"
 #include "sound/settings.h"
 #include "sound/sound_device.h"
@@ -128,6 +129,7 @@ bool startUp(ProfilePlace profilePlace) {
   formProfilePath(directory);
   readProfile();
   useProfileForHighScores();
+  keepGamesBesideProfile(directory);
   loadGamePointer();
   createGameWindows();
   // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
