@@ -51,11 +51,14 @@ void stopReplay() {
     reportError("Unable to stop game!");
     return;
   }
-  const bool stillPlaying = world().replay->end.outcome == ReplayOutcome::Playing;
+  ReplayRun& run = *world().replay;
+  const bool stillPlaying = run.end.outcome == ReplayOutcome::Playing;
   world().replay = nullptr;
   if (stillPlaying) {
     resetWorld();
     enterState(GameState::Title);
+    run.end = {ReplayOutcome::Ended, world().waveNumber, run.tick};
+    if (run.ended) run.ended(run.end);
   }
   gameSurface().present();
 }

@@ -41,7 +41,7 @@ struct ReplayRun {
 // replay; false when the game would not stop in time.
 bool startReplay(ReplayRun& run);
 // Ends the replay, whether or not it has ended by itself, and shows the title screen; the
-// high-score table and the settings are as they were.
+// high-score table and the settings are as they were. One still playing is told it has ended.
 void stopReplay();
 // True while a replay is fed into the current world.
 bool replayPlaying();

@@ -38,6 +38,7 @@
 #include "shell/profile.h"
 #include "shell/quit_on_signal.h"
 #include "shell/replay_store.h"
+#include "shell/replay_watch.h"
 #include "shell/window_sizing.h"
 #include "sound/settings.h"
 #include "sound/sound_device.h"
@@ -201,6 +202,7 @@ int runGameProgram(ProfilePlace profilePlace) {
     // Registered after every static object of the program has been made, so it runs before
     // their destructors.
     if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheMessageLoopBroken, &run) == 0;
+    installReplayWatch(*mainFrame(), replayToWatchAtStart());
     run.inMessageLoop = true;
     QApplication::exec();
     run.inMessageLoop = false;
@@ -234,10 +236,12 @@ constexpr ProgramOption gameOptions[] = {
 
 int runTibbon(int argc, char** argv) {
   const ProgramInfo program{"tibbon", "Tibbon: defend the planet ZAVO against fifty waves of robot ships.",
-                            gameOptions};
+                            gameOptions, "FILE", "A replay file to watch (.tibbonreplay)."};
   QCoreApplication::setApplicationName(QStringLiteral("tibbon"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(releaseVersion()));
-  const std::set<std::string> options = readCommandLine(argc, argv, program);
+  const CommandLine line = readWholeCommandLine(argc, argv, program);
+  const std::set<std::string>& options = line.options;
+  replayToWatchAtStart() = QString::fromLocal8Bit(line.file.c_str());
   const ProfilePlace profilePlace =
       options.contains("xdg-profile") ? ProfilePlace::UserData : ProfilePlace::StartUpDirectory;
   auto application = connectToDesktop(program.name);
