@@ -65,8 +65,11 @@ class ReplayWatch final : public QObject {
   int speed_ = 1;
 };
 
-ReplayWatch* theWatch =
-    nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the window's one
+// The window's one watch, made with the frame and gone with it.
+QPointer<ReplayWatch>& theWatch() {
+  static QPointer<ReplayWatch> watch;
+  return watch;
+}
 
 ReplayWatch::ReplayWatch(MainFrame& frame) : QObject(&frame), frame_(&frame), ownTitle_(frame.windowTitle()) {
   buildMenu();
@@ -277,18 +280,18 @@ bool ReplayWatch::eventFilter(QObject* watched, QEvent* event) {
 }  // namespace
 
 void installReplayWatch(MainFrame& frame, const QString& fileToWatch) {
-  theWatch = new ReplayWatch(frame);  // owned by the frame
+  theWatch() = new ReplayWatch(frame);  // owned by the frame
   if (!fileToWatch.isEmpty()) {
     QMetaObject::invokeMethod(
-        theWatch, [path = fileToWatch] { watchReplayFile(path); }, Qt::QueuedConnection);
+        theWatch().data(), [path = fileToWatch] { watchReplayFile(path); }, Qt::QueuedConnection);
   }
 }
 
 bool watchReplay(std::span<const uint8_t> file, const QString& who) {
-  return theWatch && theWatch->watch(file, who);
+  return theWatch() && theWatch()->watch(file, who);
 }
 
-bool watchReplayFile(const QString& path) { return theWatch && theWatch->watchFile(path); }
+bool watchReplayFile(const QString& path) { return theWatch() && theWatch()->watchFile(path); }
 
 QString& replayToWatchAtStart() {
   static QString file;

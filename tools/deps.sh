@@ -15,6 +15,7 @@ tests=(
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
   weston pulseaudio pulseaudio-utils
   appstream man-db lintian reuse
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 packages=("${build[@]}")
 case "${1:-}" in
