@@ -42,7 +42,8 @@ class GameControl final : public GameCommands {
   bool holdGame() override { return ::holdGame(); }
   void releaseGame() override { ::releaseGame(); }
   void releaseEveryHold() override { ::releaseEveryHold(); }
-  bool gameInProgress() override { return ::gameInProgress(); }
+  // A replay has nothing to lose: leaving it asks nothing.
+  bool gameInProgress() override { return !replayPlaying() && ::gameInProgress(); }
   void repaintWorld() override { repaintHeldWorld(); }
   void enterHighScoreName(std::string_view typed) override { setEnteredName(typed); }
   void nameDialogDone() override { world().dialogDoneEvent.post(); }

@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Tibbon developers
 # A short game played with clicks through X and left, kept beside TIBBON.INI, and watched again
 # from the Replay menu: the window title says it is a replay, the recorded game's wave and blasts
-# come back, and it goes back to the title by itself (that the viewer's clicks fire nothing and
+# come back, it goes back to the title by itself, and Esc or Game, New end it (that the viewer's clicks fire nothing and
 # that the frames are the game's, tick for tick, is played headless in
 # tests/screens/recorded_games_test.cpp). A
 # damaged file named on the command line gives the one box and leaves the title. No replay
@@ -100,6 +100,22 @@ shoot replay_blasts
 limit=60 wait_for titled '^Tibbon$' || fail "the replay did not end by itself"
 limit=10 wait_for shows centered -150 0x8000 FF0000 "AN ARCADE-STYLE ACTION GAME" || fail "the replay did not go back to the title"
 shoot replay_ended
+
+step "Esc, and Game, New, each end a replay without asking and show the title"
+for way in escape new; do
+  menu r l || fail "the Replay menu did not open"
+  limit=5 wait_for titled "Replay of the last game" || fail "the replay did not start again"
+  if [ "$way" = escape ]; then
+    xdotool windowactivate --sync "$frame" 2>/dev/null || true
+    xdotool key Escape
+  else
+    menu g n || fail "the Game menu did not open"
+  fi
+  limit=5 wait_for titled '^Tibbon$' || fail "$way did not end the replay"
+  titled '^WARNING$' && fail "$way asked before ending the replay"
+  limit=10 wait_for shows centered -150 0x8000 FF0000 "AN ARCADE-STYLE ACTION GAME" ||
+    fail "after $way the game is not on its title"
+done
 stop_game_window
 cmp "$work/profile_before" "$work/TIBBON.INI" || fail "watching the replay changed TIBBON.INI"
 
