@@ -39,6 +39,7 @@
 #include "shell/quit_on_signal.h"
 #include "shell/replay_store.h"
 #include "shell/replay_watch.h"
+#include "shell/timedemo.h"
 #include "shell/window_sizing.h"
 #include "sound/settings.h"
 #include "sound/sound_device.h"
@@ -202,6 +203,12 @@ int runGameProgram(ProfilePlace profilePlace) {
     // Registered after every static object of the program has been made, so it runs before
     // their destructors.
     if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheMessageLoopBroken, &run) == 0;
+    if (timedemoAtStart()) {
+      installReplayWatch(*mainFrame(), {});
+      const int status = playTimedemo(replayToWatchAtStart());
+      shutDown();
+      return status;
+    }
     installReplayWatch(*mainFrame(), replayToWatchAtStart());
     run.inMessageLoop = true;
     QApplication::exec();
@@ -227,6 +234,9 @@ bool pixelRatioServes() {
 }
 
 constexpr ProgramOption gameOptions[] = {
+    {"timedemo",
+     "Play the replay FILE as fast as the window takes its frames, then print the frames per second and "
+     "the frame-time percentiles and exit."},
     {"xdg-profile",
      "Keep the settings and high scores (TIBBON.INI) in $XDG_DATA_HOME/tibbon/ (by default "
      "~/.local/share/tibbon/) instead of the directory the game is started from."},
@@ -242,6 +252,11 @@ int runTibbon(int argc, char** argv) {
   const CommandLine line = readWholeCommandLine(argc, argv, program);
   const std::set<std::string>& options = line.options;
   replayToWatchAtStart() = QString::fromLocal8Bit(line.file.c_str());
+  timedemoAtStart() = options.contains("timedemo");
+  if (timedemoAtStart() && line.file.empty()) {
+    std::fputs("tibbon: --timedemo needs a replay FILE. Try 'tibbon --help'.\n", stderr);
+    return 2;
+  }
   const ProfilePlace profilePlace =
       options.contains("xdg-profile") ? ProfilePlace::UserData : ProfilePlace::StartUpDirectory;
   auto application = connectToDesktop(program.name);

@@ -298,6 +298,11 @@ QString& replayToWatchAtStart() {
   return file;
 }
 
+bool& timedemoAtStart() {
+  static bool timed = false;
+  return timed;
+}
+
 QString replayWindowTitle(const QString& who) {
   return QStringLiteral("Tibbon \u2014 Replay of %1").arg(who);
 }

@@ -21,6 +21,8 @@ bool watchReplayFile(const QString& path);
 
 // The file named on the command line, played once the window is up; empty: none.
 QString& replayToWatchAtStart();
+// Set when the command line asked for the timed replay of that file.
+bool& timedemoAtStart();
 
 // The window's title for the replay of `who`.
 QString replayWindowTitle(const QString& who);

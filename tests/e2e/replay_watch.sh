@@ -6,7 +6,8 @@
 # come back, it goes back to the title by itself, and Esc or Game, New end it (that the viewer's clicks fire nothing and
 # that the frames are the game's, tick for tick, is played headless in
 # tests/screens/recorded_games_test.cpp). A
-# damaged file named on the command line gives the one box and leaves the title. No replay
+# damaged file named on the command line gives the one box and leaves the title; --timedemo plays
+# the kept game unpaced and prints its figures. No replay
 # changes TIBBON.INI by a byte. Screenshots are left in the output directory.
 set -euo pipefail
 
@@ -131,4 +132,14 @@ titled '^Tibbon$' || fail "the window title is not the game's own"
 limit=10 wait_for shows centered -150 0x8000 FF0000 "AN ARCADE-STYLE ACTION GAME" || fail "the game is not on its title"
 stop_game_window
 cmp "$work/profile_before" "$work/TIBBON.INI" || fail "the damaged replay changed TIBBON.INI"
+
+step "--timedemo: the kept game unpaced in the window, its figures, and the program's end"
+(cd "$work" && timeout 60 "$tibbon" --timedemo "$kept") >"$work/timedemo.out" 2>&1 || fail "--timedemo failed: $(cat "$work/timedemo.out")"
+grep -q 'frames/s' "$work/timedemo.out" || fail "--timedemo printed no figures: $(cat "$work/timedemo.out")"
+grep -q '^frame ms: p50 ' "$work/timedemo.out" || fail "--timedemo printed no percentiles"
+cat "$work/timedemo.out"
+status=0
+(cd "$work" && timeout 60 "$tibbon" --timedemo damaged.tibbonreplay) >"$work/timedemo.out" 2>&1 || status=$?
+[ "$status" = 1 ] || fail "--timedemo of a damaged file ended with $status, not 1"
+cmp "$work/profile_before" "$work/TIBBON.INI" || fail "--timedemo changed TIBBON.INI"
 echo "PASS"
