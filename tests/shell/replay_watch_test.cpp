@@ -35,7 +35,7 @@ class ReplayWatchTest : public ShellTest {
   }
 
   QString fileWith(const std::vector<uint8_t>& bytes) {
-    const QString path = dir.filePath(QStringLiteral("dropped.tibbonreplay"));
+    QString path = dir.filePath(QStringLiteral("dropped.tibbonreplay"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
