@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tibbon developers
 # A short game played with clicks through X and left, kept beside TIBBON.INI, and watched again
-# from the Replay menu: the window title says it is a replay, the recorded game's wave and blasts
-# come back, it goes back to the title by itself, and Esc or Game, New end it (that the viewer's clicks fire nothing and
+# from the Replay menu: the window title says it is a replay, its incoming-wave field is the
+# game's pixel for pixel (the stars come from the recorded generator), the recorded blasts come back, it goes back to the title by itself, and Esc or Game, New end it (that the viewer's clicks fire nothing and
 # that the frames are the game's, tick for tick, is played headless in
 # tests/screens/recorded_games_test.cpp). A
 # damaged file named on the command line gives the one box and leaves the title; --timedemo plays
@@ -59,6 +59,13 @@ stop_game_window() {
   wait "$tibbon_pid" 2>/dev/null || true
 }
 
+# The field below the incoming-wave text (stars, planet, shield, status), as $work/$1.png: the same
+# game shows the same stars, which the recorded generator's state decides.
+shoot_field() {
+  shoot "$1-whole"
+  convert "$out/$1-whole.png" -crop 500x300+0+202 +repage "$work/$1.png"
+}
+
 start_openbox
 cat >"$work/TIBBON.INI" <<'INI'
 [Tibbon%20by%20Quenmar]
@@ -69,6 +76,7 @@ start_game_window
 step "a short game with clicks, left for the title"
 menu g n || fail "the Game menu did not open"
 limit=5 wait_for shows centered 400 0x10000 00FFFF "INCOMING WAVE" || fail "no INCOMING WAVE"
+shoot_field game_field
 # The wave's play begins once its screen has gone.
 sleep 3
 blasts=0
@@ -95,7 +103,10 @@ start_game_window
 menu r l || fail "the Replay menu did not open"
 limit=5 wait_for titled "Replay of the last game" || fail "the window title does not say it is a replay"
 limit=5 wait_for shows centered 400 0x10000 00FFFF "INCOMING WAVE" || fail "the replay shows no INCOMING WAVE"
+shoot_field replay_field
 import -window root "$out/replay_playing.png"
+differ=$(compare -metric AE "$work/game_field.png" "$work/replay_field.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "the replay's field differs from the game's in $differ pixels"
 limit=20 wait_for red_shown || fail "the replay shows none of the recorded blasts"
 shoot replay_blasts
 limit=60 wait_for titled '^Tibbon$' || fail "the replay did not end by itself"
