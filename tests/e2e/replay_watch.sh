@@ -3,12 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Tibbon developers
 # A short game played with clicks through X and left, kept beside TIBBON.INI, and watched again
 # from the Replay menu: the window title says it is a replay, its incoming-wave field is the
-# game's pixel for pixel (the stars come from the recorded generator), the recorded blasts come back, it goes back to the title by itself, and Esc or Game, New end it (that the viewer's clicks fire nothing and
-# that the frames are the game's, tick for tick, is played headless in
-# tests/screens/recorded_games_test.cpp). A
-# damaged file named on the command line gives the one box and leaves the title; --timedemo plays
-# the kept game unpaced and prints its figures. No replay
-# changes TIBBON.INI by a byte. Screenshots are left in the output directory.
+# game's pixel for pixel (the stars come from the recorded generator), the recorded blasts come
+# back, it goes back to the title by itself, and Esc or Game, New end it (that the viewer's clicks
+# fire nothing and that the frames are the game's tick for tick is played headless in
+# tests/screens/recorded_games_test.cpp). A damaged file named on the command line gives the one
+# box and leaves the title; --timedemo plays the kept game unpaced and prints its figures. No
+# replay changes TIBBON.INI by a byte. Screenshots are left in the output directory.
 set -euo pipefail
 
 tibbon=$1
