@@ -41,6 +41,9 @@ add_custom_target(tibbon_changelog ALL DEPENDS ${tibbon_changelog})
 install(FILES ${tibbon_package_dir}/copyright ${tibbon_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${tibbon_desktop_dir}/${tibbon_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${tibbon_desktop_dir}/${tibbon_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The replay file's type, so that a file manager opens a replay with the game.
+install(FILES ${tibbon_desktop_dir}/${tibbon_app_id}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${tibbon_app_id}.xml)
 
 # The icon: the scalable one as committed (tools/make_icon.cpp writes it from the planet shape),
 # and the fixed sizes that desktops without an SVG loader need, rendered from it.

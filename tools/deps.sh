@@ -16,6 +16,7 @@ tests=(
   weston sway grim kwin-wayland libkf5screen-bin mutter dbus pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus-daemon
   appstream man-db lintian reuse
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 packages=("${build[@]}")
 case "${1:-}" in
