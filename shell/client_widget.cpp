@@ -104,7 +104,13 @@ void ClientWidget::showChanges() {
   for (const PixelRect& r : changed)
     region += logicalRepaintRect(QRect(origin.x() + r.x, origin.y() + r.y, r.width, r.height), ratio,
                                  offset.toPoint(), size());
-  update(region);
+  // The own X window is painted at once: a repaint left for the next turn of the event loop would
+  // cost that turn as well, and nothing else is painted with it. Through Qt the repaints of a turn
+  // go to the backing store together.
+  if (xPainter_)
+    repaint(region);
+  else
+    update(region);
 }
 
 // Through Qt (on Wayland, and on X where the window cannot take the pixels as they are): the front
