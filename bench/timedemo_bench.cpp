@@ -64,7 +64,7 @@ void BM_TimedemoHeadless(benchmark::State& state) {
     state.SkipWithError("the recorded game went another way: record it again with recording_bench");
     return;
   }
-  const std::vector<uint32_t>& back = gameSurface().backBuffer();
+  const PixelBuffer& back = gameSurface().backBuffer();
   std::vector<uint32_t> copy(back.size());
   constexpr int copies = 500;
   const auto copyStart = Clock::now();

@@ -25,6 +25,7 @@ set(window_procedure
   shell/restart_dialog.cpp shell/restart_dialog.h
   shell/sound_command.cpp shell/sound_command.h
   shell/window_sizing.cpp shell/window_sizing.h
+  shell/x_field_painter.cpp shell/x_field_painter.h
 )
 
 # What the window procedure may include from the game's and the sound's folders: the game's
