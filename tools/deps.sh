@@ -14,7 +14,7 @@ tests=(
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
   weston pulseaudio pulseaudio-utils
-  appstream man-db lintian reuse
+  appstream man-db lintian reuse flatpak-builder jq
 )
 packages=("${build[@]}")
 case "${1:-}" in
