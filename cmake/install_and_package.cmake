@@ -12,7 +12,9 @@ set(tibbon_app_id io.tibbon.Tibbon)
 if(TARGET tibbon)
   install(TARGETS tibbon RUNTIME DESTINATION ${TIBBON_INSTALL_GAMESDIR})
 endif()
-install(TARGETS tibbon-install RUNTIME DESTINATION ${TIBBON_INSTALL_GAMESDIR})
+if(TIBBON_INSTALL_INSTALLER)
+  install(TARGETS tibbon-install RUNTIME DESTINATION ${TIBBON_INSTALL_GAMESDIR})
+endif()
 # A stripped install (the package's) also drops the compilers' version notes, as Debian's own
 # stripping does.
 if(CMAKE_OBJCOPY)
@@ -69,7 +71,11 @@ else()
 endif()
 
 # Manual pages, compressed as Debian keeps them (-n: the same bytes at every build).
-foreach(page tibbon.6 tibbon-install.6)
+set(tibbon_pages tibbon.6)
+if(TIBBON_INSTALL_INSTALLER)
+  list(APPEND tibbon_pages tibbon-install.6)
+endif()
+foreach(page ${tibbon_pages})
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${compressed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man

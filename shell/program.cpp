@@ -243,7 +243,8 @@ constexpr ProgramOption gameOptions[] = {
      "the frame-time percentiles and exit."},
     {"xdg-profile",
      "Keep the settings and high scores (TIBBON.INI) in $XDG_DATA_HOME/tibbon/ (by default "
-     "~/.local/share/tibbon/) instead of the directory the game is started from."},
+     "~/.local/share/tibbon/) instead of the directory the game is started from; always so inside a "
+     "Flatpak."},
 };
 
 }  // namespace
@@ -261,8 +262,12 @@ int runTibbon(int argc, char** argv) {
     std::fputs("tibbon: --timedemo needs a replay FILE. Try 'tibbon --help'.\n", stderr);
     return 2;
   }
-  const ProfilePlace profilePlace =
-      options.contains("xdg-profile") ? ProfilePlace::UserData : ProfilePlace::StartUpDirectory;
+  // Inside a Flatpak the directory a game starts from is the sandbox's, while the data directory
+  // is the application's own and kept: there the profile always lives in the user's data.
+  const char* flatpak = std::getenv("FLATPAK_ID");
+  const ProfilePlace profilePlace = options.contains("xdg-profile") || (flatpak && *flatpak)
+                                        ? ProfilePlace::UserData
+                                        : ProfilePlace::StartUpDirectory;
   auto application = connectToDesktop(program.name);
   // The desktop entry, the icon and the software centre's record all go by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.tibbon.Tibbon"));

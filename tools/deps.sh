@@ -15,7 +15,7 @@ tests=(
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
   weston sway grim kwin-wayland libkf5screen-bin mutter dbus pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus-daemon
-  appstream man-db lintian reuse
+  appstream man-db lintian reuse flatpak-builder jq
   shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 packages=("${build[@]}")
