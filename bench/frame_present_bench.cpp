@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "core/game_thread.h"
@@ -59,7 +60,7 @@ class BusyWave {
 };
 
 // The runs of pixels (first, count) where the back buffer differs from `shown`.
-void findChangedRuns(const std::vector<uint32_t>& back, const std::vector<uint32_t>& shown,
+void findChangedRuns(std::span<const uint32_t> back, const std::vector<uint32_t>& shown,
                      std::vector<std::pair<size_t, size_t>>& runs) {
   runs.clear();
   for (size_t p = 0; p < back.size(); ++p) {
@@ -71,7 +72,7 @@ void findChangedRuns(const std::vector<uint32_t>& back, const std::vector<uint32
   }
 }
 
-void copyRuns(const std::vector<uint32_t>& from, std::vector<uint32_t>& to,
+void copyRuns(std::span<const uint32_t> from, std::vector<uint32_t>& to,
               const std::vector<std::pair<size_t, size_t>>& runs) {
   for (auto [first, count] : runs) std::memcpy(to.data() + first, from.data() + first, count * 4);
 }
@@ -85,7 +86,7 @@ void playFrames(benchmark::State& state, HandOver handOver) {
   double changed = 0;
   for (auto _ : state) {
     BusyWave play;
-    std::vector<uint32_t> shown = gameSurface().backBuffer();
+    std::vector<uint32_t> shown(gameSurface().backBuffer());
     std::vector<std::pair<size_t, size_t>> runs;
     Clock::duration spent{};
     for (int i = 0; i < frames; ++i) {

@@ -202,7 +202,7 @@ void BM_WholeWaves(benchmark::State& state) {
   }
   stopGame();
   // The baseline: copies of the whole back buffer, as many as it takes to time them well.
-  const std::vector<uint32_t>& back = gameSurface().backBuffer();
+  const PixelBuffer& back = gameSurface().backBuffer();
   std::vector<uint32_t> copy(back.size());
   constexpr int copies = 500;
   const double copyStart = threadCpuSeconds();

@@ -12,7 +12,9 @@ set(tibbon_app_id io.tibbon.Tibbon)
 if(TARGET tibbon)
   install(TARGETS tibbon RUNTIME DESTINATION ${TIBBON_INSTALL_GAMESDIR})
 endif()
-install(TARGETS tibbon-install RUNTIME DESTINATION ${TIBBON_INSTALL_GAMESDIR})
+if(TIBBON_INSTALL_INSTALLER)
+  install(TARGETS tibbon-install RUNTIME DESTINATION ${TIBBON_INSTALL_GAMESDIR})
+endif()
 # A stripped install (the package's) also drops the compilers' version notes, as Debian's own
 # stripping does.
 if(CMAKE_OBJCOPY)
@@ -41,6 +43,9 @@ add_custom_target(tibbon_changelog ALL DEPENDS ${tibbon_changelog})
 install(FILES ${tibbon_package_dir}/copyright ${tibbon_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${tibbon_desktop_dir}/${tibbon_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${tibbon_desktop_dir}/${tibbon_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The replay file's type, so that a file manager opens a replay with the game.
+install(FILES ${tibbon_desktop_dir}/${tibbon_app_id}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${tibbon_app_id}.xml)
 
 # The icon: the scalable one as committed (tools/make_icon.cpp writes it from the planet shape),
 # and the fixed sizes that desktops without an SVG loader need, rendered from it.
@@ -66,7 +71,11 @@ else()
 endif()
 
 # Manual pages, compressed as Debian keeps them (-n: the same bytes at every build).
-foreach(page tibbon.6 tibbon-install.6)
+set(tibbon_pages tibbon.6)
+if(TIBBON_INSTALL_INSTALLER)
+  list(APPEND tibbon_pages tibbon-install.6)
+endif()
+foreach(page ${tibbon_pages})
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${compressed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man

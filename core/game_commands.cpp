@@ -4,6 +4,7 @@
 #include "core/game_commands.h"
 
 #include "core/game_control.h"
+#include "core/replay_run.h"
 #include "core/restart_game.h"
 #include "screens/high_score_entry.h"
 #include "screens/wave_flow.h"
@@ -17,20 +18,32 @@ namespace {
 
 class GameControl final : public GameCommands {
  public:
-  void startGame(int wave, int shield) override { ::startGame(wave, shield); }
-  bool stopGame() override { return ::stopGame(); }
+  // Game > New while a replay plays ends the replay and shows the title, as Esc does.
+  void startGame(int wave, int shield) override {
+    if (replayPlaying()) {
+      stopReplay();
+      return;
+    }
+    ::startGame(wave, shield);
+  }
+  bool stopGame() override { return replayPlaying() || ::stopGame(); }
   bool restartGame(uint32_t restartResult) override {
+    if (restartResult != 0) stopReplay();
     world().restartResult = restartResult;
     return restartGameFrom(restartResult);
   }
-  void abandonGame(GameState screen) override { ::abandonGame(screen); }
+  void abandonGame(GameState screen) override {
+    stopReplay();
+    ::abandonGame(screen);
+  }
   void togglePause() override { ::togglePause(); }
   void fireBlast(Point pixel) override { ::fireBlast(pixel); }
   void clickOnWorld(Point pixel) override { ::clickOnWorld(pixel); }
   bool holdGame() override { return ::holdGame(); }
   void releaseGame() override { ::releaseGame(); }
   void releaseEveryHold() override { ::releaseEveryHold(); }
-  bool gameInProgress() override { return ::gameInProgress(); }
+  // A replay has nothing to lose: leaving it asks nothing.
+  bool gameInProgress() override { return !replayPlaying() && ::gameInProgress(); }
   void repaintWorld() override { repaintHeldWorld(); }
   void enterHighScoreName(std::string_view typed) override { setEnteredName(typed); }
   void nameDialogDone() override { world().dialogDoneEvent.post(); }

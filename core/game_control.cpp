@@ -10,6 +10,7 @@
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "world/game_object.h"
+#include "world/game_record.h"
 #include "world/game_sync.h"
 #include "world/kept_objects.h"
 #include "world/planet.h"
@@ -25,6 +26,7 @@ void startGame(int wave, int shield) {
     reportError("Unable to stop game!");
     return;
   }
+  beginRecord(wave, shield);
   world().stateTick = 0;
   world().score = 0;
   world().repaintPending = true;
@@ -51,6 +53,7 @@ void abandonGame(GameState screen) {
     reportError("Unable to stop game!");
     return;
   }
+  endRecordLeft();
   resetWorld();
   enterState(screen);
   gameSurface().present();

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "core/replay_run.h"
 #include "platform/game_window.h"
 #include "platform/tick_timer.h"
 #include "render/surface.h"
@@ -22,11 +23,21 @@ void runGameTick() {
   GameLock lock(world().gameMutex);
   World& w = world();
   const StateTable& states = w.states ? *w.states : stateFunctions;
-  auto index = static_cast<unsigned>(w.gameState);
-  if (index < gameStateCount && states[index]) states[index](w);
-  if (w.repaintPending) repaintWorld();
-  deleteDeadObjects();
-  tickAllObjects();
+  // A replay may be watched faster: several of its ticks to one of the timer's.
+  const int steps = w.replay ? w.replay->speed : 1;
+  for (int step = 0; step < steps; ++step) {
+    if (w.replay) feedReplay(w);
+    auto index = static_cast<unsigned>(w.gameState);
+    if (index < gameStateCount && states[index]) states[index](w);
+    if (w.repaintPending) repaintWorld();
+    deleteDeadObjects();
+    tickAllObjects();
+    recordTick();
+    if (w.replay) {
+      checkReplay(w);
+      if (w.replay->end.outcome != ReplayOutcome::Playing) break;
+    }
+  }
   gameSurface().present();
   gameWindow().framePresented();
 }

@@ -17,6 +17,9 @@ struct ProgramInfo {
   const char* name;     // the executable's name, as the user types it
   const char* summary;  // what --help says the program is
   std::span<const ProgramOption> options;
+  // The name --help gives the one file the program may be handed; null: it takes none.
+  const char* fileArgument = nullptr;
+  const char* fileDescription = nullptr;
 };
 
 // What reading a command line decided: run with these options, or end with a status after
@@ -26,6 +29,7 @@ struct CommandLine {
   int exitStatus = 0;
   std::string output;
   std::set<std::string> options;  // the program's own options that were given
+  std::string file;               // the file handed to the program, as the command line had it
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program);
@@ -33,6 +37,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, const Pr
 // parseCommandLine on the process's arguments; ends the process when the command line says so.
 // Needs no display, so --help and --version work anywhere.
 std::set<std::string> readCommandLine(int argc, char** argv, const ProgramInfo& program);
+// The same, with the file the program was handed.
+CommandLine readWholeCommandLine(int argc, char** argv, const ProgramInfo& program);
 
 // The release the programs report.
 const char* releaseVersion();

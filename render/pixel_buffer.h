@@ -31,7 +31,7 @@ class PixelBuffer {
   const uint32_t* end() const { return pixels_ + size_; }
 
   // A copy, for callers that keep a picture to compare with a later one.
-  operator std::vector<uint32_t>() const { return {begin(), end()}; }
+  explicit operator std::vector<uint32_t>() const { return {begin(), end()}; }
   friend bool operator==(const PixelBuffer& a, const std::vector<uint32_t>& b);
   friend bool operator==(const PixelBuffer& a, const PixelBuffer& b);
 

@@ -6,6 +6,7 @@
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/wave_flow.h"
+#include "world/game_record.h"
 #include "world/game_sync.h"
 #include "world/kept_objects.h"
 
@@ -19,16 +20,22 @@ constexpr int64_t reachSquared = 80 * 80;
 void clickOnWorld(Point pixel) {
   // As long as a shot waits: a click that cannot get the game in time is dropped, and the
   // player simply clicks again.
+  if (world().replay) return;
   GameLock lock(world().gameMutex, world().lockLimits.shot);
   if (!lock) return;
   if (!world().kept.clickPromptText) return;
   // Converted under the mutex: the game thread changes the view during the introduction.
-  const Point at = windowToWorld(pixel);
+  if (clickOnWorldAt(windowToWorld(pixel))) gameSurface().present();
+}
+
+bool clickOnWorldAt(Point at) {
+  if (!world().kept.clickPromptText) return false;
   const int64_t x = at.x;
   const int64_t y = at.y;
-  if (x * x + y * y >= reachSquared) return;
+  if (x * x + y * y >= reachSquared) return false;
   deleteKeptObject(world().kept.restartCaptionText);
   deleteKeptObject(world().kept.restartCodeText);
   deleteKeptObject(world().kept.clickPromptText);
-  gameSurface().present();
+  recordInput(RecordedKind::Click, at.x, at.y);
+  return true;
 }

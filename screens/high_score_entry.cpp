@@ -10,6 +10,7 @@
 #include "platform/game_window.h"
 #include "screens/high_scores.h"
 #include "screens/profile_store.h"
+#include "world/game_record.h"
 #include "world/game_sync.h"
 #include "world/status_display.h"
 
@@ -23,6 +24,7 @@ void setEnteredName(std::string_view typed) {
 }
 
 void enterHighScore() {
+  if (world().replay) return;
   HighScoreEntry entry{static_cast<int32_t>(world().score), 0, {}};
   // Only a score that beats this run's tenth entry asks for a name.
   HighScoreTable probe = highScoreTable;
@@ -40,6 +42,7 @@ void enterHighScore() {
   const std::size_t length = std::find(name, name + playerNameLength, '\0') - name;
   std::memcpy(entry.playerName, name, length);
   entry.playerName[length] = '\0';
+  recordInput(RecordedKind::Name, 0, 0, entry.playerName);
 
   // The screen shows what is stored, other copies' scores included. A profile that cannot be
   // had is not reported: the entry stays in this run's table.

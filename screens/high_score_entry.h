@@ -16,5 +16,5 @@ void setEnteredName(std::string_view typed);
 
 // Run by the game-over screen on the game thread, holding `gameMutex`: when the score earns a
 // place, has the user-interface thread ask for the name, waits for it, stores the entry and
-// saves the table at once.
+// saves the table at once. A replay asks nothing and stores nothing.
 void enterHighScore();

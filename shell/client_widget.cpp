@@ -47,6 +47,8 @@ ClientWidget::ClientWidget(BufferScaling bufferScaling, QWidget* parent)
   // would take the changed pixels from the wrong place.
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
     setAttribute(Qt::WA_NativeWindow);
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) xPainter_ = XFieldPainter::forScreen();
+  if (xPainter_) setAttribute(Qt::WA_PaintOnScreen);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
 }
@@ -104,11 +106,18 @@ void ClientWidget::showChanges() {
   for (const PixelRect& r : changed)
     region += logicalRepaintRect(QRect(origin.x() + r.x, origin.y() + r.y, r.width, r.height), ratio,
                                  offset.toPoint(), size());
-  update(region);
+  // The own X window is painted at once: a repaint left for the next turn of the event loop would
+  // cost that turn as well, and nothing else is painted with it. Through Qt the repaints of a turn
+  // go to the backing store together.
+  if (xPainter_)
+    repaint(region);
+  else
+    update(region);
 }
 
-// The front buffer holds 0x00RRGGBB, as the game draws; Qt's RGB32 wants an opaque top byte, so
-// the pixels go through a band of a few rows: a frame's change costs a copy of what it changed.
+// Through Qt (on Wayland, and on X where the window cannot take the pixels as they are): the front
+// buffer holds 0x00RRGGBB, as the game draws, and Qt's RGB32 wants an opaque top byte (a Wayland
+// surface would show the rest as transparent), so the pixels go through a band of a few rows.
 void ClientWidget::drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect device, qreal ratio,
                              QPointF offset, QPoint origin) {
   const QRect source = device.translated(-origin);
@@ -128,10 +137,41 @@ void ClientWidget::drawFront(QPainter& painter, const uint32_t* pixels, int widt
   }
 }
 
+bool ClientWidget::putOnWindow(const QRegion& region, qreal ratio, QPointF offset, QPoint origin) {
+  const WId own = winId();
+  if (!xPainter_->canPaint(own)) {
+    xPainter_.reset();
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    update();
+    return false;
+  }
+  // The window's device pixels on the top level, where the field's origin is counted from.
+  const QPoint place = xPainter_->placeOn(own, window()->winId(), (offset * ratio).toPoint());
+  gameSurface().withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
+    const QRect field(origin, QSize(width, height));
+    for (const QRect& r : region) {
+      const QRect device = wholePixelsAround(logicalToDevice(r, ratio, offset));
+      const QRect shown = device & field;
+      // Around the field (full screen, or a surface not yet laid out) the window is black.
+      for (const QRect& black : QRegion(device) - QRegion(shown))
+        xPainter_->fillBlack(own, black.translated(-place));
+      if (!shown.isEmpty())
+        xPainter_->put(own, pixels, width, shown.translated(-origin), shown.topLeft() - place);
+    }
+  });
+  xPainter_->flush();
+  return true;
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event) {
   const qreal ratio = devicePixelRatioF();
   const QPointF offset = offsetInWindow();
   const QPoint origin = surfaceOrigin();
+  if (xPainter_) {
+    // A window that cannot take the pixels is painted again, through Qt's backing store.
+    if (putOnWindow(event->region(), ratio, offset, origin)) afterPaint();
+    return;
+  }
   QPainter painter(this);
   gameSurface().withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
     const QRect field(origin, QSize(width, height));
@@ -145,6 +185,11 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
       if (!device.isEmpty()) drawFront(painter, pixels, width, device, ratio, offset, origin);
     }
   });
+  painter.end();
+  afterPaint();
+}
+
+void ClientWidget::afterPaint() {
   // Queued, so that the frame is on the screen first.
   if (afterFirstPaint_)
     QMetaObject::invokeMethod(this, std::exchange(afterFirstPaint_, nullptr), Qt::QueuedConnection);

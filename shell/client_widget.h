@@ -8,10 +8,12 @@
 #include <QPainter>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "render/field_layout.h"
 #include "render/matrix.h"
+#include "shell/x_field_painter.h"
 
 class QScreen;
 
@@ -40,11 +42,18 @@ class ClientWidget final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // On X the widget paints its own window (no backing store, so no engine); elsewhere Qt's
+  // backing store gives the painter its device and never asks the widget.
+  QPaintEngine* paintEngine() const override { return nullptr; }
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Puts the paint's region onto the widget's X window; false when the window cannot take the
+  // front buffer's pixels, and the widget paints through Qt from then on.
+  bool putOnWindow(const QRegion& region, qreal ratio, QPointF offset, QPoint origin);
+  void afterPaint();
   // Draws the window's device pixels `device`, which lie within the field, from the front buffer.
   void drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect device, qreal ratio,
                  QPointF offset, QPoint origin);
@@ -63,4 +72,6 @@ class ClientWidget final : public QWidget {
   std::function<void()> afterFirstPaint_;
   // A few rows of the front buffer at a time, made opaque for Qt.
   QImage band_;
+  // On X: what puts the front buffer's pixels on the window.
+  std::unique_ptr<XFieldPainter> xPainter_;
 };

@@ -37,6 +37,9 @@
 #include "shell/message_boxes.h"
 #include "shell/profile.h"
 #include "shell/quit_on_signal.h"
+#include "shell/replay_store.h"
+#include "shell/replay_watch.h"
+#include "shell/timedemo.h"
 #include "shell/window_sizing.h"
 #include "sound/settings.h"
 #include "sound/sound_device.h"
@@ -128,6 +131,7 @@ bool startUp(ProfilePlace profilePlace) {
   formProfilePath(directory);
   readProfile();
   useProfileForHighScores();
+  keepGamesBesideProfile(directory);
   loadGamePointer();
   createGameWindows();
   // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
@@ -203,6 +207,13 @@ int runGameProgram(ProfilePlace profilePlace) {
     // Registered after every static object of the program has been made, so it runs before
     // their destructors.
     if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheEventLoopBroken, &run) == 0;
+    if (timedemoAtStart()) {
+      installReplayWatch(*mainFrame(), {});
+      const int status = playTimedemo(replayToWatchAtStart());
+      shutDown();
+      return status;
+    }
+    installReplayWatch(*mainFrame(), replayToWatchAtStart());
     run.inEventLoop = true;
     QApplication::exec();
     run.inEventLoop = false;
@@ -227,21 +238,36 @@ bool pixelRatioServes() {
 }
 
 constexpr ProgramOption gameOptions[] = {
+    {"timedemo",
+     "Play the replay FILE as fast as the window takes its frames, then print the frames per second and "
+     "the frame-time percentiles and exit."},
     {"xdg-profile",
      "Keep the settings and high scores (TIBBON.INI) in $XDG_DATA_HOME/tibbon/ (by default "
-     "~/.local/share/tibbon/) instead of the directory the game is started from."},
+     "~/.local/share/tibbon/) instead of the directory the game is started from; always so inside a "
+     "Flatpak."},
 };
 
 }  // namespace
 
 int runTibbon(int argc, char** argv) {
   const ProgramInfo program{"tibbon", "Tibbon: defend the planet ZAVO against fifty waves of robot ships.",
-                            gameOptions};
+                            gameOptions, "FILE", "A replay file to watch (.tibbonreplay)."};
   QCoreApplication::setApplicationName(QStringLiteral("tibbon"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(releaseVersion()));
-  const std::set<std::string> options = readCommandLine(argc, argv, program);
-  const ProfilePlace profilePlace =
-      options.contains("xdg-profile") ? ProfilePlace::UserData : ProfilePlace::StartUpDirectory;
+  const CommandLine line = readWholeCommandLine(argc, argv, program);
+  const std::set<std::string>& options = line.options;
+  replayToWatchAtStart() = QString::fromLocal8Bit(line.file.c_str());
+  timedemoAtStart() = options.contains("timedemo");
+  if (timedemoAtStart() && line.file.empty()) {
+    std::fputs("tibbon: --timedemo needs a replay FILE. Try 'tibbon --help'.\n", stderr);
+    return 2;
+  }
+  // Inside a Flatpak the directory a game starts from is the sandbox's, while the data directory
+  // is the application's own and kept: there the profile always lives in the user's data.
+  const char* flatpak = std::getenv("FLATPAK_ID");
+  const ProfilePlace profilePlace = options.contains("xdg-profile") || (flatpak && *flatpak)
+                                        ? ProfilePlace::UserData
+                                        : ProfilePlace::StartUpDirectory;
   auto application = connectToDesktop(program.name);
   // The desktop entry, the icon and the software centre's record all go by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.tibbon.Tibbon"));

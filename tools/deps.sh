@@ -7,7 +7,7 @@
 set -euo pipefail
 build=(
   build-essential cmake ninja-build pkg-config dpkg-dev
-  qt6-base-dev qt6-wayland libwayland-dev libgl-dev libsdl2-dev librsvg2-bin
+  qt6-base-dev qt6-wayland libwayland-dev libgl-dev libsdl2-dev libxcb1-dev librsvg2-bin
 )
 tests=(
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -15,7 +15,8 @@ tests=(
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
   weston sway grim kwin-wayland libkf5screen-bin mutter dbus pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus-daemon
-  appstream man-db lintian reuse
+  appstream man-db lintian reuse flatpak-builder jq
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 packages=("${build[@]}")
 case "${1:-}" in

@@ -22,7 +22,7 @@ constexpr TextPlace restartCodePlace{true, 0, -500, 0x10000, 0xFF7F7F};
 }  // namespace
 
 double textMatch(const Screen& screen, const TextPlace& place, const std::string& text) {
-  const std::vector<uint32_t> before = gameSurface().backBuffer();
+  const std::vector<uint32_t> before(gameSurface().backBuffer());
   // Drawn with exclusive-or at creation, erased again by the destructor.
   std::unique_ptr<GameObject> drawn;
   if (place.centered)
@@ -31,7 +31,7 @@ double textMatch(const Screen& screen, const TextPlace& place, const std::string
     drawn = std::make_unique<PlacedText>(readerSegment, text.c_str(), place.colour, place.x, place.y,
                                          place.scale);
   listObject(*drawn);
-  const std::vector<uint32_t>& after = gameSurface().backBuffer();
+  const PixelBuffer& after = gameSurface().backBuffer();
   int lit = 0;
   int shown = 0;
   for (size_t i = 0; i < after.size() && i < screen.pixels.size(); ++i) {

@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   Image trails{surface.width(), surface.height(), std::vector<uint32_t>(surface.backBuffer().size(), 0)};
   int tick = 0, blasts = 0, written = 0;
   auto capture = [&] {
-    const std::vector<uint32_t>& px = surface.backBuffer();
+    const std::vector<uint32_t> px(surface.backBuffer());
     if (o.mode == Options::Frames) {
       char name[32];
       std::snprintf(name, sizeof name, "_t%05d.png", tick);

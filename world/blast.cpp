@@ -9,6 +9,7 @@
 #include "render/shape_library.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
+#include "world/game_record.h"
 #include "world/game_state.h"
 #include "world/game_sync.h"
 #include "world/status_display.h"
@@ -62,15 +63,19 @@ void Blast::collide(GameObject* other) {
 }
 
 void fireBlast(Point pixel) {
+  if (world().replay) return;
   // The hold count is read first, without the mutex, only to decide whether to try: while the
   // game is held this thread owns the (recursive) mutex and would otherwise get it.
   if (world().holdCount != 0) return;
   GameLock lock(world().gameMutex, world().lockLimits.shot);
   if (!lock) return;
   // State and count are looked at under the mutex, where the game thread cannot change them.
-  if (world().gameState == GameState::Playing && world().liveBlasts < maxBlasts) {
-    const Point at = windowToWorld(pixel);
-    makeObject<Blast>(at.x, at.y);
-    gameSurface().present();
-  }
+  if (setOffBlast(windowToWorld(pixel))) gameSurface().present();
+}
+
+bool setOffBlast(Point at) {
+  if (world().gameState != GameState::Playing || world().liveBlasts >= maxBlasts) return false;
+  makeObject<Blast>(at.x, at.y);
+  recordInput(RecordedKind::Blast, at.x, at.y);
+  return true;
 }

@@ -18,4 +18,8 @@ class Blast final : public GameObject {
 };
 
 // Button 1 went down at a window pixel (x, y from the bottom-left): fires when the game allows it.
+// Nothing is fired while a replay plays.
 void fireBlast(Point pixel);
+// A blast at a place in world units, for a caller that holds the game mutex: set off when a wave
+// is in play and fewer than four blasts are alive; true when it was.
+bool setOffBlast(Point at);

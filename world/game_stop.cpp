@@ -7,6 +7,7 @@
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "world/game_object.h"
+#include "world/game_record.h"
 #include "world/game_sync.h"
 
 bool stopGame() {
@@ -15,6 +16,8 @@ bool stopGame() {
     reportError("Game not responding! Forcing termination.");
     return false;
   }
+  // A game stopped for another, or as the program ends, is kept as left.
+  endRecordLeft();
   clearWorld();
   gameSurface().present();
   return true;

@@ -11,11 +11,13 @@
 #include <cstdint>
 
 #include "platform/sync.h"
+#include "world/game_record.h"
 #include "world/game_state.h"
 
 class GameObject;
 class Shield;
 class World;
+struct ReplayRun;
 
 // The work of a state in a tick, handed the world it runs in.
 using StateFunction = void (*)(World&);
@@ -115,6 +117,15 @@ class World {
   // What the restart dialog returned: check value in bits 31..16, wave in 15..8, shield in 7..0;
   // 0: none.
   uint32_t restartResult = 0;
+
+  // The record of the game in play, kept while `recording` is set (from a game's start to its
+  // end, under the game mutex); `recordEnded`, when set, is handed each record as it ends.
+  GameRecord record;
+  bool recording = false;
+  void (*recordEnded)(const GameRecord&) = nullptr;
+  // The replay being played in this world, if any: it feeds the recorded inputs, and the
+  // player's clicks and the high-score entry do nothing while it plays.
+  ReplayRun* replay = nullptr;
 };
 
 // The world the game runs in now.

@@ -94,9 +94,11 @@ done
 # --- the X server dies under the game ---------------------------------------------------------------
 lost="$work/lost"
 mkdir "$lost"
+# A server killed outright, as one that crashes: its lock and socket stay, so they are removed.
 kill_display() {
   kill -9 "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null || true
+  x_server_gone "$xvfb_pid" "$xvfb_display"
 }
 
 # On the title screen, after a size was chosen in this run.

@@ -4,11 +4,17 @@
 # The real tibbon started where someone else planted files, one row each: what is planted, how
 # the game is left, and how it must end (within its time limit, its exit status, the profile's
 # bytes after against before, the line on standard error). Rows that need another user (to own
-# what is planted, or to play) or a file system of their own run only as root; they make the
-# user tibbon-test-other. The others always run.
+# what is planted, or to play) or a file system of their own run only as root, in a mount
+# namespace of the test's own: the other user is a free user id that only the namespace's copy
+# of the account files names, and the mounts end with the namespace. The others always run.
 set -euo pipefail
 
 tibbon=$1
+# Once more inside a mount namespace of its own, when root may make one.
+if [ "$(id -u)" = 0 ] && [ -z "${TIBBON_PLANTED_OWN_MOUNTS:-}" ] &&
+  unshare --mount --propagation private true 2>/dev/null; then
+  exec unshare --mount --propagation private env TIBBON_PLANTED_OWN_MOUNTS=1 bash "$0" "$@"
+fi
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
@@ -23,22 +29,37 @@ cleanup_mounts() {
 }
 trap cleanup_mounts EXIT
 
-other=tibbon-test-other
-as_root=false
-if [ "$(id -u)" = 0 ]; then
-  as_root=true
-  id "$other" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$other"
-fi
-
+as_root=false other="" other_id=""
+[ "$(id -u)" = 0 ] && as_root=true
 mkdir -p "$work/runtime" "$work/home"
 chmod 700 "$work/runtime"
-if $as_root; then
+# The other user: the first user and group id that no account has, named in copies of the account
+# files that cover the real ones in this namespace only; nothing is added to the machine.
+if $as_root && [ -n "${TIBBON_PLANTED_OWN_MOUNTS:-}" ]; then
+  for id in $(seq 61000 61999); do
+    getent passwd "$id" >/dev/null || getent group "$id" >/dev/null || { other_id=$id; break; }
+  done
+  if [ -n "$other_id" ]; then
+    other=tibbon-other-$other_id
+    cp /etc/passwd "$work/passwd" && cp /etc/group "$work/group"
+    echo "$other:x:$other_id:$other_id::/nonexistent:/usr/sbin/nologin" >>"$work/passwd"
+    echo "$other:x:$other_id:" >>"$work/group"
+    mount --bind "$work/passwd" /etc/passwd && mounts+=(/etc/passwd)
+    mount --bind "$work/group" /etc/group && mounts+=(/etc/group)
+    [ "$(id -un "$other_id" 2>/dev/null)" = "$other" ] || other=""
+  fi
+fi
+have_other=false
+if [ -n "$other" ]; then
+  have_other=true
   # The other user plays in directories below the work directory, with a runtime directory of
-  # their own.
+  # their own, and a copy of the game: the build may lie in a home that only its owner enters.
   chmod 711 "$work"
-  mkdir "$work/other_runtime"
+  mkdir "$work/other_runtime" "$work/game"
   chown "$other" "$work/other_runtime"
   chmod 700 "$work/other_runtime"
+  cp "$tibbon" "$work/game/tibbon"
+  chmod 755 "$work/game" "$work/game/tibbon"
 fi
 # The other user's primary group has them alone, as a user private group does.
 private_group_of_other() {
@@ -96,7 +117,7 @@ row_directory_at_merge_lock() {
   check="same_bytes $dir/TIBBON.INI $work/before && [ -d $dir/TIBBON.INI.merge.lock ]"
 }
 row_symlink_to_another_users_file() {
-  $as_root || return 1
+  $have_other || return 1
   seed_profile "$work/theirs"
   chown "$other" "$work/theirs"
   cp "$work/theirs" "$work/before"
@@ -106,7 +127,7 @@ row_symlink_to_another_users_file() {
   check="same_bytes $work/theirs $work/before && [ -L $dir/TIBBON.INI ]"
 }
 row_another_users_open_data_directory() {
-  $as_root || return 1
+  $have_other || return 1
   mkdir -p "$dir/data/tibbon"
   chown "$other" "$dir/data/tibbon"
   chmod 0777 "$dir/data/tibbon"
@@ -170,7 +191,7 @@ row_sticky_shared_directory() {
   way=term status=0 line="" check="saved_mark $dir/TIBBON.INI"
 }
 row_another_users_profile_in_a_sticky_directory() {
-  $as_root || return 1
+  $have_other || return 1
   chmod 1777 "$dir"
   seed_profile "$dir/TIBBON.INI"
   chown "$other" "$dir/TIBBON.INI"
@@ -188,13 +209,13 @@ row_players_own_open_directory() {
 # Played by the other user: a directory of theirs that their private group may write to, as
 # Debian's umask 002 makes it, keeps the profile.
 row_private_group_directory() {
-  $as_root && private_group_of_other || return 1
+  $have_other && private_group_of_other || return 1
   chown "$other:$other" "$dir"
   chmod 2775 "$dir"
   user=$other way=term status=0 line="" check="saved_mark $dir/TIBBON.INI && [ \"\$(stat -c %U $dir/TIBBON.INI)\" = $other ]"
 }
 row_directory_without_permission() {
-  $as_root || return 1
+  $have_other || return 1
   seed_profile "$dir/TIBBON.INI"
   cp "$dir/TIBBON.INI" "$work/before"
   chown "$other" "$dir" "$dir/TIBBON.INI"
@@ -232,7 +253,7 @@ for row in "${rows[@]}"; do
   mkdir "$dir"
   arguments="" environment="" way="" status="" line="" check="" took="" user=""
   if ! "row_$row"; then
-    echo "skip $row: needs root, and a file system of its own where the row mounts one"
+    echo "skip $row: needs root (for another user, in a mount namespace of its own, or a file system of its own)"
     continue
   fi
   as=() home=$work/home runtime=$work/runtime
@@ -240,8 +261,10 @@ for row in "${rows[@]}"; do
     as=(setpriv --reuid "$user" --regid "$user" --init-groups --)
     home=$dir runtime=$work/other_runtime
   fi
+  game=$tibbon
+  [ -z "$user" ] || game=$work/game/tibbon
   # shellcheck disable=SC2086
-  (cd "$dir" && exec "${as[@]}" env HOME="$home" XDG_RUNTIME_DIR="$runtime" $environment "$tibbon" $arguments) \
+  (cd "$dir" && exec "${as[@]}" env HOME="$home" XDG_RUNTIME_DIR="$runtime" $environment "$game" $arguments) \
     >"$work/tibbon.log" 2>&1 &
   tibbon_pid=$!
   pids+=("$tibbon_pid")

@@ -5,7 +5,8 @@
 # - a game changed to window size 5, then SIGTERM: the program ends by the normal shutdown and
 #   TIBBON.INI in the start-up directory holds size 5; no ALSA lines, at most one line of ours;
 # - with --xdg-profile, size 4 and SIGHUP: TIBBON.INI is under $XDG_DATA_HOME/tibbon/ and
-#   neither the start-up directory nor $HOME gets one;
+#   neither the start-up directory nor $HOME gets one; inside a Flatpak (FLATPAK_ID), the same
+#   without the option;
 # - under a window manager (openbox), Alt+F4 during a game asks the Quit question, No plays on
 #   and Yes ends the program; on the title screen Alt+F4 ends it without a question.
 # Prints how long each signal took to end the program.
@@ -33,12 +34,14 @@ fail() {
 mkdir -p "$work/play" "$work/elsewhere" "$work/home" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 
-# Starts tibbon in directory $1 with the arguments after it, as a user of this HOME would.
+# Starts tibbon in directory $1 with the arguments after it, as a user of this HOME would (inside
+# a Flatpak when `flatpak_id` is set).
 start_tibbon() {
   local directory=$1
   shift
-  (cd "$directory" && exec env -u SDL_AUDIODRIVER HOME="$work/home" XDG_DATA_HOME="$work/data" \
-    XDG_RUNTIME_DIR="$work/runtime" "$tibbon" "$@") >"$work/tibbon.log" 2>&1 &
+  (cd "$directory" && exec env -u SDL_AUDIODRIVER -u FLATPAK_ID ${flatpak_id:+FLATPAK_ID="$flatpak_id"} \
+    HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" "$tibbon" "$@") \
+    >"$work/tibbon.log" 2>&1 &
   tibbon_pid=$!
   pids+=("$tibbon_pid")
   wait_for frame_viewable || fail "no window titled Tibbon appeared: $(cat "$work/tibbon.log")"
@@ -84,6 +87,14 @@ window_size_is "$work/data/tibbon/TIBBON.INI" 4
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "--xdg-profile wrote into the start-up directory: $(ls -A "$work/elsewhere")"
 [ ! -e "$work/home/TIBBON.INI" ] || fail "--xdg-profile wrote TIBBON.INI into HOME"
 window_size_is "$work/play/TIBBON.INI" 5  # the other profile is left alone
+
+# --- inside a Flatpak, size 6, then SIGTERM: the user's data without the option ------------------
+flatpak_id=io.tibbon.Tibbon start_tibbon "$work/elsewhere"
+menu o w 6 || fail "the Options menu did not open"
+wait_for client_is 600x602 || fail "after Options, Window size, 600 the client area is $(client_size)"
+signal_and_wait TERM
+window_size_is "$work/data/tibbon/TIBBON.INI" 6
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "inside a Flatpak the game wrote into the start-up directory"
 
 # --- the window manager's close -----------------------------------------------------------------
 start_openbox --sm-disable

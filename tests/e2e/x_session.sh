@@ -9,8 +9,43 @@ done
 
 work=$(mktemp -d)
 pids=()
+# "PID:DISPLAY" of each X server this session started.
+x_servers=()
+# Ends every process the session started, the X servers last so that their clients leave first,
+# and waits for each: a server killed outright leaves its lock and socket behind, which would
+# take the display number out of use for every later run. Those of ours are removed.
+stop_started() {
+  local p servers=() clients=()
+  for p in "${x_servers[@]}"; do servers+=("${p%%:*}"); done
+  for p in "${pids[@]}"; do [[ " ${servers[*]} " == *" $p "* ]] || clients+=("$p"); done
+  stop_pids "${clients[@]}"
+  stop_pids "${servers[@]}"
+  for p in "${x_servers[@]}"; do x_server_gone "${p%%:*}" "${p#*:}"; done
+}
+# SIGTERM, then SIGKILL for any still there after 5 s; reaps each.
+stop_pids() {
+  local p deadline
+  for p in "$@"; do kill "$p" 2>/dev/null || true; done
+  deadline=$(( $(date +%s) + 5 ))
+  for p in "$@"; do
+    while kill -0 "$p" 2>/dev/null && ! grep -q zombie "/proc/$p/status" 2>/dev/null; do
+      (( $(date +%s) < deadline )) || { kill -KILL "$p" 2>/dev/null || true; break; }
+      sleep 0.05
+    done
+    wait "$p" 2>/dev/null || true
+  done
+}
+# Removes the lock and socket of display $2 once its server $1 has gone, if the lock is still
+# that server's (another server may have taken the number since).
+x_server_gone() {
+  local holder
+  kill -0 "$1" 2>/dev/null && ! grep -q zombie "/proc/$1/status" 2>/dev/null && return 0
+  holder=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$2-lock") || return 0
+  [ "$holder" = "$1" ] || return 0
+  rm -f "/tmp/.X11-unix/X$2" "/tmp/.X$2-lock"
+}
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  stop_started
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,7 +76,9 @@ start_x_server() {
       # it does, so the checks' short-lived clients would make the next client fail.
       Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset ${xvfb_options:-} 2>>"$work/xvfb.log" &
       xvfb_pid=$!
+      xvfb_display=$n
       pids+=("$xvfb_pid")
+      x_servers+=("$xvfb_pid:$n")
       export DISPLAY=":$n"
       # Up, or gone at once because another server took the number first.
       wait_for bash -c "! kill -0 $xvfb_pid 2>/dev/null || xwininfo -root >/dev/null 2>&1" || true

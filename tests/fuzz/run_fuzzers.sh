@@ -11,7 +11,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
 targets=("$@")
-((${#targets[@]})) || targets=(restart_code_fuzz order_stream_fuzz surface_draw_fuzz profile_fuzz help_text_fuzz
+((${#targets[@]})) || targets=(restart_code_fuzz replay_file_fuzz order_stream_fuzz surface_draw_fuzz profile_fuzz help_text_fuzz
                                 installer_fuzz)
 mkdir -p "$build/fuzz-reports"
 for target in "${targets[@]}"; do

@@ -75,4 +75,20 @@ TEST(CommandLine, AProgramWithoutOptionsRefusesAnotherProgramsOption) {
   EXPECT_EQ(line.output, "tibbon-install: Unknown option 'xdg-profile'. Try 'tibbon-install --help'.\n");
 }
 
+// The game takes one file to watch, beside its options; a second is refused as before.
+TEST(CommandLine, AProgramThatTakesAFileTakesOneAndNoMore) {
+  const ProgramInfo game{"tibbon", "A vector arcade game.", options, "FILE", "A replay to watch."};
+  const CommandLine one = parseCommandLine({"tibbon", "--xdg-profile", "my game.tibbonreplay"}, game);
+  EXPECT_TRUE(one.run);
+  EXPECT_EQ(one.file, "my game.tibbonreplay");
+  EXPECT_TRUE(one.options.contains("xdg-profile"));
+  EXPECT_TRUE(parseCommandLine({"tibbon"}, game).file.empty());
+  const CommandLine two = parseCommandLine({"tibbon", "a", "b"}, game);
+  EXPECT_FALSE(two.run);
+  EXPECT_EQ(two.output, "tibbon: Unexpected argument 'b'. Try 'tibbon --help'.\n");
+  EXPECT_NE(parseCommandLine({"tibbon", "--help"}, game).output.find("Usage: tibbon [options] [FILE]"),
+            std::string::npos);
+  EXPECT_FALSE(parseCommandLine({"tibbon", "a"}, program).run) << "a program that takes no file";
+}
+
 }  // namespace

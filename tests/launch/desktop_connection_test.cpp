@@ -5,6 +5,7 @@
 #include "launch/desktop_connection.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <cstdlib>
@@ -24,8 +25,10 @@ void connectWith(const char* platform, const char* display, const char* wayland)
     setenv("WAYLAND_DISPLAY", wayland, 1);
   else
     unsetenv("WAYLAND_DISPLAY");
-  // A runtime directory of its own, so that no real compositor's socket can be found in it.
-  const std::filesystem::path runtime = std::filesystem::temp_directory_path() / "tibbon-launch-test-runtime";
+  // A runtime directory of its own, so that no real compositor's socket can be found in it; one
+  // for each user, since another user's could be neither entered nor given this user's mode.
+  const std::filesystem::path runtime =
+      std::filesystem::temp_directory_path() / ("tibbon-launch-test-runtime-" + std::to_string(getuid()));
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);

@@ -35,11 +35,14 @@ for program in "$1" "$2"; do
   [ "$status" -eq 0 ] || fail "$name --version ended with $status"
   [ "$(cat "$work/out")" = "$name 1.00" ] || fail "$name --version printed '$(cat "$work/out")'"
 
-  for wrong in --bogus -x extra; do
-    run "$program" "$wrong"
+  # The game takes one file (a replay), the installer none: two are one too many for either.
+  for wrong in --bogus -x "extra extra"; do
+    # shellcheck disable=SC2086
+    run "$program" $wrong
+    refused=${wrong##* }
     [ "$status" -eq 2 ] || fail "$name $wrong ended with $status, not 2"
     [ "$(lines "$work/err")" -eq 1 ] || fail "$name $wrong said $(lines "$work/err") lines: $(cat "$work/err")"
-    grep -q -- "${wrong##*-}" "$work/err" || fail "$name $wrong does not name what it refused: $(cat "$work/err")"
+    grep -q -- "${refused##*-}" "$work/err" || fail "$name $wrong does not name what it refused: $(cat "$work/err")"
     grep -q -- "$name --help" "$work/err" || fail "$name $wrong does not point at --help"
   done
 

@@ -39,7 +39,7 @@ dpkg-deb -x "$package" "$work/root"
 for file in usr/games/tibbon usr/games/tibbon-install usr/share/applications/io.tibbon.Tibbon.desktop \
   usr/share/metainfo/io.tibbon.Tibbon.metainfo.xml usr/share/doc/tibbon/README.DOC usr/share/man/man6/tibbon.6.gz \
   usr/share/doc/tibbon/copyright usr/share/doc/tibbon/changelog.gz \
-  usr/share/icons/hicolor/scalable/apps/io.tibbon.Tibbon.svg; do
+  usr/share/icons/hicolor/scalable/apps/io.tibbon.Tibbon.svg usr/share/mime/packages/io.tibbon.Tibbon.xml; do
   [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
 # Each readelf's whole output is read first: grep -q would stop early and, under pipefail, fail it.

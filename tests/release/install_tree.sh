@@ -36,7 +36,8 @@ share/icons/hicolor/64x64/apps/io.tibbon.Tibbon.png
 share/icons/hicolor/scalable/apps/io.tibbon.Tibbon.svg
 share/man/man6/tibbon-install.6.gz
 share/man/man6/tibbon.6.gz
-share/metainfo/io.tibbon.Tibbon.metainfo.xml"
+share/metainfo/io.tibbon.Tibbon.metainfo.xml
+share/mime/packages/io.tibbon.Tibbon.xml"
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] ||
   fail "the installed tree differs:$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed") || true)"
@@ -51,7 +52,7 @@ gzip -dc "$doc/changelog.gz" | cmp -s "$source/resources/package/changelog" - ||
 
 entry=$prefix/share/applications/io.tibbon.Tibbon.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refused the desktop entry"
-grep -qx 'Exec=tibbon --xdg-profile' "$entry" || fail "the menu entry does not keep the profile in the user's data"
+grep -qx 'Exec=tibbon --xdg-profile %f' "$entry" || fail "the menu entry does not keep the profile in the user's data"
 grep -qx 'Icon=io.tibbon.Tibbon' "$entry" || fail "the menu entry does not name the icon"
 
 metainfo=$prefix/share/metainfo/io.tibbon.Tibbon.metainfo.xml

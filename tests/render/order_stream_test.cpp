@@ -107,7 +107,7 @@ TEST(OrderStream, FramingOfOddAndBrokenOrders) {
 // broken, must parse without reading past its end and restore the surface on the second draw.
 void expectSafeAndRestoring(Surface& s, const std::vector<uint8_t>& orders) {
   loadExact(s, 9, orders);
-  const std::vector<uint32_t> before = s.backBuffer();
+  const std::vector<uint32_t> before(s.backBuffer());
   drawWith(s, 9, placed(0.7, 0.7, 20, 0, 0));
   drawWith(s, 9, placed(0.7, 0.7, 20, 0, 0));
   ASSERT_EQ(differingPixels(before, s.backBuffer()), 0);

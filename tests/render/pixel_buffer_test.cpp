@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -55,7 +56,9 @@ TEST(PixelBufferDeathTest, AWritePastEitherEndFaultsAtOnce) {
 TEST(PixelBuffer, MovesAndComparesAsThePixelsItHolds) {
   PixelBuffer a(8);
   a[3] = 0x123456;
-  const std::vector<uint32_t> copy = a;
+  // A copy is made only when asked for, never on the way into a function that takes a vector.
+  static_assert(!std::is_convertible_v<const PixelBuffer&, std::vector<uint32_t>>);
+  const std::vector<uint32_t> copy(a);
   EXPECT_EQ(copy, (std::vector<uint32_t>{0, 0, 0, 0x123456, 0, 0, 0, 0}));
   EXPECT_TRUE(a == copy);
 

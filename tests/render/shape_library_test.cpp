@@ -84,7 +84,7 @@ class ShapeLibrary : public ::testing::Test {
   static Image drawnAlone(ShapeId id, const Matrix& m, uint32_t colour = objectColour) {
     gameSurface().fillBlack();
     draw(id, m, colour);
-    return gameSurface().backBuffer();
+    return Image(gameSurface().backBuffer());
   }
   static int litCount(const Image& image) {
     return static_cast<int>(std::count_if(image.begin(), image.end(), [](uint32_t p) { return p != 0; }));
@@ -147,7 +147,7 @@ TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
   gameSurface().fillBlack();
   gameSurface().setModelTransform(identityMatrix);
   gameSurface().drawSegment(strayOpen);
-  EXPECT_EQ(litCount(gameSurface().backBuffer()), 0);
+  EXPECT_EQ(litCount(Image(gameSurface().backBuffer())), 0);
   gameSurface().deleteSegment(strayOpen);
 }
 
@@ -175,7 +175,7 @@ TEST_F(ShapeLibrary, DrawingAnyShapeTwiceLeavesTheSurfaceAsItWas) {
   draw(ShapeId::Planet, placed(900, 900, 0, 0, 0), 0);
   draw(ShapeId::SparksLarge, placed(100, 100, 0, 0, 0), 0xFFFFFF);
   draw(ShapeId::CatFace, placed(500, 500, 10, 100, 0), 0x808080);
-  const Image background = gameSurface().backBuffer();
+  const Image background(gameSurface().backBuffer());
   ASSERT_GT(litCount(background), 1000);
 
   for (const Placement& place : placements) {

@@ -50,7 +50,7 @@ inline int litPixels(const Surface& s) {
   return n;
 }
 
-inline int differingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+inline int differingPixels(std::span<const uint32_t> a, std::span<const uint32_t> b) {
   int n = 0;
   for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
   return n;

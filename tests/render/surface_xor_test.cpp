@@ -65,7 +65,7 @@ TEST_P(XorRestore, SecondDrawOfEveryShapeRestoresTheSurface) {
   int shapesSeen = 0;
   for (size_t i = 0; i < shapes.size(); ++i) {
     SCOPED_TRACE(shapes[i].name);
-    const std::vector<uint32_t> before = s.backBuffer();
+    const std::vector<uint32_t> before(s.backBuffer());
     drawWith(s, static_cast<int>(i) + 1, c.model, 0x00FF80);
     shapesSeen += differingPixels(before, s.backBuffer()) > 0;
     drawWith(s, static_cast<int>(i) + 1, c.model, 0x00FF80);

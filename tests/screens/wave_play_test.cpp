@@ -121,7 +121,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
   // Every image on the surface belongs to an object that is alive and drawn: erasing those
   // leaves it black, and drawing them again restores it.
   static void expectOnlyLiveObjectsOnTheSurface() {
-    const std::vector<uint32_t> before = gameSurface().backBuffer();
+    const std::vector<uint32_t> before(gameSurface().backBuffer());
     std::vector<GameObject*> drawnObjects;
     for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) {
       EXPECT_FALSE(obj->drawn && obj->dead) << "a dead object is still drawn";

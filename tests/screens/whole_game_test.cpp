@@ -48,7 +48,7 @@ class WholeGame : public ScreenTest {
   }
 
   static Screen screen() {
-    return {gameSurface().width(), gameSurface().height(), gameSurface().backBuffer()};
+    return {gameSurface().width(), gameSurface().height(), std::vector<uint32_t>(gameSurface().backBuffer())};
   }
   static bool shows(const TextPlace& place, const std::string& text) {
     return textShown(screen(), place, text);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/game_thread.h"
@@ -128,13 +129,20 @@ TEST_P(CollisionBoundary, OnlyOverlappingCirclesMeet) {
   }
 }
 
+std::string collisionCaseName(const ::testing::TestParamInfo<CollisionCase>& testCase) {
+  const CollisionCase& c = testCase.param;
+  return "Radii" + std::to_string(c.hostileRadius) + "And" + std::to_string(c.defenseRadius) + "Apart" +
+         std::to_string(c.dx) + "x" + std::to_string(c.dy);
+}
+
 INSTANTIATE_TEST_SUITE_P(Distances, CollisionBoundary,
                          ::testing::Values(CollisionCase{30, 40, 70, 0, false},   // exactly touching
                                            CollisionCase{30, 40, 69, 0, true},    // one unit closer
                                            CollisionCase{30, 40, 42, 56, false},  // 70 on a diagonal
                                            CollisionCase{30, 40, 42, 55, true},
                                            CollisionCase{0, 40, 0, 0, false},  // radius 0 never
-                                           CollisionCase{30, 0, 0, 0, false}));
+                                           CollisionCase{30, 0, 0, 0, false}),
+                         collisionCaseName);
 
 TEST_F(WorldTest, CollisionPassOffersEachHostileToEveryDefenseNewestFirst) {
   auto* h1 = new Probe(1, 0, 0, 10);

@@ -44,13 +44,13 @@ TEST_F(StarfieldTest, NoStarFallsWithinTheShieldsDisc) {
 TEST_F(StarfieldTest, EachFieldIsBuiltAfresh) {
   auto first = std::make_unique<Starfield>();
   listObject(*first);
-  const std::vector<uint32_t> firstImage = gameSurface().backBuffer();
+  const std::vector<uint32_t> firstImage(gameSurface().backBuffer());
   first.reset();
   auto second = std::make_unique<Starfield>();
   listObject(*second);
   EXPECT_NE(gameSurface().backBuffer(), firstImage);
   // Its image never moves: a repaint and a tick bring back the same stars.
-  const std::vector<uint32_t> secondImage = gameSurface().backBuffer();
+  const std::vector<uint32_t> secondImage(gameSurface().backBuffer());
   repaintWorld();
   second->tick();
   EXPECT_EQ(gameSurface().backBuffer(), secondImage);

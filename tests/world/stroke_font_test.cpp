@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,24 @@ TEST_P(CentringTest, LeftEndOfACentredText) {
   EXPECT_EQ(centeredTextX(GetParam().text, GetParam().scale), GetParam().left);
 }
 
+// The text as a name: letters and digits as they are, every other byte in hex.
+std::string centringCaseName(const ::testing::TestParamInfo<CentringCase>& testCase) {
+  const CentringCase& c = testCase.param;
+  std::string name = c.text ? (*c.text ? "" : "Empty") : "Null";
+  constexpr char hex[] = "0123456789ABCDEF";
+  for (const char* p = c.text; p && *p; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte < 0x80 && std::isalnum(byte)) {
+      name += *p;
+    } else {
+      name += 'x';
+      name += hex[byte >> 4];
+      name += hex[byte & 15];
+    }
+  }
+  return name + "_Scale" + std::to_string(c.scale);
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, CentringTest,
                          ::testing::Values(CentringCase{"WAVE", 0x8000, -87},       //
                                            CentringCase{"WAVE", 0x10000, -175},     //
@@ -34,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, CentringTest,
                                            CentringCase{nullptr, 0x10000, 5},       //
                                            CentringCase{"wave", 0x10000, -115},     // 4 blanks of 60
                                            CentringCase{"\xC9\x80", 0x10000, -55},  // high bytes: 60 each
-                                           CentringCase{"GAME PAUSED", 0x10000, -425}));
+                                           CentringCase{"GAME PAUSED", 0x10000, -425}),
+                         centringCaseName);
 
 TEST(StrokeFontTest, OnlyTheListedCharactersHaveStrokes) {
   const std::string drawn = "%'(),-.0123456789:?ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -106,7 +106,7 @@ TEST_F(TextObjectTest, SteadyTextsRedrawAfterARepaintAndLeaveNothingWhenDeleted)
   listObject(*placed);
   auto centred = std::make_unique<CenteredText>(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
   listObject(*centred);
-  const std::vector<uint32_t> shown = gameSurface().backBuffer();
+  const std::vector<uint32_t> shown(gameSurface().backBuffer());
   objectTick();  // already drawn: nothing changes
   EXPECT_EQ(gameSurface().backBuffer(), shown);
   repaintWorld();

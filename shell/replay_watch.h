@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
+// Watching a replay in the game window: the Replay menu, files dropped on the window or named on
+// the command line, the title while it plays, its speeds, and the box that says why one ended.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+class MainFrame;
+
+// The Replay menu after the bar's own menus, the window's drops, and Esc while a replay plays.
+// `fileToWatch`, when not empty, is played at once.
+void installReplayWatch(MainFrame& frame, const QString& fileToWatch);
+
+// Plays the bytes of a replay file; a file that is no playable replay gives the box that says why
+// and leaves the game as it was. `who` is said in the window title. True when it plays.
+bool watchReplay(std::span<const uint8_t> file, const QString& who);
+bool watchReplayFile(const QString& path);
+
+// The file named on the command line, played once the window is up; empty: none.
+QString& replayToWatchAtStart();
+// Set when the command line asked for the timed replay of that file.
+bool& timedemoAtStart();
+
+// The window's title for the replay of `who`.
+QString replayWindowTitle(const QString& who);

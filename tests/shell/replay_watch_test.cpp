@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tibbon developers
+// The game window's Replay menu and its drops: a replay dropped on the window plays with its title
+// saying so, a damaged one gives one box and leaves the game as it was.
+#include "shell/replay_watch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <vector>
+
+#include "core/replay_run.h"
+#include "screens/replay_file.h"
+#include "shell/game_windows.h"
+#include "shell/main_frame.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+class ReplayWatchTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    installReplayWatch(*mainFrame(), {});
+  }
+  void TearDown() override {
+    stopReplay();
+    QCoreApplication::processEvents();
+    ShellTest::TearDown();
+  }
+
+  QString fileWith(const std::vector<uint8_t>& bytes) {
+    QString path = dir.filePath(QStringLiteral("dropped.tibbonreplay"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    return path;
+  }
+  static void drop(const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    // A drop comes after the drag has entered the window and been taken.
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mainFrame(), &enter);
+    QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mainFrame(), &event);
+    QCoreApplication::processEvents();
+  }
+
+  QTemporaryDir dir;
+};
+
+GameRecord shortGame() {
+  GameRecord record;
+  record.seed = 1234;
+  record.ticks = 15;
+  record.inputs = {{3, RecordedKind::Name, 0, 0, "ACE"}};
+  return record;
+}
+
+TEST_F(ReplayWatchTest, TheReplayMenuComesAfterTheBarsOwnItems) {
+  QStringList texts;
+  for (const QAction* item : mainFrame()->menuBar()->actions()) texts << item->text();
+  EXPECT_EQ(texts, (QStringList{"&Game", "&Options", "&Pause", "&Help", "&Replay"}));
+}
+
+TEST_F(ReplayWatchTest, AReplayDroppedOnTheWindowPlaysUnderItsTitle) {
+  const QString ownTitle = mainFrame()->windowTitle();
+  const AnsweringRunner boxes(QMessageBox::Ok);
+  drop(fileWith(encodeReplay(shortGame())));
+  EXPECT_TRUE(replayPlaying());
+  EXPECT_EQ(mainFrame()->windowTitle(), replayWindowTitle("dropped.tibbonreplay (ACE)"));
+  EXPECT_TRUE(boxes.seen().empty());
+
+  // Another file in its place ends the first.
+  drop(fileWith(encodeReplay(shortGame())));
+  EXPECT_TRUE(replayPlaying());
+  stopReplay();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mainFrame()->windowTitle(), ownTitle);
+}
+
+TEST_F(ReplayWatchTest, ADamagedOrForeignFileGivesOneBoxAndPlaysNothing) {
+  const QString ownTitle = mainFrame()->windowTitle();
+  std::vector<uint8_t> damaged = encodeReplay(shortGame());
+  damaged[damaged.size() / 2] ^= 0x40;
+  struct Case {
+    std::vector<uint8_t> bytes;
+    ReplayError error;
+  };
+  const Case cases[] = {{damaged, ReplayError::Corrupt},
+                        {encodeReplay(shortGame(), rulesIdentity() + 1), ReplayError::OtherRules},
+                        {{'G', 'I', 'F', '8', '9', 'a'}, ReplayError::NotAReplay}};
+  for (const Case& c : cases) {
+    const AnsweringRunner boxes(QMessageBox::Ok);
+    drop(fileWith(c.bytes));
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].title, "Tibbon Replay");
+    EXPECT_EQ(boxes.seen()[0].text, replayErrorText(c.error));
+    EXPECT_FALSE(replayPlaying());
+    EXPECT_EQ(mainFrame()->windowTitle(), ownTitle);
+  }
+}
+
+}  // namespace
