@@ -37,8 +37,10 @@ title_shown() {
   convert "$work/probe.png" -fuzz 30% -fill black +opaque white -format '%[fx:maxima.r > 0.5 ? 1 : 0]' info: | grep -q 1
 }
 planet_shown() { shot "$work/probe.png" && convert "$work/probe.png" -fuzz 20% -fill black +opaque '#007FFF' -format '%[fx:maxima.b > 0.5 ? 1 : 0]' info: | grep -q 1; }
-# the words of the menu bar ("Game", "Options", "Pause", "Help"), four when Pause is enabled
-pause_enabled() { shot "$work/probe.png" && field_of "$work/probe.png" | awk '{ exit NF - 4 != 4 }'; }
+# The menu bar's dark words, after the field's four numbers: a greyed Pause is not among them, so
+# the bar shows one word more once Pause is enabled than it showed on the title.
+bar_words() { field_of "$1" | awk '{ print NF - 4 }'; }
+pause_enabled() { shot "$work/probe.png" && (( $(bar_words "$work/probe.png") == title_words + 1 )); }
 
 # The blast's red ring is centred on the pointer that fired it: the red pixels within a sixth of
 # the field of it have their bounding box's centre within two logical pixels and one device pixel
@@ -92,6 +94,7 @@ run_scale() {
   sleep 0.7
   shot "$dir/title_again.png"
   read -r left top side bar game_x _ <<<"$(field_of "$dir/title.png")"
+  title_words=$(bar_words "$dir/title.png")
   echo "$compositor at $scale: field ${side}px at $left,$top"
   # Game, New: the menu's first item just below the bar.
   compositor_click "$game_x" "$bar"
@@ -99,6 +102,8 @@ run_scale() {
   compositor_click "$game_x" $(( top + $(awk -v s="$compositor_shot_scale" 'BEGIN { printf "%d", 14 * s }') ))
   limit=10 wait_for planet_shown || fail "$compositor at $scale: Game, New started no game"
   # Pause is enabled once the wave is under way.
+  # The pointer, left on the menu, would cut its words apart.
+  park_pointer
   limit=15 wait_for pause_enabled || fail "$compositor at $scale: Pause was not enabled in the game"
   read -r _ _ _ _ _ _ pause_x _ <<<"$(field_of "$work/probe.png")"
   # A blast up and right of the planet, then Pause at once.

@@ -46,8 +46,10 @@ planet_centre() {
     awk -F'[x+]' '{printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2}'
 }
 ended() { ! kill -0 "$tibbon_pid" 2>/dev/null; }
-logged() { grep -c "$1" "$work/tibbon.log" || true; }
-flushes() { logged '^qt.widgets.painting: Flushing '; }
+logged() { grep -c "$@" "$work/tibbon.log" || true; }
+# A paint through Qt's backing store ends in a flush; one straight onto the X window is drawn on
+# screen, and Qt logs that drawing instead.
+flushes() { logged -E '^qt.widgets.painting: (Flushing |Drawing .*DrawPaintOnScreen)'; }
 flushed_beyond() { (( $(flushes) > $1 )); }
 menus_drawn() { logged 'of QMenu('; }
 menu_drawn_beyond() { (( $(menus_drawn) > $1 )); }

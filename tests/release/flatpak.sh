@@ -58,6 +58,7 @@ share/doc/tibbon/README.DOC
 share/doc/tibbon/changelog.gz
 share/doc/tibbon/copyright
 share/man/man6/tibbon.6.gz
+share/mime/packages/$app.xml
 share/metainfo/$app.metainfo.xml
 share/icons/hicolor/scalable/apps/$app.svg"
 for size in 16 24 32 48 64 128 256; do
