@@ -18,7 +18,7 @@ namespace {
 class GameControl final : public GameCommands {
  public:
   void startGame(int wave, int shield) override { ::startGame(wave, shield); }
-  bool stopGame() override { return ::stopGame(); }
+  bool stopGame() override { return stopGameKeepingScore(); }
   bool restartGame(uint32_t restartResult) override {
     world().restartResult = restartResult;
     return restartGameFrom(restartResult);

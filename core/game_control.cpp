@@ -9,6 +9,7 @@
 #include "platform/error_report.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
+#include "screens/high_score_entry.h"
 #include "world/game_object.h"
 #include "world/game_sync.h"
 #include "world/kept_objects.h"
@@ -51,6 +52,7 @@ void abandonGame(GameState screen) {
     reportError("Unable to stop game!");
     return;
   }
+  enterHighScoreOfLeftGame();
   resetWorld();
   enterState(screen);
   gameSurface().present();
@@ -111,4 +113,11 @@ void repaintHeldWorld() {
 
 void releaseEveryHold() {
   while (world().holdCount > 0) releaseGame();
+}
+
+bool stopGameKeepingScore() {
+  // Not had in time, the stop's own wait fails alike and says so.
+  const GameLock lock(world().gameMutex, GameLock::commandLimit);
+  if (lock) enterHighScoreOfLeftGame();
+  return stopGame();
 }

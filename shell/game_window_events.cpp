@@ -20,6 +20,7 @@
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/modal_run.h"
+#include "shell/program.h"
 #include "shell/qt_game_window.h"
 #include "shell/sound_command.h"
 #include "shell/window_sizing.h"
@@ -39,6 +40,7 @@ struct HandlerState {
   // Where button 1 went down, for telling a click from a drag.
   QPoint pressPosition;
   bool buttonOneDown = false;
+  bool quitPosted = false;
 };
 
 HandlerState& handler() {
@@ -75,15 +77,18 @@ void menuCommand(int id) {
     case menu::sound:
       // The dialog holds the game while it is open and restarts the sound with what it chose.
       runSoundDialog(clientWindow(), *handler().game, *handler().sound);
+      saveChangedSettings();
       return;
     case menu::defaultSize:
       // A window size asks for a window.
       setFullScreen(*handler().game, false);
       chooseDefaultWindowSize(*handler().game);
       updateWindowSizeMenu();
+      saveChangedSettings();
       return;
     case menu::fullScreen:
       toggleFullScreen(*handler().game);
+      saveChangedSettings();
       return;
     case menu::pause:
       handler().game->togglePause();
@@ -96,6 +101,7 @@ void menuCommand(int id) {
         setFullScreen(*handler().game, false);
         applyWindowSize(*handler().game, id % 10);
         updateWindowSizeMenu();
+        saveChangedSettings();
       }
       return;
   }
@@ -164,6 +170,7 @@ void connectGameWindowEvents(GameCommands& commands, SoundOutput& output) {
   HandlerState& h = handler();
   h.game = &commands;
   h.sound = &output;
+  h.quitPosted = false;
 }
 
 bool handleGameWindowEvent(QEvent* event) {
@@ -226,7 +233,10 @@ bool handleGameWindowEvent(QEvent* event) {
 bool activationHoldInForce() { return handler().activationHold; }
 bool minimiseHoldInForce() { return handler().minimiseHold; }
 
-void leaveFullScreen() { setFullScreen(*handler().game, false); }
+void leaveFullScreen() {
+  setFullScreen(*handler().game, false);
+  saveChangedSettings();
+}
 
 void fieldGeometryChanged() { relayOutField(*handler().game); }
 
@@ -243,8 +253,15 @@ bool confirmQuit() {
 // by posting the quit message.
 void postQuitMessage() {
   QMetaObject::invokeMethod(
-      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      qApp,
+      [] {
+        handler().quitPosted = true;
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
 }
+
+bool quitPosted() { return handler().quitPosted; }
 
 void releaseAllHolds() {
   HandlerState& h = handler();

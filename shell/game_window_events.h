@@ -28,5 +28,7 @@ void fieldGeometryChanged();
 bool confirmQuit();
 // Ends the message loop once the events before it have been handled.
 void postQuitMessage();
+// True once the quit message has ended the message loop (and with it any dialog's loop).
+bool quitPosted();
 // Gives back every hold the user-interface thread has on the game.
 void releaseAllHolds();

@@ -28,6 +28,7 @@
 #include "render/shape_library.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
+#include "screens/high_score_entry.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
@@ -35,6 +36,7 @@
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
+#include "shell/name_dialog.h"
 #include "shell/profile.h"
 #include "shell/quit_on_signal.h"
 #include "shell/window_sizing.h"
@@ -96,8 +98,8 @@ uint32_t seedFromHandles() {
 // abort), and the settings changed in the run would be lost. Here the settings are saved, the
 // game thread is asked to end as at quitting, and the process ends with the status it was given
 // without running the remaining destructors (the windows they would release are gone with the
-// display). A game thread stuck in a tick, or waiting for the name dialog, is left behind: a name
-// that was never entered is not stored.
+// display). An open name dialog hands over what was typed, so that the game thread stores the
+// score; a game thread stuck in a tick is left behind.
 void endWithTheMessageLoopBroken(int status, void* started) {
   ProgramRun& run = *static_cast<ProgramRun*>(started);
   if (!run.inMessageLoop) return;
@@ -105,9 +107,11 @@ void endWithTheMessageLoopBroken(int status, void* started) {
   saveSettingsAtExit();
   gameLoop().running = false;
   releaseAllHolds();
+  handOverOpenNameDialog(gameControl());
   world().tickEvent.post();
   for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (gameLoop().threadId == 0) enterHighScoreOfLeftGame();
   if (run.timerStarted) stopTickTimer();
   endGameThread();
   std::fflush(nullptr);
@@ -156,7 +160,9 @@ bool startUp(ProfilePlace profilePlace) {
   return true;
 }
 
-void saveSettingsAtExit() {
+void saveSettingsAtExit() { saveChangedSettings(); }
+
+void saveChangedSettings() {
   // Full screen does not move the window: its place is the one it comes back to.
   QPoint position = windowedFramePosition();
   saveSettings(position.x(), position.y());
@@ -172,7 +178,7 @@ void shutDown() {
   releaseAllHolds();
   for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  stopGame();
+  stopGameKeepingScore();
   if (run.timerStarted) stopTickTimer();
   run.timerStarted = false;
   GameLock lastWait(world().gameMutex, GameLock::holdLimit);
