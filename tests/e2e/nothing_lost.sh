@@ -10,6 +10,7 @@
 # - /tmp full from the start (again a private tmpfs): the settings are read and the file is, byte
 #   for byte, what it was;
 # - weston killed after a window-size change: the size is in TIBBON.INI;
+# - the X server killed while the name dialog is open: the score is stored with the typed name;
 # - a Wayland display that is not there: the message names the plugin and the variable.
 # The parts that need a mount namespace are skipped where unshare cannot make one.
 set -euo pipefail
@@ -23,8 +24,9 @@ source "$(dirname "$0")/x_session.sh"
 # shellcheck source=profile_bytes.sh
 source "$(dirname "$0")/profile_bytes.sh"
 step() { echo "--- $*"; }
-# The parts to run (all unless NOTHING_LOST_PARTS names some): over named wayland weston tmp disk.
-part() { [[ " ${NOTHING_LOST_PARTS:-over named wayland weston tmp disk} " == *" $1 "* ]]; }
+# The parts to run (all unless NOTHING_LOST_PARTS names some): over named wayland weston tmp disk
+# xgone.
+part() { [[ " ${NOTHING_LOST_PARTS:-over named wayland weston tmp disk xgone} " == *" $1 "* ]]; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -266,4 +268,24 @@ read -r score wave name <<<"$(first_entry "$inside/TIBBON.INI")"
 [ "$name" = FULL ] || fail "the stored name is '$name'"
 end_with TERM
 echo "after the disk came back: score $score, wave $wave, name $name"
+fi
+
+# --- the X server gone under the name dialog (last: it takes this session's server) ------------
+if part xgone; then
+step "the X server killed with a name typed into the open name dialog"
+mkdir -p "$work/gone"
+size_5_profile "$work/gone"
+start_tibbon "$work/gone"
+play_until_scored
+limit=90 wait_for name_dialog_ready || fail "no name dialog with the keyboard within 90 s"
+xdotool type --delay 60 "gone"
+sleep 0.5
+kill -KILL "$xvfb_pid"
+limit=10 wait_for ended || fail "tibbon outlived its X server"
+status=0
+wait "$tibbon_pid" || status=$?
+[ "$status" = 1 ] || fail "the X server's loss ended tibbon with $status"
+read -r score wave name <<<"$(first_entry "$work/gone/TIBBON.INI" || echo "none")"
+[ "${name:-}" = GONE ] || fail "with the X server gone the stored name is '${name:-}' (score $score)"
+echo "X server killed: score $score, wave $wave, name $name"
 fi
