@@ -41,6 +41,8 @@ struct HandlerState {
   QPoint pressPosition;
   bool buttonOneDown = false;
   bool quitPosted = false;
+  // The program is ending: no name is asked any more.
+  bool ending = false;
 };
 
 HandlerState& handler() {
@@ -114,6 +116,13 @@ void paintClient() {
 }
 
 void askHighScoreName() {
+  // A request that comes after the quit was never seen by the player: the dialog's own empty
+  // answer, so that the score is stored and the game thread can end.
+  if (handler().quitPosted || handler().ending) {
+    handler().game->enterHighScoreName("");
+    handler().game->nameDialogDone();
+    return;
+  }
   runHighScoreNameDialog(*handler().game);
   // The game thread waits inside its tick for this, whatever the dialog did.
   handler().game->nameDialogDone();
@@ -171,6 +180,7 @@ void connectGameWindowEvents(GameCommands& commands, SoundOutput& output) {
   h.game = &commands;
   h.sound = &output;
   h.quitPosted = false;
+  h.ending = false;
 }
 
 bool handleGameWindowEvent(QEvent* event) {
@@ -262,6 +272,11 @@ void postQuitMessage() {
 }
 
 bool quitPosted() { return handler().quitPosted; }
+
+void answerNameRequestsUnasked() {
+  handler().ending = true;
+  QCoreApplication::sendPostedEvents(nullptr, highScoreNameEventType);
+}
 
 void releaseAllHolds() {
   HandlerState& h = handler();

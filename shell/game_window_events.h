@@ -30,5 +30,8 @@ bool confirmQuit();
 void postQuitMessage();
 // True once the quit message has ended the message loop (and with it any dialog's loop).
 bool quitPosted();
+// The program is ending: a name request still queued, or made from now on, is answered at once
+// with an empty name (the dialog's own empty answer) instead of asking.
+void answerNameRequestsUnasked();
 // Gives back every hold the user-interface thread has on the game.
 void releaseAllHolds();

@@ -109,8 +109,10 @@ void endWithTheMessageLoopBroken(int status, void* started) {
   releaseAllHolds();
   handOverOpenNameDialog(gameControl());
   world().tickEvent.post();
-  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
+  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
+    answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
   if (gameLoop().threadId == 0) enterHighScoreOfLeftGame();
   if (run.timerStarted) stopTickTimer();
   endGameThread();
@@ -176,8 +178,12 @@ void shutDown() {
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
   releaseAllHolds();
-  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
+  // A game thread that asked for a name in the last moment waits for an answer the ended loop
+  // would never give.
+  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
+    answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
   stopGameKeepingScore();
   if (run.timerStarted) stopTickTimer();
   run.timerStarted = false;

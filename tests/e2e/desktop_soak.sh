@@ -51,23 +51,19 @@ echo "seed $seed, $seconds s"
 focus() { [ -n "$1" ] && xdotool windowfocus "$1" 2>/dev/null || true; }
 # Whatever one of the game's dialogs or boxes is open goes away the way its user would.
 close_dialogs() {
-  local id
-  for name in "Tibbon Online Help" "Tibbon Sound Control" "Tibbon Restart Game" "WARNING" "ERROR"; do
-    id=$(window_id "$name")
-    [ -n "$id" ] || continue
+  local tree id name
+  tree=$(xwininfo -root -tree 2>/dev/null)
+  for name in "Tibbon Online Help" "Tibbon Sound Control" "Tibbon Restart Game" "WARNING" "ERROR" "Tibbon High Score"; do
+    [[ $tree == *" \"$name\": "* ]] || continue
+    id=$(awk -v name=" \"$name\": " 'index($0, name) {print $1; exit}' <<<"$tree")
     focus "$id"
     case $name in
       "Tibbon Online Help") xdotool key alt+d ;;
       "WARNING") xdotool key n ;;
+      "Tibbon High Score") xdotool type "soak" && xdotool key Return ;;
       *) xdotool key Escape ;;
     esac
   done
-  id=$(window_id "Tibbon High Score")
-  if [ -n "$id" ]; then
-    focus "$id"
-    xdotool type "soak"
-    xdotool key Return
-  fi
 }
 act() {
   local frame
@@ -89,11 +85,18 @@ act() {
       xdotool mousemove --window "$frame" $(( 20 + RANDOM % 360 )) $(( 40 + RANDOM % 340 )) click 1 2>/dev/null || true
       ;;
   esac
-  sleep 0.3
+  sleep 0.1
   close_dialogs
 }
 
+# Sampled in one state, a window of size 4: the frame buffers hold pages only where they were
+# drawn, so the size in use would otherwise swing the figure by megabytes.
 sample() {
+  close_dialogs
+  focus "$(frame_id)"
+  xdotool key Escape alt+o w 4
+  sleep 1
+  close_dialogs
   echo "$(( ($(now_ms) - started) / 1000 )) $(awk '/VmRSS/ {print $2}' "/proc/$tibbon_pid/status") $(ls "/proc/$tibbon_pid/fd" | wc -l)"
 }
 started=$(now_ms)

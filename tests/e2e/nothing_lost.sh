@@ -169,10 +169,11 @@ if part weston; then
 step "weston killed after Options, Window size, 500"
 if command -v weston >/dev/null; then
   (
+    ours=${#pids[@]}
     # shellcheck source=wayland_session.sh
     source "$(dirname "$0")/wayland_session.sh"
-    # A subshell keeps no trap of its own script: what it started, it ends.
-    trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+    # A subshell keeps no trap of its script: what it started, and only that, it ends.
+    trap 'for p in "${pids[@]:$ours}"; do kill "$p" 2>/dev/null || true; done' EXIT
     weston_pid=${pids[-1]}
     mkdir -p "$work/wayland"
     (cd "$work/wayland" && exec env "${wayland_env[@]}" "$tibbon") >"$work/tibbon.log" 2>&1 &
