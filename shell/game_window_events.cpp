@@ -118,7 +118,7 @@ void paintClient() {
 void askHighScoreName() {
   // A request that comes after the quit was never seen by the player: the dialog's own empty
   // answer, so that the score is stored and the game thread can end.
-  if (handler().quitPosted || handler().ending) {
+  if (programEnding()) {
     handler().game->enterHighScoreName("");
     handler().game->nameDialogDone();
     return;
@@ -272,6 +272,8 @@ void postQuitMessage() {
 }
 
 bool quitPosted() { return handler().quitPosted; }
+
+bool programEnding() { return handler().quitPosted || handler().ending; }
 
 void answerNameRequestsUnasked() {
   handler().ending = true;

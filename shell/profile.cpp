@@ -39,6 +39,7 @@
 #include "platform/game_window.h"
 #include "platform/sync.h"
 #include "screens/profile_store.h"
+#include "shell/game_window_events.h"
 #include "shell/profile_files.h"
 #include "sound/settings.h"
 #include "world/world.h"
@@ -594,8 +595,9 @@ void useProfileForHighScores() {
         return std::nullopt;
       }
       // Not stored, so not shown as kept: the table stays as stored, and the entry waits for the
-      // next save.
-      if (pendingHighScores().firstFailure())
+      // next save. A program on its way out shows no box that would hold it up (or that a gone
+      // display could not show); the standard error has the reason.
+      if (!programEnding() && pendingHighScores().firstFailure())
         gameWindow().showError("Your high score could not be saved: " + gameProfile().lastFailure() +
                                ".\n\nThe game tries again when a setting changes and when it ends.");
       return highScoreTable;

@@ -106,6 +106,7 @@ void endWithTheMessageLoopBroken(int status, void* started) {
   run.inMessageLoop = false;
   saveSettingsAtExit();
   gameLoop().running = false;
+  answerNameRequestsUnasked();
   releaseAllHolds();
   handOverOpenNameDialog(gameControl());
   world().tickEvent.post();
@@ -175,6 +176,7 @@ void saveChangedSettings() {
 void shutDown() {
   ProgramRun& run = programRun();
   gameLoop().running = false;
+  answerNameRequestsUnasked();
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
   releaseAllHolds();

@@ -5,20 +5,24 @@
 # set): menu commands, the help window opened and closed, the sound and restart dialogs, window
 # sizes, full screen and back, clicks on the playfield, the questions answered No. Built with
 # the address sanitizer, any report fails it. The resident size and the open descriptors are
-# sampled every few seconds; after the first third of the run (the warm-up: fonts, the style's
-# pictures, the sound's buffers, Qt's thread pool) neither may grow past a bound.
+# sampled every few seconds; the first third of the run is the warm-up (fonts, the style's
+# pictures, the sound's buffers, Qt's thread pool).
 # Prints the samples as "seconds rss_kb fds".
 set -euo pipefail
 
 tibbon=$1
 seed=${2:-$RANDOM}
 seconds=${TIBBON_DESKTOP_SOAK_SECONDS:-90}
-# The bounds after the warm-up. A size that stops growing settles within a few MB of where the
-# warm-up left it (the allocator's free lists, the sanitizer's small quarantine below); a piece
-# kept at each help window's opening, about 30 KB, or at each dialog's grows without end and
-# passes it in a few minutes. The descriptors are the X connection, the signal pipe, the sound's
-# and one event descriptor for each thread of Qt's pool, which has at most one a core.
-rss_bound_kb=${TIBBON_DESKTOP_SOAK_RSS_KB:-8192}
+# The least resident size of the last third may pass the least of the middle third by at most
+# TIBBON_DESKTOP_SOAK_RSS_KB: the least, since a sample taken while a menu or full screen was up
+# stands a few MB above the rest. In a plain build a size that holds nothing back stays within a
+# few hundred KB; the default of 2 MB takes a piece kept at every dialog or window change. Under
+# the address sanitizer its own allocator drifts up by some 100 KB a second whatever the program
+# keeps (with its stack records off and its memory given back to the system alike, while the
+# plain build of the same run stays flat), so that build is given 16 MB, set in CMake.
+# The descriptors: the X connection, the signal pipe, the sound's, and one event descriptor for
+# each thread of Qt's pool, which has at most one a core.
+rss_bound_kb=${TIBBON_DESKTOP_SOAK_RSS_KB:-2048}
 fd_bound=$(( $(nproc) + 4 ))
 
 # shellcheck source=x_session.sh
@@ -37,7 +41,7 @@ fail() {
 mkdir -p "$work/play" "$work/runtime"
 chmod 700 "$work/runtime"
 # A small quarantine, so that freed memory is reused and the resident size says what is kept.
-export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:quarantine_size_mb=16:log_path=$work/asan"
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:quarantine_size_mb=2:log_path=$work/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$work/ubsan"
 (cd "$work/play" && exec env XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy "$tibbon") >"$work/tibbon.log" 2>&1 &
 tibbon_pid=$!
@@ -121,13 +125,23 @@ wait "$tibbon_pid" || status=$?
 ls "$work"/asan.* "$work"/ubsan.* >/dev/null 2>&1 && fail "the sanitizer reported"
 [ "$status" = 0 ] || fail "tibbon ended with $status"
 
-# The warm-up's last sample is the baseline; every later one stays within the bounds.
-warm=$(( ${#samples[@]} / 3 ))
-read -r _ base_rss base_fds <<<"${samples[$warm]}"
-for s in "${samples[@]:$warm}"; do
-  read -r at rss fds <<<"$s"
-  (( rss - base_rss <= rss_bound_kb )) ||
-    fail "the resident size grew by $(( rss - base_rss )) KB after the warm-up (at $at s), more than $rss_bound_kb KB"
+least_rss() {
+  local least=
+  for s in "$@"; do
+    read -r _ rss _ <<<"$s"
+    [ -z "$least" ] || (( rss < least )) && least=$rss
+  done
+  echo "$least"
+}
+third=$(( ${#samples[@]} / 3 ))
+(( third >= 2 )) || fail "only ${#samples[@]} samples in $seconds s"
+read -r _ _ base_fds <<<"${samples[$third]}"
+middle=$(least_rss "${samples[@]:$third:$third}")
+last=$(least_rss "${samples[@]:$(( 2 * third ))}")
+(( last - middle <= rss_bound_kb )) ||
+  fail "the least resident size grew from $middle KB to $last KB after the warm-up, more than $rss_bound_kb KB"
+for s in "${samples[@]:$third}"; do
+  read -r at _ fds <<<"$s"
   (( fds - base_fds <= fd_bound )) || fail "$(( fds - base_fds )) descriptors more after the warm-up (at $at s)"
 done
-echo "after the warm-up: resident size within $rss_bound_kb KB of $base_rss KB, descriptors within $fd_bound of $base_fds"
+echo "after the warm-up: least resident size $middle KB, then $last KB; descriptors within $fd_bound of $base_fds"

@@ -10,10 +10,13 @@
 #include <cstring>
 #include <optional>
 
+#include "core/game_commands.h"
 #include "screens/high_score_table.h"
 #include "screens/profile_store.h"
+#include "shell/game_window_events.h"
 #include "shell/profile.h"
 #include "sound/settings.h"
+#include "sound/sound_device.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/recording_window.h"
 
@@ -118,6 +121,8 @@ TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
 // where and why, and stores every pending score at the next save of the settings.
 TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   RecordingWindow window;
+  // A program that runs, not one on its way out (an earlier test may have shut one down).
+  connectGameWindowEvents(gameControl(), soundDevice());
   readProfile();
   useProfileForHighScores();
   QDir(directory.path()).mkdir("TIBBON.INI.merge.lock");
