@@ -7,8 +7,8 @@
 # - the profile's disk full when the name is given (a tmpfs of its own in a private mount
 #   namespace): an error box says so, and the score is stored once a window size is chosen after
 #   space came back;
-# - /tmp full from the start (again a private tmpfs): the settings are read and the file is, byte
-#   for byte, what it was;
+# - /tmp full from the start (again a private tmpfs) and freed before the end: the settings are
+#   read and the file is, byte for byte, what it was;
 # - weston killed after a window-size change: the size is in TIBBON.INI;
 # - the X server killed while the name dialog is open: the score is stored with the typed name;
 # - a Wayland display that is not there: the message names the plugin and the variable.
@@ -233,6 +233,8 @@ pids+=("$tibbon_pid")
 limit=15 wait_for frame_viewable || fail "no window titled Tibbon appeared with /tmp full"
 wait_for bash -c "xwininfo -children -id $(frame_id) | grep -Eq ' 500x502\+'" ||
   fail "with /tmp full the stored window size 5 was not used"
+# Space again before the end: the save at exit can write now, and must write what was read.
+rm -f "/proc/$tibbon_pid/root/tmp/filler"
 end_with TERM
 cmp "$full/before.ini" "$full/TIBBON.INI" || fail "with /tmp full TIBBON.INI changed: $(cat "$full/TIBBON.INI")"
 echo "with /tmp full: size 5 used, TIBBON.INI byte for byte as it was"
