@@ -130,7 +130,7 @@ asked=no
 dialog_open "Tibbon High Score" && asked=yes
 end_with TERM
 read -r score wave name <<<"$(first_entry "$work/over/TIBBON.INI" || echo "none")"
-[ "$score" != none ] && (( score > 0 )) || fail "the score of the game left at GAME OVER is not in TIBBON.INI"
+if [ "$score" = none ] || (( score <= 0 )); then fail "the score of the game left at GAME OVER is not in TIBBON.INI"; fi
 [ "$wave" = 1 ] || fail "the stored wave is $wave"
 echo "stored: score $score, wave $wave, name '${name:-}' (the name dialog had opened: $asked)"
 fi
@@ -154,7 +154,7 @@ fi
 # --- the bad WAYLAND_DISPLAY -------------------------------------------------------------------
 if part wayland; then
 step "a Wayland display that is not there"
-mkdir -m 700 -p "$work/empty-runtime"
+mkdir -p "$work/empty-runtime" && chmod 700 "$work/empty-runtime"
 status=0
 (cd "$work" && env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tibbon-no-compositor \
   XDG_RUNTIME_DIR="$work/empty-runtime" "$tibbon") >"$work/wayland.log" 2>&1 || status=$?
