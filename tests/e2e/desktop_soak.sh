@@ -19,7 +19,8 @@ seconds=${TIBBON_DESKTOP_SOAK_SECONDS:-90}
 # few hundred KB; the default of 2 MB takes a piece kept at every dialog or window change. Under
 # the address sanitizer its own allocator drifts up by some 100 KB a second whatever the program
 # keeps (with its stack records off and its memory given back to the system alike, while the
-# plain build of the same run stays flat), so that build is given 16 MB, set in CMake.
+# plain build of the same run stays flat), so that build is given 16 MB for the 90 seconds, set
+# in CMake; a longer run there needs a bound to match.
 # The descriptors: the X connection, the signal pipe, the sound's, and one event descriptor for
 # each thread of Qt's pool, which has at most one a core.
 rss_bound_kb=${TIBBON_DESKTOP_SOAK_RSS_KB:-2048}
