@@ -21,7 +21,7 @@ void gameOverState(World& w) {
   if (w.stateTick == 10) {
     makeObject<FadingText>(segmentOf(TextSegment::Line1), "GAME OVER", lightRed, 500, fullSize, 100);
     gameWindow().enableMenuItem(menuPause, false);
-  } else if (w.stateTick == 20) {
+  } else if (w.stateTick == highScoreEntryTick) {
     enterHighScore();
   } else if (w.stateTick == 131) {
     enterState(GameState::Title);

@@ -20,6 +20,7 @@
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/modal_run.h"
+#include "shell/program.h"
 #include "shell/qt_game_window.h"
 #include "shell/sound_command.h"
 #include "shell/window_sizing.h"
@@ -39,6 +40,9 @@ struct HandlerState {
   // Where button 1 went down, for telling a click from a drag.
   QPoint pressPosition;
   bool buttonOneDown = false;
+  bool quitPosted = false;
+  // The program is ending: no name is asked any more.
+  bool ending = false;
 };
 
 HandlerState& handler() {
@@ -75,15 +79,18 @@ void menuCommand(int id) {
     case menu::sound:
       // The dialog holds the game while it is open and restarts the sound with what it chose.
       runSoundDialog(clientWindow(), *handler().game, *handler().sound);
+      saveChangedSettings();
       return;
     case menu::defaultSize:
       // A window size asks for a window.
       setFullScreen(*handler().game, false);
       chooseDefaultWindowSize(*handler().game);
       updateWindowSizeMenu();
+      saveChangedSettings();
       return;
     case menu::fullScreen:
       toggleFullScreen(*handler().game);
+      saveChangedSettings();
       return;
     case menu::pause:
       handler().game->togglePause();
@@ -96,6 +103,7 @@ void menuCommand(int id) {
         setFullScreen(*handler().game, false);
         applyWindowSize(*handler().game, id % 10);
         updateWindowSizeMenu();
+        saveChangedSettings();
       }
       return;
   }
@@ -108,6 +116,13 @@ void paintClient() {
 }
 
 void askHighScoreName() {
+  // A request that comes after the quit was never seen by the player: the dialog's own empty
+  // answer, so that the score is stored and the game thread can end.
+  if (programEnding()) {
+    handler().game->enterHighScoreName("");
+    handler().game->nameDialogDone();
+    return;
+  }
   runHighScoreNameDialog(*handler().game);
   // The game thread waits inside its tick for this, whatever the dialog did.
   handler().game->nameDialogDone();
@@ -164,6 +179,8 @@ void connectGameWindowEvents(GameCommands& commands, SoundOutput& output) {
   HandlerState& h = handler();
   h.game = &commands;
   h.sound = &output;
+  h.quitPosted = false;
+  h.ending = false;
 }
 
 bool handleGameWindowEvent(QEvent* event) {
@@ -226,7 +243,10 @@ bool handleGameWindowEvent(QEvent* event) {
 bool activationHoldInForce() { return handler().activationHold; }
 bool minimiseHoldInForce() { return handler().minimiseHold; }
 
-void leaveFullScreen() { setFullScreen(*handler().game, false); }
+void leaveFullScreen() {
+  setFullScreen(*handler().game, false);
+  saveChangedSettings();
+}
 
 void fieldGeometryChanged() { relayOutField(*handler().game); }
 
@@ -243,7 +263,21 @@ bool confirmQuit() {
 // by posting the quit message.
 void postQuitMessage() {
   QMetaObject::invokeMethod(
-      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      qApp,
+      [] {
+        handler().quitPosted = true;
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
+}
+
+bool quitPosted() { return handler().quitPosted; }
+
+bool programEnding() { return handler().quitPosted || handler().ending; }
+
+void answerNameRequestsUnasked() {
+  handler().ending = true;
+  QCoreApplication::sendPostedEvents(nullptr, highScoreNameEventType);
 }
 
 void releaseAllHolds() {

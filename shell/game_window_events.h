@@ -28,5 +28,13 @@ void fieldGeometryChanged();
 bool confirmQuit();
 // Ends the message loop once the events before it have been handled.
 void postQuitMessage();
+// True once the quit message has ended the message loop (and with it any dialog's loop).
+bool quitPosted();
+// The program is ending: a name request still queued, or made from now on, is answered at once
+// with an empty name (the dialog's own empty answer) instead of asking.
+void answerNameRequestsUnasked();
+// True once the quit was posted or the program began to end otherwise: no window is shown any
+// more.
+bool programEnding();
 // Gives back every hold the user-interface thread has on the game.
 void releaseAllHolds();

@@ -19,6 +19,10 @@ int runGameProgram(ProfilePlace profilePlace = ProfilePlace::StartUpDirectory);
 bool startUp(ProfilePlace profilePlace);
 // The save at exit: the settings with the frame's position.
 void saveSettingsAtExit();
+// The same save when the player changes a setting (the sound dialog, a window size, full
+// screen): a desktop that dies under the program (Qt's Wayland plugin ends the process without
+// any exit handler) then takes nothing with it.
+void saveChangedSettings();
 // Shutdown: the game thread ended (or left behind when stuck), then the shapes, the sound, the
 // help window and the game's windows released. Returns only when the game thread ended by itself.
 void shutDown();
