@@ -26,7 +26,7 @@ class GameControl final : public GameCommands {
     }
     ::startGame(wave, shield);
   }
-  bool stopGame() override { return replayPlaying() || ::stopGame(); }
+  bool stopGame() override { return replayPlaying() || stopGameKeepingScore(); }
   bool restartGame(uint32_t restartResult) override {
     if (restartResult != 0) stopReplay();
     world().restartResult = restartResult;

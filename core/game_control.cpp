@@ -9,6 +9,7 @@
 #include "platform/error_report.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
+#include "screens/high_score_entry.h"
 #include "world/game_object.h"
 #include "world/game_record.h"
 #include "world/game_sync.h"
@@ -53,6 +54,7 @@ void abandonGame(GameState screen) {
     reportError("Unable to stop game!");
     return;
   }
+  enterHighScoreOfLeftGame();
   endRecordLeft();
   resetWorld();
   enterState(screen);
@@ -114,4 +116,11 @@ void repaintHeldWorld() {
 
 void releaseEveryHold() {
   while (world().holdCount > 0) releaseGame();
+}
+
+bool stopGameKeepingScore() {
+  // Not had in time, the stop's own wait fails alike and says so.
+  const GameLock lock(world().gameMutex, world().lockLimits.command);
+  if (lock) enterHighScoreOfLeftGame();
+  return stopGame();
 }

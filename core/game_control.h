@@ -16,6 +16,8 @@ GameCommands& gameControl();
 
 void startGame(int wave, int shield);
 void abandonGame(GameState screen);
+// stopGame, with a score that earned a place on the game-over screen entered first.
+bool stopGameKeepingScore();
 void togglePause();
 void endPause();
 

@@ -18,7 +18,7 @@ RestartPoint restartPointOf(uint32_t result) {
 bool restartGameFrom(uint32_t result) {
   if (result == 0) return false;
   if ((result >> 16) != restartCheckValue) return true;
-  const bool stopped = stopGame();
+  const bool stopped = stopGameKeepingScore();
   const RestartPoint start = restartPointOf(result);
   startGame(start.wave, start.shield);
   return !stopped;

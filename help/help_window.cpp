@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -168,6 +169,10 @@ void showHelpWindow(QWidget* gameWindow) {
     return;
   }
   openWindow = new HelpWindow;
+  // The style keeps a picture of each button it draws, keyed by the palette's identity; every
+  // window's own grey palette is a new identity, so without this each opening would leave its
+  // pictures behind until the cache's 10 MB are full.
+  QObject::connect(openWindow, &QObject::destroyed, [] { QPixmapCache::clear(); });
   // The help window is no child of the game window, so the game's window-modal dialogs leave
   // it usable; it still goes when the game window goes.
   if (gameWindow) QObject::connect(gameWindow, &QObject::destroyed, openWindow, [] { closeHelpWindow(); });

@@ -24,16 +24,63 @@ QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> held;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-// Qt explains a failed connection in several lines and then aborts; what the user needs is one.
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : "";
+}
+
+// What a plugin connects through, as the variable that names it says.
+std::string connectionOf(const std::string& plugin, bool missing) {
+  if (missing) return "no such platform plugin is installed";
+  if (plugin.starts_with("wayland")) {
+    const std::string wayland = variable("WAYLAND_DISPLAY");
+    return wayland.empty()
+               ? "WAYLAND_DISPLAY is not set, so wayland-0 in XDG_RUNTIME_DIR=" + variable("XDG_RUNTIME_DIR")
+               : "WAYLAND_DISPLAY=" + wayland;
+  }
+  if (plugin.starts_with("xcb")) {
+    const std::string display = variable("DISPLAY");
+    return display.empty() ? "DISPLAY is not set" : "DISPLAY=" + display;
+  }
+  return "see the plugin's own lines above";
+}
+
+// The plugins Qt tried, in its order, with the variable that chose them: QT_QPA_PLATFORM, else
+// the desktop's session type before the build's default.
+std::string platformCause(bool missing) {
+  std::string plugins = variable("QT_QPA_PLATFORM");
+  std::string chosenBy = "QT_QPA_PLATFORM=" + plugins;
+  if (plugins.empty()) {
+    const std::string session = variable("XDG_SESSION_TYPE");
+    plugins = session == "wayland" ? "wayland;xcb" : "xcb";
+    chosenBy =
+        session == "wayland" ? "XDG_SESSION_TYPE=wayland" : "neither QT_QPA_PLATFORM nor a Wayland session";
+  }
+  std::string cause;
+  size_t start = 0;
+  while (start <= plugins.size()) {
+    size_t end = plugins.find(';', start);
+    if (end == std::string::npos) end = plugins.size();
+    const std::string plugin = plugins.substr(start, end - start);
+    if (!plugin.empty()) {
+      if (!cause.empty()) cause += "; ";
+      // A list only lacks a plugin that Qt named as missing; a single name is the one it named.
+      cause += "platform plugin \"" + plugin + "\": " + connectionOf(plugin, missing && plugins == plugin);
+    }
+    start = end + 1;
+  }
+  return cause + " (chosen by " + chosenBy + ")";
+}
+
+// Qt explains a failed connection in several lines and then aborts; what the user needs is one,
+// naming the plugin that failed and the variable that chose it.
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string where = display && *display   ? std::string("DISPLAY=") + display
-                        : wayland && *wayland ? std::string("WAYLAND_DISPLAY=") + wayland
-                                              : std::string("no DISPLAY or WAYLAND_DISPLAY set");
-    std::fprintf(stderr, "%s: needs a graphical desktop, and none could be reached (%s)\n", connectingProgram,
-                 where.c_str());
+    bool missing = false;
+    for (const HeldMessage& message : held)
+      missing = missing || message.text.contains(QStringLiteral("Could not find the Qt platform plugin"));
+    std::fprintf(stderr, "%s: needs a graphical desktop, and none could be reached: %s\n", connectingProgram,
+                 platformCause(missing).c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }

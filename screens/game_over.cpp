@@ -20,7 +20,7 @@ void gameOverState(World& w) {
   if (w.stateTick == 10) {
     makeObject<FadingText>(segmentOf(TextSegment::Line1), "GAME OVER", lightRed, 500, fullSize, 100);
     gameWindow().enablePause(false);
-  } else if (w.stateTick == 20) {
+  } else if (w.stateTick == highScoreEntryTick) {
     enterHighScore();
   } else if (w.stateTick == 131) {
     enterState(GameState::Title);

@@ -11,6 +11,7 @@
 #include "screens/high_scores.h"
 #include "screens/profile_store.h"
 #include "world/game_record.h"
+#include "world/game_state.h"
 #include "world/game_sync.h"
 #include "world/status_display.h"
 
@@ -22,6 +23,19 @@ void setEnteredName(std::string_view typed) {
   }
   world().enteredName[length] = '\0';
 }
+
+namespace {
+
+// The screen shows what is stored, other copies' scores included. A profile that is no profile
+// is never written: the entry stays in this run's table.
+void storeHighScore(const HighScoreEntry& entry) {
+  if (std::optional<HighScoreTable> stored = profileStore().insertHighScore(entry))
+    highScoreTable = *stored;
+  else
+    rankHighScore(highScoreTable, entry);
+}
+
+}  // namespace
 
 void enterHighScore() {
   if (world().replay) return;
@@ -43,11 +57,16 @@ void enterHighScore() {
   std::memcpy(entry.playerName, name, length);
   entry.playerName[length] = '\0';
   recordInput(RecordedKind::Name, 0, 0, entry.playerName);
+  storeHighScore(entry);
+}
 
-  // The screen shows what is stored, other copies' scores included. A profile that cannot be
-  // had is not reported: the entry stays in this run's table.
-  if (std::optional<HighScoreTable> stored = profileStore().insertHighScore(entry))
-    highScoreTable = *stored;
-  else
-    rankHighScore(highScoreTable, entry);
+void enterHighScoreOfLeftGame() {
+  World& w = world();
+  if (w.replay || w.gameState != GameState::GameOver || w.stateTick >= highScoreEntryTick) return;
+  // Once only, whichever way out comes first.
+  w.stateTick = highScoreEntryTick;
+  HighScoreEntry entry{static_cast<int32_t>(w.score), static_cast<int32_t>(w.waveNumber), {}};
+  HighScoreTable probe = highScoreTable;
+  if (makeHighScorePlace(probe, entry.scoreValue) < 0) return;
+  storeHighScore(entry);
 }

@@ -18,3 +18,11 @@ void setEnteredName(std::string_view typed);
 // place, has the user-interface thread ask for the name, waits for it, stores the entry and
 // saves the table at once. A replay asks nothing and stores nothing.
 void enterHighScore();
+
+// The game-over screen's tick at which enterHighScore runs.
+inline constexpr int highScoreEntryTick = 20;
+// A game left on its game-over screen before that tick (a new game, another screen, the program
+// ending) still enters a score that earns a place, with the empty name the name dialog's own
+// empty answer gives: a score that qualified is never lost for leaving early. Holding
+// `gameMutex`, or with the game thread gone.
+void enterHighScoreOfLeftGame();

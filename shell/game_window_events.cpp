@@ -50,11 +50,24 @@ constexpr MenuCommand menuCommands[] = {
     {MenuItem::Help, &GameWindowEvents::showHelp},
 };
 
+// Whether the program is on its way out. Of the run, not of one window: the quit and the end of the
+// program outlive the window, and the profile asks after it when the window is gone.
+struct Ending {
+  bool quitPosted = false;
+  bool ending = false;  // no name is asked any more
+};
+
+Ending& ending() {
+  static Ending state;
+  return state;
+}
+
 }  // namespace
 
 GameWindowEvents::GameWindowEvents(MainFrame& frame, GameCommands& game, SoundOutput& sound,
-                                   std::function<void()> showHelp)
-    : frame_(frame), game_(&game), sound_(&sound), showHelp_(std::move(showHelp)) {
+                                   WindowHooks hooks)
+    : frame_(frame), game_(&game), sound_(&sound), hooks_(std::move(hooks)) {
+  programStarts();
   // A command may change what the game presents: it is shown at once, not at the next frame.
   for (const MenuCommand& command : menuCommands)
     connect(frame.menuItem(command.item), &QAction::triggered, this, [this, slot = command.slot] {
@@ -99,25 +112,36 @@ void GameWindowEvents::quitCommand() {
 }
 
 // The dialog holds the game while it is open and restarts the sound with what it chose.
-void GameWindowEvents::chooseSound() { runSoundDialog(frame_.client(), *game_, *sound_); }
+void GameWindowEvents::chooseSound() {
+  runSoundDialog(frame_.client(), *game_, *sound_);
+  hooks_.settingsChanged();
+}
 
 // A window size asks for a window.
 void GameWindowEvents::chooseDefaultSize() {
   setFullScreen(*game_, false);
   chooseDefaultWindowSize(*game_);
   updateWindowSizeMenu();
+  hooks_.settingsChanged();
 }
 
 void GameWindowEvents::chooseWindowSize(int windowSize) {
   setFullScreen(*game_, false);
   applyWindowSize(*game_, windowSize);
   updateWindowSizeMenu();
+  hooks_.settingsChanged();
 }
 
-void GameWindowEvents::toggleFullScreenCommand() { toggleFullScreen(*game_); }
+void GameWindowEvents::toggleFullScreenCommand() {
+  toggleFullScreen(*game_);
+  hooks_.settingsChanged();
+}
 void GameWindowEvents::togglePause() { game_->togglePause(); }
 void GameWindowEvents::showHelp() { gameWindow().showHelp(); }
-void GameWindowEvents::leaveFullScreen() { setFullScreen(*game_, false); }
+void GameWindowEvents::leaveFullScreen() {
+  setFullScreen(*game_, false);
+  hooks_.settingsChanged();
+}
 void GameWindowEvents::fieldGeometryChanged() { relayOutField(*game_); }
 
 void GameWindowEvents::paintClient() {
@@ -127,6 +151,13 @@ void GameWindowEvents::paintClient() {
 }
 
 void GameWindowEvents::askHighScoreName() {
+  // A request that comes after the quit was never seen by the player: the dialog's own empty
+  // answer, so that the score is stored and the game thread can end.
+  if (programEnding()) {
+    game_->enterHighScoreName("");
+    game_->nameDialogDone();
+    return;
+  }
   runHighScoreNameDialog(*game_);
   // The game thread waits inside its tick for this, whatever the dialog did.
   game_->nameDialogDone();
@@ -209,7 +240,7 @@ bool GameWindowEvents::handleEvent(QEvent* event) {
     return true;
   }
   if (type == showHelpEventType) {
-    showHelp_();
+    hooks_.showHelp();
     return true;
   }
   if (type == gamePaintEventType) {
@@ -268,5 +299,21 @@ void GameWindowEvents::releaseAllHolds() {
 // by asking for this very quit.
 void quitEventLoop() {
   QMetaObject::invokeMethod(
-      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      qApp,
+      [] {
+        ending().quitPosted = true;
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
 }
+
+bool quitPosted() { return ending().quitPosted; }
+
+bool programEnding() { return ending().quitPosted || ending().ending; }
+
+void answerNameRequestsUnasked() {
+  ending().ending = true;
+  QCoreApplication::sendPostedEvents(nullptr, highScoreNameEventType);
+}
+
+void programStarts() { ending() = Ending{}; }

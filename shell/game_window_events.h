@@ -15,11 +15,19 @@ class MainFrame;
 class QEvent;
 class SoundOutput;
 
+// What the handler asks of the program around it.
+struct WindowHooks {
+  // Opens the help window, for the Help command and the game.
+  std::function<void()> showHelp;
+  // The player changed a setting (the sound dialog, a window size, full screen): it is saved.
+  std::function<void()> settingsChanged;
+};
+
 class GameWindowEvents final : public QObject {
  public:
   // Connects the frame's menu items and its Esc to the slots below and watches the frame's and
-  // the client's events. `showHelp` opens the help window, for the Help command and the game.
-  GameWindowEvents(MainFrame& frame, GameCommands& game, SoundOutput& sound, std::function<void()> showHelp);
+  // the client's events. The program runs from now on (see programStarts).
+  GameWindowEvents(MainFrame& frame, GameCommands& game, SoundOutput& sound, WindowHooks hooks);
 
   // What the handler reaches from now on: a test may hand it fakes while the window exists.
   void useGame(GameCommands& game, SoundOutput& sound);
@@ -67,7 +75,7 @@ class GameWindowEvents final : public QObject {
   MainFrame& frame_;
   GameCommands* game_;
   SoundOutput* sound_;
-  std::function<void()> showHelp_;
+  WindowHooks hooks_;
   // The holds taken when the window lost activation or was minimised, while in force.
   bool activationHold_ = false;
   bool minimiseHold_ = false;
@@ -78,3 +86,13 @@ class GameWindowEvents final : public QObject {
 
 // Ends the event loop once the events before it have been handled.
 void quitEventLoop();
+// True once the quit has ended the event loop (and with it any dialog's loop).
+bool quitPosted();
+// The program is ending: a name request still queued, or made from now on, is answered at once
+// with an empty name (the dialog's own empty answer) instead of asking.
+void answerNameRequestsUnasked();
+// True once the quit was posted or the program began to end otherwise: no window is shown any
+// more.
+bool programEnding();
+// The program runs (again): no quit posted, not ending.
+void programStarts();

@@ -16,6 +16,7 @@
 #include "shell/game_window_events.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
+#include "shell/profile.h"
 #include "shell/qt_game_window.h"
 #include "sound/sound_device.h"
 
@@ -48,8 +49,9 @@ void createGameWindows() {
   windows.frame = std::make_unique<MainFrame>([](const QScreen* screen) { return bufferScaling(screen); });
   windows.frame->client()->setCursor(windows.gamePointer);
   windows.window = std::make_unique<QtGameWindow>(windows.frame->client());
-  windows.events = std::make_unique<GameWindowEvents>(*windows.frame, gameControl(), soundDevice(),
-                                                      [] { showHelpWindow(mainFrame()); });
+  windows.events = std::make_unique<GameWindowEvents>(
+      *windows.frame, gameControl(), soundDevice(),
+      WindowHooks{[] { showHelpWindow(mainFrame()); }, [] { saveChangedSettings(); }});
   registerGameWindows(windows.frame.get(), windows.window.get(), windows.events.get());
   setGameWindow(windows.window.get());
 }

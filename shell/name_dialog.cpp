@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 
 #include "core/game_commands.h"
 #include "screens/name_filter.h"
+#include "shell/game_window_events.h"
 #include "shell/modal_run.h"
 
 namespace {
@@ -90,9 +92,37 @@ void NameDialog::finish() {
   accept();
 }
 
+QString NameDialog::typed() const { return entry_->text().left(highScoreNameLength); }
+
+namespace {
+
+// The one name dialog open, for the exit that comes from under it. User-interface thread only.
+QPointer<NameDialog>& openNameDialog() {
+  static QPointer<NameDialog> open;
+  return open;
+}
+
+}  // namespace
+
 void runNameDialog(QWidget* owner, GameCommands& game) {
   NameDialog dialog(owner);
   dialog.setWindowModality(Qt::WindowModal);
-  // Done is the only way to accept; a name not taken leaves the one kept from before.
-  if (execModal(dialog) == QDialog::Accepted) game.enterHighScoreName(dialog.name().toLatin1().toStdString());
+  openNameDialog() = &dialog;
+  const int result = execModal(dialog);
+  openNameDialog() = nullptr;
+  // Done is the only way to accept; a name not taken leaves the one kept from before. An exit
+  // ends the dialog's loop as well: the player had no chance to press Done, and what was typed
+  // is theirs.
+  if (result == QDialog::Accepted)
+    game.enterHighScoreName(dialog.name().toLatin1().toStdString());
+  else if (quitPosted())
+    game.enterHighScoreName(dialog.typed().toLatin1().toStdString());
+}
+
+void handOverOpenNameDialog(GameCommands& game) {
+  NameDialog* dialog = openNameDialog();
+  if (!dialog) return;
+  openNameDialog() = nullptr;
+  game.enterHighScoreName(dialog->typed().toLatin1().toStdString());
+  game.nameDialogDone();
 }

@@ -17,6 +17,8 @@ class NameDialog final : public QDialog {
   QPushButton* doneButton() const { return done_; }
   // What Done took, filtered as it was typed; empty before Done.
   const QString& name() const { return name_; }
+  // What the entry holds now, Done or not.
+  QString typed() const;
 
   // Esc and every other way of leaving but Done are swallowed.
   void reject() override {}
@@ -34,5 +36,9 @@ class NameDialog final : public QDialog {
 };
 
 // Runs the dialog modally over `owner` and hands the name Done took to `game` (at most 15
-// characters; the game upper-cases it).
+// characters; the game upper-cases it). The program ending under the open dialog (a signal, the
+// Quit command) hands over what was typed instead.
 void runNameDialog(QWidget* owner, GameCommands& game);
+// The display gone under an open name dialog: what was typed goes to `game`, and the game thread
+// waiting for the dialog goes on. Nothing when no name dialog is open.
+void handOverOpenNameDialog(GameCommands& game);

@@ -33,10 +33,16 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "platform/game_window.h"
+#include "platform/sync.h"
 #include "screens/profile_store.h"
+#include "shell/game_window_events.h"
 #include "shell/profile_files.h"
 #include "sound/settings.h"
+#include "world/world.h"
 
 namespace {
 
@@ -62,15 +68,22 @@ std::string copiesDirectory() {
 class ProfileCopy {
  public:
   // Nothing, with `error` set, when the copy cannot be made.
-  static std::unique_ptr<ProfileCopy> make(const std::string& bytes, int& error) {
-    std::string directory = copiesDirectory() + "/tibbon-XXXXXX";
+  // A $TMPDIR that is gone or full is no reason to lose the profile while /tmp serves, nor /tmp
+  // while the profile's own directory does.
+  static std::unique_ptr<ProfileCopy> make(const std::string& bytes, int& error,
+                                           const std::string& profileDirectory) {
+    error = 0;
+    for (const std::string& place : {copiesDirectory(), std::string("/tmp"), profileDirectory}) {
+      std::unique_ptr<ProfileCopy> copy = makeIn(place, bytes, error);
+      if (copy) return copy;
+    }
+    return nullptr;
+  }
+  static std::unique_ptr<ProfileCopy> makeIn(const std::string& place, const std::string& bytes, int& error) {
+    std::string directory = place + "/tibbon-XXXXXX";
     if (!mkdtemp(directory.data())) {
-      // A $TMPDIR that is gone or full is no reason to lose the profile while /tmp serves.
-      directory = "/tmp/tibbon-XXXXXX";
-      if (!mkdtemp(directory.data())) {
-        error = errno;
-        return nullptr;
-      }
+      error = errno;
+      return nullptr;
     }
     auto copy = std::make_unique<ProfileCopy>(std::move(directory));
     const int fd = ::open(copy->file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -179,6 +192,8 @@ void Profile::setPath(std::string path) {
   openCount_ = 0;
   refusalShown_ = false;
   unwritableShown_ = false;
+  unreadable_ = false;
+  lastFailure_.clear();
   path_ = std::move(path);
   const size_t slash = path_.rfind('/');
   directory_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
@@ -260,7 +275,7 @@ bool Profile::load() {
     bytes = std::move(*read);
   }
   int error = 0;
-  std::unique_ptr<ProfileCopy> copy = ProfileCopy::make(bytes, error);
+  std::unique_ptr<ProfileCopy> copy = ProfileCopy::make(bytes, error, directory_);
   if (!copy) {
     openError_ = error;
     return false;
@@ -295,6 +310,7 @@ void Profile::refuse(const char* why) {
 }
 
 void Profile::reportUnwritable(int error) {
+  lastFailure_ = "cannot write " + path_ + ": " + std::strerror(error);
   if (unwritableShown_) return;
   unwritableShown_ = true;
   std::fprintf(stderr, "tibbon: cannot write %s: %s\n", path_.c_str(), std::strerror(error));
@@ -302,6 +318,7 @@ void Profile::reportUnwritable(int error) {
 
 // A save that cannot open a profile which is a profile (not one refused above) could not write it.
 bool Profile::openToWrite() {
+  if (unreadable_) return false;
   if (open()) return true;
   if (!refused_) reportUnwritable(openError_);
   return false;
@@ -317,6 +334,7 @@ bool Profile::lockMerge(const char* what) {
   auto lock = std::make_unique<MergeLock>(directoryFd_, name_ + ".merge.lock",
                                           std::chrono::milliseconds(mergeLockWaitMs));
   if (!lock->held()) {
+    lastFailure_ = "cannot lock " + directory_ + "/" + name_ + ".merge.lock (" + lock->failure() + ")";
     std::fprintf(stderr, "tibbon: cannot lock %s/%s.merge.lock (%s), so %s not stored\n", directory_.c_str(),
                  name_.c_str(), lock->failure().c_str(), what);
     return false;
@@ -375,7 +393,7 @@ bool Profile::writeRecord(const char* key, std::span<const uint8_t> record) {
 // here), the records changed in it, and the whole put back.
 bool Profile::store(std::initializer_list<Record> records, const char* what) {
   std::lock_guard guard(lock_);
-  if (!file_) return false;
+  if (!file_ || unreadable_) return false;
   const MergeHold hold(*this, what);
   if (!hold) return false;
   for (const Record& record : records)
@@ -419,6 +437,11 @@ void Profile::readRecords(Settings& record, std::span<uint8_t, highScoreRecordSi
       record = Settings{};
       record.volume = 70;
       std::fill(highScores.begin(), highScores.end(), 0);
+    } else if (!std::exchange(unreadable_, true) && !std::exchange(unwritableShown_, true)) {
+      // One line for the run: a directory that cannot be had has said so already.
+      std::fprintf(stderr,
+                   "tibbon: cannot read %s (%s); this run goes on without saving settings or high scores\n",
+                   path_.c_str(), std::strerror(openError_));
     }
     return;
   }
@@ -465,6 +488,16 @@ std::optional<HighScoreTable> Profile::insertHighScore(const HighScoreEntry& ent
   return stored;
 }
 
+bool Profile::neverWritten() const {
+  std::lock_guard guard(lock_);
+  return refused_ || unreadable_;
+}
+
+std::string Profile::lastFailure() const {
+  std::lock_guard guard(lock_);
+  return lastFailure_;
+}
+
 Profile& gameProfile() {
   static Profile profile;
   return profile;
@@ -481,6 +514,59 @@ HighScoreRecord readProfile() {
   return record;
 }
 
+namespace {
+
+// The scores whose saving failed, oldest first, kept until a later save stores them. Reached by
+// the game thread (a new score) and the user-interface thread (a save of the settings).
+class PendingHighScores {
+ public:
+  // Stores `entry` after those still pending; the stored table, or nothing when the profile
+  // took none of them (the entries not stored stay pending).
+  std::optional<HighScoreTable> store(const HighScoreEntry& entry) {
+    std::lock_guard guard(lock_);
+    entries_.push_back(entry);
+    return flushLocked();
+  }
+  std::optional<HighScoreTable> retry() {
+    std::lock_guard guard(lock_);
+    return entries_.empty() ? std::nullopt : flushLocked();
+  }
+  // The player hears of a failed save once a run, and not only on the standard error: a game
+  // started from a menu has none.
+  bool firstFailure() {
+    std::lock_guard guard(lock_);
+    return !std::exchange(told_, true);
+  }
+  void clear() {
+    std::lock_guard guard(lock_);
+    entries_.clear();
+    told_ = false;
+  }
+
+ private:
+  std::optional<HighScoreTable> flushLocked() {
+    std::optional<HighScoreTable> stored;
+    while (!entries_.empty()) {
+      std::optional<HighScoreTable> table = gameProfile().insertHighScore(entries_.front());
+      if (!table) break;
+      stored = table;
+      entries_.erase(entries_.begin());
+    }
+    return stored;
+  }
+
+  std::mutex lock_;
+  std::vector<HighScoreEntry> entries_;
+  bool told_ = false;
+};
+
+PendingHighScores& pendingHighScores() {
+  static PendingHighScores pending;
+  return pending;
+}
+
+}  // namespace
+
 void saveSettings(int32_t windowX, int32_t windowY) {
   settings.windowX = windowX;
   settings.windowY = windowY;
@@ -488,16 +574,41 @@ void saveSettings(int32_t windowX, int32_t windowY) {
   settings.saveMark[1] = 0;
   settings.saveMark[2] = 32;
   gameProfile().saveSettings(settings, fullScreenChosen);
+  if (std::optional<HighScoreTable> stored = pendingHighScores().retry()) {
+    // The game thread reads the table on its screens; not had at once (the thread is in a long
+    // tick, or gone), the table on screen waits for the next start.
+    const GameLock lock(world().gameMutex, GameLock::shotLimit);
+    if (lock) highScoreTable = *stored;
+  }
 }
 
 void useProfileForHighScores() {
   class ProfileFileStore final : public ProfileStore {
    public:
     std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) override {
-      return gameProfile().insertHighScore(entry);
+      if (std::optional<HighScoreTable> stored = pendingHighScores().store(entry)) return stored;
+      // A file that this run never writes keeps the score in this run's table, as it said.
+      if (gameProfile().neverWritten()) {
+        pendingHighScores().clear();
+        return std::nullopt;
+      }
+      // Not stored, so not shown as kept: the table stays as stored, and the entry waits for the
+      // next save. A program on its way out shows no box that would hold it up (or that a gone
+      // display could not show); the standard error has the reason.
+      if (!programEnding() && pendingHighScores().firstFailure())
+        gameWindow().showError("Your high score could not be saved: " + gameProfile().lastFailure() +
+                               ".\n\nThe game tries again when a setting changes and when it ends.");
+      return highScoreTable;
     }
   };
   // Holds no state: one store serves the whole run.
   static ProfileFileStore store;
+  pendingHighScores().clear();
   setProfileStore(&store);
+}
+
+void saveChangedSettings() {
+  // Full screen does not move the window: its place is the one it comes back to.
+  QPoint position = windowedFramePosition();
+  saveSettings(position.x(), position.y());
 }

@@ -87,6 +87,13 @@ class Profile {
   // stored table, or nothing when the profile or its lock cannot be had.
   std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry);
 
+  // True when this run never writes the file: it is no profile, or it could not be read at
+  // start-up (what it holds is not known, so a write could only put defaults over the player's
+  // own records).
+  bool neverWritten() const;
+  // Why the last write failed and where, in the player's words; empty before any failure.
+  std::string lastFailure() const;
+
  private:
   struct Record {
     const char* key;
@@ -135,7 +142,9 @@ class Profile {
   int openCount_ = 0;
   int mergeDepth_ = 0;
   std::unique_ptr<MergeLock> merging_;
-  bool refused_ = false;  // the last opening found a file that is no profile
+  bool refused_ = false;     // the last opening found a file that is no profile
+  bool unreadable_ = false;  // the start-up's reading failed: never written in this run
+  std::string lastFailure_;
   bool refusalShown_ = false;
   bool unwritableShown_ = false;
 };
@@ -157,4 +166,10 @@ HighScoreRecord readProfile();
 void useProfileForHighScores();
 // Exit: stores the frame position and the save mark in `settings` and writes it, and the
 // full-screen choice beside it.
+// Also stores the high scores whose saving failed before, and shows the run's table with them
+// once they are stored.
 void saveSettings(int32_t windowX, int32_t windowY);
+// The same save with the frame's windowed position, at exit and whenever the player changes a
+// setting (the sound dialog, a window size, full screen): a desktop that dies under the program
+// (Qt's Wayland plugin ends the process without any exit handler) then takes nothing with it.
+void saveChangedSettings();

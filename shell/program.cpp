@@ -28,13 +28,16 @@
 #include "render/shape_library.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
+#include "screens/high_score_entry.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
+#include "shell/game_window_events.h"
 #include "shell/game_window_setup.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
+#include "shell/name_dialog.h"
 #include "shell/profile.h"
 #include "shell/quit_on_signal.h"
 #include "shell/replay_store.h"
@@ -99,18 +102,23 @@ uint32_t seedFromHandles() {
 // abort), and the settings changed in the run would be lost. Here the settings are saved, the
 // game thread is asked to end as at quitting, and the process ends with the status it was given
 // without running the remaining destructors (the windows they would release are gone with the
-// display). A game thread stuck in a tick, or waiting for the name dialog, is left behind: a name
-// that was never entered is not stored.
+// display). An open name dialog hands over what was typed, so that the game thread stores the
+// score; a game thread stuck in a tick is left behind.
 void endWithTheEventLoopBroken(int status, void* started) {
   ProgramRun& run = *static_cast<ProgramRun*>(started);
   if (!run.inEventLoop) return;
   run.inEventLoop = false;
   saveSettingsAtExit();
   gameLoop().running = false;
+  answerNameRequestsUnasked();
   releaseAllHolds();
+  handOverOpenNameDialog(gameControl());
   world().tickEvent.post();
-  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
+  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
+    answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (gameLoop().threadId == 0) enterHighScoreOfLeftGame();
   if (run.timerStarted) stopTickTimer();
   endGameThread();
   std::fflush(nullptr);
@@ -160,11 +168,7 @@ bool startUp(ProfilePlace profilePlace) {
   return true;
 }
 
-void saveSettingsAtExit() {
-  // Full screen does not move the window: its place is the one it comes back to.
-  QPoint position = windowedFramePosition();
-  saveSettings(position.x(), position.y());
-}
+void saveSettingsAtExit() { saveChangedSettings(); }
 
 // What the quit gives the sound output to close, at most, before the game ends without it.
 constexpr std::chrono::seconds soundCloseLimit{1};
@@ -174,12 +178,17 @@ constexpr std::chrono::seconds soundCloseLimit{1};
 void shutDown() {
   ProgramRun& run = programRun();
   gameLoop().running = false;
+  answerNameRequestsUnasked();
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
   releaseAllHolds();
-  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i)
+  // A game thread that asked for a name in the last moment waits for an answer the ended loop
+  // would never give.
+  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
+    answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  stopGame();
+  }
+  stopGameKeepingScore();
   if (run.timerStarted) stopTickTimer();
   run.timerStarted = false;
   GameLock lastWait(world().gameMutex, GameLock::holdLimit);

@@ -4,6 +4,7 @@
 #include "help/help_window.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -210,4 +211,29 @@ TEST_F(HelpWindowTest, GoesWithTheGameWindow) {
   ASSERT_NE(helpWindow(), nullptr);
   game.reset();
   EXPECT_EQ(helpWindow(), nullptr);
+}
+
+// Opening and closing the help window keeps nothing: after a few rounds for the caches of fonts
+// and glyphs, a hundred more leave the heap in use within 8 KB a round. Each window's button
+// pictures, which the style kept before, took some 22 KB a round here; what the allocator holds
+// in its per-thread lists shows as in use too, 2 to 4 KB a round.
+TEST_F(HelpWindowTest, OpeningAndClosingKeepsNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator does not keep the counts below";
+#else
+  auto round = [] {
+    showHelpWindow(nullptr);
+    helpWindow()->grab();
+    closeHelpWindow();
+    flushDeletes();
+    // The window system's reports of each window wait in Qt's queue until the loop runs.
+    QCoreApplication::processEvents();
+  };
+  for (int i = 0; i < 10; ++i) round();
+  const size_t before = mallinfo2().uordblks;
+  constexpr int rounds = 100;
+  for (int i = 0; i < rounds; ++i) round();
+  const size_t after = mallinfo2().uordblks;
+  EXPECT_LT(after, before + rounds * 8192) << "grew by " << (after - before) / rounds << " bytes a round";
+#endif
 }

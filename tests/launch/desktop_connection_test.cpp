@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Connecting to the desktop: a desktop that answers gives the application; one that cannot be
-// reached ends the program with 1 and one line that says which desktop it tried.
+// reached ends the program with 1 and one line that names the platform plugin it tried, what
+// that plugin connects through and the variable that chose it.
 #include "launch/desktop_connection.h"
 
 #include <gtest/gtest.h>
@@ -47,21 +48,29 @@ TEST_F(DesktopConnection, ADesktopThatAnswersGivesTheApplication) {
 
 TEST_F(DesktopConnection, NoDesktopSetEndsWithOneLineAndStatusOne) {
   EXPECT_EXIT(connectWith("xcb", nullptr, nullptr), ::testing::ExitedWithCode(1),
-              "^tibbon: needs a graphical desktop, and none could be reached \\(no DISPLAY or "
-              "WAYLAND_DISPLAY set\\)\n$");
+              "^tibbon: needs a graphical desktop, and none could be reached: platform plugin \"xcb\": "
+              "DISPLAY is not set \\(chosen by QT_QPA_PLATFORM=xcb\\)\n$");
 }
 
 TEST_F(DesktopConnection, AnUnreachableWaylandDisplayIsNamed) {
   EXPECT_EXIT(connectWith("wayland", nullptr, "tibbon-no-compositor"), ::testing::ExitedWithCode(1),
-              "^tibbon: needs a graphical desktop, and none could be reached "
-              "\\(WAYLAND_DISPLAY=tibbon-no-compositor\\)\n$");
+              "^tibbon: needs a graphical desktop, and none could be reached: platform plugin \"wayland\": "
+              "WAYLAND_DISPLAY=tibbon-no-compositor \\(chosen by QT_QPA_PLATFORM=wayland\\)\n$");
 }
 
 TEST_F(DesktopConnection, AnUnreachableXDisplayIsNamedBeforeAWaylandOne) {
   // :79 is nobody's display here; where a server does answer on it, there is nothing to test.
   if (std::filesystem::exists("/tmp/.X11-unix/X79")) GTEST_SKIP() << "an X server runs on :79";
   EXPECT_EXIT(connectWith("xcb", ":79", "tibbon-no-compositor"), ::testing::ExitedWithCode(1),
-              "^tibbon: needs a graphical desktop, and none could be reached \\(DISPLAY=:79\\)\n$");
+              "^tibbon: needs a graphical desktop, and none could be reached: platform plugin \"xcb\": "
+              "DISPLAY=:79 \\(chosen by QT_QPA_PLATFORM=xcb\\)\n$");
+}
+
+TEST_F(DesktopConnection, AnUnknownPlatformPluginIsNamedAsMissing) {
+  EXPECT_EXIT(connectWith("tibbon-no-plugin", ":79", "tibbon-no-compositor"), ::testing::ExitedWithCode(1),
+              "^tibbon: needs a graphical desktop, and none could be reached: platform plugin "
+              "\"tibbon-no-plugin\": no such platform plugin is installed \\(chosen by "
+              "QT_QPA_PLATFORM=tibbon-no-plugin\\)\n$");
 }
 
 }  // namespace

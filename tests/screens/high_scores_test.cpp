@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <string>
 #include <thread>
 
+#include "core/game_control.h"
 #include "tests/screens/screen_fixture.h"
 #include "world/spark_burst.h"
 #include "world/text_objects.h"
@@ -187,6 +189,53 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   EXPECT_EQ(highScoreTable.entries[0].scoreValue, 10);
   EXPECT_STREQ(highScoreTable.entries[0].playerName, "CAT");
   EXPECT_EQ(store.saved.size(), 1u);
+}
+
+// Leaving the game-over screen before the name is asked (a new game, another screen, the program
+// ending) still enters a score that earns a place, with an empty name and no question; after the
+// entry, or from a game in play, nothing more is stored.
+TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
+  struct WayOut {
+    const char* name;
+    void (*leave)();
+  };
+  const WayOut waysOut[] = {
+      {"Game, Title", [] { abandonGame(GameState::Title); }},
+      {"Game, New", [] { stopGameKeepingScore(); }},
+      {"the shutdown", [] { enterHighScoreOfLeftGame(); }},
+  };
+  struct Case {
+    GameState state;
+    int stateTick;
+    bool stored;
+  };
+  const Case cases[] = {{GameState::GameOver, 1, true},
+                        {GameState::GameOver, highScoreEntryTick - 1, true},
+                        {GameState::GameOver, highScoreEntryTick + 1, false},
+                        {GameState::Playing, 40, false}};
+  for (const WayOut& way : waysOut) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + " at tick " + std::to_string(c.stateTick));
+      highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+      store.saved.clear();
+      window.recorder.clear();
+      setEnteredName("earlier");
+      world().gameState = c.state;
+      world().stateTick = c.stateTick;
+      world().score = 650;
+      world().waveNumber = 7;
+      way.leave();
+      EXPECT_TRUE(calls().empty());
+      ASSERT_EQ(store.saved.size(), c.stored ? 1u : 0u);
+      if (!c.stored) continue;
+      EXPECT_EQ(highScoreTable.entries[3].scoreValue, 650);
+      EXPECT_EQ(highScoreTable.entries[3].waveReached, 7);
+      EXPECT_STREQ(highScoreTable.entries[3].playerName, "");
+      // Once only, whichever way out comes next.
+      enterHighScoreOfLeftGame();
+      EXPECT_EQ(store.saved.size(), 1u);
+    }
+  }
 }
 
 TEST(HighScoreRow, FormatsScoreNamePaddedTo16AndWave) {

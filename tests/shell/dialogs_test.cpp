@@ -19,6 +19,7 @@
 #include "screens/high_scores.h"
 #include "screens/restart_code.h"
 #include "shell/game_menu.h"
+#include "shell/game_window_events.h"
 #include "shell/name_dialog.h"
 #include "shell/restart_dialog.h"
 #include "tests/shell/dialog_driver.h"
@@ -241,6 +242,18 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
   gameThread.join();
   EXPECT_TRUE(player.ran());
   EXPECT_STREQ(world().enteredName, "ZAVO");
+}
+
+// The game thread asked for a name just as the program ended: the request is answered without a
+// dialog and with an empty name, so that the score is stored and the thread can end.
+TEST_F(NameDialogTest, ARequestLeftAtTheEndIsAnsweredWithAnEmptyName) {
+  setEnteredName("earlier");
+  world().dialogDoneEvent.reset();
+  gameWindow().askHighScoreName();
+  answerNameRequestsUnasked();
+  EXPECT_TRUE(world().dialogDoneEvent.isPosted());
+  EXPECT_STREQ(world().enteredName, "");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -151,8 +151,11 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   EXPECT_EQ(file.value("Tibbon by Quenmar/Full Screen").toByteArray(), QByteArray(1, '\x01'));
 
   // The next start comes up full screen, at once; the stored size stays for the window.
-  menuItem(MenuItem::FullScreen)->trigger();  // a window again
+  menuItem(MenuItem::FullScreen)->trigger();  // a window again, and so written at once
   ASSERT_FALSE(fullScreenChosen);
+  EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Full Screen").toByteArray(),
+            QByteArray(1, '\0'));
+  QSettings(path, QSettings::IniFormat).setValue("Tibbon by Quenmar/Full Screen", QByteArray(1, '\x01'));
   readProfile();
   EXPECT_TRUE(fullScreenChosen);
   applyWindowSize(gameControl(), settings.windowSize);

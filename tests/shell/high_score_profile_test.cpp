@@ -3,17 +3,21 @@
 // The high-score table in the profile file: read into the game's table at start-up, written at
 // once when a new score is entered.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstring>
 #include <optional>
 
+#include "core/game_commands.h"
 #include "screens/high_score_table.h"
 #include "screens/profile_store.h"
+#include "shell/game_window_events.h"
 #include "shell/profile.h"
 #include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/recording_window.h"
 
 namespace {
 
@@ -110,6 +114,43 @@ TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
   ASSERT_TRUE(shown.has_value());
   EXPECT_STREQ(shown->entries[0].playerName, "ELSEWHERE");
   EXPECT_STREQ(shown->entries[1].playerName, "HERE");
+}
+
+// A save that fails keeps the score pending and off the table on screen, tells the player once
+// where and why, and stores every pending score at the next save of the settings.
+TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
+  RecordingWindow window;
+  // A program that runs, not one on its way out (an earlier test may have shut one down).
+  programStarts();
+  readProfile();
+  useProfileForHighScores();
+  QDir(directory.path()).mkdir("TIBBON.INI.merge.lock");
+  testing::internal::CaptureStderr();
+  const std::optional<HighScoreTable> first = profileStore().insertHighScore({700, 3, "FIRST"});
+  const std::optional<HighScoreTable> second = profileStore().insertHighScore({900, 5, "SECOND"});
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(first.has_value());
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(first->entries[0].scoreValue, 0);
+  EXPECT_EQ(second->entries[0].scoreValue, 0);
+  ASSERT_EQ(window.errors().size(), 1u);
+  EXPECT_NE(window.errors()[0].find(directory.path().toStdString() + "/TIBBON.INI.merge.lock"),
+            std::string::npos)
+      << window.errors()[0];
+  EXPECT_NE(window.errors()[0].find("not a regular file"), std::string::npos) << window.errors()[0];
+  EXPECT_FALSE(file().contains("Tibbon by Quenmar/High Scores"));
+
+  QDir(directory.path()).rmdir("TIBBON.INI.merge.lock");
+  saveSettings(0, 0);
+  HighScoreRecord record{};
+  const QByteArray written = file().value("Tibbon by Quenmar/High Scores").toByteArray();
+  ASSERT_EQ(written.size(), 240);
+  std::memcpy(record.data(), written.constData(), record.size());
+  const HighScoreTable stored = highScoreTableOf(record);
+  EXPECT_STREQ(stored.entries[0].playerName, "SECOND");
+  EXPECT_STREQ(stored.entries[1].playerName, "FIRST");
+  EXPECT_STREQ(highScoreTable.entries[0].playerName, "SECOND");
+  EXPECT_EQ(window.errors().size(), 1u);
 }
 
 }  // namespace

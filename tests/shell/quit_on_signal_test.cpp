@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // SIGTERM, SIGINT and SIGHUP end the program the Quit command's way, without a question; a second
-// one ends it at once. Each case runs in a child process: the handlers are the process's own.
+// one ends it at once; a name dialog open at the signal gives the name typed so far. Each case runs in a
+// child process: the handlers are the process's own.
 #include "shell/quit_on_signal.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/game_commands.h"
+#include "core/game_control.h"
 #include "core/game_thread.h"
+#include "screens/high_scores.h"
+#include "shell/name_dialog.h"
+#include "tests/shell/dialog_driver.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -46,6 +54,25 @@ TEST_F(QuitOnSignalDeathTest, ASecondSignalDuringTheShutdownEndsTheProgramAtOnce
         std::exit(0);
       },
       testing::KilledBySignal(SIGTERM), "");
+}
+
+// The signal ends the name dialog's loop as well: what the player typed is the name stored.
+TEST_F(QuitOnSignalDeathTest, ASignalInTheNameDialogKeepsWhatWasTyped) {
+  EXPECT_EXIT(
+      {
+        quitOnSignals();
+        setEnteredName("earlier");
+        DialogDriver<NameDialog> player([](NameDialog& dialog) {
+          QTest::keyClicks(dialog.nameEntry(), "zavo");
+          std::raise(SIGTERM);
+        });
+        runNameDialog(nullptr, gameControl());
+        std::fprintf(stderr, "dialog ran: %d, name: %s\n", player.ran() ? 1 : 0, world().enteredName);
+        // The driver and the dialog's notifier die with the process, not in static destructors.
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "dialog ran: 1, name: ZAVO\n");
 }
 
 }  // namespace
