@@ -37,10 +37,10 @@ title_shown() {
   convert "$work/probe.png" -fuzz 30% -fill black +opaque white -format '%[fx:maxima.r > 0.5 ? 1 : 0]' info: | grep -q 1
 }
 planet_shown() { shot "$work/probe.png" && convert "$work/probe.png" -fuzz 20% -fill black +opaque '#007FFF' -format '%[fx:maxima.b > 0.5 ? 1 : 0]' info: | grep -q 1; }
-# The menu bar's dark words, after the field's four numbers: a greyed Pause is not among them, so
-# the bar shows one word more once Pause is enabled than it showed on the title.
-bar_words() { field_of "$1" | awk '{ print NF - 4 }'; }
-pause_enabled() { shot "$work/probe.png" && (( $(bar_words "$work/probe.png") == title_words + 1 )); }
+# The words of the menu bar ("Game", "Options", "Pause", "Help", ...): one more once Pause is
+# enabled than the title screen shows, its disabled grey being no word.
+menu_words() { field_of "$1" | awk '{ print NF - 4 }'; }
+pause_enabled() { shot "$work/probe.png" && [ "$(menu_words "$work/probe.png")" = $(( title_words + 1 )) ]; }
 
 # The blast's red ring is centred on the pointer that fired it: the red pixels within a sixth of
 # the field of it have their bounding box's centre within two logical pixels and one device pixel
@@ -94,15 +94,15 @@ run_scale() {
   sleep 0.7
   shot "$dir/title_again.png"
   read -r left top side bar game_x _ <<<"$(field_of "$dir/title.png")"
-  title_words=$(bar_words "$dir/title.png")
   echo "$compositor at $scale: field ${side}px at $left,$top"
+  title_words=$(menu_words "$dir/title.png")
   # Game, New: the menu's first item just below the bar.
   compositor_click "$game_x" "$bar"
   sleep 0.8
   compositor_click "$game_x" $(( top + $(awk -v s="$compositor_shot_scale" 'BEGIN { printf "%d", 14 * s }') ))
   limit=10 wait_for planet_shown || fail "$compositor at $scale: Game, New started no game"
-  # Pause is enabled once the wave is under way.
-  # The pointer, left on the menu, would cut its words apart.
+  # Pause is enabled once the wave is under way; the game's cross-hair over the bar would hide
+  # its words.
   park_pointer
   limit=15 wait_for pause_enabled || fail "$compositor at $scale: Pause was not enabled in the game"
   read -r _ _ _ _ _ _ pause_x _ <<<"$(field_of "$work/probe.png")"

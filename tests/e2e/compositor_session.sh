@@ -10,13 +10,15 @@
 #                                              of its pixels make one logical pixel
 #   compositor_click X Y                      a left click at a pixel of that screenshot
 #   compositor_move X Y                       the pointer to a pixel of that screenshot
+#   compositor_key KEY...                     keys typed as xdotool's `key` names them (alt+q F11)
 #   compositor_set_scale SCALE                the output's scale changed under the running programs
 #                                              (sway's own command, kscreen-doctor for KWin,
 #                                              mutter's display configuration over its bus)
 #   compositor_stop                           ends it and removes its sockets and locks (also
 #                                              done when the script exits)
 # A script sets `compositor_pointer_tool` to the path of tests/e2e's virtual_pointer for sway: a
-# headless sway has no input devices, and its seat gives clients a pointer only once it has one.
+# headless sway has no input devices, and its seat gives clients a pointer only once it has one;
+# `compositor_keyboard_tool`, set to tests/e2e's virtual_keyboard, gives it a keyboard as well.
 # sway runs headless (screenshots by grim, the pointer through sway's own seat commands); KWin and
 # mutter run nested in this session's X server, whose screen is then their screenshot and xdotool
 # their input. KWin's nested window shows its output's device pixels one to one; mutter's shows
@@ -61,12 +63,12 @@ compositor_start() {
   case $compositor_name in
     sway)
       compositor_need sway swaymsg grim
-      # No bar, no borders, every window floating where it opens: the output shows only the
-      # program's own pixels on a plain background.
+      # No bar, every window floating where it opens on a plain background, framed with the
+      # title bar sway gives a floating window by default (a dialog must show one).
       cat >"$compositor_dir/config" <<CONF
 output HEADLESS-1 resolution $compositor_output scale $compositor_scale background #202020 solid_color
 default_border none
-default_floating_border none
+default_floating_border normal
 for_window [app_id=".*"] floating enable
 focus_follows_mouse no
 CONF
@@ -94,6 +96,18 @@ CONF
         >"$compositor_dir/pointer.log" 2>&1 &
       compositor_pids+=($!)
       wait_for grep -q ready "$compositor_dir/pointer.log" || fail "no virtual pointer: $(cat "$compositor_dir/pointer.log")"
+      # The keyboard is there before any program starts (a client takes keys only from a seat
+      # that had a keyboard when it looked), and types what is written to its pipe.
+      if [ -n "${compositor_keyboard_tool:-}" ]; then
+        [ -x "$compositor_keyboard_tool" ] || fail "compositor_keyboard_tool names no virtual_keyboard program"
+        mkfifo "$compositor_dir/keys"
+        XDG_RUNTIME_DIR="$compositor_runtime" WAYLAND_DISPLAY="$compositor_socket" "$compositor_keyboard_tool" \
+          <"$compositor_dir/keys" >"$compositor_dir/keyboard.log" 2>&1 &
+        compositor_pids+=($!)
+        exec {compositor_keys}>"$compositor_dir/keys"
+        compositor_typed=0
+        wait_for grep -q ready "$compositor_dir/keyboard.log" || fail "no virtual keyboard: $(cat "$compositor_dir/keyboard.log")"
+      fi
       ;;
     kwin)
       compositor_need kwin_wayland dbus-daemon
@@ -175,6 +189,19 @@ compositor_click() {
   esac
 }
 
+compositor_key() {
+  case $compositor_name in
+    sway)
+      [ -n "${compositor_keys:-}" ] || fail "sway was started without a keyboard"
+      echo "$*" >&"$compositor_keys"
+      compositor_typed=$(( compositor_typed + 1 ))
+      wait_for bash -c "(( \$(grep -c done '$compositor_dir/keyboard.log') >= $compositor_typed ))" ||
+        fail "the virtual keyboard did not type $*: $(tail -3 "$compositor_dir/keyboard.log")"
+      ;;
+    *) xdotool key "$@" ;;
+  esac
+}
+
 compositor_set_scale() {
   case $compositor_name in
     sway) compositor_swaymsg output HEADLESS-1 scale "$1" ;;
@@ -205,6 +232,7 @@ compositor_stop() {
     kill -9 "$p" 2>/dev/null || true
   done
   compositor_pids=()
+  if [ -n "${compositor_keys:-}" ]; then exec {compositor_keys}>&-; compositor_keys=; fi
   [ -n "${compositor_runtime:-}" ] && rm -rf "$compositor_runtime"
   return 0
 }

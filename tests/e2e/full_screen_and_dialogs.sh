@@ -8,16 +8,18 @@
 # quit question, whose window must have a title bar and the game window as its parent, and stand
 # over the game window where the desktop places a dialog by its parent; the Sound dialog must
 # have a title bar and that parent too.
-#   full_screen_and_dialogs.sh TIBBON x11|weston|mutter|kwin|sway SCALE [OUT]
+#   full_screen_and_dialogs.sh TIBBON x11|weston|mutter|kwin|sway SCALE OUT VIRTUAL_POINTER VIRTUAL_KEYBOARD
 # x11 runs under Xvfb with openbox, weston inside Xvfb; mutter, KWin and sway as
 # compositor_session.sh runs them. Under x11 and weston SCALE is Qt's own scale factor, under the
-# others the output's.
+# others the output's. A headless sway takes its pointer and keys from the two virtual devices.
 set -euo pipefail
 
 tibbon=$1
 platform=$2
 scale=$3
-out=${4:-.}
+out=$4
+compositor_pointer_tool=$5
+compositor_keyboard_tool=$6
 
 xvfb_options="-screen 0 1920x1080x24"
 # shellcheck source=x_session.sh
@@ -32,22 +34,26 @@ case $platform in
     start_openbox
     environment+=(QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale")
     shot() { import -window root "$1"; }
+    key() { xdotool key "$@"; }
+    point() { xdotool mousemove "$@"; }
     ;;
   weston)
     # shellcheck source=wayland_session.sh
     source "$(dirname "$0")/wayland_session.sh"
     environment+=("${wayland_env[@]}" QT_SCALE_FACTOR="$scale")
     shot() { import -window root "$1"; }
+    key() { xdotool key "$@"; }
+    point() { xdotool mousemove "$@"; }
     ;;
   mutter | kwin | sway)
-    # Keys reach a nested compositor through its X window; headless sway takes none from here.
-    [ "$platform" = sway ] && { echo "SKIP: no keyboard reaches a headless sway"; exit 77; }
     # shellcheck source=compositor_session.sh
     source "$(dirname "$0")/compositor_session.sh"
     compositor_start "$platform" "$scale"
     environment+=("${compositor_env[@]}")
     shot_scale=$compositor_shot_scale
     shot() { compositor_shot "$1"; }
+    key() { compositor_key "$@"; }
+    if [ "$platform" = sway ]; then point() { compositor_move "$@"; }; else point() { xdotool mousemove "$@"; }; fi
     ;;
   *) fail "unknown platform $platform" ;;
 esac
@@ -70,14 +76,22 @@ shot_settled() {
   done
   mv "$work/settle_a.png" "$1"
 }
-# "W H X Y" of the pixels of one colour on the screenshot $1, or nothing.
+# "W H X Y" of the pixels of one colour on the screenshot $1, or nothing. Near it, too: where the
+# compositor scales the window's buffer down, a thin line keeps no pixel of its pure colour.
 colour_box() {
-  convert "$1" -fill black +opaque "$2" -format '%@' info: 2>/dev/null | awk -F'[x+]' '$1 > 0 {print $1, $2, $3, $4}'
+  convert "$1" -fuzz 10% -fill black +opaque "$2" -format '%@' info: 2>/dev/null | awk -F'[x+]' '$1 > 0 {print $1, $2, $3, $4}'
 }
 planet_box() { shot "$work/screen.png" && colour_box "$work/screen.png" '#007FFF'; }
 planet_shown() { [ -n "$(planet_box)" ]; }
 white_shown() {
   shot "$work/screen.png" && convert "$work/screen.png" -fill black +opaque white -format '%[fx:maxima.r]' info: | grep -q '^1'
+}
+# The title's letters: pure white ones, or (where the compositor scales the window's buffer down
+# and leaves no pixel pure) the red line under them, far more red than the window's icon holds.
+title_shown() {
+  white_shown && return 0
+  convert "$work/screen.png" -fuzz 35% -fill black +opaque red -fuzz 0 -fill white +opaque black \
+    -format '%[fx:mean * w * h]' info: | awk '{exit !($1 > 100)}'
 }
 planet_width() { planet_box | awk '{print $1}'; }
 planet_width_is() { [ "$(planet_width)" = "$1" ]; }
@@ -89,23 +103,23 @@ printf '[Tibbon%%20by%%20Quenmar]\nSettings=@ByteArray(\\x1\\0 F\\0\\0\\0\\0\\x4
 (cd "$work/game" && exec env "${environment[@]}" "$tibbon") >"$work/tibbon.log" 2>&1 &
 tibbon_pid=$!
 pids+=("$tibbon_pid")
-limit=20 wait_for white_shown || {
+limit=20 wait_for title_shown || {
   cp "$work/screen.png" "$out/full_screen_and_dialogs_${platform}_${scale}_no_title.png"
   fail "no title screen appeared: $(grep -v '^\[' "$work/tibbon.log" | tail -5)"
 }
 sleep 1
 # Keys go to the window under the pointer's screen.
 read -r sw sh <<<"$(identify -format '%w %h' "$work/screen.png")"
-xdotool mousemove $(( sw / 2 )) $(( sh / 2 ))
+point $(( sw / 2 )) $(( sh / 2 ))
 started=0
 for attempt in 1 2 3 4 5; do
-  xdotool key alt+g
+  key alt+g
   sleep 0.7
-  xdotool key n
+  key n
   if limit=4 wait_for planet_shown; then started=1; break; fi
-  xdotool key Escape Escape
+  key Escape Escape
 done
-(( started )) || fail "Game, New showed no planet"
+(( started )) || { cp -r "$work" /work/scratch/waylandkeys/work; fail "Game, New showed no planet"; }
 sleep 0.5
 windowed=$(planet_width)
 
@@ -115,7 +129,7 @@ pressed_until() {  # key, check...
   local key=$1 attempt
   shift
   for attempt in 1 2 3; do
-    xdotool key "$key"
+    key "$key"
     limit=5 wait_for "$@" && return 0
   done
   return 1
@@ -133,11 +147,11 @@ paused_shown() {
   side=$(awk -v s="$shot_scale" 'BEGIN {printf "%d", 400 * s}')
   band=$(( side / 20 ))
   convert "$1" -crop "$(( side * 2 / 5 ))x$(( 2 * band ))+$(( x + w / 2 - side / 5 ))+$(( y + h / 2 - side / 4 - band ))" +repage \
-    -fill black +opaque white -format '%[fx:mean * w * h]' info: | awk -v n="$side" '{exit !($1 > n / 4)}'
+    -fuzz 30% -fill black +opaque white -format '%[fx:mean * w * h]' info: | awk -v n="$side" '{exit !($1 > n / 4)}'
 }
 held=0
 for attempt in $(seq 8); do
-  xdotool key p
+  key p
   sleep 0.5
   shot_settled "$work/frames.png"
   kill -USR1 "$tibbon_pid"
@@ -145,7 +159,7 @@ for attempt in $(seq 8); do
   shot_settled "$work/full.png"
   if paused_shown "$work/full.png"; then held=1; break; fi
   # Not held: P came before play began, or the frame held was already being left.
-  paused_shown "$work/frames.png" && xdotool key p
+  paused_shown "$work/frames.png" && key p
   sleep 1
 done
 (( held )) || fail "the game could not be paused"
@@ -161,7 +175,7 @@ fi
 read -r pw ph px py <<<"$(colour_box "$work/full.png" '#007FFF')"
 cx=$(( px + pw / 2 ))
 cy=$(( py + ph / 2 ))
-xdotool key alt+q
+key alt+q
 # The box's warning sign is the only pure yellow on the screen.
 sign_box() { shot "$work/screen.png" && colour_box "$work/screen.png" '#FFFF00'; }
 sign_shown() { [ -n "$(sign_box)" ]; }
@@ -205,8 +219,14 @@ framed_dialog() {
   fi
 }
 framed_dialog WARNING "quit question"
-# Over the game window: the sign within the field's width and height (the title bar above it).
 side=$(awk -v s="$shot_scale" 'BEGIN {printf "%d", 400 * s}')
+# sway draws the frame it agreed to only where its configuration gives floating windows one: its
+# focused window's frame must reach a title bar's height above the sign.
+if [ "$platform" = sway ]; then
+  read -r _ _ _ fy <<<"$(colour_box "$work/quit.png" '#285577')"
+  (( ${fy:-qy} <= qy - side / 20 )) || fail "sway drew no title bar over the quit question"
+fi
+# Over the game window: the sign within the field's width and height (the title bar above it).
 over=0
 (( qx >= cx - side / 2 && qx <= cx + side / 2 && qy >= cy - side / 2 - side / 5 && qy <= cy + side / 2 )) && over=1
 echo "$platform at scale $scale: the quit question's sign at $qx,$qy; the field's centre at $cx,$cy, side $side; over the window: $over"
@@ -216,15 +236,15 @@ case $platform in
   mutter | weston) ;;
   *) (( over )) || fail "the quit question stands away from the game window" ;;
 esac
-xdotool key Escape
+key Escape
 sign_gone() { ! sign_shown; }
 limit=5 wait_for sign_gone || fail "Esc did not answer the quit question"
 
 # --- the Sound dialog: framed, a dialog of the game window (placed where the desktop puts it) -----
 sleep 0.5
-xdotool key alt+o
+key alt+o
 sleep 0.7
-xdotool key s
+key s
 sound_dialog_up() {
   if (( wayland )); then grep -q 'set_title("Tibbon Sound Control")' "$work/tibbon.log"
   else xdotool search --onlyvisible --name '^Tibbon Sound Control$' >/dev/null; fi
@@ -234,7 +254,7 @@ sleep 1
 shot_settled "$work/sound.png"
 cp "$work/sound.png" "$out/sound_dialog_${platform}_${scale}.png"
 framed_dialog "Tibbon Sound Control" "Sound dialog"
-xdotool key Escape
+key Escape
 sleep 0.5
 kill "$tibbon_pid"
 wait "$tibbon_pid" 2>/dev/null || true
