@@ -71,10 +71,10 @@ stop_game_window() {
 # The client area as $out/$1.png once two shots 0.2 s apart are the same: a picture the game holds.
 # The pointer waits off the window, so that nothing but the game's drawing is taken.
 shoot_held() {
-  local attempt
+  local _
   xdotool mousemove 1270 1010
   shoot "$1"
-  for attempt in $(seq 20); do
+  for _ in $(seq 20); do
     cp "$out/$1.png" "$work/held.png"
     sleep 0.2
     shoot "$1"
@@ -150,10 +150,11 @@ cp "$work/TIBBON.INI" "$work/profile_before"
 
 step "Replay, Watch the last game"
 start_game_window
-for attempt in 1 2 3; do
+for _ in 1 2 3; do
   xdotool key alt+r
   limit=3 wait_for menus_at_least 1 && break
 done
+menus_at_least 1 || fail "the Replay menu did not open"
 import -window root "$out/replay_menu.png"
 xdotool key Escape
 wait_for menus_closed || fail "the Replay menu did not close"
