@@ -82,6 +82,13 @@ shoot_held() {
   done
   return 1
 }
+# No white where the score number would stand (it is made when the score first changes).
+no_score_shown() {
+  shoot current
+  local white
+  white=$(convert "$work/client.ppm" -crop 65x20+435+475 txt:- | grep -ci '#FFFFFF' || true)
+  [ "$white" = 0 ]
+}
 # Esc to the game's window, which ends a replay.
 escape() {
   xdotool windowactivate --sync "$frame" 2>/dev/null || true
@@ -126,6 +133,19 @@ for i in $(seq 1 12); do
   red_shown && blasts=$(( blasts + 1 ))
 done
 (( blasts > 0 )) || fail "the game's clicks set off no blast"
+# Blasts ahead of the dive ships until one is hit and the score shows, so that the picture held
+# at the wave's end shows what the recorded blasts did. The score shown by the wave's end (its
+# bonus) would come with WAVE ENDED.
+deadline=$(( $(now_ms) + 40000 ))
+while no_score_shown; do
+  (( $(now_ms) < deadline )) || fail "no hostile was hit within 40 s"
+  if target=$("$screen_text" aim "$work/client.ppm" 3FBFFF 150); then
+    # shellcheck disable=SC2086
+    click_at $target
+  fi
+done
+"$screen_text" shows "$work/client.ppm" centered 500 0x10000 00FFFF "WAVE ENDED" >/dev/null &&
+  fail "wave 1 ended before a hostile was hit"
 # Where the game holds still at a known tick: the wave has ended, the restart code waits for the
 # click, and the world stays as the wave's blasts left it (score, shield, stars, status) until
 # that click, whose tick the record keeps. The replay holds the same picture until the same tick.
