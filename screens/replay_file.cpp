@@ -209,7 +209,8 @@ uint64_t rulesIdentity() {
     f.add(kindsRevision);
     f.add(static_cast<uint64_t>(worldCheckInterval));
     for (const WaveRow& row : waveTable)
-      f.add(std::to_array({row.seconds, row.speedLevel, row.toughnessLevel, row.maxHostiles, row.fireChance}));
+      f.add(
+          std::to_array({row.seconds, row.speedLevel, row.toughnessLevel, row.maxHostiles, row.fireChance}));
     for (const HostileKind* kind : hostileKinds) {
       f.add(static_cast<uint64_t>(kind->shape));
       f.add(kind->launchWeights);

@@ -18,20 +18,6 @@ struct Fnv {
   void add(int32_t value) { add(static_cast<uint32_t>(value)); }
 };
 
-bool isGameScreen(GameState state) {
-  switch (state) {
-    case GameState::IncomingWave:
-    case GameState::Playing:
-    case GameState::WaveEnded:
-    case GameState::BetweenWaves:
-    case GameState::GameOver:
-    case GameState::Victory:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void endRecord(World& w, bool finished) {
   w.recording = false;
   w.record.finished = finished;

@@ -19,6 +19,22 @@ enum class GameState : uint8_t {
 
 inline constexpr int gameStateCount = 10;
 
+// From a game's first wave until it has ended: the screens of a game rather than of the attract
+// loop, game over and victory included.
+constexpr bool isGameScreen(GameState state) {
+  switch (state) {
+    case GameState::IncomingWave:
+    case GameState::Playing:
+    case GameState::WaveEnded:
+    case GameState::BetweenWaves:
+    case GameState::GameOver:
+    case GameState::Victory:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The length of one game tick: every duration in the game is a number of them.
 inline constexpr int32_t tickMilliseconds = 50;
 

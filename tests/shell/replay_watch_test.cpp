@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game window's Replay menu and its drops: a replay dropped on the window plays with its title
-// saying so, a damaged one gives one box and leaves the game as it was.
+// saying so, a damaged one gives one box and leaves the game as it was; its speeds and Save As.
 #include "shell/replay_watch.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <vector>
 
+#include "core/game_thread.h"
 #include "core/replay_run.h"
 #include "screens/replay_file.h"
 #include "shell/game_windows.h"
@@ -54,6 +57,18 @@ class ReplayWatchTest : public ShellTest {
 
   QTemporaryDir dir;
 };
+
+// The Replay menu's item of `text`, or null.
+QAction* replayItem(const QString& text) {
+  for (const QAction* bar : mainFrame()->menuBar()->actions()) {
+    if (bar->text() != QStringLiteral("&Replay") || !bar->menu()) continue;
+    for (QAction* item : bar->menu()->actions())
+      if (item->text() == text) return item;
+  }
+  return nullptr;
+}
+
+QAction* speedItem(int speed) { return replayItem(QStringLiteral("Speed \u00D7&%1").arg(speed)); }
 
 GameRecord shortGame() {
   GameRecord record;
@@ -105,6 +120,58 @@ TEST_F(ReplayWatchTest, ADamagedOrForeignFileGivesOneBoxAndPlaysNothing) {
     EXPECT_FALSE(replayPlaying());
     EXPECT_EQ(mainFrame()->windowTitle(), ownTitle);
   }
+}
+
+TEST_F(ReplayWatchTest, EachSpeedPlaysThatManyRecordedTicksToOneOfTheTimer) {
+  const AnsweringRunner boxes(QMessageBox::Ok);
+  for (const int speed : {1, 2, 4}) {
+    SCOPED_TRACE(speed);
+    ASSERT_NE(speedItem(speed), nullptr);
+    speedItem(speed)->trigger();
+    drop(fileWith(encodeReplay(shortGame())));
+    ASSERT_TRUE(replayPlaying());
+    for (uint32_t tick = 1; tick <= 3; ++tick) {
+      runGameTick();
+      EXPECT_EQ(world().replay->tick, tick * static_cast<uint32_t>(speed));
+    }
+    stopReplay();
+    QCoreApplication::processEvents();
+  }
+  // A speed chosen while a replay plays goes on from where it is.
+  speedItem(1)->trigger();
+  drop(fileWith(encodeReplay(shortGame())));
+  runGameTick();
+  speedItem(4)->trigger();
+  runGameTick();
+  EXPECT_EQ(world().replay->tick, 5u);
+  EXPECT_TRUE(boxes.seen().empty());
+}
+
+TEST_F(ReplayWatchTest, SaveAsWritesTheWatchedFileByteForByte) {
+  const std::vector<uint8_t> bytes = encodeReplay(shortGame());
+  drop(fileWith(bytes));
+  ASSERT_TRUE(replayPlaying());
+  const QString saved = dir.filePath(QStringLiteral("saved.tibbonreplay"));
+  // The save dialog, answered with the new file's name as a player types it.
+  bool answered = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = answered ? nullptr : qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    answered = true;
+    dialog->selectFile(saved);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  answer.start(10);
+  const AnsweringRunner boxes(QMessageBox::Ok);
+  replayItem(QStringLiteral("&Save replay as..."))->trigger();
+  answer.stop();
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(boxes.seen().empty());
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray written = file.readAll();
+  EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), bytes);
 }
 
 }  // namespace

@@ -112,20 +112,6 @@ class SoakWindow final : public GameWindow {
   bool paintAsked = false;
 };
 
-bool inGame(GameState state) {
-  switch (state) {
-    case GameState::IncomingWave:
-    case GameState::Playing:
-    case GameState::WaveEnded:
-    case GameState::BetweenWaves:
-    case GameState::GameOver:
-    case GameState::Victory:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The lists link only live objects, each once, and the blast count is the blasts that exist.
 void checkLists() {
   std::unordered_set<const GameObject*> objects;
@@ -176,7 +162,7 @@ void checkCleared(const char* when) {
 
 // New and Restart clear the world first, whatever screen or game it holds.
 void clearForCommand(const char* command) {
-  const bool wasInGame = inGame(world().gameState);
+  const bool wasInGame = isGameScreen(world().gameState);
   if (!stopGame()) fail("the game did not stop");
   checkCleared(command);
   figures.gamesEndedByCommand += wasInGame;
@@ -202,7 +188,7 @@ void restartFromCode() {
 
 void abandonToScreen() {
   static const GameState screens[] = {GameState::Title, GameState::HighScores, GameState::Intro};
-  const bool wasInGame = inGame(world().gameState);
+  const bool wasInGame = isGameScreen(world().gameState);
   abandonGame(screens[between(0, 2)]);
   checkCleared("abandoning to a screen");
   figures.gamesEndedByCommand += wasInGame;
@@ -307,7 +293,7 @@ int main(int argc, char** argv) {
   while (figures.ticks < options.ticks) {
     ++step;
     // The menu, about as often as a restless player uses it.
-    if (inGame(world().gameState) ? oneIn(30000) : oneIn(1500)) {
+    if (isGameScreen(world().gameState) ? oneIn(30000) : oneIn(1500)) {
       newGame();
       player.newSkill();
     } else if (oneIn(25000)) {
@@ -344,7 +330,7 @@ int main(int argc, char** argv) {
     checkLists();
 
     if (world().gameState == GameState::Victory && before != GameState::Victory) ++figures.victories;
-    if (inGame(world().gameState) && world().waveNumber > figures.highestWave)
+    if (isGameScreen(world().gameState) && world().waveNumber > figures.highestWave)
       figures.highestWave = world().waveNumber;
     if (before == GameState::GameOver && world().gameState == GameState::Title) {
       // The game-over screen has swept every hostile; the title's first tick clears the rest,
