@@ -36,6 +36,15 @@ title_shown() {
   field_of "$work/probe.png" >/dev/null 2>&1 || return 1
   convert "$work/probe.png" -fuzz 30% -fill black +opaque white -format '%[fx:maxima.r > 0.5 ? 1 : 0]' info: | grep -q 1
 }
+title_complete() {
+  local left top side
+  shot "$work/probe.png" || return 1
+  read -r left top side _ <<<"$(field_of "$work/probe.png")" || return 1
+  # Blue well above red: the credit's sky blue, even where a downscale has dimmed it, and no
+  # white, grey, red or yellow-green of the lines before it.
+  convert "$work/probe.png" -crop "${side}x$side+$left+$top" +repage -fx 'b - r > 0.25 && b > 0.35 ? 1 : 0' \
+    -format '%[fx:maxima]' info: | grep -q 1
+}
 planet_shown() { shot "$work/probe.png" && convert "$work/probe.png" -fuzz 20% -fill black +opaque '#007FFF' -format '%[fx:maxima.b > 0.5 ? 1 : 0]' info: | grep -q 1; }
 # The words of the menu bar ("Game", "Options", "Pause", "Help", ...): one more once Pause is
 # enabled than the title screen shows, its disabled grey being no word.
@@ -89,7 +98,9 @@ run_scale() {
   tibbon_pid=$!
   pids+=("$tibbon_pid")
   limit=20 wait_for title_shown || fail "$compositor at $scale: no title screen appeared: $(tail -3 "$dir/tibbon.log")"
-  sleep 1
+  # The title's lines come one after another; the sky-blue credit is the last, and every shot
+  # taken from then on until they fade shows the same letters.
+  limit=10 wait_for title_complete || fail "$compositor at $scale: the title's last line did not appear"
   shot "$dir/title.png"
   sleep 0.7
   shot "$dir/title_again.png"
@@ -139,15 +150,15 @@ for scale in "${scales[@]}"; do run_scale "$scale"; done
 
 # Prints the comparison's figures and counts its lost strokes into `lost`.
 lost=0
-match() {  # what, reference, reference again, shot, [steady]
+match() {  # what, reference, reference again, shot, [shot again]
   local figures
-  figures=$("$stroke_match" compare "$work/$2.ppm" "$work/$3.ppm" "$work/$4.ppm" ${5:-}) || fail "$1: no field found"
+  figures=$("$stroke_match" compare "$work/$2.ppm" "$work/$3.ppm" "$work/$4.ppm" ${5:+"$work/$5.ppm"}) || fail "$1: no field found"
   echo "$compositor $1: $figures"
   lost=$(( lost + $(awk '{print $6}' <<<"$figures") ))
 }
 first=${scales[0]}
 for scale in "${scales[@]:1}"; do
-  match "title at $scale" "scale-$first/title" "scale-$first/title_again" "scale-$scale/title"
+  match "title at $scale" "scale-$first/title" "scale-$first/title_again" "scale-$scale/title" "scale-$scale/title_again"
   [ -f "$work/scale-$scale/wave_drawn.ppm" ] &&
     match "paused wave at $scale (as drawn)" "scale-$scale/wave_drawn" "scale-$scale/wave_drawn" "scale-$scale/wave"
 done

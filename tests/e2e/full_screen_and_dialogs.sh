@@ -125,12 +125,13 @@ windowed=$(planet_width)
 
 # --- F11 and Esc: back in the window, every pixel of it painted ----------------------------------
 # A loaded machine may let a nested compositor take a key before its window has the focus.
+# F11 toggles, so a press is tried again only once the first has had long enough to show.
 pressed_until() {  # key, check...
   local key=$1 attempt
   shift
-  for attempt in 1 2 3; do
+  for attempt in 1 2; do
     key "$key"
-    limit=5 wait_for "$@" && return 0
+    limit=15 wait_for "$@" && return 0
   done
   return 1
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // Finds the game's field on a compositor's screenshot and compares two pictures of it stroke by stroke.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -109,11 +110,15 @@ std::vector<int> barWords(const Image& image, const Field& f, int rows, int gap)
 }
 
 // Every pixel lit in both `ref` and `again` (what stays of a picture from one moment to the
-// next: the title's letters, not the hostile flying past) must have a lit pixel within one pixel
-// of its place on `shot`, the fields' sides giving the scale between them. Each connected group of
-// such pixels that has none is a lost stroke.
-void compare(const Image& ref, const Field& rf, const Image& again, const Image& shot, const Field& sf) {
+// next: the title's letters, not the hostile flying past) must have a lit pixel on `shot` or
+// `shotAgain` within one reference pixel of its place there, the fields' sides giving the scale
+// between them: the game rounds each line's ends to the device pixels of its own scale, so a stroke
+// may stand that far off, while one the compositor dropped leaves nothing so near. Each connected
+// group of such pixels that has none is a lost stroke.
+void compare(const Image& ref, const Field& rf, const Image& again, const Image& shot, const Image& shotAgain,
+             const Field& sf) {
   const double k = static_cast<double>(sf.side) / rf.side;
+  const int reach = std::max(1, static_cast<int>(std::lround(k)));
   std::vector<char> missed(static_cast<size_t>(rf.side) * rf.side, 0);
   long lit = 0, misses = 0;
   for (int y = 0; y < rf.side; ++y)
@@ -124,8 +129,9 @@ void compare(const Image& ref, const Field& rf, const Image& again, const Image&
       const int sx = sf.left + static_cast<int>((x + 0.5) * k);
       const int sy = sf.top + static_cast<int>((y + 0.5) * k);
       bool found = false;
-      for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx) found = shot.lit(sx + dx, sy + dy);
+      for (int dy = -reach; dy <= reach && !found; ++dy)
+        for (int dx = -reach; dx <= reach && !found; ++dx)
+          found = shot.lit(sx + dx, sy + dy) || shotAgain.lit(sx + dx, sy + dy);
       if (!found) {
         ++misses;
         missed[static_cast<size_t>(y) * rf.side + x] = 1;
@@ -161,7 +167,7 @@ void usage() {
   std::fprintf(stderr,
                "usage: stroke_match field SHOT.ppm SCALE      the field's left top side, then the bar's\n"
                "                                              row and its words' centres\n"
-               "       stroke_match compare REF.ppm REF_AGAIN.ppm SHOT.ppm\n"
+               "       stroke_match compare REF.ppm REF_AGAIN.ppm SHOT.ppm [SHOT_AGAIN.ppm]\n"
                "                                              lit pixels, missed pixels, lost strokes\n");
 }
 
@@ -184,15 +190,21 @@ int main(int argc, char** argv) {
     std::printf("\n");
     return 0;
   }
-  if (command == "compare" && argc == 5) {
-    Image ref, again, shot;
+  if (command == "compare" && (argc == 5 || argc == 6)) {
+    Image ref, again, shot, shotAgain;
     Field rf, sf;
     if (!readPpm(argv[2], ref) || !readPpm(argv[3], again) || !readPpm(argv[4], shot)) return 2;
+    // A hostile flying past draws over a letter in one shot and has moved on by the next.
+    if (argc == 6) {
+      if (!readPpm(argv[5], shotAgain)) return 2;
+    } else {
+      shotAgain = shot;
+    }
     if (!findField(ref, rf) || !findField(shot, sf)) {
       std::fprintf(stderr, "no menu bar on a picture\n");
       return 1;
     }
-    compare(ref, rf, again, shot, sf);
+    compare(ref, rf, again, shot, shotAgain, sf);
     return 0;
   }
   usage();
