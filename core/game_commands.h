@@ -24,8 +24,7 @@ class GameCommands {
   virtual void startGame(int wave, int shield) = 0;
   // False when the world was not cleared in time.
   virtual bool stopGame() = 0;
-  // The restart dialog's result (0: cancelled), kept by the game; true when the window must post
-  // itself the quit message.
+  // The restart dialog's result (0: cancelled), kept by the game; true when the window must quit.
   virtual bool restartGame(uint32_t restartResult) = 0;
   virtual void abandonGame(GameState screen) = 0;
   virtual void togglePause() = 0;
@@ -60,6 +59,3 @@ class GameCommands {
   [[nodiscard]] virtual GameLock freezeForDialog() = 0;
   [[nodiscard]] virtual GameLock freezeForResize() = 0;
 };
-
-// The game itself.
-GameCommands& gameControl();

@@ -8,6 +8,12 @@
 #include "core/game_thread.h"
 #include "world/game_stop.h"
 
+class GameCommands;
+
+// The game itself, as the window's commands reach it. Those who make the window hand it in; the
+// window's own code sees only the GameCommands it is handed.
+GameCommands& gameControl();
+
 void startGame(int wave, int shield);
 void abandonGame(GameState screen);
 // stopGame, with a score that earned a place on the game-over screen entered first.

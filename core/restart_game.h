@@ -23,6 +23,6 @@ inline constexpr int lastRestartWave = lastWave - 1;
 RestartPoint restartPointOf(uint32_t result);
 
 // Result 0 does nothing; a valid result stops the game and starts one at its restart point.
-// Returns true when the window must post itself the quit message (a result without the check
+// Returns true when the window must quit (a result without the check
 // value, or a game that would not stop).
 [[nodiscard]] bool restartGameFrom(uint32_t result);

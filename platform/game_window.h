@@ -16,7 +16,8 @@ class GameWindow {
   // Runs the high-score name dialog; when it is done, the window posts `dialogDoneEvent`.
   virtual void askHighScoreName() = 0;
   virtual void showHelp() = 0;
-  virtual void enableMenuItem(int id, bool enabled) = 0;
+  // Enables or disables the Pause command: its menu item and its keys.
+  virtual void enablePause(bool enabled) = 0;
   // Asks for a paint of the whole client area.
   virtual void invalidate() = 0;
   // Shows a modal box titled "ERROR" and returns when it has been dismissed.
@@ -32,7 +33,7 @@ class NullGameWindow : public GameWindow {
   void playSound(SoundId) override {}
   void askHighScoreName() override {}
   void showHelp() override {}
-  void enableMenuItem(int, bool) override {}
+  void enablePause(bool) override {}
   void invalidate() override {}
   void showError(const std::string&) override {}
 };

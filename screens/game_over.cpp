@@ -7,7 +7,6 @@
 
 #include "platform/game_window.h"
 #include "screens/high_scores.h"
-#include "screens/menu_items.h"
 #include "screens/screen_style.h"
 #include "screens/wave_flow.h"
 #include "world/game_state.h"
@@ -20,7 +19,7 @@ void gameOverState(World& w) {
   ++w.stateTick;
   if (w.stateTick == 10) {
     makeObject<FadingText>(segmentOf(TextSegment::Line1), "GAME OVER", lightRed, 500, fullSize, 100);
-    gameWindow().enableMenuItem(menuPause, false);
+    gameWindow().enablePause(false);
   } else if (w.stateTick == highScoreEntryTick) {
     enterHighScore();
   } else if (w.stateTick == 131) {

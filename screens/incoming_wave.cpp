@@ -8,7 +8,6 @@
 #include "hostiles/wave_parameters.h"
 #include "platform/game_window.h"
 #include "render/view_transform.h"
-#include "screens/menu_items.h"
 #include "screens/screen_style.h"
 #include "screens/wave_flow.h"
 #include "world/game_state.h"
@@ -22,7 +21,7 @@ using screen::fullSize;
 void incomingWaveState(World& w) {
   ++w.stateTick;
   if (w.stateTick == 1) {
-    gameWindow().enableMenuItem(menuPause, false);
+    gameWindow().enablePause(false);
     // The old number is erased under the old view, the new one drawn under the reset view.
     deleteKeptObject(w.kept.waveNumberText);
     ++w.waveNumber;
@@ -33,6 +32,6 @@ void incomingWaveState(World& w) {
     loadWaveParameters();
   } else if (w.stateTick == 66) {
     enterState(GameState::Playing);
-    gameWindow().enableMenuItem(menuPause, true);
+    gameWindow().enablePause(true);
   }
 }

@@ -16,7 +16,6 @@
 #include "hostiles/wave_parameters.h"
 #include "platform/game_window.h"
 #include "render/fixed_point.h"
-#include "screens/menu_items.h"
 #include "screens/screen_style.h"
 #include "world/game_object.h"
 #include "world/game_state.h"
@@ -57,7 +56,7 @@ void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t
 void clearForTitle() {
   // The game thread already holds the mutex; taking it again is allowed to its owner.
   stopGame();
-  gameWindow().enableMenuItem(menuPause, false);
+  gameWindow().enablePause(false);
   world().wave.speedLevel = titleSpeedLevel;
 }
 

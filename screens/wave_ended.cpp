@@ -8,7 +8,6 @@
 
 #include "hostiles/wave_table.h"
 #include "platform/game_window.h"
-#include "screens/menu_items.h"
 #include "screens/restart_code.h"
 #include "screens/screen_style.h"
 #include "screens/wave_flow.h"
@@ -70,7 +69,7 @@ void waveEndedState(World& w) {
   ++w.stateTick;
   switch (w.stateTick) {
     case 1:
-      gameWindow().enableMenuItem(menuPause, false);
+      gameWindow().enablePause(false);
       break;
     case 10:
       showBonus();

@@ -12,11 +12,9 @@
 #include <cmath>
 #include <utility>
 
-#include "launch/shown_scale.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/device_region.h"
-#include "shell/game_window_events.h"
 
 namespace {
 
@@ -38,7 +36,8 @@ QRectF logicalToDevice(const QRectF& logical, qreal ratio, QPointF offset) {
 
 }  // namespace
 
-ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
+ClientWidget::ClientWidget(BufferScaling bufferScaling, QWidget* parent)
+    : QWidget(parent), bufferScaling_(std::move(bufferScaling)) {
   // The surface covers every pixel: nothing is to be erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -72,7 +71,7 @@ void ClientWidget::layOutField(int windowSize, bool fullScreen) {
     layout_ = windowedField(windowSize, layoutRatio_, frameRows - top);
   }
   // A compositor that shows the window below its buffer scale drops pixel rows and columns.
-  layout_.strokeWidth = strokeWidthFor(bufferScaling(screen()));
+  layout_.strokeWidth = strokeWidthFor(bufferScaling_ ? bufferScaling_(screen()) : 0);
   layOutPlayfield(layout_);
   gameSurface().takeChangedRegion();
   update();
@@ -209,29 +208,6 @@ std::optional<Point> ClientWidget::windowPixelAt(QPointF position) const {
       (pixel.x < 0 || pixel.y < 0 || pixel.x >= layout_.windowSide || pixel.y >= layout_.windowRows))
     return std::nullopt;
   return pixel;
-}
-
-bool ClientWidget::event(QEvent* event) {
-  switch (event->type()) {
-    // On a screen of another device pixel ratio, or at a new size in full screen, the field is
-    // laid out anew once the move or resize is over.
-    case QEvent::ScreenChangeInternal:
-    case QEvent::Resize:
-      if (layout_.fieldSide > 0 && fieldNeedsNewLayout())
-        QMetaObject::invokeMethod(
-            this, [] { fieldGeometryChanged(); }, Qt::QueuedConnection);
-      break;
-    // Qt tells every widget of a window about its activation and state; the frame's own events
-    // are the ones that count.
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-    case QEvent::WindowStateChange:
-    case QEvent::Close:
-      break;
-    default:
-      if (handleGameWindowEvent(event)) return true;
-  }
-  return QWidget::event(event);
 }
 
 // The presses belong to the playfield: they must not travel on to the frame.

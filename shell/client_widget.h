@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The client window: shows the drawing surface's front buffer on whole device pixels, repaints only
-// what the surface says changed, and hands every event to the game window's event handler.
+// what the surface says changed; the game window's event handler watches its events.
 #pragma once
 
 #include <QImage>
@@ -15,9 +15,14 @@
 #include "render/matrix.h"
 #include "shell/x_field_painter.h"
 
+class QScreen;
+
+// What the desktop scales a window's buffer on a screen by (0: unknown, or not at all).
+using BufferScaling = std::function<double(const QScreen*)>;
+
 class ClientWidget final : public QWidget {
  public:
-  explicit ClientWidget(QWidget* parent = nullptr);
+  explicit ClientWidget(BufferScaling bufferScaling, QWidget* parent = nullptr);
 
   // Lays the field out for window size N, the device pixel ratio and full screen or not, and
   // gives the surface that size and device scale (black). The caller holds the game.
@@ -36,7 +41,6 @@ class ClientWidget final : public QWidget {
   std::optional<Point> windowPixelAt(QPointF position) const;
 
  protected:
-  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   // On X the widget paints its own window (no backing store, so no engine); elsewhere Qt's
   // backing store gives the painter its device and never asks the widget.
@@ -64,6 +68,7 @@ class ClientWidget final : public QWidget {
   qreal layoutRatio_ = 1;
   QSize layoutSize_;  // in full screen, the device size the field was laid out for
   bool fullScreen_ = false;
+  BufferScaling bufferScaling_;
   std::function<void()> afterFirstPaint_;
   // A few rows of the front buffer at a time, made opaque for Qt.
   QImage band_;

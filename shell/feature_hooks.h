@@ -9,8 +9,8 @@ class GameCommands;
 // Start-up: checks the restart-code tables; false stops the start-up (the check has reported).
 bool checkRestartCodeTables();
 
-// The Restart command: its dialog and the game it restarts.
-void restartCommand(GameCommands& game);
+// The Restart command: its dialog and the game it restarts. True when the program is to end.
+[[nodiscard]] bool restartCommand(GameCommands& game);
 
 // The high-score name dialog, modal to the game window; the name it takes goes to `game`.
 void runHighScoreNameDialog(GameCommands& game);

@@ -14,7 +14,8 @@
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
-#include "shell/profile.h"
+
+bool fullScreenChosen = false;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see the header
 
 namespace {
 
@@ -87,6 +88,6 @@ void toggleFullScreen(GameCommands& game) {
 }
 
 void updateFullScreenMenu() {
-  if (QAction* item = menuItem(menu::fullScreen))
+  if (QAction* item = menuItem(MenuItem::FullScreen))
     item->setChecked(mainFrame() && mainFrame()->showsFullScreenField());
 }

@@ -8,6 +8,10 @@
 
 class GameCommands;
 
+// Read at start-up with the profile's records and written at exit with the settings: the player's
+// choice, kept beside the settings record as the profile keeps it. User-interface thread only.
+extern bool fullScreenChosen;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
 // Shows the frame covering the screen, or as the window of the stored size where it stood before,
 // holding the game (1000 ms at most, or nothing changes); then the window is painted anew. The
 // view stays as it is, so an introduction keeps its zoom.

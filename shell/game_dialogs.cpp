@@ -6,16 +6,12 @@
 #include "screens/restart_code.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
-#include "shell/game_window_events.h"
 #include "shell/game_windows.h"
-#include "shell/message_boxes.h"
 #include "shell/name_dialog.h"
 #include "shell/restart_dialog.h"
 
 bool checkRestartCodeTables() { return checkRestartTables(); }
 
-void restartCommand(GameCommands& game) {
-  if (game.restartGame(runRestartDialog(clientWindow(), game))) postQuitMessage();
-}
+bool restartCommand(GameCommands& game) { return game.restartGame(runRestartDialog(clientWindow(), game)); }
 
 void runHighScoreNameDialog(GameCommands& game) { runNameDialog(clientWindow(), game); }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The Qt events that carry game requests, menu commands and paints to the game window's event handler.
+// The Qt events that carry game requests and repaints to the game window's event handler.
 #pragma once
 
 #include <QEvent>
@@ -20,15 +20,7 @@ inline const QEvent::Type highScoreNameEventType = static_cast<QEvent::Type>(QEv
 // Game code asks for the help window.
 inline const QEvent::Type showHelpEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// A menu command, by menu item id.
-class MenuCommandEvent final : public QEvent {
- public:
-  static inline const Type eventType = static_cast<Type>(QEvent::registerEventType());
-  explicit MenuCommandEvent(int itemId) : QEvent(eventType), id(itemId) {}
-  const int id;
-};
-
-// The paint message that an invalidation of the client area asks for.
+// The repaint that an invalidation of the client area asks for.
 inline const QEvent::Type gamePaintEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
 // The game thread has put a new frame into the front buffer.
 inline const QEvent::Type frameReadyEventType = static_cast<QEvent::Type>(QEvent::registerEventType());

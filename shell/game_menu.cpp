@@ -8,57 +8,75 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 
 namespace {
 
 enum class Kind { Submenu, Command, Separator };
 
 struct MenuEntry {
-  int parent;  // 0: the menu bar
-  int id;      // 0: a separator
+  std::optional<MenuItem> parent;  // none: the menu bar
+  std::optional<MenuItem> id;      // none: a separator
   Kind kind;
   const char* text;
 };
 
+using enum MenuItem;
+constexpr std::nullopt_t menuBar = std::nullopt;
+constexpr std::nullopt_t separator = std::nullopt;
+
 // clang-format off
 constexpr MenuEntry menuTable[] = {
-    // parent             id                  kind              text
-    {0,                   menu::game,         Kind::Submenu,    "&Game"},
-    {menu::game,          menu::newGame,      Kind::Command,    "&New"},
-    {menu::game,          menu::restart,      Kind::Command,    "&Restart"},
-    {menu::game,          0,                  Kind::Separator,  nullptr},
-    {menu::game,          menu::title,        Kind::Command,    "&Title"},
-    {menu::game,          menu::highScores,   Kind::Command,    "&High scores"},
-    {menu::game,          menu::introduction, Kind::Command,    "&Introduction"},
-    {menu::game,          0,                  Kind::Separator,  nullptr},
-    {menu::game,          menu::quit,         Kind::Command,    "&Quit"},
-    {0,                   menu::options,      Kind::Submenu,    "&Options"},
-    {menu::options,       menu::sound,        Kind::Command,    "&Sound"},
-    {menu::options,       0,                  Kind::Separator,  nullptr},
-    {menu::options,       menu::windowSize,   Kind::Submenu,    "&Window size"},
-    {menu::windowSize,    menu::defaultSize,  Kind::Command,    "&Default"},
-    {menu::windowSize,    0,                  Kind::Separator,  nullptr},
-    {menu::windowSize,    234,                Kind::Command,    "&400"},
-    {menu::windowSize,    235,                Kind::Command,    "&500"},
-    {menu::windowSize,    236,                Kind::Command,    "&600"},
-    {menu::windowSize,    237,                Kind::Command,    "&700"},
-    {menu::windowSize,    238,                Kind::Command,    "&800"},
-    {menu::windowSize,    239,                Kind::Command,    "&900"},
-    {menu::options,       menu::fullScreen,   Kind::Command,    "&Full screen"},
-    {0,                   menu::pause,        Kind::Command,    "&Pause"},
-    {0,                   menu::help,         Kind::Command,    "&Help"},
+    // parent     id             kind              text
+    {menuBar,      Game,          Kind::Submenu,    "&Game"},
+    {Game,         New,           Kind::Command,    "&New"},
+    {Game,         Restart,       Kind::Command,    "&Restart"},
+    {Game,         separator,     Kind::Separator,  nullptr},
+    {Game,         Title,         Kind::Command,    "&Title"},
+    {Game,         HighScores,    Kind::Command,    "&High scores"},
+    {Game,         Introduction,  Kind::Command,    "&Introduction"},
+    {Game,         separator,     Kind::Separator,  nullptr},
+    {Game,         Quit,          Kind::Command,    "&Quit"},
+    {menuBar,      Options,       Kind::Submenu,    "&Options"},
+    {Options,      Sound,         Kind::Command,    "&Sound"},
+    {Options,      separator,     Kind::Separator,  nullptr},
+    {Options,      WindowSize,    Kind::Submenu,    "&Window size"},
+    {WindowSize,   DefaultSize,   Kind::Command,    "&Default"},
+    {WindowSize,   separator,     Kind::Separator,  nullptr},
+    {WindowSize,   Size400,       Kind::Command,    "&400"},
+    {WindowSize,   Size500,       Kind::Command,    "&500"},
+    {WindowSize,   Size600,       Kind::Command,    "&600"},
+    {WindowSize,   Size700,       Kind::Command,    "&700"},
+    {WindowSize,   Size800,       Kind::Command,    "&800"},
+    {WindowSize,   Size900,       Kind::Command,    "&900"},
+    {Options,      FullScreen,    Kind::Command,    "&Full screen"},
+    {menuBar,      Pause,         Kind::Command,    "&Pause"},
+    {menuBar,      Help,          Kind::Command,    "&Help"},
 };
 // clang-format on
 
-bool isSizeItem(int id) { return id >= menu::size400 && id <= menu::size900; }
+// The Window size menu's items, from window size 4 up.
+constexpr MenuItem sizeItems[] = {Size400, Size500, Size600, Size700, Size800, Size900};
+constexpr int smallestSizeItem = 4;
+
+bool isSizeItem(MenuItem id) {
+  return std::find(std::begin(sizeItems), std::end(sizeItems), id) != std::end(sizeItems);
+}
 
 }  // namespace
 
-GameMenu::GameMenu(QMenuBar& bar, const std::function<void(int id)>& command) {
-  std::map<int, QMenu*> submenus;
+MenuItem windowSizeItem(int windowSize) {
+  const int index = std::clamp(windowSize - smallestSizeItem, 0, static_cast<int>(std::size(sizeItems)) - 1);
+  return sizeItems[index];
+}
+
+GameMenu::GameMenu(QMenuBar& bar) {
+  std::map<MenuItem, QMenu*> submenus;
   for (const MenuEntry& entry : menuTable) {
-    QMenu* parent = entry.parent ? submenus[entry.parent] : nullptr;
+    QMenu* parent = entry.parent ? submenus[*entry.parent] : nullptr;
     QString text = entry.text ? QString::fromLatin1(entry.text) : QString();
     QAction* item = nullptr;
     switch (entry.kind) {
@@ -67,30 +85,29 @@ GameMenu::GameMenu(QMenuBar& bar, const std::function<void(int id)>& command) {
         continue;
       case Kind::Submenu: {
         QMenu* sub = parent ? parent->addMenu(text) : bar.addMenu(text);
-        submenus[entry.id] = sub;
+        submenus[*entry.id] = sub;
         item = sub->menuAction();
         break;
       }
       case Kind::Command:
         item = parent ? parent->addAction(text) : bar.addAction(text);
-        QObject::connect(item, &QAction::triggered, item, [command, id = entry.id] { command(id); });
         break;
     }
-    items_[entry.id] = item;
-    if (isSizeItem(entry.id) || entry.id == menu::fullScreen) item->setCheckable(true);
+    items_[*entry.id] = item;
+    if (isSizeItem(*entry.id) || entry.id == FullScreen) item->setCheckable(true);
   }
-  items_[menu::fullScreen]->setShortcut(QKeySequence(Qt::Key_F11));
+  items_[FullScreen]->setShortcut(QKeySequence(Qt::Key_F11));
   // Alt+Q, whether or not it comes as a capital, quits from anywhere in the window.
-  items_[menu::quit]->setShortcuts(
+  items_[Quit]->setShortcuts(
       {QKeySequence(Qt::ALT | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Q)});
   // The keys players expect of a game. As shortcuts of the items they take the items' way: a
   // disabled Pause ignores them, and a dialog of the game window, being the active window,
   // keeps them from the game.
-  items_[menu::pause]->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-  items_[menu::help]->setShortcut(QKeySequence(Qt::Key_F1));
+  items_[Pause]->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  items_[Help]->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-QAction* GameMenu::item(int id) const {
+QAction* GameMenu::item(MenuItem id) const {
   auto found = items_.find(id);
   return found == items_.end() ? nullptr : found->second.data();
 }

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// handleGameWindowEvent and the commands and requests it serves.
+// The game window's event handler: its slots, its watch over the frame's and the client's events.
 #include "shell/game_window_events.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <utility>
 
 #include "core/game_commands.h"
-#include "help/help_window.h"
 #include "platform/game_window.h"
 #include "platform/sync.h"
+#include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
@@ -20,7 +22,6 @@
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/modal_run.h"
-#include "shell/program.h"
 #include "shell/qt_game_window.h"
 #include "shell/sound_command.h"
 #include "shell/window_sizing.h"
@@ -28,171 +29,210 @@
 
 namespace {
 
-// What the handler keeps from one event to the next. There is one game window, and its events
-// all come on the user-interface thread.
-struct HandlerState {
-  // Connected before the window exists (createGameWindows), so never null in an event.
-  GameCommands* game = nullptr;
-  SoundOutput* sound = nullptr;
-  // The holds taken when the window lost activation or was minimised, while in force.
-  bool activationHold = false;
-  bool minimiseHold = false;
-  // Where button 1 went down, for telling a click from a drag.
-  QPoint pressPosition;
-  bool buttonOneDown = false;
-  bool quitPosted = false;
-  // The program is ending: no name is asked any more.
-  bool ending = false;
+using Slot = void (GameWindowEvents::*)();
+
+struct MenuCommand {
+  MenuItem item;
+  Slot slot;
 };
 
-HandlerState& handler() {
-  static HandlerState state;
+constexpr MenuCommand menuCommands[] = {
+    {MenuItem::New, &GameWindowEvents::newGame},
+    {MenuItem::Restart, &GameWindowEvents::restart},
+    {MenuItem::Title, &GameWindowEvents::showTitle},
+    {MenuItem::HighScores, &GameWindowEvents::showHighScores},
+    {MenuItem::Introduction, &GameWindowEvents::showIntroduction},
+    {MenuItem::Quit, &GameWindowEvents::quitCommand},
+    {MenuItem::Sound, &GameWindowEvents::chooseSound},
+    {MenuItem::DefaultSize, &GameWindowEvents::chooseDefaultSize},
+    {MenuItem::FullScreen, &GameWindowEvents::toggleFullScreenCommand},
+    {MenuItem::Pause, &GameWindowEvents::togglePause},
+    {MenuItem::Help, &GameWindowEvents::showHelp},
+};
+
+// Whether the program is on its way out. Of the run, not of one window: the quit and the end of the
+// program outlive the window, and the profile asks after it when the window is gone.
+struct Ending {
+  bool quitPosted = false;
+  bool ending = false;  // no name is asked any more
+};
+
+Ending& ending() {
+  static Ending state;
   return state;
-}
-
-void askThenAbandon(GameState screen) {
-  if (confirmQuit()) handler().game->abandonGame(screen);
-}
-
-void menuCommand(int id) {
-  switch (id) {
-    case menu::newGame:
-      if (!confirmQuit()) return;
-      if (!handler().game->stopGame()) postQuitMessage();
-      handler().game->startGame(0, 100);
-      return;
-    case menu::restart:
-      restartCommand(*handler().game);
-      return;
-    case menu::title:
-      askThenAbandon(GameState::Title);
-      return;
-    case menu::highScores:
-      askThenAbandon(GameState::HighScores);
-      return;
-    case menu::introduction:
-      askThenAbandon(GameState::Intro);
-      return;
-    case menu::quit:
-      if (confirmQuit()) postQuitMessage();
-      return;
-    case menu::sound:
-      // The dialog holds the game while it is open and restarts the sound with what it chose.
-      runSoundDialog(clientWindow(), *handler().game, *handler().sound);
-      saveChangedSettings();
-      return;
-    case menu::defaultSize:
-      // A window size asks for a window.
-      setFullScreen(*handler().game, false);
-      chooseDefaultWindowSize(*handler().game);
-      updateWindowSizeMenu();
-      saveChangedSettings();
-      return;
-    case menu::fullScreen:
-      toggleFullScreen(*handler().game);
-      saveChangedSettings();
-      return;
-    case menu::pause:
-      handler().game->togglePause();
-      return;
-    case menu::help:
-      gameWindow().showHelp();
-      return;
-    default:
-      if (id >= menu::size400 && id <= menu::size900) {
-        setFullScreen(*handler().game, false);
-        applyWindowSize(*handler().game, id % 10);
-        updateWindowSizeMenu();
-        saveChangedSettings();
-      }
-      return;
-  }
-}
-
-void paintClient() {
-  if (QtGameWindow* window = qtGameWindow()) window->paintTaken();
-  handler().game->repaintWorld();
-  clientWindow()->showChanges();
-}
-
-void askHighScoreName() {
-  // A request that comes after the quit was never seen by the player: the dialog's own empty
-  // answer, so that the score is stored and the game thread can end.
-  if (programEnding()) {
-    handler().game->enterHighScoreName("");
-    handler().game->nameDialogDone();
-    return;
-  }
-  runHighScoreNameDialog(*handler().game);
-  // The game thread waits inside its tick for this, whatever the dialog did.
-  handler().game->nameDialogDone();
-}
-
-void activationChanged(bool active) {
-  HandlerState& h = handler();
-  if (!active) {
-    // Activation going to one of the game's own dialogs or message boxes takes no hold: they
-    // freeze the game already, and while the name dialog is open the game thread keeps the mutex,
-    // so the hold's wait would stand the whole window still for its full second.
-    if (!h.activationHold && ownDialogsRunning() == 0) h.activationHold = h.game->holdGame();
-  } else if (h.activationHold) {
-    h.game->releaseGame();
-    h.activationHold = false;
-  }
-}
-
-void minimisedOrRestored() {
-  HandlerState& h = handler();
-  if (mainFrame()->isMinimized()) {
-    if (!h.minimiseHold) h.minimiseHold = h.game->holdGame();
-  } else if (h.minimiseHold) {
-    h.game->releaseGame();
-    h.minimiseHold = false;
-  }
-}
-
-bool mouseEvent(QEvent* event) {
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  if (mouse->button() != Qt::LeftButton) return false;
-  const QPointF position = mouse->position();
-  const std::optional<Point> pixel = clientWindow()->windowPixelAt(position);
-  HandlerState& h = handler();
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (!h.buttonOneDown) return false;
-    h.buttonOneDown = false;
-    if ((position.toPoint() - h.pressPosition).manhattanLength() < QApplication::startDragDistance() &&
-        clientWindow()->rect().contains(position.toPoint()) && pixel)
-      h.game->clickOnWorld(*pixel);
-  } else {
-    // Qt reports the second press of a double click as a double click: it fires all the same.
-    h.buttonOneDown = true;
-    h.pressPosition = position.toPoint();
-    if (pixel) h.game->fireBlast(*pixel);
-  }
-  clientWindow()->showChanges();
-  return false;
 }
 
 }  // namespace
 
-void connectGameWindowEvents(GameCommands& commands, SoundOutput& output) {
-  HandlerState& h = handler();
-  h.game = &commands;
-  h.sound = &output;
-  h.quitPosted = false;
-  h.ending = false;
+GameWindowEvents::GameWindowEvents(MainFrame& frame, GameCommands& game, SoundOutput& sound,
+                                   WindowHooks hooks)
+    : frame_(frame), game_(&game), sound_(&sound), hooks_(std::move(hooks)) {
+  programStarts();
+  // A command may change what the game presents: it is shown at once, not at the next frame.
+  for (const MenuCommand& command : menuCommands)
+    connect(frame.menuItem(command.item), &QAction::triggered, this, [this, slot = command.slot] {
+      (this->*slot)();
+      frame_.client()->showChanges();
+    });
+  for (int n = smallestWindowSize; n <= largestWindowSize; ++n)
+    connect(frame.menuItem(windowSizeItem(n)), &QAction::triggered, this, [this, n] {
+      chooseWindowSize(n);
+      frame_.client()->showChanges();
+    });
+  connect(frame.leaveFullScreenItem(), &QAction::triggered, this, &GameWindowEvents::leaveFullScreen);
+  frame.installEventFilter(this);
+  frame.client()->installEventFilter(this);
 }
 
-bool handleGameWindowEvent(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == MenuCommandEvent::eventType) {
-    menuCommand(static_cast<MenuCommandEvent*>(event)->id);
-    clientWindow()->showChanges();
-    return true;
+void GameWindowEvents::useGame(GameCommands& game, SoundOutput& sound) {
+  game_ = &game;
+  sound_ = &sound;
+}
+
+void GameWindowEvents::askThenAbandon(GameState screen) {
+  if (confirmQuit()) game_->abandonGame(screen);
+}
+
+void GameWindowEvents::newGame() {
+  if (!confirmQuit()) return;
+  if (!game_->stopGame()) quitEventLoop();
+  game_->startGame(0, 100);
+}
+
+void GameWindowEvents::restart() {
+  if (restartCommand(*game_)) quitEventLoop();
+}
+
+void GameWindowEvents::showTitle() { askThenAbandon(GameState::Title); }
+void GameWindowEvents::showHighScores() { askThenAbandon(GameState::HighScores); }
+void GameWindowEvents::showIntroduction() { askThenAbandon(GameState::Intro); }
+
+void GameWindowEvents::quitCommand() {
+  if (confirmQuit()) quitEventLoop();
+}
+
+// The dialog holds the game while it is open and restarts the sound with what it chose.
+void GameWindowEvents::chooseSound() {
+  runSoundDialog(frame_.client(), *game_, *sound_);
+  hooks_.settingsChanged();
+}
+
+// A window size asks for a window.
+void GameWindowEvents::chooseDefaultSize() {
+  setFullScreen(*game_, false);
+  chooseDefaultWindowSize(*game_);
+  updateWindowSizeMenu();
+  hooks_.settingsChanged();
+}
+
+void GameWindowEvents::chooseWindowSize(int windowSize) {
+  setFullScreen(*game_, false);
+  applyWindowSize(*game_, windowSize);
+  updateWindowSizeMenu();
+  hooks_.settingsChanged();
+}
+
+void GameWindowEvents::toggleFullScreenCommand() {
+  toggleFullScreen(*game_);
+  hooks_.settingsChanged();
+}
+void GameWindowEvents::togglePause() { game_->togglePause(); }
+void GameWindowEvents::showHelp() { gameWindow().showHelp(); }
+void GameWindowEvents::leaveFullScreen() {
+  setFullScreen(*game_, false);
+  hooks_.settingsChanged();
+}
+void GameWindowEvents::fieldGeometryChanged() { relayOutField(*game_); }
+
+void GameWindowEvents::paintClient() {
+  if (QtGameWindow* window = qtGameWindow()) window->paintTaken();
+  game_->repaintWorld();
+  frame_.client()->showChanges();
+}
+
+void GameWindowEvents::askHighScoreName() {
+  // A request that comes after the quit was never seen by the player: the dialog's own empty
+  // answer, so that the score is stored and the game thread can end.
+  if (programEnding()) {
+    game_->enterHighScoreName("");
+    game_->nameDialogDone();
+    return;
   }
+  runHighScoreNameDialog(*game_);
+  // The game thread waits inside its tick for this, whatever the dialog did.
+  game_->nameDialogDone();
+}
+
+void GameWindowEvents::activationChanged(bool active) {
+  if (!active) {
+    // Activation going to one of the game's own dialogs or message boxes takes no hold: they
+    // freeze the game already, and while the name dialog is open the game thread keeps the mutex,
+    // so the hold's wait would stand the whole window still for its full second.
+    if (!activationHold_ && ownDialogsRunning() == 0) activationHold_ = game_->holdGame();
+  } else if (activationHold_) {
+    game_->releaseGame();
+    activationHold_ = false;
+  }
+}
+
+void GameWindowEvents::minimisedOrRestored() {
+  if (frame_.isMinimized()) {
+    if (!minimiseHold_) minimiseHold_ = game_->holdGame();
+  } else if (minimiseHold_) {
+    game_->releaseGame();
+    minimiseHold_ = false;
+  }
+}
+
+bool GameWindowEvents::mouseEvent(QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton) return false;
+  ClientWidget* client = frame_.client();
+  const QPointF position = mouse->position();
+  const std::optional<Point> pixel = client->windowPixelAt(position);
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (!buttonOneDown_) return false;
+    buttonOneDown_ = false;
+    if ((position.toPoint() - pressPosition_).manhattanLength() < QApplication::startDragDistance() &&
+        client->rect().contains(position.toPoint()) && pixel)
+      game_->clickOnWorld(*pixel);
+  } else {
+    // Qt reports the second press of a double click as a double click: it fires all the same.
+    buttonOneDown_ = true;
+    pressPosition_ = position.toPoint();
+    if (pixel) game_->fireBlast(*pixel);
+  }
+  client->showChanges();
+  return false;
+}
+
+bool GameWindowEvents::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool windowEvent = type == QEvent::WindowActivate || type == QEvent::WindowDeactivate ||
+                           type == QEvent::WindowStateChange || type == QEvent::Close;
+  // Minimising, restoring, activation and closing are the frame's.
+  if (watched == &frame_) return windowEvent && handleEvent(event);
+  if (watched != frame_.client()) return false;
+  // Qt tells every widget of a window about its activation and state; the frame's own events
+  // are the ones that count.
+  if (windowEvent) return false;
+  if (type == QEvent::ScreenChangeInternal || type == QEvent::Resize) {
+    // On a screen of another device pixel ratio, or at a new size in full screen, the field is
+    // laid out anew once the move or resize is over.
+    const ClientWidget& client = *frame_.client();
+    if (client.fieldLayout().fieldSide > 0 && client.fieldNeedsNewLayout())
+      QMetaObject::invokeMethod(
+          this, [this] { fieldGeometryChanged(); }, Qt::QueuedConnection);
+    return false;
+  }
+  return handleEvent(event);
+}
+
+bool GameWindowEvents::handleEvent(QEvent* event) {
+  const QEvent::Type type = event->type();
   if (type == PlaySoundEvent::eventType) {
     // Whether and where it is heard is the sound's to decide.
-    handler().sound->play(static_cast<PlaySoundEvent*>(event)->sound);
+    sound_->play(static_cast<PlaySoundEvent*>(event)->sound);
     return true;
   }
   if (type == highScoreNameEventType) {
@@ -200,7 +240,7 @@ bool handleGameWindowEvent(QEvent* event) {
     return true;
   }
   if (type == showHelpEventType) {
-    showHelpWindow(mainFrame());
+    hooks_.showHelp();
     return true;
   }
   if (type == gamePaintEventType) {
@@ -209,13 +249,13 @@ bool handleGameWindowEvent(QEvent* event) {
   }
   if (type == frameReadyEventType) {
     if (QtGameWindow* window = qtGameWindow()) window->frameTaken();
-    clientWindow()->showChanges();
+    frame_.client()->showChanges();
     return true;
   }
   switch (type) {
     case QEvent::MouseMove:
       // The client's cursor is the game pointer, so Qt shows it over the playfield.
-      mainFrame()->pointerMovedOverClient(static_cast<QMouseEvent*>(event)->position());
+      frame_.pointerMovedOverClient(static_cast<QMouseEvent*>(event)->position());
       return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -233,56 +273,47 @@ bool handleGameWindowEvent(QEvent* event) {
     case QEvent::Close:
       // Closing the frame is the Quit command: during a game it asks the same question first.
       event->ignore();
-      if (confirmQuit()) postQuitMessage();
+      if (confirmQuit()) quitEventLoop();
       return true;
     default:
       return false;
   }
 }
 
-bool activationHoldInForce() { return handler().activationHold; }
-bool minimiseHoldInForce() { return handler().minimiseHold; }
-
-void leaveFullScreen() {
-  setFullScreen(*handler().game, false);
-  saveChangedSettings();
-}
-
-void fieldGeometryChanged() { relayOutField(*handler().game); }
-
-bool confirmQuit() {
+bool GameWindowEvents::confirmQuit() {
   // Not had in time, it asks all the same: the state is the game thread's to change then, and
   // is not looked at.
-  const GameLock freeze = handler().game->freezeForDialog();
-  if (freeze && !handler().game->gameInProgress()) return true;
-  auto box = makeQuitQuestionBox(mainFrame());
+  const GameLock freeze = game_->freezeForDialog();
+  if (freeze && !game_->gameInProgress()) return true;
+  auto box = makeQuitQuestionBox(&frame_);
   return runMessageBox(*box) == QMessageBox::Yes;
 }
 
+void GameWindowEvents::releaseAllHolds() {
+  activationHold_ = false;
+  minimiseHold_ = false;
+  game_->releaseEveryHold();
+}
+
 // exit(), not quit(): Qt's quit first asks every window to close, and the frame answers a close
-// by posting the quit message.
-void postQuitMessage() {
+// by asking for this very quit.
+void quitEventLoop() {
   QMetaObject::invokeMethod(
       qApp,
       [] {
-        handler().quitPosted = true;
+        ending().quitPosted = true;
         QCoreApplication::exit(0);
       },
       Qt::QueuedConnection);
 }
 
-bool quitPosted() { return handler().quitPosted; }
+bool quitPosted() { return ending().quitPosted; }
 
-bool programEnding() { return handler().quitPosted || handler().ending; }
+bool programEnding() { return ending().quitPosted || ending().ending; }
 
 void answerNameRequestsUnasked() {
-  handler().ending = true;
+  ending().ending = true;
   QCoreApplication::sendPostedEvents(nullptr, highScoreNameEventType);
 }
 
-void releaseAllHolds() {
-  HandlerState& h = handler();
-  h.activationHold = false;
-  h.minimiseHold = false;
-  h.game->releaseEveryHold();
-}
+void programStarts() { ending() = Ending{}; }

@@ -1,34 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The game window's event handler: menu commands, paint, mouse, holds and the game's requests.
+// The game window's event handler: the menu's commands as slots, paint, mouse, holds and the game's
+// requests, on the game's commands and the sound it is handed.
 #pragma once
 
+#include <QObject>
+#include <QPoint>
+#include <cstdint>
+#include <functional>
+
+enum class GameState : std::uint8_t;
 class GameCommands;
+class MainFrame;
 class QEvent;
 class SoundOutput;
 
-// True while the hold taken when the window lost activation, or was minimised, is in force.
-bool activationHoldInForce();
-bool minimiseHoldInForce();
+// What the handler asks of the program around it.
+struct WindowHooks {
+  // Opens the help window, for the Help command and the game.
+  std::function<void()> showHelp;
+  // The player changed a setting (the sound dialog, a window size, full screen): it is saved.
+  std::function<void()> settingsChanged;
+};
 
-// What the event handler reaches: the game's commands and the sound. createGameWindows connects the
-// real ones; a test may connect fakes while the window exists.
-void connectGameWindowEvents(GameCommands& commands, SoundOutput& output);
+class GameWindowEvents final : public QObject {
+ public:
+  // Connects the frame's menu items and its Esc to the slots below and watches the frame's and
+  // the client's events. The program runs from now on (see programStarts).
+  GameWindowEvents(MainFrame& frame, GameCommands& game, SoundOutput& sound, WindowHooks hooks);
 
-// True when the event was handled here; false leaves it to Qt's default processing.
-bool handleGameWindowEvent(QEvent* event);
+  // What the handler reaches from now on: a test may hand it fakes while the window exists.
+  void useGame(GameCommands& game, SoundOutput& sound);
 
-// Esc's way out of full screen, on the connected game.
-void leaveFullScreen();
-// The field went to a screen of another pixel ratio, or was resized in full screen: it is laid
-// out anew, holding the connected game.
-void fieldGeometryChanged();
+  // The menu's commands.
+  void newGame();
+  void restart();
+  void showTitle();
+  void showHighScores();
+  void showIntroduction();
+  void quitCommand();
+  void chooseSound();
+  void chooseDefaultSize();
+  void chooseWindowSize(int windowSize);
+  void toggleFullScreenCommand();
+  void togglePause();
+  void showHelp();
+  // Esc's way out of full screen.
+  void leaveFullScreen();
+  // The field went to a screen of another pixel ratio, or was resized in full screen: it is laid
+  // out anew, holding the game.
+  void fieldGeometryChanged();
 
-// True when the player agrees to end the game in progress (or no game is in progress).
-bool confirmQuit();
-// Ends the message loop once the events before it have been handled.
-void postQuitMessage();
-// True once the quit message has ended the message loop (and with it any dialog's loop).
+  // True when the player agrees to end the game in progress (or no game is in progress).
+  bool confirmQuit();
+  // Gives back every hold the user-interface thread has on the game.
+  void releaseAllHolds();
+  // True while the hold taken when the window lost activation, or was minimised, is in force.
+  bool activationHoldInForce() const { return activationHold_; }
+  bool minimiseHoldInForce() const { return minimiseHold_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // True when the event was handled here; false leaves it to Qt's default processing.
+  bool handleEvent(QEvent* event);
+  bool mouseEvent(QEvent* event);
+  void askThenAbandon(GameState screen);
+  void paintClient();
+  void askHighScoreName();
+  void activationChanged(bool active);
+  void minimisedOrRestored();
+
+  MainFrame& frame_;
+  GameCommands* game_;
+  SoundOutput* sound_;
+  WindowHooks hooks_;
+  // The holds taken when the window lost activation or was minimised, while in force.
+  bool activationHold_ = false;
+  bool minimiseHold_ = false;
+  // Where button 1 went down, for telling a click from a drag.
+  QPoint pressPosition_;
+  bool buttonOneDown_ = false;
+};
+
+// Ends the event loop once the events before it have been handled.
+void quitEventLoop();
+// True once the quit has ended the event loop (and with it any dialog's loop).
 bool quitPosted();
 // The program is ending: a name request still queued, or made from now on, is answered at once
 // with an empty name (the dialog's own empty answer) instead of asking.
@@ -36,5 +94,5 @@ void answerNameRequestsUnasked();
 // True once the quit was posted or the program began to end otherwise: no window is shown any
 // more.
 bool programEnding();
-// Gives back every hold the user-interface thread has on the game.
-void releaseAllHolds();
+// The program runs (again): no quit posted, not ending.
+void programStarts();

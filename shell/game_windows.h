@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The game window of the run: frame, client, the game-window interface on them, and the pointer.
+// Where the run's game window is found: frame, client, the game-window interface on them and the
+// event handler. Whoever makes them registers them; the window's own code only looks them up.
 #pragma once
 
 class ClientWidget;
+class GameWindowEvents;
 class MainFrame;
 class QtGameWindow;
 
-// Null before creation and after destruction.
+// Null before registration and after the windows are gone.
 MainFrame* mainFrame();
 ClientWidget* clientWindow();
 QtGameWindow* qtGameWindow();
+GameWindowEvents* gameWindowEvents();
 
-// Makes `gamePointer`, the pointer shown over the field, for the primary screen.
-void loadGamePointer();
-
-// Creates the frame and client, invisible, and makes them the window game code reaches.
-void createGameWindows();
-// Hands game code the do-nothing window again and destroys the frame and client, and the pointer.
-void destroyGameWindows();
+// Registers the run's windows and their event handler (all null: gone). Not owned.
+void registerGameWindows(MainFrame* frame, QtGameWindow* window, GameWindowEvents* events);

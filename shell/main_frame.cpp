@@ -7,18 +7,18 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
+#include <utility>
 
 #include "shell/client_widget.h"
-#include "shell/game_events.h"
 #include "shell/game_images.h"
 #include "shell/game_menu.h"
-#include "shell/game_window_events.h"
-#include "shell/window_sizing.h"
 
 namespace {
 
@@ -32,8 +32,16 @@ void collectShortcutItems(const QList<QAction*>& actions, QList<QAction*>& found
 
 }  // namespace
 
-MainFrame::MainFrame()
-    : client_(new ClientWidget(this)),
+QRect availableScreenArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  // Panels and docks take part of the screen on today's desktops; the window fits the rest.
+  return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+int availableScreenHeight() { return availableScreenArea().height(); }
+
+MainFrame::MainFrame(BufferScaling bufferScaling)
+    : client_(new ClientWidget(std::move(bufferScaling), this)),
       leaveFullScreen_(new QAction(this)),
       screenHeight_(availableScreenHeight()) {
   // Title bar, system menu and a minimise button; a fixed size leaves nothing to maximise.
@@ -44,10 +52,7 @@ MainFrame::MainFrame()
   setWindowIcon(QIcon::fromTheme(QStringLiteral("io.tibbon.Tibbon"), makeGameIcon()));
   // In the window on every desktop, so the two commands on the bar itself always work.
   menuBar()->setNativeMenuBar(false);
-  menu_.emplace(*menuBar(), [this](int id) {
-    MenuCommandEvent command(id);
-    QCoreApplication::sendEvent(client_, &command);
-  });
+  menu_.emplace(*menuBar());
   // Qt takes an item's key only while a visible widget holds the item: the frame holds them too,
   // so that they work while full screen hides the bar.
   QList<QAction*> keyed;
@@ -55,7 +60,6 @@ MainFrame::MainFrame()
   addActions(keyed);
   leaveFullScreen_->setShortcut(Qt::Key_Escape);
   leaveFullScreen_->setEnabled(false);  // a disabled item lets Esc go on to the dialogs and menus
-  connect(leaveFullScreen_, &QAction::triggered, this, [] { leaveFullScreen(); });
   addAction(leaveFullScreen_);
   setCentralWidget(client_);
   // A menu closed in full screen takes the bar with it once the pointer is back over the field.
@@ -176,12 +180,6 @@ bool MainFrame::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::UpdateRequest:
       repaintWholeOnNewBuffer();
-      break;
-    case QEvent::WindowStateChange:
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-    case QEvent::Close:
-      if (handleGameWindowEvent(event)) return true;
       break;
     default:
       break;

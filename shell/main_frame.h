@@ -7,18 +7,26 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "shell/client_widget.h"
 #include "shell/game_menu.h"
 
-class ClientWidget;
+// The height a window may take on the primary screen now, and the area it may take; the frame
+// reads the height once, as it is made.
+int availableScreenHeight();
+QRect availableScreenArea();
+
 class QAction;
 class QKeyEvent;
 
 class MainFrame final : public QMainWindow {
  public:
-  MainFrame();
+  // `bufferScaling` tells the client how the desktop shows its pixels.
+  explicit MainFrame(BufferScaling bufferScaling);
   ClientWidget* client() const { return client_; }
-  // The menu bar's item with that id (see menu::); null when there is none.
-  QAction* menuItem(int id) const { return menu_->item(id); }
+  // The menu bar's item; null when the bar is gone.
+  QAction* menuItem(MenuItem id) const { return menu_->item(id); }
+  // Esc's way out of full screen, enabled while the frame covers the screen.
+  QAction* leaveFullScreenItem() const { return leaveFullScreen_; }
   // The height the frame may take on the primary screen, read once as the frame was made.
   int screenHeight() const { return screenHeight_; }
 
@@ -37,7 +45,6 @@ class MainFrame final : public QMainWindow {
   bool keyForHiddenBar(QKeyEvent* event);
 
  protected:
-  // Minimising, restoring, activation and closing reach the game window's event handler.
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -44,8 +44,6 @@
 #include "sound/settings.h"
 #include "world/world.h"
 
-bool fullScreenChosen = false;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see the header
-
 namespace {
 
 QString keyPath(const char* key) {
@@ -607,4 +605,10 @@ void useProfileForHighScores() {
   static ProfileFileStore store;
   pendingHighScores().clear();
   setProfileStore(&store);
+}
+
+void saveChangedSettings() {
+  // Full screen does not move the window: its place is the one it comes back to.
+  QPoint position = windowedFramePosition();
+  saveSettings(position.x(), position.y());
 }

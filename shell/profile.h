@@ -15,6 +15,7 @@
 #include <string>
 
 #include "screens/high_score_table.h"
+#include "shell/full_screen.h"
 
 struct Settings;
 class MergeLock;
@@ -27,10 +28,6 @@ inline constexpr const char* highScoresKey = "High Scores";
 inline constexpr std::int64_t profileSizeLimit = 64 * 1024;
 // Beside the two records: one byte, 1 when the game was left full screen.
 inline constexpr const char* fullScreenKey = "Full Screen";
-
-// Read at start-up with the records and written at exit with the settings: the player's choice,
-// kept beside the settings record as the profile keeps it. User-interface thread only.
-extern bool fullScreenChosen;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Where the profile file lies: in the directory current at start-up, or, for the packaged menu
 // entry, in the user's data directory, so that a game started from a menu never writes into
@@ -172,3 +169,7 @@ void useProfileForHighScores();
 // Also stores the high scores whose saving failed before, and shows the run's table with them
 // once they are stored.
 void saveSettings(int32_t windowX, int32_t windowY);
+// The same save with the frame's windowed position, at exit and whenever the player changes a
+// setting (the sound dialog, a window size, full screen): a desktop that dies under the program
+// (Qt's Wayland plugin ends the process without any exit handler) then takes nothing with it.
+void saveChangedSettings();

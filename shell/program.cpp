@@ -33,6 +33,7 @@
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
 #include "shell/game_window_events.h"
+#include "shell/game_window_setup.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
@@ -60,9 +61,9 @@ class StartUpWindow final : public NullGameWindow {
 struct ProgramRun {
   StartUpWindow startUpWindow;
   bool timerStarted = false;
-  // Set while the message loop runs: an exit() then comes from inside the loop, as when Qt ends
+  // Set while the event loop runs: an exit() then comes from inside the loop, as when Qt ends
   // the process on a broken display connection.
-  bool inMessageLoop = false;
+  bool inEventLoop = false;
   bool exitHandlerSet = false;
   bool soundStarted = false;
 };
@@ -103,10 +104,10 @@ uint32_t seedFromHandles() {
 // without running the remaining destructors (the windows they would release are gone with the
 // display). An open name dialog hands over what was typed, so that the game thread stores the
 // score; a game thread stuck in a tick is left behind.
-void endWithTheMessageLoopBroken(int status, void* started) {
+void endWithTheEventLoopBroken(int status, void* started) {
   ProgramRun& run = *static_cast<ProgramRun*>(started);
-  if (!run.inMessageLoop) return;
-  run.inMessageLoop = false;
+  if (!run.inEventLoop) return;
+  run.inEventLoop = false;
   saveSettingsAtExit();
   gameLoop().running = false;
   answerNameRequestsUnasked();
@@ -169,12 +170,6 @@ bool startUp(ProfilePlace profilePlace) {
 
 void saveSettingsAtExit() { saveChangedSettings(); }
 
-void saveChangedSettings() {
-  // Full screen does not move the window: its place is the one it comes back to.
-  QPoint position = windowedFramePosition();
-  saveSettings(position.x(), position.y());
-}
-
 // What the quit gives the sound output to close, at most, before the game ends without it.
 constexpr std::chrono::seconds soundCloseLimit{1};
 
@@ -220,7 +215,7 @@ int runGameProgram(ProfilePlace profilePlace) {
   if (startUp(profilePlace)) {
     // Registered after every static object of the program has been made, so it runs before
     // their destructors.
-    if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheMessageLoopBroken, &run) == 0;
+    if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheEventLoopBroken, &run) == 0;
     if (timedemoAtStart()) {
       installReplayWatch(*mainFrame(), {});
       const int status = playTimedemo(replayToWatchAtStart());
@@ -228,9 +223,9 @@ int runGameProgram(ProfilePlace profilePlace) {
       return status;
     }
     installReplayWatch(*mainFrame(), replayToWatchAtStart());
-    run.inMessageLoop = true;
+    run.inEventLoop = true;
     QApplication::exec();
-    run.inMessageLoop = false;
+    run.inEventLoop = false;
     saveSettingsAtExit();
   }
   shutDown();

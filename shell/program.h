@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The program's run on the user-interface thread: start-up, message loop and shutdown.
+// The program's run on the user-interface thread: start-up, event loop and shutdown.
 #pragma once
 
 #include "shell/profile.h"
@@ -19,10 +19,6 @@ int runGameProgram(ProfilePlace profilePlace = ProfilePlace::StartUpDirectory);
 bool startUp(ProfilePlace profilePlace);
 // The save at exit: the settings with the frame's position.
 void saveSettingsAtExit();
-// The same save when the player changes a setting (the sound dialog, a window size, full
-// screen): a desktop that dies under the program (Qt's Wayland plugin ends the process without
-// any exit handler) then takes nothing with it.
-void saveChangedSettings();
 // Shutdown: the game thread ended (or left behind when stuck), then the shapes, the sound, the
 // help window and the game's windows released. Returns only when the game thread ended by itself.
 void shutDown();

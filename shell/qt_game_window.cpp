@@ -23,9 +23,9 @@ void QtGameWindow::askHighScoreName() {
 
 void QtGameWindow::showHelp() { QCoreApplication::postEvent(client_, new QEvent(showHelpEventType)); }
 
-void QtGameWindow::enableMenuItem(int id, bool enabled) {
-  auto apply = [id, enabled] {
-    if (QAction* item = menuItem(id)) item->setEnabled(enabled);
+void QtGameWindow::enablePause(bool enabled) {
+  auto apply = [enabled] {
+    if (QAction* item = menuItem(MenuItem::Pause)) item->setEnabled(enabled);
   };
   if (QThread::currentThread() == client_->thread())
     apply();

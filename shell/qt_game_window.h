@@ -17,7 +17,7 @@ class QtGameWindow final : public GameWindow {
   void playSound(SoundId id) override;
   void askHighScoreName() override;
   void showHelp() override;
-  void enableMenuItem(int id, bool enabled) override;
+  void enablePause(bool enabled) override;
   void invalidate() override;
   void showError(const std::string& text) override;
   void framePresented() override;

@@ -61,7 +61,7 @@ void quitOnSignals() {
     // full repaint shows is what every incremental one must have left on the screen.
     if (repaint && clientWindow()) clientWindow()->update();
     // The Quit command without its question: whoever sent the signal has decided already.
-    if (quit) postQuitMessage();
+    if (quit) quitEventLoop();
   });
   struct sigaction action {};
   action.sa_handler = onQuitSignal;

@@ -3,7 +3,7 @@
 // Ending the program from outside: a logout, Ctrl+C or kill take the normal way out.
 #pragma once
 
-// From now on SIGTERM, SIGINT and SIGHUP post the quit message on the user-interface thread, so
+// From now on SIGTERM, SIGINT and SIGHUP ask the user-interface thread to quit, so
 // the shutdown runs in order and the settings are saved; a second one ends the process at once.
 // SIGUSR1 repaints the whole window from the last presented frame, changing nothing in the game.
 // Needs the QApplication; installs itself once.

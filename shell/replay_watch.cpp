@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/game_commands.h"
+#include "core/game_control.h"
 #include "core/replay_run.h"
 #include "screens/high_scores.h"
 #include "screens/replay_file.h"

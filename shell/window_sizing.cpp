@@ -4,10 +4,8 @@
 #include "shell/window_sizing.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStyle>
 
 #include "core/game_commands.h"
@@ -19,20 +17,7 @@
 #include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
-#include "shell/profile.h"
 #include "sound/settings.h"
-
-namespace {
-
-QRect screenArea() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  // Panels and docks take part of the screen on today's desktops; the window fits the rest.
-  return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-}
-
-}  // namespace
-
-int availableScreenHeight() { return screenArea().height(); }
 
 FrameDecorations measureFrameDecorations() {
   MainFrame* frame = mainFrame();
@@ -68,12 +53,12 @@ void applyWindowSize(GameCommands& game, int windowSize) {
   MainFrame* frame = mainFrame();
   if (fullScreenChosen) {
     // Full screen at start: the window, when it comes back, stands where a window size puts it.
-    if (!frame->showsFullScreenField()) rememberWindowedPosition(screenArea().topLeft());
+    if (!frame->showsFullScreenField()) rememberWindowedPosition(availableScreenArea().topLeft());
     frame->showFullScreenField();
   } else {
     // The two rows above the square lie beyond world y = 1000.
     frame->showWindowed(100 * settings.windowSize);
-    frame->move(screenArea().topLeft());
+    frame->move(availableScreenArea().topLeft());
     frame->show();
   }
   frame->raise();
@@ -93,7 +78,7 @@ void relayOutField(GameCommands& game) {
 }
 
 void updateWindowSizeMenu() {
-  for (int n = 4; n <= 9; ++n) {
-    if (QAction* item = menuItem(menu::windowSize + n)) item->setChecked(n == settings.windowSize);
+  for (int n = smallestWindowSize; n <= largestWindowSize; ++n) {
+    if (QAction* item = menuItem(windowSizeItem(n))) item->setChecked(n == settings.windowSize);
   }
 }

@@ -5,9 +5,6 @@
 
 class GameCommands;
 
-// The height a window may take on the primary screen now; the frame reads it once, as it is made.
-int availableScreenHeight();
-
 // The frame's decorations around the client, in pixels.
 struct FrameDecorations {
   int titleBarHeight;

@@ -16,7 +16,7 @@ class PaintingWindow final : public GameWindow {
   void playSound(SoundId) override {}
   void askHighScoreName() override {}
   void showHelp() override {}
-  void enableMenuItem(int, bool) override {}
+  void enablePause(bool) override {}
   void invalidate() override { invalidated = true; }
   void showError(const std::string& text) override { std::fprintf(stderr, "error box: %s\n", text.c_str()); }
   bool invalidated = false;

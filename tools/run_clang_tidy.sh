@@ -21,20 +21,21 @@ mapfile -t files < <(git ls-files -- "${folders[@]/%//*.cpp}" |
   grep -Fxf <(sed -n 's|^ *"file": "'"$PWD"'/\(.*\)",*$|\1|p' "$build/compile_commands.json"))
 ((${#files[@]})) || { echo "no sources in ${folders[*]}" >&2; exit 2; }
 # Findings in the headers of the folders asked for, not in those of the layers they include. The
-# build reaches each layer's headers through a link of its own (BUILD/layers/LAYER/LAYER), so a
+# build reaches each layer's headers through a link of its own (BUILD/layers/LAYER/LAYER, or
+# BUILD/seams/LIBRARY/FOLDER/FILE for a library that sees only some files of a folder), so a
 # header is taken by its place in the tree or through that link, and is reported by its place in
 # the tree. What the build generates (Qt's ui_ headers, the autogen files) is not ours to change
 # and is left out.
 root=$PWD
 build_root=$(cd "$build" && pwd)
 quoted() { sed 's/[]\\.*^$+?(){}|[]/\\&/g' <<<"$1"; }
-filter="^($(quoted "$root")|$(quoted "$build_root")/layers/[^/]+)/($(IFS='|'; echo "${folders[*]}"))/(.*/)?[^/]*\\.h\$"
+filter="^($(quoted "$root")|$(quoted "$build_root")/(layers|seams)/[^/]+)/($(IFS='|'; echo "${folders[*]}"))/(.*/)?[^/]*\\.h\$"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 printf '%s\n' "${files[@]}" | xargs -P "${TIDY_JOBS:-3}" -n 4 clang-tidy-14 -p "$build" --quiet --header-filter="$filter" >"$log" 2>/dev/null ||
   status=1
-grep -E '^[^ ].*: (warning|error): ' "$log" | sed -E "s|^$build_root/layers/[^/]+/|$root/|" | sort -u >"$log.findings" ||
+grep -E '^[^ ].*: (warning|error): ' "$log" | sed -E "s#^$build_root/(layers|seams)/[^/]+/#$root/#" | sort -u >"$log.findings" ||
   true
 if [ -s "$log.findings" ]; then
   cat "$log.findings"

@@ -40,7 +40,7 @@ int storedWindowSize = 5;  // NOLINT(cppcoreguidelines-avoid-non-const-global-va
 using Clock = std::chrono::steady_clock;
 
 // The window as the user-interface thread sees it: requests wait in a queue until that
-// thread takes them, as in the real message loop.
+// thread takes them, as in the real event loop.
 class QueueWindow final : public GameWindow {
  public:
   QueueWindow() { setGameWindow(this); }
@@ -51,7 +51,7 @@ class QueueWindow final : public GameWindow {
   void playSound(SoundId) override { queue(Sound); }
   void askHighScoreName() override { queue(HighScoreName); }
   void showHelp() override { queue(Help); }
-  void enableMenuItem(int, bool) override {}
+  void enablePause(bool) override {}
   void invalidate() override { queue(Paint); }
   void showError(const std::string&) override {
     std::lock_guard guard(lock_);

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Minimal Qt window"));
   window.menuBar()->setNativeMenuBar(false);
-  const GameMenu menu(*window.menuBar(), [](int) {});
+  const GameMenu menu(*window.menuBar());
   auto* client = new QWidget(&window);
   const QStringList args = QApplication::arguments();
   const int width = args.size() > 2 ? args[1].toInt() : 500;

@@ -16,7 +16,6 @@
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
 #include "screens/high_scores.h"
-#include "screens/menu_items.h"
 #include "screens/profile_store.h"
 #include "tests/support/objects_of.h"
 #include "tests/support/recording_window.h"
@@ -37,7 +36,7 @@ class AnsweringWindow final : public GameWindow {
     world().dialogDoneEvent.post();
   }
   void showHelp() override { recorder.showHelp(); }
-  void enableMenuItem(int id, bool enabled) override { recorder.enableMenuItem(id, enabled); }
+  void enablePause(bool enabled) override { recorder.enablePause(enabled); }
   void invalidate() override { recorder.invalidate(); }
   void showError(const std::string& text) override { recorder.showError(text); }
 
@@ -85,7 +84,7 @@ class ScreenTest : public ::testing::Test {
   }
 
   std::vector<RecordingWindow::Call> calls() const { return window.recorder.calls(); }
-  std::vector<std::pair<int, bool>> menuChanges() const { return window.recorder.menuChanges(); }
+  std::vector<bool> pauseChanges() const { return window.recorder.pauseChanges(); }
 
   // A fresh world for each test, current while it runs.
   World testWorld;

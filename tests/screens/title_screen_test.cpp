@@ -72,7 +72,7 @@ TEST_F(TitleScreen, FirstTickClearsTheWorldDisablesPauseAndSetsTheSpeedLevel) {
   runTicks(1);
   EXPECT_EQ(world().objectList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
-  EXPECT_EQ(menuChanges(), (std::vector<std::pair<int, bool>>{{menuPause, false}}));
+  EXPECT_EQ(pauseChanges(), (std::vector<bool>{false}));
   EXPECT_EQ(world().wave.speedLevel, titleSpeedLevel);
   EXPECT_EQ(world().stateTick, 1);
 }
@@ -150,7 +150,7 @@ TEST_F(TitleScreen, TitleFromTheMenuDuringTheTitleStartsItsScriptAgainFromTick1)
   runTicks(1);
   EXPECT_EQ(world().stateTick, 1);
   EXPECT_EQ(world().wave.speedLevel, titleSpeedLevel);
-  EXPECT_EQ(menuChanges(), (std::vector<std::pair<int, bool>>{{menuPause, false}}));
+  EXPECT_EQ(pauseChanges(), (std::vector<bool>{false}));
   runTicks(9);
   EXPECT_NE(objectWithSegment<FadingText>(111), nullptr);
   EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::PlaySound, 907}}));

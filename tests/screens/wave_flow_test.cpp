@@ -17,9 +17,9 @@
 
 namespace {
 
-using Menu = std::vector<std::pair<int, bool>>;
-const Menu pauseOff{{menuPause, false}};
-const Menu pauseOffOn{{menuPause, false}, {menuPause, true}};
+using Menu = std::vector<bool>;
+const Menu pauseOff{false};
+const Menu pauseOffOn{false, true};
 
 // Pixels of the 500-pixel client area: the world origin lies at (250, 250), 4 units a pixel.
 constexpr Point onTheRim{270, 250};    // world (80, 0): not inside
@@ -57,7 +57,7 @@ TEST_F(WaveFlow, IncomingWaveRaisesTheWaveLoadsItAndPlaysAtTick66) {
   window.recorder.clear();
   runTicks(1);
   EXPECT_EQ(world().waveNumber, 1);
-  EXPECT_EQ(menuChanges(), pauseOff);
+  EXPECT_EQ(pauseChanges(), pauseOff);
   EXPECT_GE(window.recorder.invalidations(), 1);  // the view was reset
   auto* number = dynamic_cast<PlacedText*>(world().kept.waveNumberText);
   ASSERT_NE(number, nullptr);
@@ -73,16 +73,16 @@ TEST_F(WaveFlow, IncomingWaveRaisesTheWaveLoadsItAndPlaysAtTick66) {
 
   runTicks(64);
   EXPECT_EQ(world().gameState, GameState::IncomingWave);
-  EXPECT_EQ(menuChanges(), pauseOff);
+  EXPECT_EQ(pauseChanges(), pauseOff);
   runTicks(1);
   EXPECT_EQ(world().gameState, GameState::Playing);
-  EXPECT_EQ(menuChanges(), pauseOffOn);
+  EXPECT_EQ(pauseChanges(), pauseOffOn);
 }
 
 TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksLater) {
   endWave(1, 77);
   runTicks(1);
-  EXPECT_EQ(menuChanges(), pauseOff);
+  EXPECT_EQ(pauseChanges(), pauseOff);
   runTicks(8);
   EXPECT_EQ(world().score, 0u);
   const int invalidationsBefore = window.recorder.invalidations();
@@ -130,7 +130,7 @@ TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksL
   EXPECT_EQ(world().gameState, GameState::WaveEnded);
   runTicks(1);
   EXPECT_EQ(world().gameState, GameState::BetweenWaves);
-  EXPECT_EQ(menuChanges(), pauseOff);  // left disabled
+  EXPECT_EQ(pauseChanges(), pauseOff);  // left disabled
 }
 
 TEST_F(WaveFlow, BetweenWavesReportsThePopulationLetsAShipGoAndStartsTheNextWave) {
@@ -222,7 +222,7 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
   ASSERT_NE(over, nullptr);
   EXPECT_EQ(over->colour, 0xFF7F7Fu);
   EXPECT_EQ(over->ticksLeft, 100 - 1);
-  EXPECT_EQ(menuChanges(), pauseOff);
+  EXPECT_EQ(pauseChanges(), pauseOff);
   runTicks(9);
   EXPECT_TRUE(store.saved.empty());
   runTicks(1);

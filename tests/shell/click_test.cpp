@@ -18,7 +18,7 @@ class ClickTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    menuItem(menu::windowSize + 5)->trigger();
+    menuItem(windowSizeItem(5))->trigger();
   }
   void TearDown() override {
     world().kept.restartCaptionText = world().kept.restartCodeText = world().kept.clickPromptText = nullptr;

@@ -21,7 +21,7 @@ class ClientPaintTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    menuItem(menu::windowSize + 4)->trigger();
+    menuItem(windowSizeItem(4))->trigger();
     QCoreApplication::processEvents();
     Surface& s = gameSurface();
     s.openSegment(199);

@@ -45,7 +45,7 @@ TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
     for (auto answer : {QMessageBox::Yes, QMessageBox::No}) {
       AnsweringRunner player(answer);
       enterState(static_cast<GameState>(c.state));
-      const bool agreed = confirmQuit();
+      const bool agreed = gameWindowEvents()->confirmQuit();
       EXPECT_EQ(player.seen().size(), c.asks ? 1u : 0u);
       EXPECT_EQ(agreed, !c.asks || answer == QMessageBox::Yes);
     }
@@ -55,7 +55,7 @@ TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
 TEST_F(ConfirmQuitTest, TheQuestionIsAWarningWithYesAndNoAndNoTheDefault) {
   AnsweringRunner player(QMessageBox::No);
   enterState(GameState::Playing);
-  confirmQuit();
+  gameWindowEvents()->confirmQuit();
   ASSERT_EQ(player.seen().size(), 1u);
   const SeenBox box = player.seen()[0];
   EXPECT_EQ(box.title, "WARNING");
@@ -86,7 +86,7 @@ TEST_F(ConfirmQuitTest, AsksAllTheSameWhenTheGameCannotBeHad) {
   AnsweringRunner player(QMessageBox::Yes);
   enterState(GameState::Playing);
   ForeignHold stuckGame;
-  EXPECT_TRUE(confirmQuit());
+  EXPECT_TRUE(gameWindowEvents()->confirmQuit());
   EXPECT_EQ(player.seen().size(), 1u);
   EXPECT_FALSE(gameCouldTick());  // still the game thread's
 }
@@ -99,7 +99,7 @@ TEST_F(ConfirmQuitTest, TheQuitCommandEndsTheMessageLoopOnlyWhenAgreed) {
   for (Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
     AnsweringRunner player(c.answer);
     enterState(GameState::Playing);
-    QTimer::singleShot(0, [] { menuItem(menu::quit)->trigger(); });
+    QTimer::singleShot(0, [] { menuItem(MenuItem::Quit)->trigger(); });
     // When the command does not end the loop, this ends it with another code.
     QTimer fallback;
     fallback.setSingleShot(true);

@@ -129,7 +129,7 @@ TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShiel
     QTest::keyClicks(dialog.codeEntry(), codeOf(4, 61).toLower());
     QTest::keyClick(dialog.codeEntry(), Qt::Key_Return);
   });
-  menuItem(menu::restart)->trigger();
+  menuItem(MenuItem::Restart)->trigger();
   ASSERT_TRUE(player.ran());
   EXPECT_EQ(world().restartResult, (restartCheckValue << 16) | (4u << 8) | 61u);
   EXPECT_EQ(world().gameState, GameState::IncomingWave);
@@ -145,7 +145,7 @@ TEST_F(RestartDialogTest, CancellingTheRestartCommandLeavesTheGameAsItWas) {
   world().stateTick = 17;
   GameObject* shield = world().kept.shieldObject;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) { dialog.cancelButton()->click(); });
-  menuItem(menu::restart)->trigger();
+  menuItem(MenuItem::Restart)->trigger();
   ASSERT_TRUE(player.ran());
   EXPECT_EQ(world().restartResult, 0u);
   EXPECT_EQ(world().kept.shieldObject, shield);

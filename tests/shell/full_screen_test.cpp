@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "core/game_commands.h"
+#include "core/game_control.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
@@ -33,7 +34,7 @@ class FullScreenTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     fullScreenChosen = false;
-    menuItem(menu::windowSize + 5)->trigger();
+    menuItem(windowSizeItem(5))->trigger();
     QApplication::setActiveWindow(mainFrame());
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainFrame()));
   }
@@ -63,7 +64,7 @@ class FullScreenTest : public ShellTest {
 
   static void expectWindowOfSize(int n) {
     EXPECT_FALSE(mainFrame()->isFullScreen());
-    EXPECT_FALSE(menuItem(menu::fullScreen)->isChecked());
+    EXPECT_FALSE(menuItem(MenuItem::FullScreen)->isChecked());
     EXPECT_TRUE(barShown());
     EXPECT_EQ(clientWindow()->size(), QSize(100 * n, 100 * n + 2));
     EXPECT_EQ(gameSurface().width(), 100 * n);
@@ -77,7 +78,7 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
   key(Qt::Key_F11);
   ASSERT_TRUE(mainFrame()->isFullScreen());
   EXPECT_TRUE(fullScreenChosen);
-  EXPECT_TRUE(menuItem(menu::fullScreen)->isChecked());
+  EXPECT_TRUE(menuItem(MenuItem::FullScreen)->isChecked());
   EXPECT_FALSE(barShown());
   EXPECT_EQ(settings.windowSize, 5);  // the window's size stays for the window
   ASSERT_TRUE(laidOutForScreen());
@@ -110,7 +111,7 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
 }
 
 TEST_F(FullScreenTest, TheMenuBarShowsAtTheTopEdgeAndGoesOverTheField) {
-  menuItem(menu::fullScreen)->trigger();
+  menuItem(MenuItem::FullScreen)->trigger();
   ASSERT_TRUE(mainFrame()->isFullScreen());
   ASSERT_TRUE(laidOutForScreen());
   pointerAt({300, 200});
@@ -127,9 +128,9 @@ TEST_F(FullScreenTest, TheMenuBarShowsAtTheTopEdgeAndGoesOverTheField) {
 }
 
 TEST_F(FullScreenTest, AWindowSizeBringsTheWindowBackAtThatSize) {
-  menuItem(menu::fullScreen)->trigger();
+  menuItem(MenuItem::FullScreen)->trigger();
   ASSERT_TRUE(mainFrame()->isFullScreen());
-  menuItem(menu::windowSize + 7)->trigger();
+  menuItem(windowSizeItem(7))->trigger();
   expectWindowOfSize(7);
   EXPECT_EQ(settings.windowSize, 7);
 }
@@ -142,7 +143,7 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   const QByteArray windowed =
       QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();
 
-  menuItem(menu::fullScreen)->trigger();
+  menuItem(MenuItem::FullScreen)->trigger();
   saveSettings(12, 34);
   QSettings file(path, QSettings::IniFormat);
   EXPECT_EQ(file.value("Tibbon by Quenmar/Settings").toByteArray(), windowed);
@@ -150,7 +151,7 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   EXPECT_EQ(file.value("Tibbon by Quenmar/Full Screen").toByteArray(), QByteArray(1, '\x01'));
 
   // The next start comes up full screen, at once; the stored size stays for the window.
-  menuItem(menu::fullScreen)->trigger();  // a window again, and so written at once
+  menuItem(MenuItem::FullScreen)->trigger();  // a window again, and so written at once
   ASSERT_FALSE(fullScreenChosen);
   EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Full Screen").toByteArray(),
             QByteArray(1, '\0'));
@@ -161,7 +162,7 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   EXPECT_TRUE(mainFrame()->isFullScreen());
   EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);
-  menuItem(menu::fullScreen)->trigger();
+  menuItem(MenuItem::FullScreen)->trigger();
   saveSettings(12, 34);
   readProfile();
   EXPECT_FALSE(fullScreenChosen);

@@ -33,12 +33,12 @@ TEST_F(GameRequestsTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
 }
 
 TEST_F(GameRequestsTest, MenuItemsChangedFromTheGameThreadChangeOnTheWindowsThread) {
-  std::thread([] { gameWindow().enableMenuItem(menu::pause, false); }).join();
-  EXPECT_TRUE(menuItem(menu::pause)->isEnabled());  // not before the queue is served
+  std::thread([] { gameWindow().enablePause(false); }).join();
+  EXPECT_TRUE(menuItem(MenuItem::Pause)->isEnabled());  // not before the queue is served
   QCoreApplication::sendPostedEvents();
-  EXPECT_FALSE(menuItem(menu::pause)->isEnabled());
-  gameWindow().enableMenuItem(menu::pause, true);
-  EXPECT_TRUE(menuItem(menu::pause)->isEnabled());
+  EXPECT_FALSE(menuItem(MenuItem::Pause)->isEnabled());
+  gameWindow().enablePause(true);
+  EXPECT_TRUE(menuItem(MenuItem::Pause)->isEnabled());
 }
 
 TEST_F(GameRequestsTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWaits) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/game_commands.h"
+#include "core/game_control.h"
 #include "platform/game_window.h"
 #include "platform/sync.h"
 #include "screens/restart_code.h"
@@ -141,12 +142,12 @@ class GameWindowEventsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    menuItem(menu::windowSize + 5)->trigger();  // 500 pixels
-    connectGameWindowEvents(game, sound);
+    menuItem(windowSizeItem(5))->trigger();  // 500 pixels
+    gameWindowEvents()->useGame(game, sound);
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents();
-    connectGameWindowEvents(gameControl(), soundDevice());
+    gameWindowEvents()->useGame(gameControl(), soundDevice());
     ShellTest::TearDown();
   }
 
@@ -161,25 +162,26 @@ class GameWindowEventsTest : public ShellTest {
 
 TEST_F(GameWindowEventsTest, TheMenusGameCommandsReachTheGame) {
   struct Case {
-    int item;
+    MenuItem item;
     bool inProgress;                     // the game's answer to whether a game is in progress
     QMessageBox::StandardButton answer;  // to the quit question, where it is asked
     Calls calls;
   };
   const Case cases[] = {
-      {menu::newGame, false, QMessageBox::No, {"stopGame", "startGame 0 100"}},
-      {menu::newGame, true, QMessageBox::Yes, {"stopGame", "startGame 0 100"}},
-      {menu::newGame, true, QMessageBox::No, {}},
-      {menu::title, false, QMessageBox::No, {"abandonGame Title"}},
-      {menu::title, true, QMessageBox::Yes, {"abandonGame Title"}},
-      {menu::highScores, false, QMessageBox::No, {"abandonGame HighScores"}},
-      {menu::introduction, false, QMessageBox::No, {"abandonGame Intro"}},
-      {menu::introduction, true, QMessageBox::No, {}},
-      {menu::pause, true, QMessageBox::No, {"togglePause"}},
-      {menu::size400 + 2, true, QMessageBox::No, {}},
+      {MenuItem::New, false, QMessageBox::No, {"stopGame", "startGame 0 100"}},
+      {MenuItem::New, true, QMessageBox::Yes, {"stopGame", "startGame 0 100"}},
+      {MenuItem::New, true, QMessageBox::No, {}},
+      {MenuItem::Title, false, QMessageBox::No, {"abandonGame Title"}},
+      {MenuItem::Title, true, QMessageBox::Yes, {"abandonGame Title"}},
+      {MenuItem::HighScores, false, QMessageBox::No, {"abandonGame HighScores"}},
+      {MenuItem::Introduction, false, QMessageBox::No, {"abandonGame Intro"}},
+      {MenuItem::Introduction, true, QMessageBox::No, {}},
+      {MenuItem::Pause, true, QMessageBox::No, {"togglePause"}},
+      {MenuItem::Size600, true, QMessageBox::No, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "item " << c.item << (c.inProgress ? " in a game" : " between games")
+    SCOPED_TRACE(testing::Message() << "item " << static_cast<int>(c.item)
+                                    << (c.inProgress ? " in a game" : " between games")
                                     << (c.answer == QMessageBox::Yes ? ", agreeing" : ", refusing"));
     AnsweringRunner player(c.answer);
     game.inProgress = c.inProgress;
@@ -200,7 +202,7 @@ TEST_F(GameWindowEventsTest, TheRestartCommandHandsTheDialogsCodeToTheGame) {
     QTest::keyClicks(dialog.codeEntry(), QString::fromLatin1(code));
     dialog.restartButton()->click();
   });
-  menuItem(menu::restart)->trigger();
+  menuItem(MenuItem::Restart)->trigger();
   ASSERT_TRUE(player.ran());
   EXPECT_EQ(game.calls, Calls{"restartGame " + std::to_string((restartCheckValue << 16) | (12u << 8) | 37u)});
   EXPECT_EQ(game.freezes, Calls{"dialog"});
@@ -225,7 +227,7 @@ TEST_F(GameWindowEventsTest, TheSoundCommandRestartsTheSoundOnceTheDialogHasClos
       dialog.findChild<QRadioButton*>("pcSpeaker")->click();
       dialog.findChild<QAbstractButton*>(c.button)->click();
     });
-    menuItem(menu::sound)->trigger();
+    menuItem(MenuItem::Sound)->trigger();
     ASSERT_TRUE(player.ran());
     ASSERT_EQ(sound.restarts.size(), 1u);
     EXPECT_EQ(sound.restarts[0].soundFlags, c.restartedWith);
@@ -318,7 +320,8 @@ TEST_F(GameWindowEventsTest, MinimisingAndLosingActivationHoldTheGameAndOnlyAGra
   };
   const Holder holders[] = {
       {"minimise", [] { mainFrame()->setWindowState(Qt::WindowMinimized); },
-       [] { mainFrame()->setWindowState(Qt::WindowNoState); }, &minimiseHoldInForce},
+       [] { mainFrame()->setWindowState(Qt::WindowNoState); },
+       [] { return gameWindowEvents()->minimiseHoldInForce(); }},
       {"activation",
        [] {
          QEvent event(QEvent::WindowDeactivate);
@@ -328,7 +331,7 @@ TEST_F(GameWindowEventsTest, MinimisingAndLosingActivationHoldTheGameAndOnlyAGra
          QEvent event(QEvent::WindowActivate);
          QCoreApplication::sendEvent(mainFrame(), &event);
        },
-       &activationHoldInForce},
+       [] { return gameWindowEvents()->activationHoldInForce(); }},
   };
   for (const Holder& holder : holders) {
     for (bool granted : {true, false}) {
@@ -381,7 +384,7 @@ TEST_F(GameWindowEventsTest, TheQuitQuestionAsksTheGameUnderAFreezeWhetherAGameI
     game.grantsFreezes = c.granted;
     game.freezes.clear();
     game.askedWhileFrozen = false;
-    EXPECT_TRUE(confirmQuit());
+    EXPECT_TRUE(gameWindowEvents()->confirmQuit());
     EXPECT_EQ(player.seen().size(), c.asked ? 1u : 0u);
     EXPECT_EQ(game.freezes, Calls{"dialog"});
     EXPECT_EQ(game.askedWhileFrozen, c.granted);
@@ -413,10 +416,10 @@ TEST_F(GameWindowEventsTest, FullScreenComesAndGoesOnlyUnderAResizeFreeze) {
 // At the end every hold goes back through the game, and the window forgets its own.
 TEST_F(GameWindowEventsTest, ReleasingAllHoldsGivesEveryHoldBackThroughTheGame) {
   mainFrame()->setWindowState(Qt::WindowMinimized);
-  ASSERT_TRUE(minimiseHoldInForce());
+  ASSERT_TRUE(gameWindowEvents()->minimiseHoldInForce());
   game.calls.clear();
-  releaseAllHolds();
-  EXPECT_FALSE(minimiseHoldInForce());
+  gameWindowEvents()->releaseAllHolds();
+  EXPECT_FALSE(gameWindowEvents()->minimiseHoldInForce());
   EXPECT_EQ(game.calls, Calls{"releaseEveryHold"});
 }
 

@@ -16,7 +16,6 @@
 #include "shell/game_window_events.h"
 #include "shell/profile.h"
 #include "sound/settings.h"
-#include "sound/sound_device.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/recording_window.h"
 
@@ -122,7 +121,7 @@ TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
 TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   RecordingWindow window;
   // A program that runs, not one on its way out (an earlier test may have shut one down).
-  connectGameWindowEvents(gameControl(), soundDevice());
+  programStarts();
   readProfile();
   useProfileForHighScores();
   QDir(directory.path()).mkdir("TIBBON.INI.merge.lock");

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/game_commands.h"
+#include "core/game_control.h"
 #include "core/game_thread.h"
 #include "shell/feature_hooks.h"
 #include "shell/game_menu.h"
@@ -47,7 +48,7 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
     const bool pause = holdGame();  // what the Pause command takes
     ASSERT_TRUE(pause);
     minimise();
-    EXPECT_TRUE(minimiseHoldInForce());
+    EXPECT_TRUE(gameWindowEvents()->minimiseHoldInForce());
     EXPECT_EQ(world().holdCount, 2);
 
     if (order.pauseEndsFirst)
@@ -61,17 +62,17 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
     else
       releaseGame();
     EXPECT_TRUE(gameCouldTick());
-    EXPECT_FALSE(minimiseHoldInForce());
+    EXPECT_FALSE(gameWindowEvents()->minimiseHoldInForce());
     EXPECT_EQ(world().holdCount, 0);
   }
 }
 
 TEST_F(HoldsTest, LosingActivationHoldsTheGameUntilTheWindowIsActiveAgain) {
   loseActivation();
-  EXPECT_TRUE(activationHoldInForce());
+  EXPECT_TRUE(gameWindowEvents()->activationHoldInForce());
   EXPECT_FALSE(gameCouldTick());
   regainActivation();
-  EXPECT_FALSE(activationHoldInForce());
+  EXPECT_FALSE(gameWindowEvents()->activationHoldInForce());
   EXPECT_TRUE(gameCouldTick());
 }
 
@@ -89,10 +90,10 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
   QWidget otherApplication;
   otherApplication.show();
   QApplication::setActiveWindow(&otherApplication);
-  EXPECT_TRUE(activationHoldInForce());
+  EXPECT_TRUE(gameWindowEvents()->activationHoldInForce());
   EXPECT_EQ(world().holdCount, 1);  // the client hears of it too, but the frame's hold is the one
   QApplication::setActiveWindow(mainFrame());
-  EXPECT_FALSE(activationHoldInForce());
+  EXPECT_FALSE(gameWindowEvents()->activationHoldInForce());
   EXPECT_EQ(world().holdCount, 0);
 }
 
@@ -107,12 +108,12 @@ TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
   };
   const Dialog dialogs[] = {
       {"name dialog", [] { runHighScoreNameDialog(gameControl()); }},
-      {"restart dialog", [] { menuItem(menu::restart)->trigger(); }},
-      {"sound dialog", [] { menuItem(menu::sound)->trigger(); }},
+      {"restart dialog", [] { menuItem(MenuItem::Restart)->trigger(); }},
+      {"sound dialog", [] { menuItem(MenuItem::Sound)->trigger(); }},
       {"quit question",
        [] {
          enterState(GameState::Playing);
-         menuItem(menu::quit)->trigger();
+         menuItem(MenuItem::Quit)->trigger();
          enterState(GameState::Title);
        }},
       {"error box", [] { showErrorBox("Unable to stop game!"); }},
@@ -130,7 +131,7 @@ TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
       player.stop();
       ran = true;
       QApplication::setActiveWindow(modal);  // the desktop activates it
-      heldInside = activationHoldInForce();
+      heldInside = gameWindowEvents()->activationHoldInForce();
       modal->done(0);
     });
     player.start(5);
@@ -138,7 +139,7 @@ TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
     ASSERT_TRUE(ran);
     EXPECT_FALSE(heldInside);
     QApplication::setActiveWindow(mainFrame());
-    EXPECT_FALSE(activationHoldInForce());
+    EXPECT_FALSE(gameWindowEvents()->activationHoldInForce());
     EXPECT_EQ(world().holdCount, 0);
     EXPECT_TRUE(gameCouldTick());
   }
@@ -153,9 +154,10 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
     void (HoldsTest::*end)();
     bool (*inForce)();
   };
-  for (Holder holder : {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore, &minimiseHoldInForce},
+  for (Holder holder : {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore,
+                               [] { return gameWindowEvents()->minimiseHoldInForce(); }},
                         Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation,
-                               &activationHoldInForce}}) {
+                               [] { return gameWindowEvents()->activationHoldInForce(); }}}) {
     SCOPED_TRACE(holder.name);
     ForeignHold gameThreadInDialog;
     (this->*holder.take)();

@@ -58,7 +58,7 @@ TEST_F(KeysTest, PAndPauseArePauseWhereTheCommandActs) {
     for (Qt::Key key : {Qt::Key_P, Qt::Key_Pause}) {
       SCOPED_TRACE(testing::Message() << c.name << ", key " << QKeySequence(key).toString().toStdString());
       enterState(c.state);
-      menuItem(menu::pause)->setEnabled(c.itemEnabled);
+      menuItem(MenuItem::Pause)->setEnabled(c.itemEnabled);
       press(key);
       EXPECT_EQ(world().paused, c.pauses);
       EXPECT_EQ(gameCouldTick(), !c.pauses);
@@ -67,7 +67,7 @@ TEST_F(KeysTest, PAndPauseArePauseWhereTheCommandActs) {
       EXPECT_TRUE(gameCouldTick());
     }
   }
-  menuItem(menu::pause)->setEnabled(true);
+  menuItem(MenuItem::Pause)->setEnabled(true);
 }
 
 TEST_F(KeysTest, F1OpensTheHelpWindow) {

@@ -59,24 +59,29 @@ TEST_F(MenuTest, TheMenuHoldsEveryItemInOrder) {
 
 TEST_F(MenuTest, TheMenuBarStaysInTheWindowAndAltQQuits) {
   EXPECT_FALSE(mainFrame()->menuBar()->isNativeMenuBar());
-  const QList<QKeySequence> keys = menuItem(menu::quit)->shortcuts();
+  const QList<QKeySequence> keys = menuItem(MenuItem::Quit)->shortcuts();
   EXPECT_TRUE(keys.contains(QKeySequence(Qt::ALT | Qt::Key_Q)));
   EXPECT_TRUE(keys.contains(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Q)));
 }
 
-TEST_F(MenuTest, TheItemsAreFoundByTheirIds) {
+TEST_F(MenuTest, EachItemIsFoundWithItsText) {
   struct Item {
-    int id;
+    MenuItem id;
     const char* text;
   };
+  using enum MenuItem;
   for (Item item :
-       {Item{111, "&New"}, Item{205, "&Restart"}, Item{207, "&Title"}, Item{208, "&High scores"},
-        Item{209, "&Introduction"}, Item{203, "&Quit"}, Item{216, "&Sound"}, Item{230, "&Window size"},
-        Item{211, "&Default"}, Item{234, "&400"}, Item{239, "&900"}, Item{206, "&Pause"}, Item{204, "&Help"},
-        Item{200, "&Game"}, Item{210, "&Options"}, Item{217, "&Full screen"}}) {
-    ASSERT_NE(menuItem(item.id), nullptr) << item.id;
+       {Item{New, "&New"}, Item{Restart, "&Restart"}, Item{Title, "&Title"}, Item{HighScores, "&High scores"},
+        Item{Introduction, "&Introduction"}, Item{Quit, "&Quit"}, Item{Sound, "&Sound"},
+        Item{WindowSize, "&Window size"}, Item{DefaultSize, "&Default"}, Item{Size400, "&400"},
+        Item{Size900, "&900"}, Item{Pause, "&Pause"}, Item{Help, "&Help"}, Item{Game, "&Game"},
+        Item{Options, "&Options"}, Item{FullScreen, "&Full screen"}}) {
+    SCOPED_TRACE(item.text);
+    ASSERT_NE(menuItem(item.id), nullptr);
     EXPECT_EQ(menuItem(item.id)->text().toStdString(), item.text);
   }
+  for (int n = 4; n <= 9; ++n)
+    EXPECT_EQ(menuItem(windowSizeItem(n))->text().toStdString(), "&" + std::to_string(100 * n));
 }
 
 }  // namespace

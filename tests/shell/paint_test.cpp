@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The paint message: a held game is drawn by the window itself; every paint asks the next tick
+// The repaint: a held game is drawn by the window itself; every paint asks the next tick
 // for a full repaint.
 #include <QCoreApplication>
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "core/game_commands.h"
+#include "core/game_control.h"
 #include "core/game_thread.h"
 #include "screens/high_scores.h"
 #include "shell/name_dialog.h"
@@ -24,7 +25,7 @@ namespace {
 
 using QuitOnSignalDeathTest = ShellTest;
 
-// Ends with 0 and says so when the message loop ended by the signal; 5 when it went on.
+// Ends with 0 and says so when the event loop ended by the signal; 5 when it went on.
 [[noreturn]] void raiseDuringAGame(int number) {
   AnsweringRunner player(QMessageBox::No);
   enterState(GameState::Playing);

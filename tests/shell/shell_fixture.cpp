@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "core/game_thread.h"
-#include "shell/game_window_events.h"
+#include "shell/game_window_setup.h"
 #include "shell/game_windows.h"
 #include "shell/message_boxes.h"
 #include "sound/settings.h"

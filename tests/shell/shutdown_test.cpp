@@ -33,7 +33,7 @@ void blockForever(World&) { neverPosted.wait(); }
   answerBoxesOnStandardError();
   QTimer::singleShot(quitAfterMs, [beforeQuit] {
     if (beforeQuit) beforeQuit();
-    postQuitMessage();
+    quitEventLoop();
   });
   const auto start = std::chrono::steady_clock::now();
   runGameProgram();

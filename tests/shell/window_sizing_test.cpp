@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "core/game_commands.h"
+#include "core/game_control.h"
 #include "render/surface.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
@@ -28,7 +29,7 @@ using WindowSizingTest = ShellTest;
 int checkedSize() {
   int checked = 0;
   for (int n = 4; n <= 9; ++n) {
-    if (menuItem(menu::windowSize + n)->isChecked()) checked = checked ? -1 : n;
+    if (menuItem(windowSizeItem(n))->isChecked()) checked = checked ? -1 : n;
   }
   return checked;  // -1 when more than one is checked
 }
@@ -36,7 +37,7 @@ int checkedSize() {
 TEST_F(WindowSizingTest, EachSizeGivesItsClientAreaAndSurfaceAndOneCheckMark) {
   for (int n = 4; n <= 9; ++n) {
     SCOPED_TRACE(n);
-    menuItem(menu::windowSize + n)->trigger();
+    menuItem(windowSizeItem(n))->trigger();
     EXPECT_EQ(settings.windowSize, n);
     EXPECT_EQ(clientWindow()->size(), QSize(100 * n, 100 * n + 2));
     EXPECT_EQ(gameSurface().width(), 100 * n);
@@ -47,19 +48,19 @@ TEST_F(WindowSizingTest, EachSizeGivesItsClientAreaAndSurfaceAndOneCheckMark) {
 }
 
 TEST_F(WindowSizingTest, ChoosingTheCheckedSizeKeepsItChecked) {
-  menuItem(menu::windowSize + 6)->trigger();
-  menuItem(menu::windowSize + 6)->trigger();
+  menuItem(windowSizeItem(6))->trigger();
+  menuItem(windowSizeItem(6))->trigger();
   EXPECT_EQ(checkedSize(), 6);
 }
 
 TEST_F(WindowSizingTest, TheDefaultSizeFitsTheScreenAndIsStoredAsANumber) {
-  menuItem(menu::defaultSize)->trigger();
+  menuItem(MenuItem::DefaultSize)->trigger();
   const FrameDecorations d = measureFrameDecorations();
   const int fits =
       (mainFrame()->screenHeight() - 10 - d.titleBarHeight - d.menuHeight - 2 * d.borderHeight) / 100;
   EXPECT_EQ(settings.windowSize, std::clamp(fits, 4, 9));
   EXPECT_EQ(checkedSize(), settings.windowSize);
-  EXPECT_FALSE(menuItem(menu::defaultSize)->isChecked());
+  EXPECT_FALSE(menuItem(MenuItem::DefaultSize)->isChecked());
 }
 
 TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
@@ -81,10 +82,10 @@ TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
 }
 
 TEST_F(WindowSizingTest, WhenTheGameCannotBeHadTheSizeIsStoredButTheWindowStays) {
-  menuItem(menu::windowSize + 5)->trigger();
+  menuItem(windowSizeItem(5))->trigger();
   {
     ForeignHold busyTick;
-    menuItem(menu::windowSize + 8)->trigger();
+    menuItem(windowSizeItem(8))->trigger();
   }
   EXPECT_EQ(settings.windowSize, 8);
   EXPECT_EQ(checkedSize(), 8);

@@ -92,11 +92,11 @@ class SoakWindow final : public GameWindow {
     ++figures.highScoresEntered;
     world().dialogDoneEvent.post();
   }
-  void enableMenuItem(int, bool) override {}
+  void enablePause(bool) override {}
   void invalidate() override { paintAsked = true; }
   void showError(const std::string& text) override { fail("error box \"" + text + "\""); }
 
-  // The paint message: a held game's scene is drawn by the window itself, as the shell does.
+  // The repaint: a held game's scene is drawn by the window itself, as the shell does.
   void servePaint() {
     if (!paintAsked) return;
     paintAsked = false;

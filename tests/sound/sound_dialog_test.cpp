@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "core/game_commands.h"
+#include "core/game_control.h"
 #include "core/game_thread.h"
 #include "shell/sound_command.h"
 #include "sound_fixture.h"

@@ -18,9 +18,9 @@ void RecordingWindow::showHelp() {
   calls_.push_back({ShowHelp});
 }
 
-void RecordingWindow::enableMenuItem(int id, bool enabled) {
+void RecordingWindow::enablePause(bool enabled) {
   std::lock_guard guard(lock_);
-  menuChanges_.emplace_back(id, enabled);
+  pauseChanges_.push_back(enabled);
 }
 
 void RecordingWindow::invalidate() {
@@ -38,9 +38,9 @@ std::vector<RecordingWindow::Call> RecordingWindow::calls() const {
   return calls_;
 }
 
-std::vector<std::pair<int, bool>> RecordingWindow::menuChanges() const {
+std::vector<bool> RecordingWindow::pauseChanges() const {
   std::lock_guard guard(lock_);
-  return menuChanges_;
+  return pauseChanges_;
 }
 
 std::vector<std::string> RecordingWindow::errors() const {
@@ -56,7 +56,7 @@ int RecordingWindow::invalidations() const {
 void RecordingWindow::clear() {
   std::lock_guard guard(lock_);
   calls_.clear();
-  menuChanges_.clear();
+  pauseChanges_.clear();
   errors_.clear();
   invalidations_ = 0;
 }

@@ -18,7 +18,7 @@ class RecordingWindow final : public GameWindow {
   void playSound(SoundId id) override;
   void askHighScoreName() override;
   void showHelp() override;
-  void enableMenuItem(int id, bool enabled) override;
+  void enablePause(bool enabled) override;
   void invalidate() override;
   void showError(const std::string& text) override;
 
@@ -31,7 +31,7 @@ class RecordingWindow final : public GameWindow {
   };
 
   std::vector<Call> calls() const;
-  std::vector<std::pair<int, bool>> menuChanges() const;
+  std::vector<bool> pauseChanges() const;
   std::vector<std::string> errors() const;
   int invalidations() const;
   void clear();
@@ -39,7 +39,7 @@ class RecordingWindow final : public GameWindow {
  private:
   mutable std::mutex lock_;
   std::vector<Call> calls_;
-  std::vector<std::pair<int, bool>> menuChanges_;
+  std::vector<bool> pauseChanges_;
   std::vector<std::string> errors_;
   int invalidations_ = 0;
 };
