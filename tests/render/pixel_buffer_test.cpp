@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -49,8 +50,12 @@ TEST(PixelBufferDeathTest, AWritePastEitherEndFaultsAtOnce) {
   volatile uint32_t* pixels = buffer.data();
   pixels[999] = 1;
   EXPECT_DEATH(pixels[1000] = 1, "");
-  // Before the start the guard lies beyond the first page's slack: some rows at most.
-  EXPECT_DEATH(pixels[-2048] = 1, "");
+  // Before the start the guard begins right below the first page the pixels start in: any
+  // further down is another mapping's, which may well be writable.
+  const auto slack =
+      reinterpret_cast<std::uintptr_t>(buffer.data()) % static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto firstOfGuard = -static_cast<std::ptrdiff_t>(slack / sizeof(uint32_t)) - 1;
+  EXPECT_DEATH(pixels[firstOfGuard] = 1, "");
 }
 
 TEST(PixelBuffer, MovesAndComparesAsThePixelsItHolds) {
