@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   surface.polyLine(through);
   surface.closeSegment();
 
-  const std::vector<uint32_t> before = surface.backBuffer();
+  const std::vector<uint32_t> before(surface.backBuffer());
   for (int id : {1, 2}) {
     surface.drawSegment(id);
     surface.drawSegment(id);
