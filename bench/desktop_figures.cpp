@@ -274,15 +274,15 @@ double sum(const Shares& shares) {
 }
 
 // NAME:KEY:COMMAND [ARGUMENT...]
-bool parsePeer(const std::string& spec, Contender& peer) {
-  const size_t first = spec.find(':');
-  const size_t second = first == std::string::npos ? first : spec.find(':', first + 1);
+bool parsePeer(const std::string& described, Contender& peer) {
+  const size_t first = described.find(':');
+  const size_t second = first == std::string::npos ? first : described.find(':', first + 1);
   if (second == std::string::npos) return false;
   const QStringList command =
-      QString::fromStdString(spec.substr(second + 1)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      QString::fromStdString(described.substr(second + 1)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (command.isEmpty()) return false;
-  peer = {spec.substr(0, first), Kind::Peer, command.front(), command.mid(1),
-          QString::fromStdString(spec.substr(first + 1, second - first - 1))};
+  peer = {described.substr(0, first), Kind::Peer, command.front(), command.mid(1),
+          QString::fromStdString(described.substr(first + 1, second - first - 1))};
   return true;
 }
 
