@@ -11,7 +11,7 @@ build=(
 )
 tests=(
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 clang-tools-14
   xvfb xdotool x11-utils imagemagick desktop-file-utils libglib2.0-bin xauth openbox
   weston sway grim kwin-wayland libkf5screen-bin mutter dbus pulseaudio pulseaudio-utils
   pipewire pipewire-pulse wireplumber dbus-daemon
