@@ -44,6 +44,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, const Pr
   if (parser.isSet(help)) {
     // Without an application object the parser cannot know the program's name.
     QString text = parser.helpText().replace(QStringLiteral("<executable_name>"), name);
+    if (program.moreHelp) text += QStringLiteral("\n") + QString::fromUtf8(program.moreHelp);
     return {false, 0, text.toStdString(), {}, {}};
   }
   if (parser.isSet(version)) return {false, 0, (name + " " + releaseVersion() + "\n").toStdString(), {}, {}};

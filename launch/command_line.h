@@ -20,6 +20,8 @@ struct ProgramInfo {
   // The name --help gives the one file the program may be handed; null: it takes none.
   const char* fileArgument = nullptr;
   const char* fileDescription = nullptr;
+  // Said after the options and arguments (the game's keys); null: nothing.
+  const char* moreHelp = nullptr;
 };
 
 // What reading a command line decided: run with these options, or end with a status after

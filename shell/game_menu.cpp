@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -22,6 +23,9 @@ struct MenuEntry {
   std::optional<MenuItem> id;      // none: a separator
   Kind kind;
   const char* text;
+  // The item's shortcuts as Qt's portable text, "; " between two; null: none. --help lists them
+  // from here too, so the keys a player reads are the keys the menu takes.
+  const char* keys = nullptr;
 };
 
 using enum MenuItem;
@@ -29,8 +33,12 @@ constexpr std::nullopt_t menuBar = std::nullopt;
 constexpr std::nullopt_t separator = std::nullopt;
 
 // clang-format off
+// Alt+Q, whether or not it comes as a capital, quits from anywhere in the window. P, Pause and F1
+// are the keys players expect of a game. As shortcuts of the items they take the items' way: a
+// disabled Pause ignores them, and a dialog of the game window, being the active window, keeps
+// them from the game.
 constexpr MenuEntry menuTable[] = {
-    // parent     id             kind              text
+    // parent     id             kind              text              keys
     {menuBar,      Game,          Kind::Submenu,    "&Game"},
     {Game,         New,           Kind::Command,    "&New"},
     {Game,         Restart,       Kind::Command,    "&Restart"},
@@ -39,7 +47,7 @@ constexpr MenuEntry menuTable[] = {
     {Game,         HighScores,    Kind::Command,    "&High scores"},
     {Game,         Introduction,  Kind::Command,    "&Introduction"},
     {Game,         separator,     Kind::Separator,  nullptr},
-    {Game,         Quit,          Kind::Command,    "&Quit"},
+    {Game,         Quit,          Kind::Command,    "&Quit",          "Alt+Q; Alt+Shift+Q"},
     {menuBar,      Options,       Kind::Submenu,    "&Options"},
     {Options,      Sound,         Kind::Command,    "&Sound"},
     {Options,      separator,     Kind::Separator,  nullptr},
@@ -52,15 +60,19 @@ constexpr MenuEntry menuTable[] = {
     {WindowSize,   Size700,       Kind::Command,    "&700"},
     {WindowSize,   Size800,       Kind::Command,    "&800"},
     {WindowSize,   Size900,       Kind::Command,    "&900"},
-    {Options,      FullScreen,    Kind::Command,    "&Full screen"},
-    {menuBar,      Pause,         Kind::Command,    "&Pause"},
-    {menuBar,      Help,          Kind::Command,    "&Help"},
+    {Options,      FullScreen,    Kind::Command,    "&Full screen",   "F11"},
+    {menuBar,      Pause,         Kind::Command,    "&Pause",         "P; Pause"},
+    {menuBar,      Help,          Kind::Command,    "&Help",          "F1"},
 };
 // clang-format on
 
 // The Window size menu's items, from window size 4 up.
 constexpr MenuItem sizeItems[] = {Size400, Size500, Size600, Size700, Size800, Size900};
 constexpr int smallestSizeItem = 4;
+
+QList<QKeySequence> shortcutsOf(const MenuEntry& entry) {
+  return QKeySequence::listFromString(QString::fromLatin1(entry.keys), QKeySequence::PortableText);
+}
 
 bool isSizeItem(MenuItem id) {
   return std::find(std::begin(sizeItems), std::end(sizeItems), id) != std::end(sizeItems);
@@ -95,16 +107,23 @@ GameMenu::GameMenu(QMenuBar& bar) {
     }
     items_[*entry.id] = item;
     if (isSizeItem(*entry.id) || entry.id == FullScreen) item->setCheckable(true);
+    if (entry.keys) item->setShortcuts(shortcutsOf(entry));
   }
-  items_[FullScreen]->setShortcut(QKeySequence(Qt::Key_F11));
-  // Alt+Q, whether or not it comes as a capital, quits from anywhere in the window.
-  items_[Quit]->setShortcuts(
-      {QKeySequence(Qt::ALT | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Q)});
-  // The keys players expect of a game. As shortcuts of the items they take the items' way: a
-  // disabled Pause ignores them, and a dialog of the game window, being the active window,
-  // keeps them from the game.
-  items_[Pause]->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-  items_[Help]->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+QString menuKeysHelp() {
+  QString help = QStringLiteral("Keys:\n");
+  for (const MenuEntry& entry : menuTable) {
+    if (!entry.keys) continue;
+    QStringList keys;
+    // A capital's Shift variant is the same key to a player.
+    for (const QKeySequence& key : shortcutsOf(entry))
+      if (!(key[0].keyboardModifiers() & Qt::ShiftModifier)) keys << key.toString(QKeySequence::PortableText);
+    help += QStringLiteral("  %1  %2\n")
+                .arg(keys.join(QStringLiteral(", ")), -13)
+                .arg(QString::fromLatin1(entry.text).remove('&'));
+  }
+  return help;
 }
 
 QAction* GameMenu::item(MenuItem id) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <map>
 
 class QAction;
@@ -47,6 +48,10 @@ class GameMenu {
  private:
   std::map<MenuItem, QPointer<QAction>> items_;
 };
+
+// The menu's shortcuts as --help lists them: a "Keys:" heading, then a line for each item with
+// keys, its keys and its text.
+QString menuKeysHelp();
 
 // The game window's item; null when there is no window.
 QAction* menuItem(MenuItem id);

@@ -32,6 +32,7 @@
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
 #include "shell/full_screen.h"
+#include "shell/game_menu.h"
 #include "shell/game_window_events.h"
 #include "shell/game_window_setup.h"
 #include "shell/game_windows.h"
@@ -259,8 +260,13 @@ constexpr ProgramOption gameOptions[] = {
 }  // namespace
 
 int runTibbon(int argc, char** argv) {
-  const ProgramInfo program{"tibbon", "Tibbon: defend the planet ZAVO against fifty waves of robot ships.",
-                            gameOptions, "FILE", "A replay file to watch (.tibbonreplay)."};
+  const std::string keys = menuKeysHelp().toStdString();
+  const ProgramInfo program{"tibbon",
+                            "Tibbon: defend the planet ZAVO against fifty waves of robot ships.",
+                            gameOptions,
+                            "FILE",
+                            "A replay file to watch (.tibbonreplay).",
+                            keys.c_str()};
   QCoreApplication::setApplicationName(QStringLiteral("tibbon"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(releaseVersion()));
   const CommandLine line = readWholeCommandLine(argc, argv, program);

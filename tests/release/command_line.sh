@@ -58,6 +58,8 @@ done
 run "$1" --help
 grep -q -- "--xdg-profile" "$work/out" || fail "tibbon --help does not list --xdg-profile"
 grep -q 'XDG_DATA_HOME' "$work/out" || fail "tibbon --help does not say where --xdg-profile keeps the profile"
+# The keys come from the menu's table (the shell's KeyDocs test holds them against the menu).
+grep -qE '^  F1 +Help$' "$work/out" || fail "tibbon --help does not list the game's keys: $(cat "$work/out")"
 
 ((failures == 0)) || exit 1
 echo "PASS"

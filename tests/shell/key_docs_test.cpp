@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/game_menu.h"
 #include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "tests/shell/shell_fixture.h"
@@ -141,6 +142,34 @@ TEST_F(KeyDocs, TheReadmeNamesEveryMenuShortcutAndNoFunctionOrAltKeyThatIsNone) 
     EXPECT_TRUE(shortcuts.count(key) != 0 || keysBesideTheMenu.count(key) != 0)
         << key << " is named but is no shortcut of the menu";
   }
+}
+
+TEST_F(KeyDocs, HelpListsEveryMenuShortcutOnItsItemsLineAndNothingElse) {
+  const auto shortcuts = menuShortcuts(mainFrame()->menuBar()->actions());
+  const std::string help = menuKeysHelp().toStdString();
+  ASSERT_EQ(help.rfind("Keys:\n", 0), 0U) << help;
+  std::map<std::string, std::string> listed;  // key -> the line it is on
+  std::istringstream lines(help.substr(help.find('\n') + 1));
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::smatch parts = [&] {
+      std::smatch m;
+      EXPECT_TRUE(std::regex_match(line, m, std::regex(R"(  (\S(?:.*?\S)?)  +(\S.*))"))) << line;
+      return m;
+    }();
+    if (parts.empty()) continue;
+    std::istringstream keys(parts[1].str());
+    for (std::string key; std::getline(keys, key, ',');)
+      listed[key.substr(key.find_first_not_of(' '))] = parts[2];
+  }
+  for (const auto& [key, item] : shortcuts) {
+    SCOPED_TRACE(key);
+    const auto entry = listed.find(key);
+    ASSERT_NE(entry, listed.end()) << "--help leaves out a menu shortcut:\n" << help;
+    EXPECT_EQ(entry->second, item);
+  }
+  for (const auto& [key, item] : listed)
+    EXPECT_TRUE(shortcuts.count(key)) << key << " is no shortcut of the menu";
 }
 
 }  // namespace
