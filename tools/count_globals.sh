@@ -6,7 +6,7 @@
 # each folder's headers, and the state kept where that check does not look: `static` locals and
 # static data members that are not const. A static kept on purpose (what a process has one of)
 # carries NOLINT(cppcoreguidelines-avoid-non-const-global-variables) and its reason on its line,
-# like a kept global; `statics` counts the others.
+# like a kept global; `statics` counts the others, and `kept` the marked ones of both kinds.
 # Usage: tools/count_globals.sh [--check] [BUILD_DIR] [FOLDER...]
 # --check counts only the statics and fails if there is one. LIST=1 also lists each variable.
 # BUILD_DIR must hold a compile_commands.json (configure with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON).
@@ -76,11 +76,12 @@ fi
 # `warnings` is clang-tidy's own count (a pointer to mutable data warns twice, and a header's
 # `extern` warns beside its definition); `globals` counts each variable once, by its name and the
 # file it belongs to (a.h and a.cpp are one).
-printf '%-10s %8s %8s %8s %8s\n' folder globals warnings externs statics
+printf '%-10s %8s %8s %8s %8s %8s\n' folder globals warnings externs statics kept
 total_globals=0
 total_warnings=0
 total_externs=0
 total_statics=0
+total_kept=0
 for folder in "${folders[@]}"; do
   [ -d "$root/$folder" ] || continue
   mapfile -t sources < <(find "$root/$folder" -name '*.cpp' | sort)
@@ -102,12 +103,21 @@ for folder in "${folders[@]}"; do
     grep -vcE '^\s*extern\s+(template|"C")' || true)
   static_list=$(unmarked_statics "$folder" "${sources[@]}")
   statics=$(printf '%s' "$static_list" | grep -c . || true)
-  printf '%-10s %8d %8d %8d %8d\n' "$folder" "$globals" "$warnings" "$externs" "$statics"
+  # A kept variable is marked where it is declared first, and perhaps again where it is defined:
+  # counted once, by its name.
+  # A NOLINTBEGIN/NOLINTEND block of the check marks each declaration in it.
+  kept=$(find "$root/$folder" \( -name '*.cpp' -o -name '*.h' \) -exec awk -v marker="$kept_marker" '
+      index($0, "NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)") { block = 1; next }
+      index($0, "NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)") { block = 0; next }
+      index($0, marker) || (block && $0 ~ /;[ \t]*(\/\/.*)?$/ && $0 !~ /^[ \t]*\/\//) { print }' {} + |
+    sed -E 's#//.*##; s/\s*(=|\{|\[|;).*//; s/.*[^A-Za-z0-9_]//' | sort -u | grep -c . || true)
+  printf '%-10s %8d %8d %8d %8d %8d\n' "$folder" "$globals" "$warnings" "$externs" "$statics" "$kept"
   if [ -n "${LIST:-}" ] && [ -n "$report" ]; then printf '%s\n' "$report" | cut -d: -f1,2,5- | sed 's/^/  /'; fi
   if [ -n "${LIST:-}" ] && [ -n "$static_list" ]; then printf '%s\n' "$static_list" | sed 's/^/  static: /'; fi
   total_globals=$((total_globals + globals))
   total_warnings=$((total_warnings + warnings))
   total_externs=$((total_externs + externs))
   total_statics=$((total_statics + statics))
+  total_kept=$((total_kept + kept))
 done
-printf '%-10s %8d %8d %8d %8d\n' total "$total_globals" "$total_warnings" "$total_externs" "$total_statics"
+printf '%-10s %8d %8d %8d %8d %8d\n' total "$total_globals" "$total_warnings" "$total_externs" "$total_statics" "$total_kept"
