@@ -22,6 +22,27 @@ frame_origin() {
   xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
 
+# The client area at window size 5: 500 x 502 pixels at the bottom of the frame, below the menu.
+client_origin() {
+  xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Height:/ {h=$2}
+    END {print x, y + h - 502}'
+}
+# Saves the client area as $work/client.ppm, and as $out/NAME.png when given a NAME.
+shoot() {
+  local png="$work/client.png"
+  [ -n "${1:-}" ] && png="$out/$1.png"
+  read -r cx cy <<<"$(client_origin)"
+  import -window root -crop "500x502+$cx+$cy" +repage "$png" 2>/dev/null
+  convert "$png" "$work/client.ppm"
+}
+# screen_text (the script's $screen_text) on a fresh shot.
+shows() { shoot && "$screen_text" shows "$work/client.ppm" "$@" >/dev/null; }
+# Clicks at a client pixel counted from the bottom-left, as the game counts them.
+click_at() {
+  read -r cx cy <<<"$(client_origin)"
+  xdotool mousemove "$(( cx + $1 ))" "$(( cy + 501 - $2 ))" click 1
+}
+
 # True once the process has ended (a zombie counts: nobody may be there to reap it).
 ended() { ! kill -0 "$1" 2>/dev/null || grep -q zombie "/proc/$1/status" 2>/dev/null; }
 

@@ -21,8 +21,8 @@ out=${3:-.}
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-# shellcheck source=profile_bytes.sh
-source "$(dirname "$0")/profile_bytes.sh"
+# shellcheck source=game_window.sh
+source "$(dirname "$0")/game_window.sh"
 step() { echo "--- $*"; }
 # The parts to run (all unless NOTHING_LOST_PARTS names some): over named wayland weston tmp disk
 # xgone.
@@ -44,20 +44,6 @@ frame_viewable() {
 dialog_open() { [ -n "$(window_id "$1")" ]; }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(( $(window_id "$1") ))" ]; }
 ended() { ! kill -0 "$tibbon_pid" 2>/dev/null || grep -q zombie "/proc/$tibbon_pid/status" 2>/dev/null; }
-client_origin() {
-  xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Height:/ {h=$2}
-    END {print x, y + h - 502}'
-}
-shoot() {
-  read -r cx cy <<<"$(client_origin)"
-  import -window root -crop "500x502+$cx+$cy" +repage "$work/client.png" 2>/dev/null
-  convert "$work/client.png" "$work/client.ppm"
-}
-shows() { shoot && "$screen_text" shows "$work/client.ppm" "$@" >/dev/null; }
-click_at() {
-  read -r cx cy <<<"$(client_origin)"
-  xdotool mousemove "$(( cx + $1 ))" "$(( cy + 501 - $2 ))" click 1
-}
 no_score_shown() {
   shoot
   [ "$(convert "$work/client.ppm" -crop 65x20+435+475 txt:- | grep -ci '#FFFFFF' || true)" = 0 ]

@@ -23,6 +23,8 @@ other_rules_replay=$5
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=game_window.sh
+source "$(dirname "$0")/game_window.sh"
 step() { echo "--- $*"; }
 
 # The game's window, under its own title or a replay's (from the start, for a file it was given).
@@ -36,20 +38,6 @@ frame_viewable() {
   local id
   id=$(game_window_id)
   [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null
-}
-client_origin() {
-  xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Height:/ {h=$2}
-    END {print x, y + h - 502}'
-}
-shoot() {
-  read -r cx cy <<<"$(client_origin)"
-  import -window root -crop "500x502+$cx+$cy" +repage "$out/$1.png"
-  convert "$out/$1.png" "$work/client.ppm"
-}
-shows() { shoot current && "$screen_text" shows "$work/client.ppm" "$@" >/dev/null; }
-click_at() {
-  read -r cx cy <<<"$(client_origin)"
-  xdotool mousemove "$(( cx + $1 ))" "$(( cy + 501 - $2 ))" click 1
 }
 # The blast's red anywhere in the client area.
 red_shown() {

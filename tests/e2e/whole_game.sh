@@ -18,8 +18,8 @@ out=${3:-.}
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-# shellcheck source=profile_bytes.sh
-source "$(dirname "$0")/profile_bytes.sh"
+# shellcheck source=game_window.sh
+source "$(dirname "$0")/game_window.sh"
 step() { echo "--- $*"; }
 
 window_id() { xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" '$2 == name || $0 ~ " " name " " {print $1; exit}'; }
@@ -33,24 +33,6 @@ dialog_open() { [ -n "$(window_id "$1")" ]; }
 dialog_closed() { ! dialog_open "$1"; }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(( $(window_id "$1") ))" ]; }
 
-# The client area is 500 x 502 at the bottom of the frame, below the menu bar.
-client_origin() {
-  xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Height:/ {h=$2}
-    END {print x, y + h - 502}'
-}
-# Saves the client area as $out/$1.png and $work/client.ppm.
-shoot() {
-  read -r cx cy <<<"$(client_origin)"
-  import -window root -crop "500x502+$cx+$cy" +repage "$out/$1.png"
-  convert "$out/$1.png" "$work/client.ppm"
-}
-# screen_text on a fresh shot
-shows() { shoot current && "$screen_text" shows "$work/client.ppm" "$@" >/dev/null; }
-# Clicks at a client pixel counted from the bottom-left, as the game counts them.
-click_at() {
-  read -r cx cy <<<"$(client_origin)"
-  xdotool mousemove "$(( cx + $1 ))" "$(( cy + 501 - $2 ))" click 1
-}
 # No white where the score number would stand (it is made when the score first changes).
 no_score_shown() {
   shoot current
