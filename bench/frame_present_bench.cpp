@@ -37,16 +37,16 @@ class BusyWave {
     gameSurface().present();
     gameSurface().takeChangedRegion();
   }
-  ~BusyWave() { clearWorld(); }
+  ~BusyWave() { clearWorld(world()); }
 
   void tick() {
     while (world().liveBlasts < 4 && fireAtNearestHostile()) {
     }
     const auto index = static_cast<unsigned>(world().gameState);
     if (stateFunctions[index]) stateFunctions[index](world());
-    if (world().repaintPending) repaintWorld();
-    deleteDeadObjects();
-    tickAllObjects();
+    if (world().repaintPending) repaintWorld(world());
+    deleteDeadObjects(world());
+    tickAllObjects(world());
     // A lost planet would lead to the name dialog: the same wave begins again instead.
     if (world().gameState != GameState::Playing) restart();
   }

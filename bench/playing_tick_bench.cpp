@@ -33,14 +33,14 @@ void playingTickAtWave(benchmark::State& state) {
   // The launching period never ends here, so the field stays as full as the wave allows.
   world().wave.waveDurationTicks = 1 << 30;
   // Fill the field first.
-  for (int i = 0; i < 400 && world().liveHostileCount < world().wave.maxHostiles; ++i) runGameTick();
+  for (int i = 0; i < 400 && world().liveHostileCount < world().wave.maxHostiles; ++i) runGameTick(world());
   int64_t hostileTicks = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     // Four blasts at all times: at the nearest hostile, or at the planet's edge when none is near.
     while (world().liveBlasts < 4)
-      if (!fireAtNearestHostile()) makeObject<Blast>(200, 200);
-    runGameTick();
+      if (!fireAtNearestHostile()) makeObject<Blast>(world(), 200, 200);
+    runGameTick(world());
     if (world().gameState != GameState::Playing) {
       state.PauseTiming();
       startWaveScene(static_cast<int>(state.range(0)), 0xBE7C4);
@@ -56,7 +56,7 @@ void playingTickAtWave(benchmark::State& state) {
         100 * elapsed.count() / static_cast<double>(state.iterations()) / tickSeconds;
   state.counters["launched_alive"] =
       benchmark::Counter(static_cast<double>(hostileTicks), benchmark::Counter::kAvgIterations);
-  clearWorld();
+  clearWorld(world());
 }
 
 BENCHMARK(playingTickAtWave)->Arg(44)->Arg(49)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 
 #include "core/game_control.h"
 #include "core/game_thread.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/click_on_world.h"
 #include "screens/replay_file.h"
@@ -31,7 +32,7 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-Point pixelOf(Point at) { return transformPoint(viewTransformFor(playfieldWindowSize()), at); }
+Point pixelOf(Point at) { return transformPoint(viewTransformFor(playfieldWindowSize(gameSurface())), at); }
 
 // Aims where the hostile nearest the planet will be a few ticks on, from its last step.
 class Aimer {
@@ -76,23 +77,23 @@ struct Played {
 // the nearest hostile in sight before every tick and on the planet whenever a code waits.
 Played playWholeGame(PaintingWindow& window, bool recorded) {
   Played played;
-  stopGame();
+  stopGame(world());
   world().randomSeed = 0x5EC0DE;
   world().popupSegmentPool = 60;
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   if (!recorded) world().recording = false;
   Aimer aimer;
   const double start = threadCpuSeconds();
   while (world().gameState != GameState::GameOver && played.ticks < 200000) {
-    if (const std::optional<Point> target = aimer.target()) fireBlast(pixelOf(*target));
-    if (world().kept.clickPromptText) clickOnWorld(pixelOf({0, 0}));
-    runGameTick();
+    if (const std::optional<Point> target = aimer.target()) fireBlast(world(), pixelOf(*target));
+    if (world().kept.clickPromptText) clickOnWorld(world(), pixelOf({0, 0}));
+    runGameTick(world());
     ++played.ticks;
     if (window.invalidated) world().repaintPending = true;
     window.invalidated = false;
   }
   played.cpuSeconds = threadCpuSeconds() - start;
-  abandonGame(GameState::Title);
+  abandonGame(world(), GameState::Title);
   // The world keeps the record that ended last.
   if (recorded) played.record = world().record;
   return played;

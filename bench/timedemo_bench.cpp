@@ -47,18 +47,18 @@ void BM_TimedemoHeadless(benchmark::State& state) {
     run.record = std::get<GameRecord>(read);
     frames.clear();
     frames.reserve(run.record.ticks);
-    startReplay(run);
+    startReplay(world(), run);
     const auto start = Clock::now();
     while (run.end.outcome == ReplayOutcome::Playing) {
       const auto frameStart = Clock::now();
-      runGameTick();
+      runGameTick(world());
       if (window.invalidated) world().repaintPending = true;
       window.invalidated = false;
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
     }
     seconds = std::chrono::duration<double>(Clock::now() - start).count();
     end = run.end;
-    stopReplay();
+    stopReplay(world());
   }
   if (end.outcome == ReplayOutcome::Desync) {
     state.SkipWithError("the recorded game went another way: record it again with recording_bench");

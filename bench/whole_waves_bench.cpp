@@ -40,7 +40,9 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-Point pixelOf(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
+Point pixelOf(Point world) {
+  return transformPoint(viewTransformFor(playfieldWindowSize(gameSurface())), world);
+}
 
 struct Vec {
   double x = 0, y = 0;
@@ -66,7 +68,7 @@ class ScriptedPlayer {
         soonest = ticks;
       }
     }
-    if (target) fireBlast(pixelOf(aimAt(*target)));
+    if (target) fireBlast(world(), pixelOf(aimAt(*target)));
   }
 
  private:
@@ -174,8 +176,8 @@ void BM_WholeWaves(benchmark::State& state) {
     lost.clear();
     const auto start = Clock::now();
     for (int wave = 1; wave <= 50; ++wave) {
-      stopGame();
-      startGame(wave - 1, 100);
+      stopGame(world());
+      startGame(world(), wave - 1, 100);
       world().randomSeed = 0x3A7E + static_cast<uint32_t>(wave);
       ScriptedPlayer player;
       bool victory = false;
@@ -183,10 +185,10 @@ void BM_WholeWaves(benchmark::State& state) {
       // follow), or the victory screen after the last wave has run to its end.
       while (world().waveNumber <= wave && world().gameState != GameState::GameOver) {
         player.play();
-        if (world().kept.clickPromptText) clickOnWorld(pixelOf({0, 0}));
+        if (world().kept.clickPromptText) clickOnWorld(world(), pixelOf({0, 0}));
         const auto wallStart = Clock::now();
         const double cpuStart = threadCpuSeconds();
-        runGameTick();
+        runGameTick(world());
         cpuTicks.push_back(threadCpuSeconds() - cpuStart);
         wallTicks.push_back(std::chrono::duration<double>(Clock::now() - wallStart).count());
         if (window.invalidated) world().repaintPending = true;
@@ -200,7 +202,7 @@ void BM_WholeWaves(benchmark::State& state) {
     }
     wall = std::chrono::duration<double>(Clock::now() - start).count();
   }
-  stopGame();
+  stopGame(world());
   // The baseline: copies of the whole back buffer, as many as it takes to time them well.
   const PixelBuffer& back = gameSurface().backBuffer();
   std::vector<uint32_t> copy(back.size());

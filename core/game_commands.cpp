@@ -20,32 +20,32 @@ class GameControl final : public GameCommands {
  public:
   // Game > New while a replay plays ends the replay and shows the title, as Esc does.
   void startGame(int wave, int shield) override {
-    if (replayPlaying()) {
-      stopReplay();
+    if (replayPlaying(world())) {
+      stopReplay(world());
       return;
     }
-    ::startGame(wave, shield);
+    ::startGame(world(), wave, shield);
   }
-  bool stopGame() override { return replayPlaying() || stopGameKeepingScore(); }
+  bool stopGame() override { return replayPlaying(world()) || stopGameKeepingScore(world()); }
   bool restartGame(uint32_t restartResult) override {
-    if (restartResult != 0) stopReplay();
+    if (restartResult != 0) stopReplay(world());
     world().restartResult = restartResult;
-    return restartGameFrom(restartResult);
+    return restartGameFrom(world(), restartResult);
   }
   void abandonGame(GameState screen) override {
-    stopReplay();
-    ::abandonGame(screen);
+    stopReplay(world());
+    ::abandonGame(world(), screen);
   }
-  void togglePause() override { ::togglePause(); }
-  void fireBlast(Point pixel) override { ::fireBlast(pixel); }
-  void clickOnWorld(Point pixel) override { ::clickOnWorld(pixel); }
-  bool holdGame() override { return ::holdGame(); }
-  void releaseGame() override { ::releaseGame(); }
-  void releaseEveryHold() override { ::releaseEveryHold(); }
+  void togglePause() override { ::togglePause(world()); }
+  void fireBlast(Point pixel) override { ::fireBlast(world(), pixel); }
+  void clickOnWorld(Point pixel) override { ::clickOnWorld(world(), pixel); }
+  bool holdGame() override { return ::holdGame(world()); }
+  void releaseGame() override { ::releaseGame(world()); }
+  void releaseEveryHold() override { ::releaseEveryHold(world()); }
   // A replay has nothing to lose: leaving it asks nothing.
-  bool gameInProgress() override { return !replayPlaying() && ::gameInProgress(); }
-  void repaintWorld() override { repaintHeldWorld(); }
-  void enterHighScoreName(std::string_view typed) override { setEnteredName(typed); }
+  bool gameInProgress() override { return !replayPlaying(world()) && ::gameInProgress(world()); }
+  void repaintWorld() override { repaintHeldWorld(world()); }
+  void enterHighScoreName(std::string_view typed) override { setEnteredName(world(), typed); }
   void nameDialogDone() override { world().dialogDoneEvent.post(); }
   GameLock freezeForDialog() override { return {world().gameMutex, world().lockLimits.command}; }
   GameLock freezeForResize() override { return {world().gameMutex, world().lockLimits.hold}; }

@@ -14,16 +14,16 @@ class GameCommands;
 // window's own code sees only the GameCommands it is handed.
 GameCommands& gameControl();
 
-void startGame(int wave, int shield);
-void abandonGame(GameState screen);
+void startGame(World& w, int wave, int shield);
+void abandonGame(World& w, GameState screen);
 // stopGame, with a score that earned a place on the game-over screen entered first.
-bool stopGameKeepingScore();
-void togglePause();
-void endPause();
+bool stopGameKeepingScore(World& w);
+void togglePause(World& w);
+void endPause(World& w);
 
 // True from a game's incoming wave to its between-waves screen.
-bool gameInProgress();
+bool gameInProgress(World& w);
 // The window was exposed: a held game's frozen scene is drawn now, and the next tick repaints.
-void repaintHeldWorld();
+void repaintHeldWorld(World& w);
 // Gives back every hold the user-interface thread has on the game.
-void releaseEveryHold();
+void releaseEveryHold(World& w);

@@ -72,7 +72,7 @@ void ClientWidget::layOutField(int windowSize, bool fullScreen) {
   }
   // A compositor that shows the window below its buffer scale drops pixel rows and columns.
   layout_.strokeWidth = strokeWidthFor(bufferScaling_ ? bufferScaling_(screen()) : 0);
-  layOutPlayfield(layout_);
+  layOutPlayfield(gameSurface(), layout_);
   gameSurface().takeChangedRegion();
   update();
 }

@@ -118,9 +118,9 @@ void endWithTheEventLoopBroken(int status, void* started) {
     answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  if (gameLoop().threadId == 0) enterHighScoreOfLeftGame();
-  if (run.timerStarted) stopTickTimer();
-  endGameThread();
+  if (gameLoop().threadId == 0) enterHighScoreOfLeftGame(world());
+  if (run.timerStarted) stopTickTimer(gameLoop());
+  endGameThread(gameLoop());
   std::fflush(nullptr);
   std::_Exit(status);
 }
@@ -153,14 +153,14 @@ bool startUp(ProfilePlace profilePlace) {
   startSoundAfterFirstFrame();
   updateWindowSizeMenu();
   world().randomSeed = seedFromHandles();
-  buildShapeLibrary(gameRandom);
+  buildShapeLibrary(gameSurface(), randomOf(world()));
   world().dialogDoneEvent.reset();
   world().tickEvent.reset();
-  if (!startGameThread()) {
+  if (!startGameThread(gameLoop(), world())) {
     reportError("Error creating thread.");
     return false;
   }
-  if (!startTickTimer()) {
+  if (!startTickTimer(gameLoop(), world())) {
     reportFailure("Starting the timer", 1);
     return false;
   }
@@ -188,12 +188,12 @@ void shutDown() {
     answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  stopGameKeepingScore();
-  if (run.timerStarted) stopTickTimer();
+  stopGameKeepingScore(world());
+  if (run.timerStarted) stopTickTimer(gameLoop());
   run.timerStarted = false;
   GameLock lastWait(world().gameMutex, GameLock::holdLimit);
   const bool leftBehind = gameLoop().threadId != 0;
-  endGameThread();
+  endGameThread(gameLoop());
   // A sound server that does not answer holds the sound thread inside its library for good.
   const bool soundClosed = closeSoundDevice(soundCloseLimit);
   if (leftBehind || !soundClosed) {
@@ -203,7 +203,7 @@ void shutDown() {
     std::fflush(nullptr);
     std::_Exit(0);
   }
-  if (shapesBuilt) deleteShapeLibrary();
+  if (shapesBuilt) deleteShapeLibrary(gameSurface());
   closeHelpWindow();
   destroyGameWindows();
 }

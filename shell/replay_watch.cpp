@@ -164,7 +164,7 @@ bool ReplayWatch::watch(std::span<const uint8_t> file, const QString& who) {
   // The run the world points at is replaced only while no replay is fed from it.
   if (world().replay) return false;
   run_ = std::move(run);
-  if (!startReplay(*run_)) {
+  if (!startReplay(world(), *run_)) {
     run_.reset();
     return false;
   }
@@ -220,7 +220,7 @@ void ReplayWatch::saveAs() {
 void ReplayWatch::ended(ReplayEnd end, const ReplayRun* which) {
   // A replay that another one has replaced has nothing more to say.
   if (!run_ || run_.get() != which) return;
-  stopReplay();
+  stopReplay(world());
   // A game thread that would not let go in time may still read the run: it is left to it.
   if (world().replay == run_.get())
     static_cast<void>(run_.release());

@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
   PaintingWindow window;
   Surface& surface = gameSurface();
   surface.resize(100 * n, 100 * n + 2);
-  resetViewTransform();
+  resetViewTransform(gameSurface());
   surface.fillBlack();
   world().randomSeed = seed;
-  buildShapeLibrary(gameRandom);
+  buildShapeLibrary(gameSurface(), randomOf(world()));
 
   int failures = 0;
   for (std::size_t first = 0; first < shots.size();) {
@@ -99,23 +99,23 @@ int main(int argc, char** argv) {
     std::sort(shots.begin() + first, shots.begin() + last,
               [](const Shot& a, const Shot& b) { return a.tick < b.tick; });
 
-    clearWorld();
-    resetViewTransform();
-    enterState(screen);
+    clearWorld(world());
+    resetViewTransform(gameSurface());
+    enterState(world(), screen);
     int done = 0;
     for (std::size_t s = first; s < last; ++s) {
       const Shot& shot = shots[s];
       // Screens hand over to the next one at their end; the shot then shows that one.
       while (done < shot.tick) {
         window.invalidated = false;
-        runGameTick();
+        runGameTick(world());
         if (window.invalidated) world().repaintPending = true;
         ++done;
       }
       // A view change in the last tick has not been repainted yet: paint now, as the window would.
       if (world().repaintPending) {
-        repaintWorld();
-        drawAllObjects();
+        repaintWorld(world());
+        drawAllObjects(world());
       }
       char path[512];
       std::snprintf(path, sizeof path, "%s_%s_t%04d.png", prefix.c_str(), shot.name.c_str(), shot.tick);
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     }
     first = last;
   }
-  clearWorld();
-  deleteShapeLibrary();
+  clearWorld(world());
+  deleteShapeLibrary(gameSurface());
   return failures ? 1 : 0;
 }

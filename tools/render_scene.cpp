@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   }
 
   Surface& surface = gameSurface();
-  buildShapeLibrary(gameRandom);
+  buildShapeLibrary(gameSurface(), randomOf(world()));
   std::vector<Extent> extents;
   for (const LibraryShape& shape : libraryShapes()) extents.push_back(extentOf(surface, shape.id));
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     std::printf("cell %d,%d: %s\n", col, row, std::string(shape.name).c_str());
     ++cell;
   }
-  deleteShapeLibrary();
+  deleteShapeLibrary(gameSurface());
 
   surface.present();
   bool written = false;

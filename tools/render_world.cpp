@@ -30,22 +30,22 @@ void usage() {
 }
 
 void tick(int times) {
-  for (int i = 0; i < times; ++i) runGameTick();
+  for (int i = 0; i < times; ++i) runGameTick(world());
 }
 
 void renderPlay() {
-  enterState(GameState::Playing);
-  const int n = playfieldWindowSize();
-  fireBlast({20 * n, 70 * n});
+  enterState(world(), GameState::Playing);
+  const int n = playfieldWindowSize(gameSurface());
+  fireBlast(world(), {20 * n, 70 * n});
   tick(2);
-  fireBlast({75 * n, 30 * n});
-  makeObject<MediumSparkBurst>(-500, -300);
-  makeObject<SmallSparkBurst>(400, 600);
+  fireBlast(world(), {75 * n, 30 * n});
+  makeObject<MediumSparkBurst>(world(), -500, -300);
+  makeObject<SmallSparkBurst>(world(), 400, 600);
   tick(3);
-  makeObject<LargeSparkBurst>(0, 0);
-  makeObject<SparkleText>("+3", 300, 300, 0x8000, 20);
+  makeObject<LargeSparkBurst>(world(), 0, 0);
+  makeObject<SparkleText>(world(), "+3", 300, 300, 0x8000, 20);
   tick(20);
-  fireBlast({30 * n, 25 * n});
+  fireBlast(world(), {30 * n, 25 * n});
   tick(4);
 }
 
@@ -54,7 +54,7 @@ void renderFont() {
   int32_t segment = 111;
   int32_t y = 600;
   for (const char* line : lines) {
-    makeObject<CenteredText>(segment++, line, 0xFFFFFF, y, 0x10000);
+    makeObject<CenteredText>(world(), segment++, line, 0xFFFFFF, y, 0x10000);
     y -= 300;
   }
 }
@@ -72,20 +72,20 @@ int main(int argc, char** argv) {
 
   Surface& surface = gameSurface();
   surface.resize(100 * n, 100 * n + 2);
-  resetViewTransform();
+  resetViewTransform(gameSurface());
   surface.fillBlack();
   world().randomSeed = 0x7155;
-  buildShapeLibrary(gameRandom);
+  buildShapeLibrary(gameSurface(), randomOf(world()));
 
   if (scene == "font") {
     renderFont();
   } else {
-    startGame(0, 100);
+    startGame(world(), 0, 100);
     tick(1);
     if (scene == "play") renderPlay();
     if (scene == "pause") {
-      enterState(GameState::Playing);
-      togglePause();
+      enterState(world(), GameState::Playing);
+      togglePause(world());
     }
   }
 
@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
   surface.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
     written = writePng(path, pixels, width, height);
   });
-  if (world().paused) endPause();
-  clearWorld();
+  if (world().paused) endPause(world());
+  clearWorld(world());
   if (!written) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return 1;

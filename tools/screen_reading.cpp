@@ -26,9 +26,10 @@ double textMatch(const Screen& screen, const TextPlace& place, const std::string
   // Drawn with exclusive-or at creation, erased again by the destructor.
   std::unique_ptr<GameObject> drawn;
   if (place.centered)
-    drawn = std::make_unique<CenteredText>(readerSegment, text.c_str(), place.colour, place.y, place.scale);
+    drawn = std::make_unique<CenteredText>(world(), readerSegment, text.c_str(), place.colour, place.y,
+                                           place.scale);
   else
-    drawn = std::make_unique<PlacedText>(readerSegment, text.c_str(), place.colour, place.x, place.y,
+    drawn = std::make_unique<PlacedText>(world(), readerSegment, text.c_str(), place.colour, place.x, place.y,
                                          place.scale);
   listObject(*drawn);
   const PixelBuffer& after = gameSurface().backBuffer();

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   gameSurface().resize(screen.width, screen.height);
-  resetViewTransform();
+  resetViewTransform(gameSurface());
 
   if (command == "aim" && argc == 5) {
     const auto target =

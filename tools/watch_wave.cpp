@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
       break;
     }
     if (o.player && world().gameState == GameState::Playing) blasts += fireAtNearestHostile();
-    runGameTick();
+    runGameTick(world());
     ++tick;
     if (tick % o.every == 0) capture();
   }
@@ -189,6 +189,6 @@ int main(int argc, char** argv) {
   bool ok = true;
   if (o.mode == Options::Sheet) ok = write(o.out + "_sheet.png", contactSheet(frames, o.columns));
   if (o.mode == Options::Trails) ok = write(o.out + "_trails.png", trails);
-  clearWorld();
+  clearWorld(world());
   return ok ? 0 : 1;
 }

@@ -24,22 +24,22 @@ void prepareSurface(int windowSize) {
   surface.resize(100 * windowSize, 100 * windowSize + 2);
   surface.setViewMatrix(viewTransformFor(windowSize));
   surface.fillBlack();
-  if (!shapesBuilt) buildShapeLibrary(gameRandom);
+  if (!shapesBuilt) buildShapeLibrary(gameSurface(), randomOf(world()));
 }
 
 void startWaveScene(int wave, uint32_t seed) {
-  clearWorld();
+  clearWorld(world());
   world().randomSeed = seed;
   world().score = 0;
   world().scoreChanged = false;
-  createStatusLabels();
-  makeObject<Starfield>();
-  makeObject<Planet>(0, 0);
-  world().kept.shieldObject = makeObject<Shield>(0, 0, 100);
+  createStatusLabels(world());
+  makeObject<Starfield>(world());
+  makeObject<Planet>(world(), 0, 0);
+  world().kept.shieldObject = makeObject<Shield>(world(), 0, 0, 100);
   world().waveNumber = wave - 1;
-  advanceWaveNumber();
-  loadWaveParameters();
-  enterState(GameState::Playing);
+  advanceWaveNumber(world());
+  loadWaveParameters(world());
+  enterState(world(), GameState::Playing);
 }
 
 std::optional<Point> nearestHostileInWindow() {
@@ -60,7 +60,7 @@ bool fireAtNearestHostile() {
   if (world().liveBlasts >= 4) return false;
   const std::optional<Point> target = nearestHostileInWindow();
   if (!target) return false;
-  makeObject<Blast>(target->x, target->y);
+  makeObject<Blast>(world(), target->x, target->y);
   return true;
 }
 

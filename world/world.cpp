@@ -3,6 +3,7 @@
 // The current world and the deletion of a world's objects.
 #include "world/world.h"
 
+#include "render/surface.h"
 #include "world/game_object.h"
 
 namespace {
@@ -15,13 +16,9 @@ World* currentWorld = new World();  // NOLINT(cppcoreguidelines-avoid-non-const-
 
 World& world() { return *currentWorld; }
 
-World::~World() {
-  // The objects unlink themselves from the current world's lists as they go.
-  World* const previous = currentWorld;
-  currentWorld = this;
-  clearWorld();
-  currentWorld = previous;
-}
+World::World() : surface_(&gameSurface()) {}
+
+World::~World() { clearWorld(*this); }
 
 ScopedWorld::ScopedWorld(World& w) : previous_(currentWorld) { currentWorld = &w; }
 

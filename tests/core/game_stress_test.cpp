@@ -97,18 +97,18 @@ class ScriptedInterface {
   void step() {
     handleMessages();
     std::this_thread::sleep_for(std::chrono::microseconds(pick(3000)));
-    if (world().paused && pick(10) == 0) togglePause();
+    if (world().paused && pick(10) == 0) togglePause(world());
     if (minimiseHold_ && pick(5) == 0) toggleHold(minimiseHold_);
     if (deactivatedHold_ && pick(5) == 0) toggleHold(deactivatedHold_);
     const uint32_t roll = pick(1000);
     if (roll < 200) {
       fireAtAHostile();
     } else if (roll < 100) {
-      fireBlast(randomPixel());
+      fireBlast(world(), randomPixel());
     } else if (roll < 900) {
-      clickOnWorld({50 * storedWindowSize, 50 * storedWindowSize});
+      clickOnWorld(world(), {50 * storedWindowSize, 50 * storedWindowSize});
     } else if (roll < 930) {
-      togglePause();
+      togglePause(world());
     } else if (roll < 950) {
       toggleHold(minimiseHold_);
     } else if (roll < 970) {
@@ -122,37 +122,37 @@ class ScriptedInterface {
   // ends in a late wave with no shield, so that the game ends soon and asks for a name.
   void commandBurst() {
     handleMessages();
-    if (!stopGame()) ++refusals;
-    startGame(0, 100);
+    if (!stopGame(world())) ++refusals;
+    startGame(world(), 0, 100);
     const GameState screens[] = {GameState::Title, GameState::HighScores, GameState::Intro};
-    abandonGame(screens[pick(3)]);
+    abandonGame(world(), screens[pick(3)]);
     restartLate();
   }
 
   // A code for a late wave with no shield, so that games end soon and names are asked for.
   void restartLate() {
     const uint32_t wave = 40 + pick(9);
-    if (restartGameFrom((restartCheckValue << 16) | (wave << 8) | pick(3))) ++refusals;
+    if (restartGameFrom(world(), (restartCheckValue << 16) | (wave << 8) | pick(3))) ++refusals;
   }
 
   void releaseHolds() {
-    if (world().paused) endPause();
-    if (minimiseHold_) releaseGame();
-    if (deactivatedHold_) releaseGame();
+    if (world().paused) endPause(world());
+    if (minimiseHold_) releaseGame(world());
+    if (deactivatedHold_) releaseGame(world());
     minimiseHold_ = deactivatedHold_ = false;
   }
 
   void handleMessages() {
     while (QueueWindow::Request message = window_.take()) {
       if (message == QueueWindow::HighScoreName) {
-        setEnteredName("stress");
+        setEnteredName(world(), "stress");
         world().dialogDoneEvent.post();
         ++namesGiven;
       } else if (message == QueueWindow::Paint) {
         // The paint: a held game cannot draw for itself.
         if (world().holdCount > 0) {
           gameSurface().fillBlack();
-          drawAllObjects();
+          drawAllObjects(world());
           gameSurface().present();
         }
         world().repaintPending = true;
@@ -180,7 +180,7 @@ class ScriptedInterface {
       const int64_t x = target->x;
       const int64_t y = target->y;
       if (x * x + y * y > 500 * 500 && x * x + y * y < 900 * 900 && pick(2) == 0) {
-        fireBlast(transformPoint(gameSurface().viewMatrix(), {target->x, target->y}));
+        fireBlast(world(), transformPoint(gameSurface().viewMatrix(), {target->x, target->y}));
         return;
       }
     }
@@ -188,10 +188,10 @@ class ScriptedInterface {
 
   void toggleHold(bool& held) {
     if (held) {
-      releaseGame();
+      releaseGame(world());
       held = false;
     } else {
-      held = holdGame();
+      held = holdGame(world());
     }
   }
 
@@ -199,7 +199,7 @@ class ScriptedInterface {
   void resize(int n) {
     storedWindowSize = n;
     GameLock lock(world().gameMutex, GameLock::holdLimit);
-    if (lock) resizePlayfield(storedWindowSize);
+    if (lock) resizePlayfield(gameSurface(), storedWindowSize);
   }
 
   QueueWindow& window_;
@@ -238,15 +238,15 @@ void expectAWholeWorld() {
 TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   QueueWindow window;
   storedWindowSize = 5;
-  resizePlayfield(5);
-  if (!shapesBuilt) buildShapeLibrary(gameRandom);
+  resizePlayfield(gameSurface(), 5);
+  if (!shapesBuilt) buildShapeLibrary(gameSurface(), randomOf(world()));
   World testWorld;
   ScopedWorld useTestWorld{testWorld};
   world().dialogDoneEvent.reset();
   world().tickEvent.reset();
 
-  ASSERT_TRUE(startGameThread());
-  ASSERT_TRUE(startTickTimer());
+  ASSERT_TRUE(startGameThread(gameLoop(), world()));
+  ASSERT_TRUE(startTickTimer(gameLoop(), world()));
   ScriptedInterface player(window);
   const auto end = Clock::now() + std::chrono::seconds(stressSeconds());
   auto nextBurst = Clock::now();
@@ -267,15 +267,15 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   const auto deadline = Clock::now() + std::chrono::seconds(30);
   while (gameLoop().threadId != 0 && Clock::now() < deadline) player.handleMessages();
   EXPECT_EQ(gameLoop().threadId, 0u) << "the game thread did not end by itself";
-  stopTickTimer();
-  endGameThread();
+  stopTickTimer(gameLoop());
+  endGameThread(gameLoop());
   EXPECT_EQ(world().holdCount, 0);
   EXPECT_GT(window.frames(), 0);
   std::printf("%ld scripted steps, %d ticks, %d names asked for\n", steps, window.frames(),
               player.namesGiven);
 
   expectAWholeWorld();
-  clearWorld();
+  clearWorld(world());
   EXPECT_EQ(world().objectList, nullptr);
   EXPECT_EQ(world().kept.shieldObject, nullptr);
   EXPECT_EQ(world().kept.introPlanet, nullptr);
@@ -290,19 +290,19 @@ std::atomic<int> viewResets{0};
 // reading the setting there was a race the thread sanitizer found.
 TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
   QueueWindow window;
-  resizePlayfield(5);
+  resizePlayfield(gameSurface(), 5);
   viewResets = 0;
   World testWorld;
   ScopedWorld useTestWorld{testWorld};
   StateTable states{};
   testWorld.states = &states;
   states[static_cast<int>(GameState::Playing)] = [](World&) {
-    resetViewTransform();
+    resetViewTransform(gameSurface());
     ++viewResets;
   };
-  enterState(GameState::Playing);
+  enterState(world(), GameState::Playing);
   world().tickEvent.reset();
-  ASSERT_TRUE(startGameThread());
+  ASSERT_TRUE(startGameThread(gameLoop(), world()));
   for (int i = 0; viewResets < 50; ++i) {
     storedWindowSize = 4 + i % 6;  // as the command stores it, the mutex not had
     world().tickEvent.post();
@@ -311,7 +311,7 @@ TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
   gameLoop().running = false;
   world().tickEvent.post();
   while (gameLoop().threadId != 0) std::this_thread::yield();
-  endGameThread();
+  endGameThread(gameLoop());
   EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
 }
 

@@ -29,7 +29,7 @@ class GameThreadTest : public ::testing::Test {
     releaseFirstTick.reset();
     world().tickEvent.reset();
     testWorld.states = &states;
-    enterState(GameState::Playing);
+    enterState(world(), GameState::Playing);
   }
 
   // A fresh world that runs the game's states, but for those a test replaces.
@@ -41,7 +41,7 @@ class GameThreadTest : public ::testing::Test {
     gameLoop().running = false;
     world().tickEvent.post();
     for (int i = 0; i < 50 && gameLoop().threadId != 0; ++i) std::this_thread::sleep_for(10ms);
-    endGameThread();
+    endGameThread(gameLoop());
   }
 
   // Waits until the count settles, so a test never asserts on a timing.
@@ -59,7 +59,7 @@ TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
   states[static_cast<int>(GameState::Playing)] = [](World&) {
     if (ticksRun++ == 0) releaseFirstTick.wait();  // the slow tick
   };
-  ASSERT_TRUE(startGameThread());
+  ASSERT_TRUE(startGameThread(gameLoop(), world()));
   world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
   for (int i = 0; i < 3; ++i) world().tickEvent.post();  // the timer keeps posting meanwhile
@@ -71,18 +71,18 @@ TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
 
 TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
   states[static_cast<int>(GameState::Playing)] = [](World&) { ++ticksRun; };
-  ASSERT_TRUE(startGameThread());
-  ASSERT_TRUE(holdGame());  // the pause
-  ASSERT_TRUE(holdGame());  // the minimise
+  ASSERT_TRUE(startGameThread(gameLoop(), world()));
+  ASSERT_TRUE(holdGame(world()));  // the pause
+  ASSERT_TRUE(holdGame(world()));  // the minimise
   EXPECT_EQ(world().holdCount, 2);
   world().tickEvent.post();
   EXPECT_EQ(settledTicks(), 0);
-  releaseGame();  // restore: the pause still holds
+  releaseGame(world());  // restore: the pause still holds
   EXPECT_EQ(settledTicks(), 0);
-  releaseGame();
+  releaseGame(world());
   EXPECT_EQ(world().holdCount, 0);
   EXPECT_EQ(settledTicks(), 1);
-  releaseGame();  // a release without a hold does nothing
+  releaseGame(world());  // a release without a hold does nothing
   EXPECT_EQ(world().holdCount, 0);
   stopThread();
 }
@@ -93,10 +93,10 @@ TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
     ++ticksRun;
     releaseFirstTick.wait();  // as when waiting for the name dialog
   };
-  ASSERT_TRUE(startGameThread());
+  ASSERT_TRUE(startGameThread(gameLoop(), world()));
   world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
-  EXPECT_FALSE(holdGame());
+  EXPECT_FALSE(holdGame(world()));
   EXPECT_EQ(world().holdCount, 0);
   releaseFirstTick.post();
   stopThread();

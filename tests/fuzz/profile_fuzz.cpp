@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gameSurface().setViewMatrix(viewTransformFor(smallestWindowSize));
     surfaceReady = true;
   }
-  for (int i = 0; i < highScoreCount; ++i) showHighScoreRow(i);
-  drawAllObjects();
-  clearWorld();
+  for (int i = 0; i < highScoreCount; ++i) showHighScoreRow(world(), i);
+  drawAllObjects(world());
+  clearWorld(world());
 
   unlink(file.c_str());
   rmdir(directory.c_str());

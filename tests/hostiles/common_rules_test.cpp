@@ -34,7 +34,7 @@ TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhen
     EXPECT_EQ((Point{small[0]->x, small[0]->y}), (Point{obj->x, obj->y}));
   }
   EXPECT_EQ(objectsOf<SparkleText>().size(), kind == &energyPackKind ? 1u : 0u);
-  deleteDeadObjects();
+  deleteDeadObjects(world());
   EXPECT_EQ(world().hostileList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
 }
@@ -48,7 +48,7 @@ const Kind leavingKinds[] = {&diveShipKind, &missileKind, &straferKind, &swoopSh
 class LeavingTheField : public HostileTest, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
-  enterState(GameState::GameOver);
+  enterState(world(), GameState::GameOver);
   world().wave.speedLevel = 60;
   world().waveNumber = 30;
   GameObject* obj = makeHostile(GetParam(), 1100, 1100);
@@ -61,7 +61,7 @@ TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
   EXPECT_TRUE(outsideField(obj->x, obj->y));
   EXPECT_FALSE(obj->drawn);
   EXPECT_EQ(world().objectList, obj) << "nothing else was made";
-  deleteDeadObjects();
+  deleteDeadObjects(world());
   EXPECT_EQ(world().objectList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
 }
@@ -73,7 +73,7 @@ TEST_F(HostileTest, TheCountFollowsEveryLaunchedObjectThroughClearWorldButNotMis
   for (Kind kind : allKinds) makeHostile(kind, 1500, 0);
   EXPECT_EQ(world().liveHostileCount, hostileKindCount - 1);
   EXPECT_EQ(hostileListLength(), hostileKindCount);
-  clearWorld();
+  clearWorld(world());
   EXPECT_EQ(world().liveHostileCount, 0);
 }
 

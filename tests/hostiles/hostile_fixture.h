@@ -20,7 +20,7 @@
 inline std::vector<uint32_t> peekRandom(std::initializer_list<uint32_t> ranges) {
   const uint32_t saved = world().randomSeed;
   std::vector<uint32_t> values;
-  for (uint32_t n : ranges) values.push_back(gameRandom(n));
+  for (uint32_t n : ranges) values.push_back(gameRandom(world(), n));
   world().randomSeed = saved;
   return values;
 }
@@ -31,7 +31,7 @@ inline int drawsSince(uint32_t before, int limit = 100000) {
   world().randomSeed = before;
   int count = 0;
   while (world().randomSeed != seed && count <= limit) {
-    gameRandom(1);
+    gameRandom(world(), 1);
     ++count;
   }
   world().randomSeed = seed;
@@ -42,7 +42,7 @@ class HostileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testWorld.randomSeed = 0x5EED1234;
-    enterState(GameState::Playing);
+    enterState(world(), GameState::Playing);
     testWorld.waveNumber = 1;
     testWorld.wave.speedLevel = 15;
     testWorld.wave.toughnessLevel = 5;
@@ -50,7 +50,7 @@ class HostileTest : public ::testing::Test {
     testWorld.wave.maxHostiles = 2;
   }
   void TearDown() override {
-    clearWorld();
+    clearWorld(world());
     EXPECT_EQ(world().liveHostileCount, 0) << "every launched object's destructor lowers the count";
   }
 
@@ -77,8 +77,8 @@ class HostileTest : public ::testing::Test {
 class StrikingObject final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
-  StrikingObject(int32_t startX, int32_t startY, int32_t hitRadius)
-      : GameObject(0, startX, startY, hitRadius, 1, 1) {}
+  StrikingObject(World& w, int32_t startX, int32_t startY, int32_t hitRadius)
+      : GameObject(w, 0, startX, startY, hitRadius, 1, 1) {}
   ~StrikingObject() override { retire(); }
   void tick() override {}
   void draw() override { drawn = !drawn; }

@@ -66,11 +66,11 @@ TEST_P(KindsInPlay, TickDrawnInTheirShapeAndDieWhenStruck) {
   EXPECT_FALSE(obj->dead);
   EXPECT_TRUE(obj->drawn);
   EXPECT_EQ(obj->segmentId, segmentOf(kind->shape));
-  auto* striker = makeObject<StrikingObject>(obj->x, obj->y, 10);
-  checkCollisions();
+  auto* striker = makeObject<StrikingObject>(world(), obj->x, obj->y, 10);
+  checkCollisions(world());
   EXPECT_TRUE(obj->dead);
   delete striker;
-  deleteDeadObjects();
+  deleteDeadObjects(world());
   EXPECT_EQ(world().hostileList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
 }

@@ -67,10 +67,10 @@ class ShapeLibrary : public ::testing::Test {
     gameSurface().resize(900, 902);
     gameSurface().setViewMatrix(viewTransformFor(9));
     testSeed = 12345;
-    buildShapeLibrary(testRandom);
+    buildShapeLibrary(gameSurface(), testRandom);
   }
   void TearDown() override {
-    deleteShapeLibrary();
+    deleteShapeLibrary(gameSurface());
     gameSurface().resize(0, 0);
     gameSurface().setViewMatrix(identityMatrix);
   }
@@ -115,7 +115,7 @@ TEST_F(ShapeLibrary, BuildsEveryShapeFromItsStreamAndDeletesThemAll) {
   EXPECT_FALSE(gameSurface().segmentExists(segmentOf(ShapeId::Starfield)));
   EXPECT_TRUE(window.errors().empty());
 
-  deleteShapeLibrary();
+  deleteShapeLibrary(gameSurface());
   EXPECT_FALSE(shapesBuilt);
   for (const LibraryShape& shape : libraryShapes()) {
     EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
@@ -124,7 +124,7 @@ TEST_F(ShapeLibrary, BuildsEveryShapeFromItsStreamAndDeletesThemAll) {
 
 TEST_F(ShapeLibrary, DeletingAnUnbuiltLibraryLeavesTheSegmentsAlone) {
   shapesBuilt = false;
-  deleteShapeLibrary();
+  deleteShapeLibrary(gameSurface());
   EXPECT_TRUE(gameSurface().segmentExists(segmentOf(ShapeId::Planet)));
   shapesBuilt = true;
 }
@@ -132,10 +132,10 @@ TEST_F(ShapeLibrary, DeletingAnUnbuiltLibraryLeavesTheSegmentsAlone) {
 // A segment that cannot be opened is reported and left out; the build goes on, and nothing
 // spills into the segment that stood open.
 TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
-  deleteShapeLibrary();
+  deleteShapeLibrary(gameSurface());
   const int strayOpen = 197;
   ASSERT_TRUE(gameSurface().openSegment(strayOpen));
-  buildShapeLibrary(testRandom);
+  buildShapeLibrary(gameSurface(), testRandom);
   ASSERT_TRUE(gameSurface().closeSegment());
 
   EXPECT_TRUE(shapesBuilt);
@@ -315,14 +315,14 @@ TEST_F(ShapeLibrary, LargeSparksAreFiftyDotsDrawnFromTheSeed) {
   }
 
   testSeed = 777;
-  buildSparksLargeShape(testRandom);
+  buildSparksLargeShape(gameSurface(), testRandom);
   const uint32_t seedAfter = testSeed;
   EXPECT_EQ(litLargeSparks(), expected);
   expectedLargeSparks(777);
   EXPECT_EQ(seedAfter, testSeed) << "the large sparks draw exactly a hundred random numbers";
 
   testSeed = 778;
-  buildSparksLargeShape(testRandom);
+  buildSparksLargeShape(gameSurface(), testRandom);
   EXPECT_NE(litLargeSparks(), expected);
 }
 

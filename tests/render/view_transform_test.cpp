@@ -42,7 +42,7 @@ class ViewAtSize : public ::testing::Test {
   void setSize(int n) {
     gameSurface().resize(100 * n, 100 * n + 2);
     gameSurface().setModelTransform(identityMatrix);
-    resetViewTransform();
+    resetViewTransform(gameSurface());
   }
 
   // The one pixel a dot at world point p lights, if any.
@@ -114,9 +114,9 @@ TEST_F(ViewAtSize, ClicksMapBackToTheWorld) {
     objectMatrix.m11 = 0x30000;
     objectMatrix.m31 = 77;
     gameSurface().setModelTransform(objectMatrix);
-    EXPECT_EQ(windowToWorld({50 * n, 50 * n}), (Point{0, 0}));
+    EXPECT_EQ(windowToWorld(gameSurface(), {50 * n, 50 * n}), (Point{0, 0}));
     EXPECT_EQ(gameSurface().modelTransform(), identityMatrix);
-    EXPECT_EQ(windowToWorld({0, 0}), (Point{-1000, -1000}));
+    EXPECT_EQ(windowToWorld(gameSurface(), {0, 0}), (Point{-1000, -1000}));
   }
 }
 
@@ -126,8 +126,8 @@ TEST_F(ViewAtSize, ClicksFollowAViewChangedInPlace) {
   zoomed.m11 = zoomed.m22 = 0x8000;  // twice the scale, about the origin's pixel
   zoomed.m31 += 100;
   gameSurface().setViewMatrix(zoomed);
-  EXPECT_EQ(windowToWorld({350, 250}), (Point{0, 0}));
-  EXPECT_EQ(windowToWorld({450, 300}), (Point{200, 100}));
+  EXPECT_EQ(windowToWorld(gameSurface(), {350, 250}), (Point{0, 0}));
+  EXPECT_EQ(windowToWorld(gameSurface(), {450, 300}), (Point{200, 100}));
   EXPECT_TRUE(window.errors().empty());
 }
 

@@ -21,7 +21,7 @@ class AttractTest : public ScreenTest {
   // One tick, then the paint that its invalidations lead to.
   void tickPainting() {
     const int before = window.recorder.invalidations();
-    runGameTick();
+    runGameTick(world());
     if (window.recorder.invalidations() != before) world().repaintPending = true;
   }
 

@@ -108,11 +108,11 @@ TEST(HighScoreRecord, AStoredNameWithoutItsZeroIsCutTo15Characters) {
 }
 
 TEST(EnteredName, KeepsAtMost15CharactersInUpperCase) {
-  setEnteredName("abcdefghijklmnopqrst");
+  setEnteredName(world(), "abcdefghijklmnopqrst");
   EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
-  setEnteredName("o'neil 2");
+  setEnteredName(world(), "o'neil 2");
   EXPECT_STREQ(world().enteredName, "O'NEIL 2");
-  setEnteredName("");
+  setEnteredName(world(), "");
   EXPECT_STREQ(world().enteredName, "");
 }
 
@@ -125,7 +125,7 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   window.typedName = "fifteen chars!!";
   world().tickEvent.post();
   // The window answers inside the post: a wait armed only after posting would never end.
-  auto entering = std::async(std::launch::async, enterHighScore);
+  auto entering = std::async(std::launch::async, [] { enterHighScore(world()); });
   if (entering.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     world().dialogDoneEvent.post();
     FAIL() << "the answer to the name request was lost";
@@ -146,7 +146,7 @@ TEST_F(HighScoreEntryTest, AScoreThatDoesNotBeatTheTenthAsksNothing) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   const HighScoreRecord before = highScoreRecordOf(highScoreTable);
   world().score = 50;
-  enterHighScore();
+  enterHighScore(world());
   EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(store.saved.empty());
   EXPECT_EQ(highScoreRecordOf(highScoreTable), before);
@@ -165,7 +165,7 @@ TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIs
     if (!profileThere) setProfileStore(nullptr);
     world().score = 650;
     window.typedName = "me";
-    enterHighScore();
+    enterHighScore(world());
     const HighScoreTable& base = profileThere ? other : loaded;
     HighScoreTable expected = base;
     ASSERT_TRUE(rankHighScore(expected, {650, 0, "ME"}));
@@ -179,11 +179,11 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   RecordingWindow slowWindow;  // records the request and answers nothing
   world().score = 10;
   world().waveNumber = 3;
-  std::thread game([] { enterHighScore(); });
+  std::thread game([] { enterHighScore(world()); });
   while (slowWindow.calls().empty()) std::this_thread::yield();
   EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
   EXPECT_TRUE(store.saved.empty());
-  setEnteredName("cat");
+  setEnteredName(world(), "cat");
   world().dialogDoneEvent.post();
   game.join();
   EXPECT_EQ(highScoreTable.entries[0].scoreValue, 10);
@@ -200,9 +200,9 @@ TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
     void (*leave)();
   };
   const WayOut waysOut[] = {
-      {"Game, Title", [] { abandonGame(GameState::Title); }},
-      {"Game, New", [] { stopGameKeepingScore(); }},
-      {"the shutdown", [] { enterHighScoreOfLeftGame(); }},
+      {"Game, Title", [] { abandonGame(world(), GameState::Title); }},
+      {"Game, New", [] { stopGameKeepingScore(world()); }},
+      {"the shutdown", [] { enterHighScoreOfLeftGame(world()); }},
   };
   struct Case {
     GameState state;
@@ -219,7 +219,7 @@ TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
       highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
       store.saved.clear();
       window.recorder.clear();
-      setEnteredName("earlier");
+      setEnteredName(world(), "earlier");
       world().gameState = c.state;
       world().stateTick = c.stateTick;
       world().score = 650;
@@ -232,7 +232,7 @@ TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
       EXPECT_EQ(highScoreTable.entries[3].waveReached, 7);
       EXPECT_STREQ(highScoreTable.entries[3].playerName, "");
       // Once only, whichever way out comes next.
-      enterHighScoreOfLeftGame();
+      enterHighScoreOfLeftGame(world());
       EXPECT_EQ(store.saved.size(), 1u);
     }
   }
@@ -250,8 +250,8 @@ class HighScoreScreen : public ScreenTest {};
 
 TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
-  makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-  enterState(GameState::HighScores);
+  makeObject<CenteredText>(world(), 107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+  enterState(world(), GameState::HighScores);
   runTicks(4);
   EXPECT_TRUE(calls().empty());
   runTicks(1);

@@ -85,7 +85,7 @@ class IntroPictures : public AttractTest {
  protected:
   void SetUp() override {
     AttractTest::SetUp();
-    enterState(static_cast<GameState>(4));  // a value without a state: only the objects tick
+    enterState(world(), static_cast<GameState>(4));  // a value without a state: only the objects tick
   }
 };
 
@@ -98,15 +98,20 @@ TEST_F(IntroPictures, EachDrawsItsShapeStillInItsColoursOnNoCollisionList) {
     int32_t scale;
     std::set<uint32_t> colours;
   } cases[] = {
-      {"logo", [] { return makeObject<IntroLogo>(100, -50); }, 100, 0, 0x8000, {0xFF7F7F}},
-      {"collector", [] { return makeObject<IntroCollector>(100, -50); }, 17, 80, 0x10000, {0xFFFF00}},
+      {"logo", [] { return makeObject<IntroLogo>(world(), 100, -50); }, 100, 0, 0x8000, {0xFF7F7F}},
+      {"collector",
+       [] { return makeObject<IntroCollector>(world(), 100, -50); },
+       17,
+       80,
+       0x10000,
+       {0xFFFF00}},
       {"neighbour",
-       [] { return makeObject<IntroNeighbour>(100, -50); },
+       [] { return makeObject<IntroNeighbour>(world(), 100, -50); },
        16,
        80,
        0x10000,
        {0x007FFF, 0xFFBF00}},
-      {"cat face", [] { return makeObject<IntroCatFace>(100, -50); }, 109, 0, 0x10000, {0xBFBFBF}},
+      {"cat face", [] { return makeObject<IntroCatFace>(world(), 100, -50); }, 109, 0, 0x10000, {0xBFBFBF}},
   };
   for (Case& c : cases) {
     gameSurface().setColor(0x123456);  // whatever colour was left in force
@@ -148,11 +153,11 @@ class IntroStory : public AttractTest {
     view.m11 = view.m22 = 0x9000;
     view.m31 += 77;
     gameSurface().setViewMatrix(view);
-    makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-    makeObject<DiveShip>(1500, 0);
+    makeObject<CenteredText>(world(), 107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+    makeObject<DiveShip>(world(), 1500, 0);
     world().waveNumber = 7;
     world().wave.speedLevel = 30;
-    enterState(GameState::Intro);
+    enterState(world(), GameState::Intro);
   }
 
   static Matrix normalView() { return viewTransformFor(5); }
@@ -407,12 +412,13 @@ TEST_F(IntroStory, ClearingTheWorldMidStoryForgetsEverySlot) {
   };
   for (Way way : {Way{"new game",
                       [] {
-                        stopGame();
-                        startGame(0, 100);
+                        stopGame(world());
+                        startGame(world(), 0, 100);
                       }},
-                  Way{"title", [] { abandonGame(GameState::Title); }}, Way{"shutdown", [] { stopGame(); }}}) {
+                  Way{"title", [] { abandonGame(world(), GameState::Title); }},
+                  Way{"shutdown", [] { stopGame(world()); }}}) {
     SCOPED_TRACE(way.name);
-    enterState(GameState::Intro);
+    enterState(world(), GameState::Intro);
     runPainting(2700);  // both planets and a robot ship are in place
     ASSERT_NE(world().kept.introPlanet, nullptr);
     ASSERT_NE(world().kept.introRobotShip, nullptr);
@@ -420,14 +426,14 @@ TEST_F(IntroStory, ClearingTheWorldMidStoryForgetsEverySlot) {
     for (GameObject* slot : {world().kept.introFace, world().kept.introPlanet, world().kept.introNeighbour,
                              world().kept.introCollector, world().kept.introRobotShip})
       EXPECT_EQ(slot, nullptr);
-    clearWorld();
+    clearWorld(world());
   }
 }
 
 TEST_F(IntroStory, ChoosingTheIntroductionAgainMidStoryStartsItAfreshAndRunsToTheTitle) {
   runPainting(2700);  // a robot ship is in flight, the planets and their slots are filled
   ASSERT_NE(world().kept.introRobotShip, nullptr);
-  abandonGame(GameState::Intro);
+  abandonGame(world(), GameState::Intro);
   EXPECT_EQ(world().objectList, nullptr);
   for (int32_t t = 1; t <= introLength; ++t) {
     tickPainting();
@@ -447,16 +453,16 @@ TEST_F(IntroStory, ChoosingTheIntroductionAgainMidStoryStartsItAfreshAndRunsToTh
 // introPlanet still set after New during the story).
 TEST_F(IntroStory, LeavingTheStoryMidWayForgetsItsSlots) {
   const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-      {"Title", [] { abandonGame(GameState::Title); }},
-      {"High scores", [] { abandonGame(GameState::HighScores); }},
+      {"Title", [] { abandonGame(world(), GameState::Title); }},
+      {"High scores", [] { abandonGame(world(), GameState::HighScores); }},
       {"New",
        [] {
-         stopGame();
-         startGame(0, 100);
+         stopGame(world());
+         startGame(world(), 0, 100);
        }},
   };
   for (const auto& [way, leave] : ways) {
-    enterState(GameState::Intro);
+    enterState(world(), GameState::Intro);
     runPainting(2700);  // the planets, the neighbour and the robot ship are in their slots
     ASSERT_NE(world().kept.introPlanet, nullptr) << way;
     ASSERT_NE(world().kept.introRobotShip, nullptr) << way;

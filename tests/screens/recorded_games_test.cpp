@@ -44,13 +44,14 @@ struct Game {
 };
 
 void newGame() {
-  ASSERT_TRUE(stopGame());
-  startGame(0, 100);
+  ASSERT_TRUE(stopGame(world()));
+  startGame(world(), 0, 100);
 }
 
 void restartAt(int wave, int shield) {
   // What the restart dialog hands the game for a good code.
-  ASSERT_FALSE(restartGameFrom((restartCheckValue << 16) | static_cast<uint32_t>(wave << 8 | shield)));
+  ASSERT_FALSE(
+      restartGameFrom(world(), (restartCheckValue << 16) | static_cast<uint32_t>(wave << 8 | shield)));
 }
 
 // Fires through the window's path at the nearest hostile in sight, and clicks the planet's centre
@@ -59,9 +60,9 @@ void aimAndGoOn(int tick, int every) {
   if (tick % every == 0)
     if (const std::optional<Point> target = nearestHostileInWindow()) {
       GameLock lock(world().gameMutex);
-      setOffBlast(*target);
+      setOffBlast(world(), *target);
     }
-  if (world().kept.clickPromptText && tick % 15 == 0) clickOnWorld({250, 251});
+  if (world().kept.clickPromptText && tick % 15 == 0) clickOnWorld(world(), {250, 251});
 }
 
 class RecordedGames : public ScreenTest, public ::testing::WithParamInterface<Game> {
@@ -77,7 +78,7 @@ class RecordedGames : public ScreenTest, public ::testing::WithParamInterface<Ga
   }
   void tick() {
     const int before = window.recorder.invalidations();
-    runGameTick();
+    runGameTick(world());
     if (window.recorder.invalidations() != before) world().repaintPending = true;
   }
 };
@@ -89,8 +90,8 @@ const Game games[] = {
        aimAndGoOn(t, 4);
        if (t % 97 == 0) world().repaintPending = true;
        if (t == 300) {
-         togglePause();
-         togglePause();
+         togglePause(world());
+         togglePause(world());
        }
      },
      900, false, GameState::Playing, ""},
@@ -98,7 +99,7 @@ const Game games[] = {
      [](int t) {
        // A good start, and then no more shots.
        if (t < 500) aimAndGoOn(t, 5);
-       if (world().kept.clickPromptText && t % 15 == 0) clickOnWorld({250, 251});
+       if (world().kept.clickPromptText && t % 15 == 0) clickOnWorld(world(), {250, 251});
      },
      20000, true, GameState::Title, "ACE"},
     {"LostAtWave1WithoutAShot", [] { restartAt(0, 5); }, [](int) {}, 20000, true, GameState::Title, "", 1},
@@ -119,7 +120,7 @@ TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
     tick();
     frames.push_back(frameHash());
   }
-  if (world().recording) abandonGame(GameState::Title);
+  if (world().recording) abandonGame(world(), GameState::Title);
   ASSERT_EQ(ended().size(), 1u);
   const GameRecord played = ended().front();
   EXPECT_EQ(played.finished, game.endsByItself);
@@ -141,10 +142,10 @@ TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
   const std::size_t savesBefore = store.saved.size();
   window.recorder.clear();
   ReplayRun run{std::get<GameRecord>(read), 1, [](const ReplayEnd&) {}};
-  ASSERT_TRUE(startReplay(run));
+  ASSERT_TRUE(startReplay(world(), run));
   std::vector<uint64_t> replayed;
   while (run.end.outcome == ReplayOutcome::Playing && replayed.size() <= frames.size()) {
-    clickOnWorld({250, 251});  // the viewer's clicks change nothing
+    clickOnWorld(world(), {250, 251});  // the viewer's clicks change nothing
     tick();
     replayed.push_back(frameHash());
   }
@@ -153,8 +154,8 @@ TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
   // The last frame is the title the replay goes back to.
   for (std::size_t t = 0; t + 1 < frames.size(); ++t) ASSERT_EQ(replayed[t], frames[t]) << "tick " << t;
   EXPECT_EQ(world().gameState, GameState::Title);
-  stopReplay();
-  EXPECT_FALSE(replayPlaying());
+  stopReplay(world());
+  EXPECT_FALSE(replayPlaying(world()));
   EXPECT_EQ(ended().size(), 1u) << "the replay was recorded as a game";
   EXPECT_EQ(highScoreRecordOf(highScoreTable), tableBefore);
   EXPECT_EQ(store.saved.size(), savesBefore);
@@ -176,7 +177,7 @@ TEST_F(ReplayCheck, AWorldThatGoesAnotherWayIsCaughtAtItsWave) {
     aimAndGoOn(t, 5);
     tick();
   }
-  abandonGame(GameState::Title);
+  abandonGame(world(), GameState::Title);
   ASSERT_EQ(ended().size(), 1u);
   const GameRecord played = ended().front();
   ASSERT_GT(played.inputs.size(), 20u);
@@ -197,13 +198,13 @@ TEST_F(ReplayCheck, AWorldThatGoesAnotherWayIsCaughtAtItsWave) {
     change.make(run.record);
     std::optional<ReplayEnd> told;
     run.ended = [&told](const ReplayEnd& e) { told = e; };
-    ASSERT_TRUE(startReplay(run));
+    ASSERT_TRUE(startReplay(world(), run));
     for (int t = 0; t < 1000 && run.end.outcome == ReplayOutcome::Playing; ++t) tick();
     ASSERT_TRUE(told) << change.what;
     EXPECT_EQ(told->outcome, ReplayOutcome::Desync) << change.what;
     EXPECT_EQ(told->wave, change.wave) << change.what;
     EXPECT_EQ(world().gameState, GameState::Title) << change.what;
-    stopReplay();
+    stopReplay(world());
   }
 }
 

@@ -32,7 +32,7 @@ class AnsweringWindow final : public GameWindow {
   void playSound(SoundId id) override { recorder.playSound(id); }
   void askHighScoreName() override {
     recorder.askHighScoreName();
-    setEnteredName(typedName);
+    setEnteredName(world(), typedName);
     world().dialogDoneEvent.post();
   }
   void showHelp() override { recorder.showHelp(); }
@@ -63,17 +63,17 @@ class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gameSurface().resize(500, 502);
-    if (!shapesBuilt) buildShapeLibrary(gameRandom);
-    resetViewTransform();
+    if (!shapesBuilt) buildShapeLibrary(gameSurface(), randomOf(world()));
+    resetViewTransform(gameSurface());
     testWorld.randomSeed = 0x5EED;
     highScoreTable = {};
     window.recorder.clear();
   }
 
-  void TearDown() override { clearWorld(); }
+  void TearDown() override { clearWorld(world()); }
 
   void runTicks(int n) {
-    for (int i = 0; i < n; ++i) runGameTick();
+    for (int i = 0; i < n; ++i) runGameTick(world());
   }
 
   template <class T>

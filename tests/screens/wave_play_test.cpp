@@ -45,7 +45,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
     surface.resize(900, 902);
     surface.setViewMatrix(viewTransformFor(9));
     surface.fillBlack();
-    if (!shapesBuilt) buildShapeLibrary(gameRandom);
+    if (!shapesBuilt) buildShapeLibrary(gameSurface(), randomOf(world()));
     world().repaintPending = false;
   }
 
@@ -73,13 +73,13 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
 
   Outcome play(const WaveRun& run) {
     Outcome out;
-    makeObject<Starfield>();
-    makeObject<Planet>(0, 0);
-    auto* shield = makeObject<Shield>(0, 0, 100);
+    makeObject<Starfield>(world());
+    makeObject<Planet>(world(), 0, 0);
+    auto* shield = makeObject<Shield>(world(), 0, 0, 100);
     world().kept.shieldObject = shield;
     world().waveNumber = run.wave;
-    loadWaveParameters();
-    enterState(GameState::Playing);
+    loadWaveParameters(world());
+    enterState(world(), GameState::Playing);
     while (out.ticks < 20000) {
       if (world().gameState == GameState::GameOver) {
         // The game-over screen's sweep: the newest hostile is destroyed with no partner, one a tick.
@@ -90,7 +90,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
       }
       if (run.player && world().gameState == GameState::Playing && world().liveBlasts < 4) {
         if (GameObject* target = nearestHostile()) {
-          makeObject<Blast>(target->x, target->y);
+          makeObject<Blast>(world(), target->x, target->y);
           ++out.blastsFired;
         }
       }
@@ -99,7 +99,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
       const int16_t liveBefore = world().liveHostileCount;
       const uint32_t scoreBefore = world().score;
       const bool playing = world().gameState == GameState::Playing;
-      runGameTick();
+      runGameTick(world());
       ++out.ticks;
       if (world().liveHostileCount > liveBefore) out.launched += world().liveHostileCount - liveBefore;
       if (world().score != scoreBefore) ++out.scoringTicks;
@@ -162,7 +162,7 @@ TEST_P(WavePlay, EndsOnlyWhenTimeIsUpAndTheFieldIsEmptyLeavingNoStrayImage) {
   EXPECT_TRUE(window.errors().empty());
   expectOnlyLiveObjectsOnTheSurface();
   // Deleting everything leaves a black field: nothing was left behind by a deleted object.
-  clearWorld();
+  clearWorld(world());
   size_t lit = 0;
   for (uint32_t p : gameSurface().backBuffer()) lit += p != 0;
   EXPECT_EQ(lit, 0u);

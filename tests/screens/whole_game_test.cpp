@@ -30,7 +30,7 @@ class WholeGame : public ScreenTest {
   // One tick as the running program makes it, with the window's repaint after an invalidation.
   void tick() {
     const int before = window.recorder.invalidations();
-    runGameTick();
+    runGameTick(world());
     if (window.recorder.invalidations() != before) world().repaintPending = true;
   }
 
@@ -66,8 +66,8 @@ class WholeGame : public ScreenTest {
 
 TEST_F(WholeGame, TheFirstWaveEndsWithItsCodeWhichWaitsForAClickOnThePlanetAndRestartsTheNextWave) {
   // Game, New.
-  ASSERT_TRUE(stopGame());
-  startGame(0, 100);
+  ASSERT_TRUE(stopGame(world()));
+  startGame(world(), 0, 100);
   ASSERT_TRUE(within(5, [] { return shows(incomingWave, "INCOMING WAVE"); })) << "no INCOMING WAVE";
   EXPECT_TRUE(shows(waveNumberPlace, "1")) << "the wave number is not 1";
 
@@ -82,10 +82,10 @@ TEST_F(WholeGame, TheFirstWaveEndsWithItsCodeWhichWaitsForAClickOnThePlanetAndRe
   // The code waits for a click on the planet.
   playFor(3);
   EXPECT_EQ(codeShown(1), code) << "the code went without a click";
-  clickOnWorld({330, 250});  // world (320, 0): beside the planet
+  clickOnWorld(world(), {330, 250});  // world (320, 0): beside the planet
   playFor(1);
   EXPECT_EQ(codeShown(1), code) << "a click beside the planet took the code away";
-  clickOnWorld({250, 250});
+  clickOnWorld(world(), {250, 250});
   EXPECT_TRUE(within(3, [] { return !codeShown(1); }))
       << "the click on the planet did not take the code away";
   EXPECT_TRUE(within(5, [] { return shows(captionPlace, "98% OF THE POPULATION IS LEFT."); }))
@@ -96,7 +96,7 @@ TEST_F(WholeGame, TheFirstWaveEndsWithItsCodeWhichWaitsForAClickOnThePlanetAndRe
 
   // Game, Restart with that code: wave 2 again, without a score.
   std::string typed = *code;
-  EXPECT_FALSE(restartGameFrom(decodeRestartCode(typed.data())));
+  EXPECT_FALSE(restartGameFrom(world(), decodeRestartCode(typed.data())));
   EXPECT_TRUE(within(5, [] { return shows(waveNumberPlace, "2"); })) << "the restarted game is not at wave 2";
   EXPECT_TRUE(noScoreShown()) << "the restarted game shows a score";
 }

@@ -45,7 +45,7 @@ QString codeOf(uint32_t wave, uint32_t shield) {
 class RestartDialogTest : public ShellTest {
  protected:
   void TearDown() override {
-    stopGame();
+    stopGame(world());
     ShellTest::TearDown();
   }
 };
@@ -123,7 +123,7 @@ TEST_F(RestartDialogTest, CancelAndEscapeGiveNothingAndLetTheGameGoOn) {
 }
 
 TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShieldAndNoScore) {
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   world().score = 777;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) {
     QTest::keyClicks(dialog.codeEntry(), codeOf(4, 61).toLower());
@@ -141,7 +141,7 @@ TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShiel
 }
 
 TEST_F(RestartDialogTest, CancellingTheRestartCommandLeavesTheGameAsItWas) {
-  startGame(6, 42);
+  startGame(world(), 6, 42);
   world().stateTick = 17;
   GameObject* shield = world().kept.shieldObject;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) { dialog.cancelButton()->click(); });
@@ -247,7 +247,7 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
 // The game thread asked for a name just as the program ended: the request is answered without a
 // dialog and with an empty name, so that the score is stored and the thread can end.
 TEST_F(NameDialogTest, ARequestLeftAtTheEndIsAnsweredWithAnEmptyName) {
-  setEnteredName("earlier");
+  setEnteredName(world(), "earlier");
   world().dialogDoneEvent.reset();
   gameWindow().askHighScoreName();
   answerNameRequestsUnasked();

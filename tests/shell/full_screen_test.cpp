@@ -97,7 +97,7 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
   const std::optional<Point> pixel =
       clientWindow()->windowPixelAt(clientWindow()->mapFrom(mainFrame(), centre));
   ASSERT_TRUE(pixel);
-  const Point world = windowToWorld(*pixel);
+  const Point world = windowToWorld(gameSurface(), *pixel);
   EXPECT_LE(std::abs(world.x), 3);
   EXPECT_LE(std::abs(world.y), 3);
   if (field.left > 0) {

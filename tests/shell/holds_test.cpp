@@ -45,14 +45,14 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
   };
   for (Order order : {Order{"pause ends first", true}, Order{"restored first", false}}) {
     SCOPED_TRACE(order.name);
-    const bool pause = holdGame();  // what the Pause command takes
+    const bool pause = holdGame(world());  // what the Pause command takes
     ASSERT_TRUE(pause);
     minimise();
     EXPECT_TRUE(gameWindowEvents()->minimiseHoldInForce());
     EXPECT_EQ(world().holdCount, 2);
 
     if (order.pauseEndsFirst)
-      releaseGame();
+      releaseGame(world());
     else
       restore();
     EXPECT_FALSE(gameCouldTick());
@@ -60,7 +60,7 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
     if (order.pauseEndsFirst)
       restore();
     else
-      releaseGame();
+      releaseGame(world());
     EXPECT_TRUE(gameCouldTick());
     EXPECT_FALSE(gameWindowEvents()->minimiseHoldInForce());
     EXPECT_EQ(world().holdCount, 0);
@@ -112,9 +112,9 @@ TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
       {"sound dialog", [] { menuItem(MenuItem::Sound)->trigger(); }},
       {"quit question",
        [] {
-         enterState(GameState::Playing);
+         enterState(world(), GameState::Playing);
          menuItem(MenuItem::Quit)->trigger();
-         enterState(GameState::Title);
+         enterState(world(), GameState::Title);
        }},
       {"error box", [] { showErrorBox("Unable to stop game!"); }},
   };
@@ -165,12 +165,12 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
     EXPECT_EQ(world().holdCount, 0);
     gameThreadInDialog.release();
 
-    const bool pause = holdGame();
+    const bool pause = holdGame(world());
     ASSERT_TRUE(pause);
     (this->*holder.end)();
     EXPECT_EQ(world().holdCount, 1);
     EXPECT_FALSE(gameCouldTick());
-    releaseGame();
+    releaseGame(world());
     EXPECT_TRUE(gameCouldTick());
   }
 }

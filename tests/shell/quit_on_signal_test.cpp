@@ -28,7 +28,7 @@ using QuitOnSignalDeathTest = ShellTest;
 // Ends with 0 and says so when the event loop ended by the signal; 5 when it went on.
 [[noreturn]] void raiseDuringAGame(int number) {
   AnsweringRunner player(QMessageBox::No);
-  enterState(GameState::Playing);
+  enterState(world(), GameState::Playing);
   quitOnSignals();
   QTimer::singleShot(0, [number] { std::raise(number); });
   QTimer::singleShot(2000, [] { QCoreApplication::exit(5); });
@@ -61,7 +61,7 @@ TEST_F(QuitOnSignalDeathTest, ASignalInTheNameDialogKeepsWhatWasTyped) {
   EXPECT_EXIT(
       {
         quitOnSignals();
-        setEnteredName("earlier");
+        setEnteredName(world(), "earlier");
         DialogDriver<NameDialog> player([](NameDialog& dialog) {
           QTest::keyClicks(dialog.nameEntry(), "zavo");
           std::raise(SIGTERM);

@@ -18,7 +18,7 @@
 void ShellTest::SetUp() {
   settings = Settings{};
   settings.windowSize = 5;
-  enterState(GameState::Title);
+  enterState(world(), GameState::Title);
   loadGamePointer();
   createGameWindows();
 }
@@ -83,7 +83,7 @@ std::vector<SeenBox> AnsweringRunner::seen() const {
   return state_->seen;
 }
 
-ProbeObject::ProbeObject() : GameObject(1, 0, 0, 10, 1, 0) {}
+ProbeObject::ProbeObject(World& w) : GameObject(w, 1, 0, 0, 10, 1, 0) {}
 
 ProbeObject::~ProbeObject() { unlinkObject(this); }
 

@@ -60,7 +60,7 @@ class AnsweringRunner {
 
 class ProbeObject final : public GameObject {
  public:
-  ProbeObject();
+  explicit ProbeObject(World& w);
   ~ProbeObject() override;
   void tick() override {}
   void draw() override;

@@ -56,7 +56,7 @@ TEST(ShutdownDeathTest, AGameThreadStuckInATickIsLeftBehindAndTheProgramEnds) {
 }
 
 TEST(ShutdownDeathTest, QuittingDuringAPauseEndsTheGameThreadInOrder) {
-  EXPECT_EXIT(runThenQuit(300, [] { holdGame(); }), testing::ExitedWithCode(7), "shutdown came back");
+  EXPECT_EXIT(runThenQuit(300, [] { holdGame(world()); }), testing::ExitedWithCode(7), "shutdown came back");
 }
 
 }  // namespace

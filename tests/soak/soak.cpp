@@ -88,7 +88,7 @@ class SoakWindow final : public GameWindow {
   void showHelp() override {}
   void askHighScoreName() override {
     static const char* const names[] = {"ZAVO", "a tibbon", "Quenmar 50%", "", "123456789012345678", "?!#"};
-    setEnteredName(names[between(0, 5)]);
+    setEnteredName(world(), names[between(0, 5)]);
     ++figures.highScoresEntered;
     world().dialogDoneEvent.post();
   }
@@ -102,7 +102,7 @@ class SoakWindow final : public GameWindow {
     paintAsked = false;
     if (world().holdCount > 0) {
       gameSurface().fillBlack();
-      drawAllObjects();
+      drawAllObjects(world());
       gameSurface().present();
     }
     world().repaintPending = true;
@@ -163,14 +163,14 @@ void checkCleared(const char* when) {
 // New and Restart clear the world first, whatever screen or game it holds.
 void clearForCommand(const char* command) {
   const bool wasInGame = isGameScreen(world().gameState);
-  if (!stopGame()) fail("the game did not stop");
+  if (!stopGame(world())) fail("the game did not stop");
   checkCleared(command);
   figures.gamesEndedByCommand += wasInGame;
 }
 
 void newGame() {
   clearForCommand("New");
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   ++figures.gamesStarted;
 }
 
@@ -181,7 +181,7 @@ void restartFromCode() {
   const uint32_t result = decodeRestartCode(code);
   if (result == 0) return;  // the dialog refuses it and stays open; Cancel follows
   clearForCommand("Restart");
-  if (restartGameFrom(result)) fail("the restart asked the window to quit");
+  if (restartGameFrom(world(), result)) fail("the restart asked the window to quit");
   ++figures.restarts;
   ++figures.gamesStarted;
 }
@@ -189,7 +189,7 @@ void restartFromCode() {
 void abandonToScreen() {
   static const GameState screens[] = {GameState::Title, GameState::HighScores, GameState::Intro};
   const bool wasInGame = isGameScreen(world().gameState);
-  abandonGame(screens[between(0, 2)]);
+  abandonGame(world(), screens[between(0, 2)]);
   checkCleared("abandoning to a screen");
   figures.gamesEndedByCommand += wasInGame;
   ++figures.abandons;
@@ -200,7 +200,7 @@ void resizeWindow() {
   storedWindowSize = clampWindowSize(between(3, 10));
   GameLock lock(world().gameMutex, GameLock::holdLimit);
   if (!lock) fail("the mutex was not granted for a resize");
-  resizePlayfield(storedWindowSize);
+  resizePlayfield(gameSurface(), storedWindowSize);
   ++figures.resizes;
 }
 
@@ -225,14 +225,14 @@ struct Player {
       if (!oneIn(static_cast<uint32_t>(shotOneIn))) return;
       if (const auto target = nearestHostileInWindow()) {
         const Point p = pixelOf(target->x, target->y);
-        fireBlast({p.x + between(-missPixels, missPixels), p.y + between(-missPixels, missPixels)});
+        fireBlast(world(), {p.x + between(-missPixels, missPixels), p.y + between(-missPixels, missPixels)});
         ++figures.shots;
       }
     } else if (world().kept.clickPromptText) {
       if (++waiting < clickDelay) return;
       waiting = 0;
       const Point p = pixelOf(0, 0);
-      clickOnWorld({p.x + between(-3, 3), p.y + between(-3, 3)});
+      clickOnWorld(world(), {p.x + between(-3, 3), p.y + between(-3, 3)});
     }
   }
 };
@@ -245,14 +245,14 @@ struct Holds {
   void maybeTake(long step) {
     if (deactivated || minimised || !oneIn(4000)) return;
     bool& which = oneIn(2) ? deactivated : minimised;
-    which = holdGame();
+    which = holdGame(world());
     if (!which) fail("a hold was not granted");
     until = step + between(1, 300);
     ++figures.holds;
   }
   void maybeRelease(long step) {
     if ((deactivated || minimised) && step >= until) {
-      releaseGame();
+      releaseGame(world());
       deactivated = minimised = false;
     }
   }
@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
   prepareSurface(5);
   storedWindowSize = 5;
   world().randomSeed = options.seed;
-  enterState(GameState::Title);
+  enterState(world(), GameState::Title);
 
   Player player;
   Holds holds;
@@ -302,15 +302,15 @@ int main(int argc, char** argv) {
     } else if (oneIn(40000)) {
       abandonToScreen();
     } else if (oneIn(5000) || (world().paused && oneIn(200))) {
-      togglePause();
+      togglePause(world());
       figures.pauses += world().paused;
     } else if (oneIn(15000)) {
       resizeWindow();
     } else if (oneIn(60)) {
       const int side = gameSurface().width();
       const Point p{between(-5, side + 5), between(-5, side + 7)};
-      fireBlast(p);
-      clickOnWorld(p);
+      fireBlast(world(), p);
+      clickOnWorld(world(), p);
       ++figures.randomClicks;
     }
     holds.maybeTake(step);
@@ -324,7 +324,7 @@ int main(int argc, char** argv) {
       continue;
     }
     player.play();
-    runGameTick();
+    runGameTick(world());
     ++figures.ticks;
     window.servePaint();
     checkLists();
@@ -337,16 +337,16 @@ int main(int argc, char** argv) {
       // which is done here first so that the clear can be looked at.
       if (world().hostileList || world().liveHostileCount != 0)
         fail("hostiles outlived the game-over screen");
-      if (!stopGame()) fail("the world was not cleared for the title");
+      if (!stopGame(world())) fail("the world was not cleared for the title");
       checkCleared("the game-over screen");
       ++figures.gamesOver;
     }
     before = world().gameState;
   }
 
-  if (world().paused) endPause();
+  if (world().paused) endPause(world());
   holds.maybeRelease(step + 1000);
-  abandonGame(GameState::Title);
+  abandonGame(world(), GameState::Title);
   checkCleared("the end of the soak");
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(

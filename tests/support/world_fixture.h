@@ -25,26 +25,28 @@ class WorldTest : public ::testing::Test {
   void SetUp() override {
     // Each test decides what the states do; the world's own objects are what is under test.
     testWorld.states = &states;
-    if (!shapesBuilt) buildShapeLibrary(gameRandom);
+    if (!shapesBuilt) buildShapeLibrary(gameSurface(), randomOf(world()));
     testWorld.randomSeed = 0x5EED1234;
     useWindowSize(5);
     window.clear();
   }
 
   void TearDown() override {
-    if (world().paused) endPause();
-    clearWorld();
+    if (world().paused) endPause(world());
+    clearWorld(world());
   }
 
   // The client area of window size n, black, with its view.
   static void useWindowSize(int n) {
     gameSurface().resize(100 * n, 100 * n + 2);
-    resetViewTransform();
+    resetViewTransform(gameSurface());
     gameSurface().fillBlack();
     world().repaintPending = false;
   }
 
-  static Point toPixel(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
+  static Point toPixel(Point world) {
+    return transformPoint(viewTransformFor(playfieldWindowSize(gameSurface())), world);
+  }
 
   static int litPixels() {
     const auto& pixels = gameSurface().backBuffer();

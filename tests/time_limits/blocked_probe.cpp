@@ -21,12 +21,12 @@ namespace {
 TEST(BlockedWait, TheNameRequestIsNeverAnswered) {
   RecordingWindow window;  // records the request and, unlike the screen tests' window, never answers
   gameSurface().resize(500, 502);
-  resetViewTransform();
-  if (!shapesBuilt) buildShapeLibrary(gameRandom);
+  resetViewTransform(gameSurface());
+  if (!shapesBuilt) buildShapeLibrary(gameSurface(), randomOf(world()));
   highScoreTable = {};
   world().score = 1000;
-  enterState(GameState::GameOver);
-  for (int tick = 0; tick < 25; ++tick) runGameTick();  // tick 20 asks for the name and waits
+  enterState(world(), GameState::GameOver);
+  for (int tick = 0; tick < 25; ++tick) runGameTick(world());  // tick 20 asks for the name and waits
   FAIL() << "the game went on without the name";
 }
 

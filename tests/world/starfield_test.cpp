@@ -20,7 +20,7 @@ TEST_F(StarfieldTest, NoStarFallsWithinTheShieldsDisc) {
   gameSurface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 1000, 1000, 1});
   for (uint32_t seed : {1u, 2u, 77u, 0xDEADBEEFu, 123456789u}) {
     world().randomSeed = seed;
-    auto field = std::make_unique<Starfield>();
+    auto field = std::make_unique<Starfield>(world());
     listObject(*field);
     EXPECT_EQ(field->radius, 0);
     EXPECT_EQ(field->segmentId, 12);
@@ -42,16 +42,16 @@ TEST_F(StarfieldTest, NoStarFallsWithinTheShieldsDisc) {
 }
 
 TEST_F(StarfieldTest, EachFieldIsBuiltAfresh) {
-  auto first = std::make_unique<Starfield>();
+  auto first = std::make_unique<Starfield>(world());
   listObject(*first);
   const std::vector<uint32_t> firstImage(gameSurface().backBuffer());
   first.reset();
-  auto second = std::make_unique<Starfield>();
+  auto second = std::make_unique<Starfield>(world());
   listObject(*second);
   EXPECT_NE(gameSurface().backBuffer(), firstImage);
   // Its image never moves: a repaint and a tick bring back the same stars.
   const std::vector<uint32_t> secondImage(gameSurface().backBuffer());
-  repaintWorld();
+  repaintWorld(world());
   second->tick();
   EXPECT_EQ(gameSurface().backBuffer(), secondImage);
 }

@@ -23,7 +23,7 @@ template <ObjectGroup Group>
 class Counted final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = Group;
-  Counted() : GameObject(0, 0, 0, 10, 1, 1) {}
+  explicit Counted(World& w) : GameObject(w, 0, 0, 0, 10, 1, 1) {}
   ~Counted() override {
     retire();
     ++deleted;
@@ -52,9 +52,9 @@ class WorldOwnership : public ::testing::Test {
 TEST_F(WorldOwnership, MakeObjectPutsEachKindOnTheObjectListAndItsOwnGroup) {
   World w;
   ScopedWorld use{w};
-  GameObject* const plain = makeObject<Plain>();
-  GameObject* const hostile = makeObject<Hostile>();
-  GameObject* const defender = makeObject<Defender>();
+  GameObject* const plain = makeObject<Plain>(world());
+  GameObject* const hostile = makeObject<Hostile>(world());
+  GameObject* const defender = makeObject<Defender>(world());
   // Newest first on the object list.
   EXPECT_EQ(w.objectList, defender);
   EXPECT_EQ(defender->nextObject, hostile);
@@ -70,15 +70,15 @@ TEST_F(WorldOwnership, MakeObjectPutsEachKindOnTheObjectListAndItsOwnGroup) {
 TEST_F(WorldOwnership, AWorldDeletesItsObjectsAndLeavesTheWorldBeforeItAsItWas) {
   World outer;
   ScopedWorld useOuter{outer};
-  GameObject* const kept = makeObject<Hostile>();
+  GameObject* const kept = makeObject<Hostile>(world());
   {
     auto inner = std::make_unique<World>();
     {
       ScopedWorld useInner{*inner};
       EXPECT_EQ(&world(), inner.get());
-      makeObject<Plain>();
-      makeObject<Hostile>();
-      makeObject<Defender>();
+      makeObject<Plain>(world());
+      makeObject<Hostile>(world());
+      makeObject<Defender>(world());
       EXPECT_EQ(outer.objectList, kept) << "objects go to the current world only";
     }
     EXPECT_EQ(&world(), &outer);
@@ -109,12 +109,12 @@ TEST_F(WorldOwnership, TheTickRunsTheStateThroughTheCurrentWorldsOwnTable) {
   w.states = &states;
   w.repaintPending = false;
   ranCount = 0;
-  enterState(GameState::Playing);
-  runGameTick();
+  enterState(world(), GameState::Playing);
+  runGameTick(world());
   EXPECT_EQ(ranCount, 1);
   EXPECT_EQ(ranIn, &w);
-  enterState(GameState::Title);  // the table has nothing for it
-  runGameTick();
+  enterState(world(), GameState::Title);  // the table has nothing for it
+  runGameTick(world());
   EXPECT_EQ(ranCount, 1);
 }
 
