@@ -14,46 +14,38 @@
 
 static_assert(highScoreNameLength == playerNameLength);
 
-namespace {
-
-class GameControl final : public GameCommands {
- public:
-  // Game > New while a replay plays ends the replay and shows the title, as Esc does.
-  void startGame(int wave, int shield) override {
-    if (replayPlaying(world())) {
-      stopReplay(world());
-      return;
-    }
-    ::startGame(world(), wave, shield);
+// Game > New while a replay plays ends the replay and shows the title, as Esc does.
+void GameControl::startGame(int wave, int shield) {
+  if (replayPlaying(world_)) {
+    stopReplay(world_);
+    return;
   }
-  bool stopGame() override { return replayPlaying(world()) || stopGameKeepingScore(world()); }
-  bool restartGame(uint32_t restartResult) override {
-    if (restartResult != 0) stopReplay(world());
-    world().restartResult = restartResult;
-    return restartGameFrom(world(), restartResult);
-  }
-  void abandonGame(GameState screen) override {
-    stopReplay(world());
-    ::abandonGame(world(), screen);
-  }
-  void togglePause() override { ::togglePause(world()); }
-  void fireBlast(Point pixel) override { ::fireBlast(world(), pixel); }
-  void clickOnWorld(Point pixel) override { ::clickOnWorld(world(), pixel); }
-  bool holdGame() override { return ::holdGame(world()); }
-  void releaseGame() override { ::releaseGame(world()); }
-  void releaseEveryHold() override { ::releaseEveryHold(world()); }
-  // A replay has nothing to lose: leaving it asks nothing.
-  bool gameInProgress() override { return !replayPlaying(world()) && ::gameInProgress(world()); }
-  void repaintWorld() override { repaintHeldWorld(world()); }
-  void enterHighScoreName(std::string_view typed) override { setEnteredName(world(), typed); }
-  void nameDialogDone() override { world().dialogDoneEvent.post(); }
-  GameLock freezeForDialog() override { return {world().gameMutex, world().lockLimits.command}; }
-  GameLock freezeForResize() override { return {world().gameMutex, world().lockLimits.hold}; }
-};
-
-}  // namespace
-
-GameCommands& gameControl() {
-  static GameControl game;
-  return game;
+  ::startGame(world_, wave, shield);
 }
+
+bool GameControl::stopGame() { return replayPlaying(world_) || stopGameKeepingScore(world_); }
+
+bool GameControl::restartGame(uint32_t restartResult) {
+  if (restartResult != 0) stopReplay(world_);
+  world_.restartResult = restartResult;
+  return restartGameFrom(world_, restartResult);
+}
+
+void GameControl::abandonGame(GameState screen) {
+  stopReplay(world_);
+  ::abandonGame(world_, screen);
+}
+
+void GameControl::togglePause() { ::togglePause(world_); }
+void GameControl::fireBlast(Point pixel) { ::fireBlast(world_, pixel); }
+void GameControl::clickOnWorld(Point pixel) { ::clickOnWorld(world_, pixel); }
+bool GameControl::holdGame() { return ::holdGame(world_); }
+void GameControl::releaseGame() { ::releaseGame(world_); }
+void GameControl::releaseEveryHold() { ::releaseEveryHold(world_); }
+// A replay has nothing to lose: leaving it asks nothing.
+bool GameControl::gameInProgress() { return !replayPlaying(world_) && ::gameInProgress(world_); }
+void GameControl::repaintWorld() { repaintHeldWorld(world_); }
+void GameControl::enterHighScoreName(std::string_view typed) { setEnteredName(world_, typed); }
+void GameControl::nameDialogDone() { world_.dialogDoneEvent.post(); }
+GameLock GameControl::freezeForDialog() { return {world_.gameMutex, world_.lockLimits.command}; }
+GameLock GameControl::freezeForResize() { return {world_.gameMutex, world_.lockLimits.hold}; }

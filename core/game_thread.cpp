@@ -13,12 +13,6 @@
 #include "render/surface.h"
 #include "world/game_object.h"
 
-GameLoop& gameLoop() {
-  // One game thread per process: the window starts it and the shutdown ends it.
-  static GameLoop loop;
-  return loop;
-}
-
 void runGameTick(World& w) {
   GameLock lock(w.gameMutex);
   const StateTable& states = w.states ? *w.states : stateFunctions;

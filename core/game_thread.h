@@ -25,9 +25,6 @@ struct GameLoop {
   TickTimer timer;
 };
 
-// The program's one game loop.
-GameLoop& gameLoop();
-
 // One tick: take the mutex, run the state, repaint if due, delete the dead,
 // tick every object, release. Tests and tools call it directly.
 void runGameTick(World& w);

@@ -68,7 +68,7 @@ void setFullScreen(GameCommands& game, bool on) {
   if (!lock) return;
   fullScreenChosen = on;
   // The field keeps the size it has: full screen shows it larger, never as another size.
-  const int windowSize = playfieldWindowSize(gameSurface());
+  const int windowSize = playfieldWindowSize(frame->client()->surface());
   if (on) {
     rememberWindowedPosition(frame->pos());
     windowed().clientOffset = frame->geometry().topLeft() - frame->pos();

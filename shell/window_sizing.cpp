@@ -65,7 +65,7 @@ void applyWindowSize(GameCommands& game, int windowSize) {
   frame->raise();
   frame->activateWindow();
   frame->client()->layOutField(settings.windowSize, fullScreenChosen);
-  resetViewTransform(gameSurface());
+  resetViewTransform(frame->client()->surface());
   updateFullScreenMenu();
 }
 
@@ -74,7 +74,8 @@ void relayOutField(GameCommands& game) {
   if (!frame || !frame->client()->fieldNeedsNewLayout()) return;
   const GameLock lock = game.freezeForResize();
   if (!lock) return;
-  frame->client()->layOutField(playfieldWindowSize(gameSurface()), frame->showsFullScreenField());
+  frame->client()->layOutField(playfieldWindowSize(frame->client()->surface()),
+                               frame->showsFullScreenField());
   gameWindow().invalidate();
 }
 

@@ -66,7 +66,6 @@ class World {
  public:
   // A world drawn on `surface`, which outlives it.
   explicit World(Surface& surface) : surface_(&surface) {}
-  World();  // on the game surface
   // Deletes the objects still on its lists.
   ~World();
   World(const World&) = delete;
@@ -134,19 +133,4 @@ class World {
 
  private:
   Surface* surface_;
-};
-
-// The world the game runs in now.
-World& world();
-
-// Makes a world current for its lifetime, and the one before current again afterwards.
-class ScopedWorld {
- public:
-  explicit ScopedWorld(World& w);
-  ~ScopedWorld();
-  ScopedWorld(const ScopedWorld&) = delete;
-  ScopedWorld& operator=(const ScopedWorld&) = delete;
-
- private:
-  World* previous_;
 };

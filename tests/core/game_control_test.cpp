@@ -27,9 +27,9 @@ class GameControlTest : public WorldTest {
 
   // Another thread keeps the game mutex, as a game thread stuck in a tick would.
   struct MutexKeeper {
-    MutexKeeper() {
-      thread = std::thread([this] {
-        GameLock lock(world().gameMutex);
+    explicit MutexKeeper(World& w) {
+      thread = std::thread([this, &w] {
+        GameLock lock(w.gameMutex);
         holding = true;
         while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       });
@@ -202,7 +202,7 @@ TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
     togglePause(world());
     world().wave.speedLevel = 3;
     world().stateTick = 9;
-    gameSurface().setViewMatrix(identityMatrix);  // as the introduction's zoom leaves it
+    surface().setViewMatrix(identityMatrix);  // as the introduction's zoom leaves it
     window.clear();
     abandonGame(world(), screen);
     EXPECT_FALSE(world().paused);
@@ -212,7 +212,7 @@ TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
     EXPECT_EQ(world().objectList, nullptr);
     EXPECT_EQ(world().waveNumber, 0);
     EXPECT_EQ(world().wave.speedLevel, 0);
-    EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
+    EXPECT_EQ(surface().viewMatrix(), viewTransformFor(5));
     EXPECT_GT(window.invalidations(), 0);  // the repaint that follows clears the window
   }
 }
@@ -223,7 +223,7 @@ TEST_F(GameControlTest, AGameThatKeepsTheMutexIsReported) {
   startGame(world(), 0, 100);
   const int before = countObjects();
   {
-    MutexKeeper keeper;
+    MutexKeeper keeper(world());
     EXPECT_FALSE(stopGame(world()));
     startGame(world(), 0, 100);
   }
@@ -239,7 +239,7 @@ TEST_F(GameControlTest, WithTheGamesLimitsAHoldGivesUpBeforeACommandDoes) {
   ASSERT_EQ(world().lockLimits.command, std::chrono::seconds(3));
   ASSERT_EQ(world().lockLimits.shot, std::chrono::milliseconds(100));
   std::atomic<bool> holding{false};
-  std::thread keeper([&holding] {
+  std::thread keeper([this, &holding] {
     GameLock lock(world().gameMutex);
     holding = true;
     std::this_thread::sleep_for(std::chrono::seconds(2));

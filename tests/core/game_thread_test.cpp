@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/tick_timer.h"
+#include "tests/support/game_fixture.h"
 #include "world/game_object.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::atomic<int> ticksRun{0};
 EventSem releaseFirstTick;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-class GameThreadTest : public ::testing::Test {
+class GameThreadTest : public GameTest {
  protected:
   void SetUp() override {
     ticksRun = 0;
@@ -33,15 +34,14 @@ class GameThreadTest : public ::testing::Test {
   }
 
   // A fresh world that runs the game's states, but for those a test replaces.
-  World testWorld;
-  ScopedWorld useTestWorld{testWorld};
+  World& testWorld = world();
   StateTable states = stateFunctions;
 
-  static void stopThread() {
-    gameLoop().running = false;
+  void stopThread() {
+    loop().running = false;
     world().tickEvent.post();
-    for (int i = 0; i < 50 && gameLoop().threadId != 0; ++i) std::this_thread::sleep_for(10ms);
-    endGameThread(gameLoop());
+    for (int i = 0; i < 50 && loop().threadId != 0; ++i) std::this_thread::sleep_for(10ms);
+    endGameThread(loop());
   }
 
   // Waits until the count settles, so a test never asserts on a timing.
@@ -59,19 +59,19 @@ TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
   states[static_cast<int>(GameState::Playing)] = [](World&) {
     if (ticksRun++ == 0) releaseFirstTick.wait();  // the slow tick
   };
-  ASSERT_TRUE(startGameThread(gameLoop(), world()));
+  ASSERT_TRUE(startGameThread(loop(), world()));
   world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
   for (int i = 0; i < 3; ++i) world().tickEvent.post();  // the timer keeps posting meanwhile
   releaseFirstTick.post();
   EXPECT_EQ(settledTicks(), 2);
   stopThread();
-  EXPECT_EQ(gameLoop().threadId, 0u);
+  EXPECT_EQ(loop().threadId, 0u);
 }
 
 TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
   states[static_cast<int>(GameState::Playing)] = [](World&) { ++ticksRun; };
-  ASSERT_TRUE(startGameThread(gameLoop(), world()));
+  ASSERT_TRUE(startGameThread(loop(), world()));
   ASSERT_TRUE(holdGame(world()));  // the pause
   ASSERT_TRUE(holdGame(world()));  // the minimise
   EXPECT_EQ(world().holdCount, 2);
@@ -93,7 +93,7 @@ TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
     ++ticksRun;
     releaseFirstTick.wait();  // as when waiting for the name dialog
   };
-  ASSERT_TRUE(startGameThread(gameLoop(), world()));
+  ASSERT_TRUE(startGameThread(loop(), world()));
   world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
   EXPECT_FALSE(holdGame(world()));

@@ -29,7 +29,7 @@ TEST_P(PackPace, SpeedFollowsTheWaveNumberAndTheTurnStartsAt1Or1Point1) {
   world().waveNumber = GetParam().wave;
   world().wave.speedLevel = 100;  // not what it follows
   for (int i = 0; i < 6; ++i) {
-    const bool plus = peekRandom({100})[0] < 50;
+    const bool plus = peekRandom(world(), {100})[0] < 50;
     EnergyPack pack(world(), 1500, 0);
     listObject(pack);
     EXPECT_EQ(pack.speed, GetParam().speed);
@@ -41,9 +41,9 @@ TEST_P(PackPace, SpeedFollowsTheWaveNumberAndTheTurnStartsAt1Or1Point1) {
 INSTANTIATE_TEST_SUITE_P(Waves, PackPace, ::testing::ValuesIn(paceCases),
                          [](const auto& paramInfo) { return "wave" + std::to_string(paramInfo.param.wave); });
 
-// A seed whose next gameRandom(world(), 3) is `value`.
-void seedForGain(int32_t gain) {
-  while (static_cast<int32_t>(peekRandom({3})[0]) + 1 != gain) gameRandom(world(), 7);
+// A seed whose next gameRandom(w, 3) is `value`.
+void seedForGain(World& w, int32_t gain) {
+  while (static_cast<int32_t>(peekRandom(w, {3})[0]) + 1 != gain) gameRandom(w, 7);
 }
 
 struct GainCase {
@@ -62,11 +62,11 @@ TEST_P(PackGain, TheShieldGainsOneToThreeUpTo100AndTheDigitShowsInEveryCase) {
   shield->phase = 1;
   world().kept.shieldObject = shield;
   auto* pack = makeObject<EnergyPack>(world(), 600, 600);
-  seedForGain(GetParam().gain);
+  seedForGain(world(), GetParam().gain);
   pack->collide(nullptr);
   EXPECT_EQ(shield->strength, GetParam().shieldAfter);
   EXPECT_EQ(shield->phase, GetParam().changed ? 2 : 1);
-  const auto digits = objectsOf<SparkleText>();
+  const auto digits = objectsOf<SparkleText>(world());
   ASSERT_EQ(digits.size(), 1u);
   EXPECT_EQ((Point{digits[0]->x, digits[0]->y}), (Point{pack->x, pack->y}));
   EXPECT_EQ(digits[0]->scale, 0x8000);
@@ -86,8 +86,8 @@ TEST_F(EnergyPackTest, WithoutAShieldThePackStillBurstsAndShowsItsDigit) {
   auto* pack = makeObject<EnergyPack>(world(), 600, 600);
   pack->collide(nullptr);
   EXPECT_TRUE(pack->dead);
-  EXPECT_EQ(objectsOf<SparkleText>().size(), 1u);
-  EXPECT_EQ(objectsOf<SmallSparkBurst>().size(), 1u);
+  EXPECT_EQ(objectsOf<SparkleText>(world()).size(), 1u);
+  EXPECT_EQ(objectsOf<SmallSparkBurst>(world()).size(), 1u);
 }
 
 TEST_F(EnergyPackTest, ABlastNeedsTwoTicksOfContactGivesNoScoreAndSoundsTheRelease) {

@@ -23,7 +23,7 @@ int32_t rotationOf(GameObject* obj) {
 TEST_F(SpiralHostiles, SpinRunsZeroTenToThreeFiftyAndBackToZeroWhateverTheCourse) {
   for (Kind kind : {&asteroidKind, &spiralShipKind, &swoopShipKind, &orbiterKind}) {
     enterState(world(), GameState::GameOver);  // no missiles in the way
-    GameObject* obj = makeHostile(kind, 0, 1500);
+    GameObject* obj = makeHostile(world(), kind, 0, 1500);
     EXPECT_EQ(rotationOf(obj), 10 * 65536) << nameOf(kind) << ": its first tick is run as it is built";
     for (int n = 2; n <= 74; ++n) {
       obj->tick();
@@ -53,14 +53,14 @@ TEST_F(SpiralHostiles, TheStepAimsFromTheIntegerPositionTurnsAndMovesIn16Dot16) 
 
 TEST_F(SpiralHostiles, EachChoosesItsSideFromOneDrawAndItsFirstTickIsAlreadyRun) {
   for (int i = 0; i < 20; ++i) {
-    const bool plus = peekRandom({100})[0] < 50;
+    const bool plus = peekRandom(world(), {100})[0] < 50;
     Asteroid rock(world(), 1500, 0);
     listObject(rock);
     EXPECT_DOUBLE_EQ(rock.turnAngle, plus ? 1.1 : -1.1);
     EXPECT_LT(rock.x, 1500);
     EXPECT_NE(rock.y, 0) << "one step, mostly sideways";
   }
-  const bool plus = peekRandom({100})[0] < 50;
+  const bool plus = peekRandom(world(), {100})[0] < 50;
   SwoopShip swoop(world(), 1500, 0, 0);
   listObject(swoop);
   EXPECT_DOUBLE_EQ(swoop.turnAngle, (plus ? 1.1 : -1.1) * 1.004);
@@ -104,7 +104,7 @@ TEST_F(SpiralHostiles, ASwoopShipDrawsItsFireNumberOnlyInsideThe1000Box) {
     swoop.y = c.y;
     const uint32_t seed = world().randomSeed;
     swoop.tick();
-    EXPECT_EQ(drawsSince(seed), c.draws) << c.x << "," << c.y;
+    EXPECT_EQ(drawsSince(world(), seed), c.draws) << c.x << "," << c.y;
   }
 }
 
@@ -132,13 +132,13 @@ TEST_P(FiringByState, SwoopShipsFireInPlayingAndTitleOrbitersInPlayingOnly) {
   orbiter.phase = Orbiter::circling;
   enterState(world(), GetParam().state);
   swoop.tick();
-  EXPECT_EQ(objectsOf<Missile>().size(), GetParam().swoopFires ? 1u : 0u);
-  const size_t before = objectsOf<Missile>().size();
+  EXPECT_EQ(objectsOf<Missile>(world()).size(), GetParam().swoopFires ? 1u : 0u);
+  const size_t before = objectsOf<Missile>(world()).size();
   const uint32_t seed = world().randomSeed;
   orbiter.tick();
   const int missiles = GetParam().orbiterFires ? 1 : 0;
-  EXPECT_EQ(static_cast<int>(objectsOf<Missile>().size() - before), missiles);
-  EXPECT_EQ(drawsSince(seed), 1 + missiles) << "a circling orbiter draws in every state";
+  EXPECT_EQ(static_cast<int>(objectsOf<Missile>(world()).size() - before), missiles);
+  EXPECT_EQ(drawsSince(world(), seed), 1 + missiles) << "a circling orbiter draws in every state";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, FiringByState, ::testing::ValuesIn(firingStates), [](const auto& paramInfo) {
@@ -171,7 +171,7 @@ TEST_F(SpiralHostiles, AnOrbiterTakesUpItsOrbitInsideTheRadiusAndReversesItsTurn
     orbiter.tick();
     EXPECT_EQ(orbiter.phase, c.phaseAfter) << c.y;
     EXPECT_DOUBLE_EQ(orbiter.turnAngle, c.turnAfter) << c.y;
-    EXPECT_EQ(objectsOf<Missile>().size(), c.phaseAfter == Orbiter::circling ? 1u : 0u)
+    EXPECT_EQ(objectsOf<Missile>(world()).size(), c.phaseAfter == Orbiter::circling ? 1u : 0u)
         << "never fires while it spirals in";
     clearWorld(world());
   }

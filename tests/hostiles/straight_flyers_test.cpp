@@ -73,7 +73,7 @@ TEST_F(StraightFlyers, FireMissilePostsTheLaunchSoundThenMakesAnUncountedMissile
 
 TEST_F(StraightFlyers, AStrafersLineMissesThePlanetByTheDrawnAngle) {
   for (int i = 0; i < 20; ++i) {
-    const auto draws = peekRandom({40, 256});
+    const auto draws = peekRandom(world(), {40, 256});
     const double miss = (draws[0] / 100.0 + 0.3) * (draws[1] < 128 ? -1 : 1);
     Strafer strafer(world(), 1500, 0, 30);
     listObject(strafer);
@@ -100,7 +100,7 @@ TEST_F(StraightFlyers, AStraferDrawsItsFireNumberOnlyInsideThe900Box) {
     strafer.exactY = c.y * 65536;
     const uint32_t seed = world().randomSeed;
     strafer.tick();
-    EXPECT_EQ(drawsSince(seed), c.draws) << c.x << "," << c.y;
+    EXPECT_EQ(drawsSince(world(), seed), c.draws) << c.x << "," << c.y;
   }
 }
 
@@ -128,9 +128,9 @@ TEST_P(StraferFiring, FiresOnlyInPlayingOrTitle) {
   const uint32_t seed = world().randomSeed;
   strafer.tick();
   const int missiles = GetParam().fires ? 1 : 0;
-  EXPECT_EQ(static_cast<int>(objectsOf<Missile>().size()), missiles);
+  EXPECT_EQ(static_cast<int>(objectsOf<Missile>(world()).size()), missiles);
   EXPECT_EQ(soundsPosted(903), missiles);
-  EXPECT_EQ(drawsSince(seed), 1 + missiles) << "the fire number, and the missile's own angle";
+  EXPECT_EQ(drawsSince(world(), seed), 1 + missiles) << "the fire number, and the missile's own angle";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StraferFiring, ::testing::ValuesIn(shipFiringStates), stateName);
@@ -149,7 +149,7 @@ TEST_P(SniperBraking, BrakeAndStartingSpeedFollowTheSpeedLevelBand) {
   world().wave.speedLevel = GetParam().speedLevel;
   const uint32_t spread = GetParam().fastest - GetParam().slowest + 1;
   for (int i = 0; i < 10; ++i) {
-    const auto draw = peekRandom({spread})[0];
+    const auto draw = peekRandom(world(), {spread})[0];
     Sniper sniper(world(), 1500, 0);
     listObject(sniper);
     EXPECT_EQ(sniper.brake, GetParam().brake);
@@ -182,7 +182,7 @@ TEST_F(StraightFlyers, ASniperFiresOnceWhenItHaltsDoublesItsPointsAndLeavesAt110
   }
   EXPECT_GT(firedAt, 0);
   EXPECT_TRUE(sniper->dead);
-  EXPECT_EQ(objectsOf<Missile>().size(), 1u);
+  EXPECT_EQ(objectsOf<Missile>(world()).size(), 1u);
   EXPECT_EQ(soundsPosted(903), 1);
   EXPECT_EQ(sniper->points, 60);
 }
@@ -222,12 +222,12 @@ TEST_F(StraightFlyers, ASniperThatHaltsOutsidePlayOrTitleNeverFiresAndIsNeverRem
   EXPECT_EQ(sniper.phase, Sniper::approaching);
   EXPECT_FALSE(sniper.dead);
   EXPECT_GT(sniper.x, 1600) << "no field limit before it has fired";
-  EXPECT_TRUE(objectsOf<Missile>().empty());
+  EXPECT_TRUE(objectsOf<Missile>(world()).empty());
 }
 
 TEST_F(StraightFlyers, AHopperWaitsGlidesToItsTargetAndFiresOnTheTickAfterArriving) {
   world().wave.speedLevel = 15;
-  const auto draws = peekRandom({1000, 1000, 20});
+  const auto draws = peekRandom(world(), {1000, 1000, 20});
   Hopper hopper(world(), 1500, 0);
   listObject(hopper);
   const double angle = draws[0] * 6.2832 / 1000;
@@ -246,9 +246,9 @@ TEST_F(StraightFlyers, AHopperWaitsGlidesToItsTargetAndFiresOnTheTickAfterArrivi
   for (int i = 0; i < steps; ++i) hopper.tick();
   EXPECT_LE(std::abs(hopper.x - tx), 1);
   EXPECT_LE(std::abs(hopper.y - ty), 1);
-  EXPECT_TRUE(objectsOf<Missile>().empty());
+  EXPECT_TRUE(objectsOf<Missile>(world()).empty());
   hopper.tick();
-  EXPECT_EQ(objectsOf<Missile>().size(), 1u);
+  EXPECT_EQ(objectsOf<Missile>(world()).size(), 1u);
   EXPECT_GE(hopper.waitTicks, 10) << "a new hop was picked";
 }
 
@@ -256,7 +256,7 @@ TEST_F(StraightFlyers, AHopTargetNearerThanOneStepIsReachedInOneStep) {
   Hopper hopper(world(), 1500, 0);
   listObject(hopper);
   hopper.speed = 4000;  // every target is nearer than one step
-  const auto draws = peekRandom({1000, 1000, 20});
+  const auto draws = peekRandom(world(), {1000, 1000, 20});
   hopper.pickHopTarget();
   const double angle = draws[0] * 6.2832 / 1000;
   const auto r = static_cast<int32_t>(300 + draws[1]);
@@ -275,7 +275,7 @@ TEST_F(StraightFlyers, AHopperFiresEvenOnTheGameOverScreen) {
   hopper.waitTicks = 0;
   hopper.stepsLeft = 0;
   hopper.tick();
-  EXPECT_EQ(objectsOf<Missile>().size(), 1u);
+  EXPECT_EQ(objectsOf<Missile>(world()).size(), 1u);
   EXPECT_EQ(soundsPosted(903), 1);
 }
 

@@ -52,11 +52,11 @@ TEST_P(WaveRows, LoadWaveParametersReadsTheRowWithSecondsAsTicksAndRunningSums) 
 INSTANTIATE_TEST_SUITE_P(Rows, WaveRows, ::testing::ValuesIn(waveRowCases),
                          [](const auto& paramInfo) { return "wave" + std::to_string(paramInfo.param.wave); });
 
-// A seed whose next draw of gameRandom(world(), 1000) is `k`.
-uint32_t seedDrawing(uint32_t k) {
+// A seed whose next draw of gameRandom(w, 1000) is `k`.
+uint32_t seedDrawing(World& w, uint32_t k) {
   for (uint32_t seed = 1;; ++seed) {
-    world().randomSeed = seed;
-    if (gameRandom(world(), 1000) == k) return seed;
+    w.randomSeed = seed;
+    if (gameRandom(w, 1000) == k) return seed;
   }
 }
 
@@ -73,15 +73,15 @@ TEST_F(WaveGenerator, ADrawAtOrAboveTheWeightSumMakesNothingButBothDrawsAreMade)
   world().waveNumber = 1;
   loadWaveParameters(world());
   for (uint32_t k : {50u, 51u, 999u}) {
-    const uint32_t seed = seedDrawing(k);
+    const uint32_t seed = seedDrawing(world(), k);
     world().randomSeed = seed;
     launchHostile(world());
     EXPECT_EQ(world().objectList, nullptr) << "k = " << k;
-    EXPECT_EQ(drawsSince(seed), 2) << "k = " << k;
+    EXPECT_EQ(drawsSince(world(), seed), 2) << "k = " << k;
   }
-  world().randomSeed = seedDrawing(49);
+  world().randomSeed = seedDrawing(world(), 49);
   launchHostile(world());
-  EXPECT_EQ(objectsOf<DiveShip>().size(), 1u) << "k = 49 is the last DiveShip value";
+  EXPECT_EQ(objectsOf<DiveShip>(world()).size(), 1u) << "k = 49 is the last DiveShip value";
 }
 
 TEST_F(WaveGenerator, EachKindIsMadeByItsRowAtTheSecondDrawsPointWithTheWaveFireChance) {
@@ -91,7 +91,7 @@ TEST_F(WaveGenerator, EachKindIsMadeByItsRowAtTheSecondDrawsPointWithTheWaveFire
     SCOPED_TRACE(nameOf(row));
     clearWorld(world());
     for (int i = 0; i < hostileKindCount; ++i) world().wave.launchThresholds[i] = i < kind ? 0 : 1000;
-    const auto draws = peekRandom({1000, 360, 400});
+    const auto draws = peekRandom(world(), {1000, 360, 400});
     launchHostile(world());
     ASSERT_EQ(hostileListLength(), 1);
     GameObject* made = world().hostileList;
@@ -136,7 +136,7 @@ TEST_F(WaveGenerator, NoAttemptAndNoDrawWhileTheLiveCountEqualsMaxHostiles) {
   deleteDeadObjects(world());
   const uint32_t freed = world().randomSeed;
   playingTick(world());
-  EXPECT_EQ(drawsSince(freed), 2) << "a dive ship, if one is made, draws nothing more";
+  EXPECT_EQ(drawsSince(world(), freed), 2) << "a dive ship, if one is made, draws nothing more";
 }
 
 struct AttemptCase {
@@ -157,7 +157,7 @@ TEST_P(WaveAttempts, OneAttemptATickOnTicksOneToDurationMinusOneThenTheEmptyWave
     playingTick(world());
     ++ticks;
   }
-  EXPECT_EQ(drawsSince(seed), 2 * GetParam().attempts);
+  EXPECT_EQ(drawsSince(world(), seed), 2 * GetParam().attempts);
   EXPECT_EQ(ticks, world().wave.waveDurationTicks)
       << "an empty field ends the wave on the period's last tick";
   EXPECT_EQ(world().gameState, GameState::WaveEnded);

@@ -56,10 +56,10 @@ TEST_F(EscapingShipTest, LeavesNoPixelsBehind) {
   auto* ship = makeObject<EscapingShip>(world(), 0, 0);
   for (int i = 0; i < 30; ++i) ship->tick();
   bool visible = false;
-  for (uint32_t p : gameSurface().backBuffer()) visible = visible || p != 0;
+  for (uint32_t p : surface().backBuffer()) visible = visible || p != 0;
   EXPECT_TRUE(visible);
   delete ship;
-  for (uint32_t p : gameSurface().backBuffer()) ASSERT_EQ(p, 0u);
+  for (uint32_t p : surface().backBuffer()) ASSERT_EQ(p, 0u);
 }
 
 }  // namespace

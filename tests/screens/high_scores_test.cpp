@@ -13,6 +13,7 @@
 
 #include "core/game_control.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "world/spark_burst.h"
 #include "world/text_objects.h"
 
@@ -107,7 +108,9 @@ TEST(HighScoreRecord, AStoredNameWithoutItsZeroIsCutTo15Characters) {
   highScoreTable = {};
 }
 
-TEST(EnteredName, KeepsAtMost15CharactersInUpperCase) {
+using EnteredName = GameTest;
+
+TEST_F(EnteredName, KeepsAtMost15CharactersInUpperCase) {
   setEnteredName(world(), "abcdefghijklmnopqrst");
   EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
   setEnteredName(world(), "o'neil 2");
@@ -125,7 +128,7 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   window.typedName = "fifteen chars!!";
   world().tickEvent.post();
   // The window answers inside the post: a wait armed only after posting would never end.
-  auto entering = std::async(std::launch::async, [] { enterHighScore(world()); });
+  auto entering = std::async(std::launch::async, [this] { enterHighScore(world()); });
   if (entering.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     world().dialogDoneEvent.post();
     FAIL() << "the answer to the name request was lost";
@@ -179,7 +182,7 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   RecordingWindow slowWindow;  // records the request and answers nothing
   world().score = 10;
   world().waveNumber = 3;
-  std::thread game([] { enterHighScore(world()); });
+  std::thread game([this] { enterHighScore(world()); });
   while (slowWindow.calls().empty()) std::this_thread::yield();
   EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
   EXPECT_TRUE(store.saved.empty());
@@ -197,12 +200,12 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
 TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
   struct WayOut {
     const char* name;
-    void (*leave)();
+    std::function<void()> leave;
   };
   const WayOut waysOut[] = {
-      {"Game, Title", [] { abandonGame(world(), GameState::Title); }},
-      {"Game, New", [] { stopGameKeepingScore(world()); }},
-      {"the shutdown", [] { enterHighScoreOfLeftGame(world()); }},
+      {"Game, Title", [this] { abandonGame(world(), GameState::Title); }},
+      {"Game, New", [this] { stopGameKeepingScore(world()); }},
+      {"the shutdown", [this] { enterHighScoreOfLeftGame(world()); }},
   };
   struct Case {
     GameState state;
@@ -255,9 +258,9 @@ TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
   runTicks(4);
   EXPECT_TRUE(calls().empty());
   runTicks(1);
-  EXPECT_TRUE(objectsOf<CenteredText>().empty());
+  EXPECT_TRUE(objectsOf<CenteredText>(world()).empty());
   EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::PlaySound, 902}}));
-  EXPECT_EQ(objectsOf<LargeSparkBurst>().size(), 1u);
+  EXPECT_EQ(objectsOf<LargeSparkBurst>(world()).size(), 1u);
   FadingText* title = objectWithSegment<FadingText>(110);
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->y, 800);

@@ -43,9 +43,9 @@ std::vector<RecordedInput> recording() {
   return inputs;
 }
 
-uint64_t frameHash() {
+uint64_t frameHash(const Surface& surface) {
   uint64_t hash = 14695981039346656037ull;
-  for (uint32_t p : gameSurface().backBuffer()) hash = (hash ^ p) * 1099511628211ull;
+  for (uint32_t p : surface.backBuffer()) hash = (hash ^ p) * 1099511628211ull;
   return hash;
 }
 
@@ -80,7 +80,7 @@ class ReplayTest : public WorldTest {
         runGameTick(world());
         if (window.invalidations() != before) world().repaintPending = true;
       }
-      frames.push_back(frameHash());
+      frames.push_back(frameHash(surface()));
       statesSeen.push_back(world().gameState);
     }
     return frames;

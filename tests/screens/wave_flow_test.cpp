@@ -36,7 +36,7 @@ class WaveFlow : public ScreenTest {
     window.recorder.clear();
   }
 
-  bool restartCodeShown() const {
+  bool restartCodeShown() {
     return world().kept.restartCaptionText || world().kept.restartCodeText || world().kept.clickPromptText;
   }
 };
@@ -125,7 +125,7 @@ TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksL
 
   clickOnWorld(world(), justInside);
   EXPECT_FALSE(restartCodeShown());
-  EXPECT_TRUE(objectsOf<CenteredText>().empty());
+  EXPECT_TRUE(objectsOf<CenteredText>(world()).empty());
   runTicks(19);
   EXPECT_EQ(world().gameState, GameState::WaveEnded);
   runTicks(1);
@@ -142,9 +142,9 @@ TEST_F(WaveFlow, BetweenWavesReportsThePopulationLetsAShipGoAndStartsTheNextWave
   EXPECT_EQ(departure->ticksLeft, 135 - 1);
   EXPECT_EQ(departure->y, 300);
   runTicks(19);
-  EXPECT_TRUE(objectsOf<EscapingShip>().empty());
+  EXPECT_TRUE(objectsOf<EscapingShip>(world()).empty());
   runTicks(1);
-  ASSERT_EQ(objectsOf<EscapingShip>().size(), 1u);
+  ASSERT_EQ(objectsOf<EscapingShip>(world()).size(), 1u);
   runTicks(19);
   EXPECT_EQ(objectWithSegment<FadingText>(112), nullptr);
   runTicks(1);
@@ -153,7 +153,7 @@ TEST_F(WaveFlow, BetweenWavesReportsThePopulationLetsAShipGoAndStartsTheNextWave
   EXPECT_EQ(population->ticksLeft, 95 - 1);
   EXPECT_EQ(population->y, -300);
   runTicks(108);
-  EXPECT_TRUE(objectsOf<EscapingShip>().empty()) << "the ship has left before the screen ends";
+  EXPECT_TRUE(objectsOf<EscapingShip>(world()).empty()) << "the ship has left before the screen ends";
   EXPECT_EQ(world().gameState, GameState::BetweenWaves);
   runTicks(1);
   EXPECT_EQ(world().gameState, GameState::IncomingWave);

@@ -85,10 +85,10 @@ TEST_F(ConfirmQuitTest, TheQuestionIsATitledDialogOfTheGameWindowModalToItAlone)
 TEST_F(ConfirmQuitTest, AsksAllTheSameWhenTheGameCannotBeHad) {
   AnsweringRunner player(QMessageBox::Yes);
   enterState(world(), GameState::Playing);
-  ForeignHold stuckGame;
+  ForeignHold stuckGame(world());
   EXPECT_TRUE(gameWindowEvents()->confirmQuit());
   EXPECT_EQ(player.seen().size(), 1u);
-  EXPECT_FALSE(gameCouldTick());  // still the game thread's
+  EXPECT_FALSE(gameCouldTick(world()));  // still the game thread's
 }
 
 TEST_F(ConfirmQuitTest, TheQuitCommandEndsTheMessageLoopOnlyWhenAgreed) {

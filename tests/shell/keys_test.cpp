@@ -61,10 +61,10 @@ TEST_F(KeysTest, PAndPauseArePauseWhereTheCommandActs) {
       menuItem(MenuItem::Pause)->setEnabled(c.itemEnabled);
       press(key);
       EXPECT_EQ(world().paused, c.pauses);
-      EXPECT_EQ(gameCouldTick(), !c.pauses);
+      EXPECT_EQ(gameCouldTick(world()), !c.pauses);
       press(key);  // and again: the pause ends as it began
       EXPECT_FALSE(world().paused);
-      EXPECT_TRUE(gameCouldTick());
+      EXPECT_TRUE(gameCouldTick(world()));
     }
   }
   menuItem(MenuItem::Pause)->setEnabled(true);

@@ -29,7 +29,7 @@ class ReplayWatchTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    installReplayWatch(*mainFrame(), {});
+    installReplayWatch(testGame, *mainFrame(), {});
   }
   void TearDown() override {
     stopReplay(world());

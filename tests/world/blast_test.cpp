@@ -18,7 +18,7 @@
 namespace {
 
 // What the collision pass of the wave in play needs from its state: the pass itself.
-void collisionPassOnly(World&) { checkCollisions(world()); }
+void collisionPassOnly(World& w) { checkCollisions(w); }
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a state function is a plain function
 // pointer: what it watches and sees reaches the test only through here.
@@ -34,7 +34,7 @@ class BlastTest : public WorldTest {
     enterState(world(), GameState::Playing);
   }
 
-  static Blast* blastAt(int32_t x, int32_t y) { return makeObject<Blast>(world(), x, y); }
+  Blast* blastAt(int32_t x, int32_t y) { return makeObject<Blast>(world(), x, y); }
 
   int soundsPosted() const {
     int n = 0;
@@ -142,7 +142,7 @@ TEST_F(BlastTest, PointsAreTakenFromTheHostileAndItsOwnSound) {
 
 class FiringTest : public BlastTest {
  protected:
-  static Point pixelOf(int32_t x, int32_t y) { return toPixel({x, y}); }
+  Point pixelOf(int32_t x, int32_t y) { return toPixel({x, y}); }
 };
 
 TEST_F(FiringTest, AClickMakesABlastAtTheWorldPointUnderIt) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_thread.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/recording_window.h"
 #include "world/kept_objects.h"
 
@@ -46,7 +47,7 @@ class Probe : public GameObject {
   std::vector<GameObject*> hits;
 };
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public GameTest {
  protected:
   void SetUp() override {
     // The states stay out of it: the title screen's first tick would clear these probes away.
@@ -56,8 +57,7 @@ class WorldTest : public ::testing::Test {
     clearWorld(world());
     tickLog = nullptr;
   }
-  World testWorld;
-  ScopedWorld useTestWorld{testWorld};
+  World& testWorld = world();
   StateTable states{};
   RecordingWindow window;
 };
@@ -179,9 +179,9 @@ TEST_F(WorldTest, AnObjectMarkedDeadInItsTickSurvivesTheNextStateFunction) {
   probe = new Probe(world(), 1, 0, 0, 25);
   addToHostileList(probe);
   probe->dieOnTick = true;
-  states[static_cast<int>(GameState::Playing)] = [](World&) {
+  states[static_cast<int>(GameState::Playing)] = [](World& w) {
     bool listed = false;
-    for (GameObject* o = world().hostileList; o; o = o->nextInGroup) listed |= (o == probe);
+    for (GameObject* o = w.hostileList; o; o = o->nextInGroup) listed |= (o == probe);
     seen.emplace_back(listed, listed ? probe->radius : -1);
   };
   enterState(world(), GameState::Playing);
@@ -247,7 +247,9 @@ TEST_F(WorldTest, ClearWorldDeletesEverythingAndNullsKeptPointers) {
   EXPECT_TRUE(world().repaintPending);
 }
 
-TEST(GameRandom, IsPinnedAndDependsOnlyOnTheSeed) {
+using GameRandom = GameTest;
+
+TEST_F(GameRandom, IsPinnedAndDependsOnlyOnTheSeed) {
   world().randomSeed = 0;
   const uint32_t all = 0xFFFFFFFFu;
   std::vector<uint32_t> raw;

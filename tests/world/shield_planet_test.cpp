@@ -17,14 +17,14 @@ namespace {
 
 class ShieldTest : public WorldTest {
  protected:
-  static Shield* makeShield(int32_t strength) {
+  Shield* makeShield(int32_t strength) {
     enterState(world(), GameState::Playing);
     world().kept.shieldObject = makeObject<Shield>(world(), 0, 0, strength);
     world().kept.shieldObject->tick();
     return world().kept.shieldObject;
   }
 
-  static std::unique_ptr<TestHostile> quietHostile(int32_t strength, int32_t x = 0, int32_t y = 150) {
+  std::unique_ptr<TestHostile> quietHostile(int32_t strength, int32_t x = 0, int32_t y = 150) {
     auto hostile = std::make_unique<TestHostile>(world(), x, y, strength);
     listObject(*hostile);
     hostile->leavesBurst = false;
@@ -33,7 +33,7 @@ class ShieldTest : public WorldTest {
 
   // True when the surface shows exactly the ring in grey `level` (0: no ring) and the text
   // `percent` (null: none).
-  static bool showsRingAndText(uint32_t level, const char* percent) {
+  bool showsRingAndText(uint32_t level, const char* percent) {
     std::unique_ptr<PlacedText> text;
     if (percent) {
       text = std::make_unique<PlacedText>(world(), 150, percent, 0xFFFFFF, 850, 900, 0x8000);
@@ -45,10 +45,10 @@ class ShieldTest : public WorldTest {
     return black;
   }
 
-  static void drawRing(uint32_t level) {
-    gameSurface().setModelTransform(identityMatrix);
-    gameSurface().setColor(level * 0x010101);
-    gameSurface().drawSegment(segmentOf(ShapeId::Shield));
+  void drawRing(uint32_t level) {
+    surface().setModelTransform(identityMatrix);
+    surface().setColor(level * 0x010101);
+    surface().drawSegment(segmentOf(ShapeId::Shield));
   }
 
   int soundsPosted(int sound) const {
@@ -192,9 +192,9 @@ TEST_F(PlanetTest, IsDrawnAtOnceAndJoinsTheDefenseList) {
   EXPECT_EQ(planet->segmentId, 1);
   EXPECT_EQ(world().defenseList, planet);
   // Its image is the planet shape in its own colours, where it stands.
-  gameSurface().setModelTransform(identityMatrix);
-  gameSurface().setColor(0x123456);  // ignored: the shape sets its own
-  gameSurface().drawSegment(segmentOf(ShapeId::Planet));
+  surface().setModelTransform(identityMatrix);
+  surface().setColor(0x123456);  // ignored: the shape sets its own
+  surface().drawSegment(segmentOf(ShapeId::Planet));
   EXPECT_TRUE(surfaceIsBlack());
 }
 

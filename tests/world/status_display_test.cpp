@@ -18,7 +18,7 @@ class StatusDisplayTest : public WorldTest {
  protected:
   // True when the surface shows exactly `text` as a white half-size text with its left end at
   // (x, y): a reference drawn there cancels it.
-  static bool showsOnly(const char* text, int32_t x, int32_t y) {
+  bool showsOnly(const char* text, int32_t x, int32_t y) {
     PlacedText reference(world(), 150, text, 0xFFFFFF, x, y, 0x8000);
     listObject(reference);
     return surfaceIsBlack();

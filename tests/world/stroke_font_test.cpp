@@ -90,8 +90,8 @@ class TextLayoutTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    gameSurface().resize(1200, 200);
-    gameSurface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 600, 50, 1});
+    surface().resize(1200, 200);
+    surface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 600, 50, 1});
   }
 
   struct Piece {
@@ -99,7 +99,7 @@ class TextLayoutTest : public WorldTest {
     int32_t x;
   };
 
-  static void expectLayout(const char* text, int32_t x, int32_t scale, std::initializer_list<Piece> pieces) {
+  void expectLayout(const char* text, int32_t x, int32_t scale, std::initializer_list<Piece> pieces) {
     PlacedText whole(world(), 60, text, 0xFFFFFF, x, 0, scale);
     listObject(whole);
     const int lit = litPixels();
@@ -142,13 +142,13 @@ TEST_F(TextLayoutTest, AnEmptyTextGivesAnEmptySegment) {
   for (const char* text : {"", static_cast<const char*>(nullptr)}) {
     PlacedText empty(world(), 60, text, 0xFFFFFF, 0, 0, 0x10000);
     listObject(empty);
-    EXPECT_TRUE(gameSurface().segmentExists(60));
+    EXPECT_TRUE(surface().segmentExists(60));
     EXPECT_TRUE(surfaceIsBlack());
   }
 }
 
 TEST_F(TextLayoutTest, RebuildingASegmentReplacesWhatItHeld) {
-  buildTextSegment(gameSurface(), 60, "OLD", 0x10000);
+  buildTextSegment(surface(), 60, "OLD", 0x10000);
   PlacedText fresh(world(), 60, "NEW", 0xFFFFFF, 0, 0, 0x10000);
   listObject(fresh);
   PlacedText reference(world(), 61, "NEW", 0xFFFFFF, 0, 0, 0x10000);

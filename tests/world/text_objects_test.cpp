@@ -20,16 +20,16 @@ namespace {
 class TextObjectTest : public WorldTest {
  protected:
   // The colour a drawn text shows on black: every lit pixel holds it.
-  static std::set<uint32_t> shownColours() {
+  std::set<uint32_t> shownColours() {
     std::set<uint32_t> colours;
     uint32_t last = 0;
-    for (uint32_t p : gameSurface().backBuffer())
+    for (uint32_t p : surface().backBuffer())
       if (p && p != last) colours.insert(last = p);
     return colours;
   }
 
   // One game tick for the objects alone: delete the dead, then tick the rest.
-  static void objectTick() {
+  void objectTick() {
     deleteDeadObjects(world());
     tickAllObjects(world());
   }
@@ -107,17 +107,17 @@ TEST_F(TextObjectTest, SteadyTextsRedrawAfterARepaintAndLeaveNothingWhenDeleted)
   listObject(*placed);
   auto centred = std::make_unique<CenteredText>(world(), 107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
   listObject(*centred);
-  const std::vector<uint32_t> shown(gameSurface().backBuffer());
+  const std::vector<uint32_t> shown(surface().backBuffer());
   objectTick();  // already drawn: nothing changes
-  EXPECT_EQ(gameSurface().backBuffer(), shown);
+  EXPECT_EQ(surface().backBuffer(), shown);
   repaintWorld(world());
   EXPECT_TRUE(surfaceIsBlack());
   objectTick();
-  EXPECT_EQ(gameSurface().backBuffer(), shown);
+  EXPECT_EQ(surface().backBuffer(), shown);
   placed.reset();
   centred.reset();
   EXPECT_TRUE(surfaceIsBlack());
-  EXPECT_FALSE(gameSurface().segmentExists(106));  // a text owns its segment
+  EXPECT_FALSE(surface().segmentExists(106));  // a text owns its segment
 
   // Deleting one that is not drawn (after a repaint) draws nothing.
   placed = std::make_unique<PlacedText>(world(), 106, "0%", 0xFFFFFF, 850, 900, 0x8000);
@@ -138,7 +138,7 @@ TEST_F(TextObjectTest, AnEraseRepeatsTheLastImageEvenAfterAMove) {
 
 struct BurstCase {
   const char* name;
-  GameObject* (*make)(int32_t x, int32_t y);
+  GameObject* (*make)(World& w, int32_t x, int32_t y);
   int32_t life;
   uint32_t lastColour;
   int32_t lastScale;  // 16.16, of the last image
@@ -156,7 +156,7 @@ int32_t scaleOf(const Matrix& m) {
 TEST_P(SparkBurstTest, GrowsFadesAndEndsAtItsLife) {
   const BurstCase& c = GetParam();
   useWindowSize(9);
-  GameObject* burst = c.make(100, -200);
+  GameObject* burst = c.make(world(), 100, -200);
   uint32_t lastColour = 0;
   int32_t lastScale = 0;
   int ticks = 0;
@@ -183,18 +183,18 @@ TEST_P(SparkBurstTest, GrowsFadesAndEndsAtItsLife) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SparkBurstTest,
                          ::testing::Values(BurstCase{"Large",
-                                                     [](int32_t x, int32_t y) -> GameObject* {
-                                                       return makeObject<LargeSparkBurst>(world(), x, y);
+                                                     [](World& w, int32_t x, int32_t y) -> GameObject* {
+                                                       return makeObject<LargeSparkBurst>(w, x, y);
                                                      },
                                                      64, 0x818181, 0x10000},
                                            BurstCase{"Medium",
-                                                     [](int32_t x, int32_t y) -> GameObject* {
-                                                       return makeObject<MediumSparkBurst>(world(), x, y);
+                                                     [](World& w, int32_t x, int32_t y) -> GameObject* {
+                                                       return makeObject<MediumSparkBurst>(w, x, y);
                                                      },
                                                      30, 0xA8A8A8, 30 << 12},
                                            BurstCase{"Small",
-                                                     [](int32_t x, int32_t y) -> GameObject* {
-                                                       return makeObject<SmallSparkBurst>(world(), x, y);
+                                                     [](World& w, int32_t x, int32_t y) -> GameObject* {
+                                                       return makeObject<SmallSparkBurst>(w, x, y);
                                                      },
                                                      20, 0x7A7A7A, 20 << 12}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
@@ -211,7 +211,7 @@ TEST_F(TextObjectTest, SparkBurstsTakeTheirAngleFromTheGameRandom) {
   }
   EXPECT_GT(angles.size(), 10u);
   EXPECT_TRUE(surfaceIsBlack());  // a burst leaves the shared shape alone
-  EXPECT_TRUE(gameSurface().segmentExists(segmentOf(ShapeId::SparksSmall)));
+  EXPECT_TRUE(surface().segmentExists(segmentOf(ShapeId::SparksSmall)));
 }
 
 }  // namespace

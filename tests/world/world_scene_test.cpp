@@ -21,20 +21,20 @@ namespace {
 class WorldSceneTest : public WorldTest, public ::testing::WithParamInterface<int> {
  protected:
   // Draws a segment the way the world should have: the given placement and colour.
-  static void drawPlaced(int32_t segment, Matrix model, uint32_t colour) {
-    gameSurface().setModelTransform(model);
-    gameSurface().setColor(colour);
-    gameSurface().drawSegment(segment);
+  void drawPlaced(int32_t segment, Matrix model, uint32_t colour) {
+    surface().setModelTransform(model);
+    surface().setColor(colour);
+    surface().drawSegment(segment);
   }
 
-  static void drawLabel(const char* text, int32_t x, int32_t y) {
-    buildTextSegment(gameSurface(), 150, text, 0x8000);
+  void drawLabel(const char* text, int32_t x, int32_t y) {
+    buildTextSegment(surface(), 150, text, 0x8000);
     drawPlaced(150, {0x8000, 0, 0, 0, 0x8000, 0, x, y, 1}, 0xFFFFFF);
-    gameSurface().deleteSegment(150);
+    surface().deleteSegment(150);
   }
 
   // The expected picture after a start: every element drawn straight from its segment.
-  static void drawExpectedStart() {
+  void drawExpectedStart() {
     drawLabel("WAVE", -950, -950);
     drawLabel("SCORE", 500, -950);
     drawLabel("SHIELD", 550, 900);
@@ -50,12 +50,12 @@ class WorldSceneTest : public WorldTest, public ::testing::WithParamInterface<in
 
   // True when the world point's pixel, or one within two of it, has one of the colours. Where
   // two elements cross, exclusive-or mixes their colours.
-  static bool colourNear(Point world, std::initializer_list<uint32_t> colours) {
+  bool colourNear(Point world, std::initializer_list<uint32_t> colours) {
     const Point p = toPixel(world);
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx)
         for (uint32_t colour : colours)
-          if (gameSurface().pixel(p.x + dx, p.y + dy) == colour) return true;
+          if (surface().pixel(p.x + dx, p.y + dy) == colour) return true;
     return false;
   }
 };
@@ -84,9 +84,9 @@ TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
   const Box labels[] = {
       {-950, -950, -770, -910}, {500, -950, 695, -910}, {550, 900, 770, 940}, {850, 900, 975, 940}};
   int whites = 0, stars = 0, planet = 0;
-  for (int py = 0; py < gameSurface().height(); ++py)
-    for (int px = 0; px < gameSurface().width(); ++px) {
-      const uint32_t colour = gameSurface().pixel(px, py);
+  for (int py = 0; py < surface().height(); ++py)
+    for (int px = 0; px < surface().width(); ++px) {
+      const uint32_t colour = surface().pixel(px, py);
       if (!colour) continue;
       const double wx = (px - centre) / unit, wy = (py - centre) / unit;
       const double r = std::hypot(wx, wy);
@@ -124,9 +124,9 @@ TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
 TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
   const int n = GetParam();
   useWindowSize(n);
-  states[static_cast<int>(GameState::Playing)] = [](World&) {
-    checkCollisions(world());
-    updateScoreDisplay(world());
+  states[static_cast<int>(GameState::Playing)] = [](World& w) {
+    checkCollisions(w);
+    updateScoreDisplay(w);
   };
   startGame(world(), 0, 100);
   enterState(world(), GameState::Playing);
