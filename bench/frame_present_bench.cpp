@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_thread.h"
 #include "hostiles/wave_parameters.h"
 #include "render/surface.h"
@@ -24,39 +25,44 @@ constexpr int frames = 3000;  // every benchmark plays the same frames
 
 using Clock = std::chrono::steady_clock;
 
-size_t gameSurfacePixels() { return 900 * 902; }
+size_t fieldPixels() { return 900 * 902; }
 
 // A wave played by the scripted player whose launching never ends, so that the field stays as
 // busy as the wave makes it; ticked as the game thread ticks, less the present.
 class BusyWave {
  public:
   BusyWave() {
-    prepareSurface(9);
+    prepareSurface(world(), 9);
     restart();
     for (int i = 0; i < 200; ++i) tick();  // into the thick of it
-    gameSurface().present();
-    gameSurface().takeChangedRegion();
+    surface().present();
+    surface().takeChangedRegion();
   }
-  ~BusyWave() { clearWorld(); }
+  ~BusyWave() { clearWorld(world()); }
+
+  World& world() { return game_.world(); }
+  Surface& surface() { return game_.surface(); }
 
   void tick() {
-    while (world().liveBlasts < 4 && fireAtNearestHostile()) {
+    while (world().liveBlasts < 4 && fireAtNearestHostile(world())) {
     }
     const auto index = static_cast<unsigned>(world().gameState);
     if (stateFunctions[index]) stateFunctions[index](world());
-    if (world().repaintPending) repaintWorld();
-    deleteDeadObjects();
-    tickAllObjects();
+    if (world().repaintPending) repaintWorld(world());
+    deleteDeadObjects(world());
+    tickAllObjects(world());
     // A lost planet would lead to the name dialog: the same wave begins again instead.
     if (world().gameState != GameState::Playing) restart();
   }
 
  private:
-  static void restart() {
-    startWaveScene(wave, seed);
+  void restart() {
+    startWaveScene(world(), wave, seed);
     world().wave.waveDurationTicks = 1 << 30;
     world().repaintPending = false;
   }
+
+  Game game_;
 };
 
 // The runs of pixels (first, count) where the back buffer differs from `shown`.
@@ -86,24 +92,24 @@ void playFrames(benchmark::State& state, HandOver handOver) {
   double changed = 0;
   for (auto _ : state) {
     BusyWave play;
-    std::vector<uint32_t> shown(gameSurface().backBuffer());
+    std::vector<uint32_t> shown(play.surface().backBuffer());
     std::vector<std::pair<size_t, size_t>> runs;
     Clock::duration spent{};
     for (int i = 0; i < frames; ++i) {
       play.tick();
-      findChangedRuns(gameSurface().backBuffer(), shown, runs);
-      gameSurface().withFrontBuffer([](const uint32_t* pixels, int width, int height) {
+      findChangedRuns(play.surface().backBuffer(), shown, runs);
+      play.surface().withFrontBuffer([](const uint32_t* pixels, int width, int height) {
         uint32_t sum = 0;
         for (size_t p = 0; p < static_cast<size_t>(width) * height; p += 16) sum += pixels[p];
         benchmark::DoNotOptimize(sum);
       });
       const auto start = Clock::now();
-      handOver(shown, runs);
+      handOver(play.surface(), shown, runs);
       spent += Clock::now() - start;
       benchmark::DoNotOptimize(shown.data());
       for (auto [first, count] : runs) changed += static_cast<double>(count);
-      copyRuns(gameSurface().backBuffer(), shown, runs);
-      gameSurface().present();  // a no-op after the surface's own present
+      copyRuns(play.surface().backBuffer(), shown, runs);
+      play.surface().present();  // a no-op after the surface's own present
     }
     state.SetIterationTime(std::chrono::duration<double>(spent).count() / frames);
   }
@@ -112,23 +118,24 @@ void playFrames(benchmark::State& state, HandOver handOver) {
 }
 
 void BM_Present(benchmark::State& state) {
-  playFrames(state, [](std::vector<uint32_t>&, const std::vector<std::pair<size_t, size_t>>&) {
-    gameSurface().present();
-  });
+  playFrames(state, [](Surface& surface, std::vector<uint32_t>&,
+                       const std::vector<std::pair<size_t, size_t>>&) { surface.present(); });
 }
 
 // The least a present could do: copy exactly the runs of pixels that changed.
 void BM_CopyChangedPixels(benchmark::State& state) {
-  playFrames(state, [](std::vector<uint32_t>& shown, const std::vector<std::pair<size_t, size_t>>& runs) {
-    copyRuns(gameSurface().backBuffer(), shown, runs);
+  playFrames(state, [](Surface& surface, std::vector<uint32_t>& shown,
+                       const std::vector<std::pair<size_t, size_t>>& runs) {
+    copyRuns(surface.backBuffer(), shown, runs);
   });
 }
 
 // What every tick cost before: the whole frame.
 void BM_CopyWholeFrame(benchmark::State& state) {
-  std::vector<uint32_t> front(gameSurfacePixels());
-  playFrames(state, [&front](std::vector<uint32_t>&, const std::vector<std::pair<size_t, size_t>>&) {
-    std::memcpy(front.data(), gameSurface().backBuffer().data(), front.size() * 4);
+  std::vector<uint32_t> front(fieldPixels());
+  playFrames(state, [&front](Surface& surface, std::vector<uint32_t>&,
+                             const std::vector<std::pair<size_t, size_t>>&) {
+    std::memcpy(front.data(), surface.backBuffer().data(), front.size() * 4);
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "core/game.h"
 #include "core/game_thread.h"
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
@@ -26,28 +27,30 @@ const StateTable onlyPlaying = [] {
 }();
 
 void playingTickAtWave(benchmark::State& state) {
-  world().states = &onlyPlaying;
-  prepareSurface(9);
-  startWaveScene(static_cast<int>(state.range(0)), 0xBE7C4);
-  world().repaintPending = false;
+  Game game;
+  World& w = game.world();
+  w.states = &onlyPlaying;
+  prepareSurface(w, 9);
+  startWaveScene(w, static_cast<int>(state.range(0)), 0xBE7C4);
+  w.repaintPending = false;
   // The launching period never ends here, so the field stays as full as the wave allows.
-  world().wave.waveDurationTicks = 1 << 30;
+  w.wave.waveDurationTicks = 1 << 30;
   // Fill the field first.
-  for (int i = 0; i < 400 && world().liveHostileCount < world().wave.maxHostiles; ++i) runGameTick();
+  for (int i = 0; i < 400 && w.liveHostileCount < w.wave.maxHostiles; ++i) runGameTick(w);
   int64_t hostileTicks = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     // Four blasts at all times: at the nearest hostile, or at the planet's edge when none is near.
-    while (world().liveBlasts < 4)
-      if (!fireAtNearestHostile()) makeObject<Blast>(200, 200);
-    runGameTick();
-    if (world().gameState != GameState::Playing) {
+    while (w.liveBlasts < 4)
+      if (!fireAtNearestHostile(w)) makeObject<Blast>(w, 200, 200);
+    runGameTick(w);
+    if (w.gameState != GameState::Playing) {
       state.PauseTiming();
-      startWaveScene(static_cast<int>(state.range(0)), 0xBE7C4);
-      world().wave.waveDurationTicks = 1 << 30;
+      startWaveScene(w, static_cast<int>(state.range(0)), 0xBE7C4);
+      w.wave.waveDurationTicks = 1 << 30;
       state.ResumeTiming();
     }
-    hostileTicks += world().liveHostileCount;
+    hostileTicks += w.liveHostileCount;
   }
   // Percent of the 50 ms a tick may take (wall clock, the rare restarts of a lost wave included).
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -56,7 +59,7 @@ void playingTickAtWave(benchmark::State& state) {
         100 * elapsed.count() / static_cast<double>(state.iterations()) / tickSeconds;
   state.counters["launched_alive"] =
       benchmark::Counter(static_cast<double>(hostileTicks), benchmark::Counter::kAvgIterations);
-  clearWorld();
+  clearWorld(w);
 }
 
 BENCHMARK(playingTickAtWave)->Arg(44)->Arg(49)->Arg(50)->Unit(benchmark::kMicrosecond);

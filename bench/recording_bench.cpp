@@ -13,8 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_control.h"
 #include "core/game_thread.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/click_on_world.h"
 #include "screens/replay_file.h"
@@ -31,16 +33,18 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-Point pixelOf(Point at) { return transformPoint(viewTransformFor(playfieldWindowSize()), at); }
+Point pixelOf(const Surface& surface, Point at) {
+  return transformPoint(viewTransformFor(playfieldWindowSize(surface)), at);
+}
 
 // Aims where the hostile nearest the planet will be a few ticks on, from its last step.
 class Aimer {
  public:
-  std::optional<Point> target() {
+  std::optional<Point> target(const World& w) {
     std::unordered_map<const GameObject*, Point> seen;
     const GameObject* nearest = nullptr;
     int64_t nearestDistance = 0;
-    for (const GameObject* h = world().hostileList; h; h = h->nextInGroup) {
+    for (const GameObject* h = w.hostileList; h; h = h->nextInGroup) {
       if (h->dead) continue;
       seen[h] = {h->x, h->y};
       const int64_t distance = int64_t{h->x} * h->x + int64_t{h->y} * h->y;
@@ -74,40 +78,42 @@ struct Played {
 
 // The same game each time: the same seed, and a player who clicks, through the window's path, on
 // the nearest hostile in sight before every tick and on the planet whenever a code waits.
-Played playWholeGame(PaintingWindow& window, bool recorded) {
+Played playWholeGame(World& w, PaintingWindow& window, bool recorded) {
   Played played;
-  stopGame();
-  world().randomSeed = 0x5EC0DE;
-  world().popupSegmentPool = 60;
-  startGame(0, 100);
-  if (!recorded) world().recording = false;
+  stopGame(w);
+  w.randomSeed = 0x5EC0DE;
+  w.popupSegmentPool = 60;
+  startGame(w, 0, 100);
+  if (!recorded) w.recording = false;
   Aimer aimer;
   const double start = threadCpuSeconds();
-  while (world().gameState != GameState::GameOver && played.ticks < 200000) {
-    if (const std::optional<Point> target = aimer.target()) fireBlast(pixelOf(*target));
-    if (world().kept.clickPromptText) clickOnWorld(pixelOf({0, 0}));
-    runGameTick();
+  while (w.gameState != GameState::GameOver && played.ticks < 200000) {
+    if (const std::optional<Point> target = aimer.target(w)) fireBlast(w, pixelOf(w.surface(), *target));
+    if (w.kept.clickPromptText) clickOnWorld(w, pixelOf(w.surface(), {0, 0}));
+    runGameTick(w);
     ++played.ticks;
-    if (window.invalidated) world().repaintPending = true;
+    if (window.invalidated) w.repaintPending = true;
     window.invalidated = false;
   }
   played.cpuSeconds = threadCpuSeconds() - start;
-  abandonGame(GameState::Title);
+  abandonGame(w, GameState::Title);
   // The world keeps the record that ended last.
-  if (recorded) played.record = world().record;
+  if (recorded) played.record = w.record;
   return played;
 }
 
 void BM_RecordingAWholeGame(benchmark::State& state) {
+  Game game;
+  World& w = game.world();
   PaintingWindow window;
-  prepareSurface(5);
+  prepareSurface(w, 5);
   std::vector<double> withRecording, without;
   Played last;
   for (auto _ : state) {
     // In turns, so that a busy moment of the machine falls on both alike.
     for (int round = 0; round < 7; ++round) {
-      const Played plain = playWholeGame(window, false);
-      last = playWholeGame(window, true);
+      const Played plain = playWholeGame(w, window, false);
+      last = playWholeGame(w, window, true);
       without.push_back(plain.cpuSeconds / static_cast<double>(plain.ticks));
       withRecording.push_back(last.cpuSeconds / static_cast<double>(last.ticks));
     }

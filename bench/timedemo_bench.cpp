@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_thread.h"
 #include "core/replay_run.h"
 #include "render/surface.h"
@@ -30,6 +31,8 @@ double percentile(const std::vector<double>& sorted, int perThousand) {
 }
 
 void BM_TimedemoHeadless(benchmark::State& state) {
+  Game game;
+  World& w = game.world();
   std::ifstream in(TIBBON_BENCH_REPLAY, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto read = decodeReplay(bytes);
@@ -38,7 +41,7 @@ void BM_TimedemoHeadless(benchmark::State& state) {
     return;
   }
   PaintingWindow window;
-  prepareSurface(9);
+  prepareSurface(w, 9);
   std::vector<double> frames;
   double seconds = 0;
   ReplayEnd end;
@@ -47,24 +50,24 @@ void BM_TimedemoHeadless(benchmark::State& state) {
     run.record = std::get<GameRecord>(read);
     frames.clear();
     frames.reserve(run.record.ticks);
-    startReplay(run);
+    startReplay(w, run);
     const auto start = Clock::now();
     while (run.end.outcome == ReplayOutcome::Playing) {
       const auto frameStart = Clock::now();
-      runGameTick();
-      if (window.invalidated) world().repaintPending = true;
+      runGameTick(w);
+      if (window.invalidated) w.repaintPending = true;
       window.invalidated = false;
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
     }
     seconds = std::chrono::duration<double>(Clock::now() - start).count();
     end = run.end;
-    stopReplay();
+    stopReplay(w);
   }
   if (end.outcome == ReplayOutcome::Desync) {
     state.SkipWithError("the recorded game went another way: record it again with recording_bench");
     return;
   }
-  const PixelBuffer& back = gameSurface().backBuffer();
+  const PixelBuffer& back = w.surface().backBuffer();
   std::vector<uint32_t> copy(back.size());
   constexpr int copies = 500;
   const auto copyStart = Clock::now();

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "render/surface.h"
@@ -40,7 +41,9 @@ double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-Point pixelOf(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
+Point pixelOf(const Surface& surface, Point at) {
+  return transformPoint(viewTransformFor(playfieldWindowSize(surface)), at);
+}
 
 struct Vec {
   double x = 0, y = 0;
@@ -53,10 +56,12 @@ double length(Vec v) { return std::hypot(v.x, v.y); }
 // it saw each one in the last two ticks, so it can tell its course; it acts only by clicking.
 class ScriptedPlayer {
  public:
+  explicit ScriptedPlayer(World& w) : world_(w) {}
+
   // Looks once before each tick and clicks at most once.
   void play() {
     look();
-    if (world().liveBlasts >= maxBlasts) return;
+    if (world_.liveBlasts >= maxBlasts) return;
     const Track* target = nullptr;
     double soonest = 0;
     for (const auto& [object, track] : tracks_) {
@@ -66,7 +71,7 @@ class ScriptedPlayer {
         soonest = ticks;
       }
     }
-    if (target) fireBlast(pixelOf(aimAt(*target)));
+    if (target) fireBlast(world_, pixelOf(world_.surface(), aimAt(*target)));
   }
 
  private:
@@ -87,7 +92,7 @@ class ScriptedPlayer {
 
   void look() {
     ++tick_;
-    for (const GameObject* h = world().hostileList; h; h = h->nextInGroup) {
+    for (const GameObject* h = world_.hostileList; h; h = h->nextInGroup) {
       if (h->dead) continue;
       const Vec at{static_cast<double>(h->x), static_cast<double>(h->y)};
       Track& t = tracks_[h];
@@ -154,6 +159,8 @@ class ScriptedPlayer {
 
   std::unordered_map<const GameObject*, Track> tracks_;
   long tick_ = 0;
+
+  World& world_;
 };
 
 double percentile(const std::vector<double>& sorted, int perThousand) {
@@ -161,8 +168,10 @@ double percentile(const std::vector<double>& sorted, int perThousand) {
 }
 
 void BM_WholeWaves(benchmark::State& state) {
+  Game game;
+  World& w = game.world();
   PaintingWindow window;
-  prepareSurface(9);
+  prepareSurface(w, 9);
   std::vector<double> cpuTicks, wallTicks;  // seconds each
   double wall = 0;
   int wavesWon = 0;
@@ -174,35 +183,35 @@ void BM_WholeWaves(benchmark::State& state) {
     lost.clear();
     const auto start = Clock::now();
     for (int wave = 1; wave <= 50; ++wave) {
-      stopGame();
-      startGame(wave - 1, 100);
-      world().randomSeed = 0x3A7E + static_cast<uint32_t>(wave);
-      ScriptedPlayer player;
+      stopGame(w);
+      startGame(w, wave - 1, 100);
+      w.randomSeed = 0x3A7E + static_cast<uint32_t>(wave);
+      ScriptedPlayer player(w);
       bool victory = false;
       // Until the next wave's screen counts on, or the planet is lost (the name dialog would
       // follow), or the victory screen after the last wave has run to its end.
-      while (world().waveNumber <= wave && world().gameState != GameState::GameOver) {
+      while (w.waveNumber <= wave && w.gameState != GameState::GameOver) {
         player.play();
-        if (world().kept.clickPromptText) clickOnWorld(pixelOf({0, 0}));
+        if (w.kept.clickPromptText) clickOnWorld(w, pixelOf(w.surface(), {0, 0}));
         const auto wallStart = Clock::now();
         const double cpuStart = threadCpuSeconds();
-        runGameTick();
+        runGameTick(w);
         cpuTicks.push_back(threadCpuSeconds() - cpuStart);
         wallTicks.push_back(std::chrono::duration<double>(Clock::now() - wallStart).count());
-        if (window.invalidated) world().repaintPending = true;
+        if (window.invalidated) w.repaintPending = true;
         window.invalidated = false;
-        victory = victory || world().gameState == GameState::Victory;
+        victory = victory || w.gameState == GameState::Victory;
       }
-      if (world().waveNumber > wave || victory)
+      if (w.waveNumber > wave || victory)
         ++wavesWon;
       else
         lost += " " + std::to_string(wave);
     }
     wall = std::chrono::duration<double>(Clock::now() - start).count();
   }
-  stopGame();
+  stopGame(w);
   // The baseline: copies of the whole back buffer, as many as it takes to time them well.
-  const PixelBuffer& back = gameSurface().backBuffer();
+  const PixelBuffer& back = w.surface().backBuffer();
   std::vector<uint32_t> copy(back.size());
   constexpr int copies = 500;
   const double copyStart = threadCpuSeconds();

@@ -14,46 +14,38 @@
 
 static_assert(highScoreNameLength == playerNameLength);
 
-namespace {
-
-class GameControl final : public GameCommands {
- public:
-  // Game > New while a replay plays ends the replay and shows the title, as Esc does.
-  void startGame(int wave, int shield) override {
-    if (replayPlaying()) {
-      stopReplay();
-      return;
-    }
-    ::startGame(wave, shield);
+// Game > New while a replay plays ends the replay and shows the title, as Esc does.
+void GameControl::startGame(int wave, int shield) {
+  if (replayPlaying(world_)) {
+    stopReplay(world_);
+    return;
   }
-  bool stopGame() override { return replayPlaying() || stopGameKeepingScore(); }
-  bool restartGame(uint32_t restartResult) override {
-    if (restartResult != 0) stopReplay();
-    world().restartResult = restartResult;
-    return restartGameFrom(restartResult);
-  }
-  void abandonGame(GameState screen) override {
-    stopReplay();
-    ::abandonGame(screen);
-  }
-  void togglePause() override { ::togglePause(); }
-  void fireBlast(Point pixel) override { ::fireBlast(pixel); }
-  void clickOnWorld(Point pixel) override { ::clickOnWorld(pixel); }
-  bool holdGame() override { return ::holdGame(); }
-  void releaseGame() override { ::releaseGame(); }
-  void releaseEveryHold() override { ::releaseEveryHold(); }
-  // A replay has nothing to lose: leaving it asks nothing.
-  bool gameInProgress() override { return !replayPlaying() && ::gameInProgress(); }
-  void repaintWorld() override { repaintHeldWorld(); }
-  void enterHighScoreName(std::string_view typed) override { setEnteredName(typed); }
-  void nameDialogDone() override { world().dialogDoneEvent.post(); }
-  GameLock freezeForDialog() override { return {world().gameMutex, world().lockLimits.command}; }
-  GameLock freezeForResize() override { return {world().gameMutex, world().lockLimits.hold}; }
-};
-
-}  // namespace
-
-GameCommands& gameControl() {
-  static GameControl game;
-  return game;
+  ::startGame(world_, wave, shield);
 }
+
+bool GameControl::stopGame() { return replayPlaying(world_) || stopGameKeepingScore(world_); }
+
+bool GameControl::restartGame(uint32_t restartResult) {
+  if (restartResult != 0) stopReplay(world_);
+  world_.restartResult = restartResult;
+  return restartGameFrom(world_, restartResult);
+}
+
+void GameControl::abandonGame(GameState screen) {
+  stopReplay(world_);
+  ::abandonGame(world_, screen);
+}
+
+void GameControl::togglePause() { ::togglePause(world_); }
+void GameControl::fireBlast(Point pixel) { ::fireBlast(world_, pixel); }
+void GameControl::clickOnWorld(Point pixel) { ::clickOnWorld(world_, pixel); }
+bool GameControl::holdGame() { return ::holdGame(world_); }
+void GameControl::releaseGame() { ::releaseGame(world_); }
+void GameControl::releaseEveryHold() { ::releaseEveryHold(world_); }
+// A replay has nothing to lose: leaving it asks nothing.
+bool GameControl::gameInProgress() { return !replayPlaying(world_) && ::gameInProgress(world_); }
+void GameControl::repaintWorld() { repaintHeldWorld(world_); }
+void GameControl::enterHighScoreName(std::string_view typed) { setEnteredName(world_, typed); }
+void GameControl::nameDialogDone() { world_.dialogDoneEvent.post(); }
+GameLock GameControl::freezeForDialog() { return {world_.gameMutex, world_.lockLimits.command}; }
+GameLock GameControl::freezeForResize() { return {world_.gameMutex, world_.lockLimits.hold}; }

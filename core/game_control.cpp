@@ -20,79 +20,79 @@
 #include "world/status_display.h"
 #include "world/text_objects.h"
 
-void startGame(int wave, int shield) {
-  if (world().paused) endPause();
-  GameLock lock(world().gameMutex, world().lockLimits.command);
+void startGame(World& w, int wave, int shield) {
+  if (w.paused) endPause(w);
+  GameLock lock(w.gameMutex, w.lockLimits.command);
   if (!lock) {
     reportError("Unable to stop game!");
     return;
   }
-  beginRecord(wave, shield);
-  world().stateTick = 0;
-  world().score = 0;
-  world().repaintPending = true;
-  createStatusLabels();
+  beginRecord(w, wave, shield);
+  w.stateTick = 0;
+  w.score = 0;
+  w.repaintPending = true;
+  createStatusLabels(w);
   // Lists insert at the head, so the shield ends up before the planet in the defense list and
   // every hostile is offered to the shield first.
-  makeObject<Starfield>();
-  makeObject<Planet>(0, 0);
-  world().kept.shieldObject = makeObject<Shield>(0, 0, shield);
-  world().gameState = GameState::IncomingWave;
-  updateScoreDisplay();
+  makeObject<Starfield>(w);
+  makeObject<Planet>(w, 0, 0);
+  w.kept.shieldObject = makeObject<Shield>(w, 0, 0, shield);
+  w.gameState = GameState::IncomingWave;
+  updateScoreDisplay(w);
   // The incoming-wave screen adds one before the wave is played.
-  world().waveNumber = wave;
-  deleteKeptObject(world().kept.waveNumberText);
-  gameSurface().present();
+  w.waveNumber = wave;
+  deleteKeptObject(w.kept.waveNumberText);
+  w.surface().present();
 }
 
-void abandonGame(GameState screen) {
-  if (world().paused) endPause();
+void abandonGame(World& w, GameState screen) {
+  if (w.paused) endPause(w);
   // The user-interface thread never waits without a limit; a game thread that does not let go
   // in time keeps its world and its state.
-  GameLock lock(world().gameMutex, world().lockLimits.command);
+  GameLock lock(w.gameMutex, w.lockLimits.command);
   if (!lock) {
     reportError("Unable to stop game!");
     return;
   }
-  enterHighScoreOfLeftGame();
-  endRecordLeft();
-  resetWorld();
-  enterState(screen);
-  gameSurface().present();
+  enterHighScoreOfLeftGame(w);
+  endRecordLeft(w);
+  resetWorld(w);
+  enterState(w, screen);
+  w.surface().present();
 }
 
-void togglePause() {
-  if (world().paused) {
-    endPause();
+void togglePause(World& w) {
+  if (w.paused) {
+    endPause(w);
     return;
   }
   // The state is looked at under the hold, where the game thread cannot change it; outside
   // `Playing` the hold is given back at once and nothing has changed.
-  if (!holdGame()) return;
-  if (world().gameState != GameState::Playing) {
-    releaseGame();
+  if (!holdGame(w)) return;
+  if (w.gameState != GameState::Playing) {
+    releaseGame(w);
     return;
   }
-  world().paused = true;
-  world().kept.pausedText =
-      makeObject<CenteredText>(segmentOf(TextSegment::Paused), "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
-  world().kept.resumeText = makeObject<CenteredText>(
-      segmentOf(TextSegment::Resume), "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
-  gameSurface().present();
+  w.paused = true;
+  w.kept.pausedText =
+      makeObject<CenteredText>(w, segmentOf(TextSegment::Paused), "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+  w.kept.resumeText = makeObject<CenteredText>(w, segmentOf(TextSegment::Resume),
+                                               "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+  w.surface().present();
 }
 
-void endPause() {
+void endPause(World& w) {
   // The texts go while the pause's hold still keeps the game thread out.
-  deleteKeptObject(world().kept.resumeText);
-  deleteKeptObject(world().kept.pausedText);
-  gameSurface().present();
+  deleteKeptObject(w.kept.resumeText);
+  deleteKeptObject(w.kept.pausedText);
+  w.surface().present();
   // Only a hold that the pause was granted is given back (minimising may hold the game too).
-  if (world().paused) releaseGame();
-  world().paused = false;
+  if (w.paused) releaseGame(w);
+  w.paused = false;
 }
 
-bool gameInProgress() {
-  switch (world().gameState) {
+bool gameInProgress(World& w) {
+  switch (w.gameState) {
     case GameState::IncomingWave:
     case GameState::Playing:
     case GameState::WaveEnded:
@@ -103,24 +103,24 @@ bool gameInProgress() {
   }
 }
 
-void repaintHeldWorld() {
+void repaintHeldWorld(World& w) {
   // The held game cannot draw for itself, so the frozen scene is drawn here; in every case the
   // next tick starts from a clean window.
-  if (world().holdCount > 0) {
-    gameSurface().fillBlack();
-    drawAllObjects();
-    gameSurface().present();
+  if (w.holdCount > 0) {
+    w.surface().fillBlack();
+    drawAllObjects(w);
+    w.surface().present();
   }
-  world().repaintPending = true;
+  w.repaintPending = true;
 }
 
-void releaseEveryHold() {
-  while (world().holdCount > 0) releaseGame();
+void releaseEveryHold(World& w) {
+  while (w.holdCount > 0) releaseGame(w);
 }
 
-bool stopGameKeepingScore() {
+bool stopGameKeepingScore(World& w) {
   // Not had in time, the stop's own wait fails alike and says so.
-  const GameLock lock(world().gameMutex, world().lockLimits.command);
-  if (lock) enterHighScoreOfLeftGame();
-  return stopGame();
+  const GameLock lock(w.gameMutex, w.lockLimits.command);
+  if (lock) enterHighScoreOfLeftGame(w);
+  return stopGame(w);
 }

@@ -5,25 +5,47 @@
 
 #include <cstdint>
 
+#include "core/game_commands.h"
 #include "core/game_thread.h"
 #include "world/game_stop.h"
 
-class GameCommands;
+// The game itself, as the window's commands reach it: the commands carried out on its world.
+// Those who make the window hand it in; the window's own code sees only the GameCommands.
+class GameControl final : public GameCommands {
+ public:
+  explicit GameControl(World& world) : world_(world) {}
 
-// The game itself, as the window's commands reach it. Those who make the window hand it in; the
-// window's own code sees only the GameCommands it is handed.
-GameCommands& gameControl();
+  void startGame(int wave, int shield) override;
+  bool stopGame() override;
+  bool restartGame(uint32_t restartResult) override;
+  void abandonGame(GameState screen) override;
+  void togglePause() override;
+  void fireBlast(Point pixel) override;
+  void clickOnWorld(Point pixel) override;
+  bool holdGame() override;
+  void releaseGame() override;
+  void releaseEveryHold() override;
+  bool gameInProgress() override;
+  void repaintWorld() override;
+  void enterHighScoreName(std::string_view typed) override;
+  void nameDialogDone() override;
+  GameLock freezeForDialog() override;
+  GameLock freezeForResize() override;
 
-void startGame(int wave, int shield);
-void abandonGame(GameState screen);
+ private:
+  World& world_;
+};
+
+void startGame(World& w, int wave, int shield);
+void abandonGame(World& w, GameState screen);
 // stopGame, with a score that earned a place on the game-over screen entered first.
-bool stopGameKeepingScore();
-void togglePause();
-void endPause();
+bool stopGameKeepingScore(World& w);
+void togglePause(World& w);
+void endPause(World& w);
 
 // True from a game's incoming wave to its between-waves screen.
-bool gameInProgress();
+bool gameInProgress(World& w);
 // The window was exposed: a held game's frozen scene is drawn now, and the next tick repaints.
-void repaintHeldWorld();
+void repaintHeldWorld(World& w);
 // Gives back every hold the user-interface thread has on the game.
-void releaseEveryHold();
+void releaseEveryHold(World& w);

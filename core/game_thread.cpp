@@ -13,15 +13,8 @@
 #include "render/surface.h"
 #include "world/game_object.h"
 
-GameLoop& gameLoop() {
-  // One game thread per process: the window starts it and the shutdown ends it.
-  static GameLoop loop;
-  return loop;
-}
-
-void runGameTick() {
-  GameLock lock(world().gameMutex);
-  World& w = world();
+void runGameTick(World& w) {
+  GameLock lock(w.gameMutex);
   const StateTable& states = w.states ? *w.states : stateFunctions;
   // A replay may be watched faster: several of its ticks to one of the timer's.
   const int steps = w.replay ? w.replay->speed : 1;
@@ -29,39 +22,37 @@ void runGameTick() {
     if (w.replay) feedReplay(w);
     auto index = static_cast<unsigned>(w.gameState);
     if (index < gameStateCount && states[index]) states[index](w);
-    if (w.repaintPending) repaintWorld();
-    deleteDeadObjects();
-    tickAllObjects();
-    recordTick();
+    if (w.repaintPending) repaintWorld(w);
+    deleteDeadObjects(w);
+    tickAllObjects(w);
+    recordTick(w);
     if (w.replay) {
       checkReplay(w);
       if (w.replay->end.outcome != ReplayOutcome::Playing) break;
     }
   }
-  gameSurface().present();
+  w.surface().present();
   gameWindow().framePresented();
 }
 
-void gameThreadMain() {
+void gameThreadMain(GameLoop& loop, World& w) {
   // Named for top -H and the desktop figures.
   pthread_setname_np(pthread_self(), "game");
-  GameLoop& loop = gameLoop();
   while (loop.running) {
-    world().tickEvent.wait();
+    w.tickEvent.wait();
     // Woken by the tick timer's slot itself, or by a post. Posts and slots that came while the
     // last tick ran are dropped here: a slow tick slows the game.
-    world().tickEvent.reset();
-    runGameTick();
+    w.tickEvent.reset();
+    runGameTick(w);
   }
   loop.threadId = 0;
 }
 
-bool startGameThread() {
-  GameLoop& loop = gameLoop();
+bool startGameThread(GameLoop& loop, World& w) {
   loop.running = true;
   loop.threadId = 1;  // set before the thread can clear it on a quick exit
   try {
-    loop.thread = std::thread(gameThreadMain);
+    loop.thread = std::thread([&loop, &w] { gameThreadMain(loop, w); });
   } catch (const std::system_error&) {
     loop.running = false;
     loop.threadId = 0;
@@ -70,14 +61,13 @@ bool startGameThread() {
   return true;
 }
 
-bool startTickTimer() {
-  return gameLoop().timer.start(world().tickEvent, std::chrono::milliseconds(tickMilliseconds));
+bool startTickTimer(GameLoop& loop, World& w) {
+  return loop.timer.start(w.tickEvent, std::chrono::milliseconds(tickMilliseconds));
 }
 
-void stopTickTimer() { gameLoop().timer.stop(); }
+void stopTickTimer(GameLoop& loop) { loop.timer.stop(); }
 
-void endGameThread() {
-  GameLoop& loop = gameLoop();
+void endGameThread(GameLoop& loop) {
   if (!loop.thread.joinable()) return;
   if (loop.threadId == 0)
     loop.thread.join();

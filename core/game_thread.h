@@ -25,21 +25,19 @@ struct GameLoop {
   TickTimer timer;
 };
 
-// The program's one game loop.
-GameLoop& gameLoop();
-
 // One tick: take the mutex, run the state, repaint if due, delete the dead,
 // tick every object, release. Tests and tools call it directly.
-void runGameTick();
+void runGameTick(World& w);
 
-// The thread's body: wait for the tick event, reset it, run a tick, while the loop is running.
-void gameThreadMain();
+// The thread's body: wait for the world's tick event, reset it, run a tick, while the loop is
+// running.
+void gameThreadMain(GameLoop& loop, World& w);
 
-// Sets the loop running and starts the game thread; false when it cannot be started.
-bool startGameThread();
-// Starts the repeating 50 ms timer that posts `tickEvent`.
-bool startTickTimer();
-void stopTickTimer();
+// Sets the loop running and starts its game thread on the world; false when it cannot be started.
+bool startGameThread(GameLoop& loop, World& w);
+// Starts the loop's repeating 50 ms timer that posts the world's `tickEvent`.
+bool startTickTimer(GameLoop& loop, World& w);
+void stopTickTimer(GameLoop& loop);
 // Joins a game thread that has ended; one still stuck in a tick is left behind, since it
 // cannot be ended safely (the process ends around it).
-void endGameThread();
+void endGameThread(GameLoop& loop);

@@ -17,53 +17,53 @@ namespace {
 
 void endReplay(World& w, ReplayRun& run, ReplayOutcome outcome) {
   run.end = {outcome, w.waveNumber, run.tick};
-  resetWorld();
-  enterState(GameState::Title);
+  resetWorld(w);
+  enterState(w, GameState::Title);
   if (run.ended) run.ended(run.end);
 }
 
 }  // namespace
 
-bool startReplay(ReplayRun& run) {
-  if (world().paused) endPause();
-  GameLock lock(world().gameMutex, GameLock::commandLimit);
+bool startReplay(World& w, ReplayRun& run) {
+  if (w.paused) endPause(w);
+  GameLock lock(w.gameMutex, GameLock::commandLimit);
   if (!lock) {
     reportError("Unable to stop game!");
     return false;
   }
-  endRecordLeft();
-  clearWorld();
+  endRecordLeft(w);
+  clearWorld(w);
   run.nextInput = 0;
   run.tick = 0;
   run.end = {ReplayOutcome::Playing, 0, 0};
-  world().replay = &run;
-  world().randomSeed = run.record.seed;
-  world().popupSegmentPool = run.record.popupSegment;
-  startGame(run.record.startWave, run.record.startShield);
+  w.replay = &run;
+  w.randomSeed = run.record.seed;
+  w.popupSegmentPool = run.record.popupSegment;
+  startGame(w, run.record.startWave, run.record.startShield);
   return true;
 }
 
-void stopReplay() {
-  if (!world().replay) return;
-  if (world().paused) endPause();
-  GameLock lock(world().gameMutex, GameLock::commandLimit);
+void stopReplay(World& w) {
+  if (!w.replay) return;
+  if (w.paused) endPause(w);
+  GameLock lock(w.gameMutex, GameLock::commandLimit);
   if (!lock) {
     reportError("Unable to stop game!");
     return;
   }
-  ReplayRun& run = *world().replay;
+  ReplayRun& run = *w.replay;
   const bool stillPlaying = run.end.outcome == ReplayOutcome::Playing;
-  world().replay = nullptr;
+  w.replay = nullptr;
   if (stillPlaying) {
-    resetWorld();
-    enterState(GameState::Title);
-    run.end = {ReplayOutcome::Ended, world().waveNumber, run.tick};
+    resetWorld(w);
+    enterState(w, GameState::Title);
+    run.end = {ReplayOutcome::Ended, w.waveNumber, run.tick};
     if (run.ended) run.ended(run.end);
   }
-  gameSurface().present();
+  w.surface().present();
 }
 
-bool replayPlaying() { return world().replay != nullptr; }
+bool replayPlaying(const World& w) { return w.replay != nullptr; }
 
 void feedReplay(World& w) {
   ReplayRun& run = *w.replay;
@@ -74,10 +74,10 @@ void feedReplay(World& w) {
     // An input the world no longer takes is a world gone another way; the next check says so.
     switch (in.kind) {
       case RecordedKind::Blast:
-        setOffBlast({in.x, in.y});
+        setOffBlast(w, {in.x, in.y});
         break;
       case RecordedKind::Click:
-        clickOnWorldAt({in.x, in.y});
+        clickOnWorldAt(w, {in.x, in.y});
         break;
       case RecordedKind::Name:
         break;

@@ -37,14 +37,14 @@ struct ReplayRun {
 };
 
 // On the user-interface thread, as Game > New is: leaves the game in play, and starts the
-// recorded one in the current world from its seed, wave and shield. `run` must outlive the
+// recorded one in the world from its seed, wave and shield. `run` must outlive the
 // replay; false when the game would not stop in time.
-bool startReplay(ReplayRun& run);
+bool startReplay(World& w, ReplayRun& run);
 // Ends the replay, whether or not it has ended by itself, and shows the title screen; the
 // high-score table and the settings are as they were. One still playing is told it has ended.
-void stopReplay();
-// True while a replay is fed into the current world.
-bool replayPlaying();
+void stopReplay(World& w);
+// True while a replay is fed into the world.
+bool replayPlaying(const World& w);
 
 // Within the tick, holding the mutex: the inputs due before it, and after it the checks.
 void feedReplay(World& w);

@@ -15,11 +15,11 @@ RestartPoint restartPointOf(uint32_t result) {
   return {std::min(wave, lastRestartWave), std::min(shield, fullShieldStrength)};
 }
 
-bool restartGameFrom(uint32_t result) {
+bool restartGameFrom(World& w, uint32_t result) {
   if (result == 0) return false;
   if ((result >> 16) != restartCheckValue) return true;
-  const bool stopped = stopGameKeepingScore();
+  const bool stopped = stopGameKeepingScore(w);
   const RestartPoint start = restartPointOf(result);
-  startGame(start.wave, start.shield);
+  startGame(w, start.wave, start.shield);
   return !stopped;
 }

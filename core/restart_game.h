@@ -7,6 +7,8 @@
 
 #include "hostiles/wave_table.h"
 
+class World;
+
 // The wave and shield a restart begins with. A code made by the game always holds a wave of
 // 1..49 and a shield of 0..100; a hand-made code that carries the check value with larger
 // numbers is held to those bounds, so that it cannot start a game past the last wave or with
@@ -25,4 +27,4 @@ RestartPoint restartPointOf(uint32_t result);
 // Result 0 does nothing; a valid result stops the game and starts one at its restart point.
 // Returns true when the window must quit (a result without the check
 // value, or a game that would not stop).
-[[nodiscard]] bool restartGameFrom(uint32_t result);
+[[nodiscard]] bool restartGameFrom(World& w, uint32_t result);

@@ -8,8 +8,8 @@
 #include "render/shape_library.h"
 #include "world/spark_burst.h"
 
-Asteroid::Asteroid(int32_t startX, int32_t startY)
-    : SpiralHostile(segmentOf(asteroidKind.shape), startX, startY, 40, world().wave.toughnessLevel + 10, 10) {
+Asteroid::Asteroid(World& w, int32_t startX, int32_t startY)
+    : SpiralHostile(w, segmentOf(asteroidKind.shape), startX, startY, 40, w.wave.toughnessLevel + 10, 10) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();
@@ -33,7 +33,7 @@ void Asteroid::collide(GameObject*) { destroyWithBurst<MediumSparkBurst>(); }
 const HostileKind asteroidKind = {
     "Asteroid",
     ShapeId::Asteroid,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Asteroid>(x, y); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* { return makeObject<Asteroid>(w, x, y); },
     // clang-format off
     {
        0,  25,  20,   0,   0,  20,   0,   0,  20,   0,  // waves  1-10

@@ -9,7 +9,7 @@
 
 class Asteroid final : public SpiralHostile {
  public:
-  Asteroid(int32_t startX, int32_t startY);
+  Asteroid(World& w, int32_t startX, int32_t startY);
   ~Asteroid() override;
   void tick() override;
   void draw() override;
@@ -18,7 +18,7 @@ class Asteroid final : public SpiralHostile {
   int32_t rotation = 0;
 
  private:
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind asteroidKind;

@@ -7,9 +7,9 @@
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
 
-DiveShip::DiveShip(int32_t startX, int32_t startY)
-    : StraightFlyer(segmentOf(diveShipKind.shape), startX, startY, world().wave.toughnessLevel / 2,
-                    atMost(world().wave.speedLevel / 2 + 8, 60)),
+DiveShip::DiveShip(World& w, int32_t startX, int32_t startY)
+    : StraightFlyer(w, segmentOf(diveShipKind.shape), startX, startY, w.wave.toughnessLevel / 2,
+                    atMost(w.wave.speedLevel / 2 + 8, 60)),
       rotation(rotationFromHeading(heading)) {
   points = 2 * strength;
   draw();
@@ -22,7 +22,7 @@ void DiveShip::draw() { drawTurned(rotation); }
 const HostileKind diveShipKind = {
     "DiveShip",
     ShapeId::Dart,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<DiveShip>(x, y); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* { return makeObject<DiveShip>(w, x, y); },
     // clang-format off
     {
       50,   0,  40,  50,   0,  20,  20,   0,   0,  30,  // waves  1-10

@@ -9,14 +9,14 @@
 
 class DiveShip final : public StraightFlyer {
  public:
-  DiveShip(int32_t startX, int32_t startY);
+  DiveShip(World& w, int32_t startX, int32_t startY);
   ~DiveShip() override;
   void draw() override;
 
   int32_t rotation;
 
  private:
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind diveShipKind;

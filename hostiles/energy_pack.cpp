@@ -19,10 +19,10 @@ constexpr int32_t digitTicks = 30;
 
 }  // namespace
 
-EnergyPack::EnergyPack(int32_t startX, int32_t startY)
+EnergyPack::EnergyPack(World& w, int32_t startX, int32_t startY)
     // Its pace follows the wave number, not speedLevel.
-    : SpiralHostile(segmentOf(energyPackKind.shape), startX, startY, 20, 1,
-                    atMost(world().waveNumber / 2 + 20, 70)) {
+    : SpiralHostile(w, segmentOf(energyPackKind.shape), startX, startY, 20, 1,
+                    atMost(w.waveNumber / 2 + 20, 70)) {
   destroySound = SoundId::EnergyRelease;
   chooseSide(speed < 40 ? 1.0 : 1.1);
   tick();
@@ -41,19 +41,19 @@ void EnergyPack::tick() {
 void EnergyPack::draw() { drawPlaced(); }
 
 void EnergyPack::collide(GameObject*) {
-  const auto gain = static_cast<int32_t>(1 + gameRandom(3));
+  const auto gain = static_cast<int32_t>(1 + gameRandom(world(), 3));
   dead = true;
   if (world().kept.shieldObject) world().kept.shieldObject->addShield(gain);
   // The digit shows even without a shield to take the gain.
   const char digit[2] = {static_cast<char>('0' + gain), '\0'};
-  makeObject<SparkleText>(digit, x, y, digitScale, digitTicks);
-  makeObject<SmallSparkBurst>(x, y);
+  makeObject<SparkleText>(world(), digit, x, y, digitScale, digitTicks);
+  makeObject<SmallSparkBurst>(world(), x, y);
 }
 
 const HostileKind energyPackKind = {
     "EnergyPack",
     ShapeId::CatHead,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<EnergyPack>(x, y); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* { return makeObject<EnergyPack>(w, x, y); },
     // clang-format off
     {
        0,   0,   0,   0,   2,   2,   2,   2,   2,   4,  // waves  1-10

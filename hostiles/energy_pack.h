@@ -10,14 +10,14 @@
 
 class EnergyPack final : public SpiralHostile {
  public:
-  EnergyPack(int32_t startX, int32_t startY);
+  EnergyPack(World& w, int32_t startX, int32_t startY);
   ~EnergyPack() override;
   void tick() override;
   void draw() override;
   void collide(GameObject* other) override;
 
  private:
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind energyPackKind;

@@ -10,9 +10,9 @@
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
 
-Hopper::Hopper(int32_t startX, int32_t startY)
-    : Hostile(segmentOf(hopperKind.shape), startX, startY, 20, world().wave.toughnessLevel / 4, 1),
-      speed(atMost(world().wave.speedLevel / 2 + 8, 60)) {
+Hopper::Hopper(World& w, int32_t startX, int32_t startY)
+    : Hostile(w, segmentOf(hopperKind.shape), startX, startY, 20, w.wave.toughnessLevel / 4, 1),
+      speed(atMost(w.wave.speedLevel / 2 + 8, 60)) {
   pickHopTarget();
   exactX = exactUnits(startX);
   exactY = exactUnits(startY);
@@ -24,8 +24,8 @@ Hopper::~Hopper() { retire(); }
 
 void Hopper::pickHopTarget() {
   rotation = 0;
-  const double angle = gameRandom(1000) * fullTurn / 1000;
-  const auto distanceFromCentre = static_cast<int32_t>(300 + gameRandom(1000));
+  const double angle = gameRandom(world(), 1000) * fullTurn / 1000;
+  const auto distanceFromCentre = static_cast<int32_t>(300 + gameRandom(world(), 1000));
   const int32_t targetX = fx::truncate(distanceFromCentre * std::cos(angle));
   const int32_t targetY = fx::truncate(distanceFromCentre * std::sin(angle));
   const int32_t dx = targetX - x;
@@ -37,7 +37,7 @@ void Hopper::pickHopTarget() {
   if (stepsLeft == 0) stepsLeft = 1;
   velocityX = dx * fx::one / stepsLeft;
   velocityY = dy * fx::one / stepsLeft;
-  waitTicks = 10 + static_cast<int32_t>(gameRandom(20));
+  waitTicks = 10 + static_cast<int32_t>(gameRandom(world(), 20));
 }
 
 void Hopper::tick() {
@@ -59,7 +59,7 @@ void Hopper::draw() { drawTurned(rotation); }
 const HostileKind hopperKind = {
     "Hopper",
     ShapeId::Heptagram,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Hopper>(x, y); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* { return makeObject<Hopper>(w, x, y); },
     // clang-format off
     {
        0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves  1-10

@@ -9,7 +9,7 @@
 
 class Hopper final : public Hostile {
  public:
-  Hopper(int32_t startX, int32_t startY);
+  Hopper(World& w, int32_t startX, int32_t startY);
   ~Hopper() override;
   void tick() override;
   void draw() override;
@@ -26,7 +26,7 @@ class Hopper final : public Hostile {
   int32_t waitTicks = 0;
 
  private:
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind hopperKind;

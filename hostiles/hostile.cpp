@@ -24,8 +24,8 @@ bool Hostile::leaveIfOutsideField() {
   return true;
 }
 
-bool firingStateForShips() {
-  return world().gameState == GameState::Playing || world().gameState == GameState::Title;
+bool firingStateForShips(const World& w) {
+  return w.gameState == GameState::Playing || w.gameState == GameState::Title;
 }
 
 void Hostile::moveBy(int32_t& exactX, int32_t& exactY, int32_t velocityX, int32_t velocityY) {

@@ -30,7 +30,7 @@ class Hostile : public GameObject {
   template <class Burst>
   void destroyWithBurst() {
     dead = true;
-    makeObject<Burst>(x, y);
+    makeObject<Burst>(world(), x, y);
   }
 
   // One tick along the course: the 16.16 position moves by the velocity and the whole-unit
@@ -42,4 +42,4 @@ class Hostile : public GameObject {
 };
 
 // Strafers, swoop ships and snipers fire only in play and on the title screen.
-bool firingStateForShips();
+bool firingStateForShips(const World& w);

@@ -9,8 +9,11 @@
 // it after the kind's destructor has unlinked and erased the object.
 class HostileCounter {
  public:
-  HostileCounter() { ++world().liveHostileCount; }
-  ~HostileCounter() { --world().liveHostileCount; }
+  explicit HostileCounter(World& w) : world_(w) { ++w.liveHostileCount; }
+  ~HostileCounter() { --world_.liveHostileCount; }
   HostileCounter(const HostileCounter&) = delete;
   HostileCounter& operator=(const HostileCounter&) = delete;
+
+ private:
+  World& world_;
 };

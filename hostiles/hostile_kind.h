@@ -11,6 +11,8 @@
 #include "hostiles/wave_table.h"
 #include "render/shape_library.h"
 
+class World;
+
 class GameObject;
 
 // Thousandths per launch attempt, wave 1 first; a kind that is only ever fired has none.
@@ -23,6 +25,6 @@ struct HostileKind {
   ShapeId shape;
   // Makes one at (x, y) for the wave in play, drawing whatever random numbers the kind needs;
   // the object lists own what it makes, and a failed allocation makes nothing.
-  GameObject* (*make)(int32_t x, int32_t y);
+  GameObject* (*make)(World& w, int32_t x, int32_t y);
   LaunchWeights launchWeights;
 };

@@ -14,8 +14,8 @@ constexpr int32_t missileSpeed = 20;
 
 }  // namespace
 
-Missile::Missile(int32_t startX, int32_t startY)
-    : StraightFlyer(segmentOf(missileKind.shape), startX, startY, world().wave.toughnessLevel / 49,
+Missile::Missile(World& w, int32_t startX, int32_t startY)
+    : StraightFlyer(w, segmentOf(missileKind.shape), startX, startY, w.wave.toughnessLevel / 49,
                     missileSpeed) {
   draw();
   points = strength;
@@ -25,17 +25,17 @@ Missile::~Missile() { retire(); }
 
 void Missile::draw() {
   // Each fresh image takes a new random angle, so the asterisk flickers as it flies.
-  drawTurned(drawn ? 0 : static_cast<int32_t>(gameRandom(360)) * degree);
+  drawTurned(drawn ? 0 : static_cast<int32_t>(gameRandom(world(), 360)) * degree);
 }
 
 void fireMissile(const GameObject& firer) {
   postSound(SoundId::MissileLaunch);
-  makeObject<Missile>(firer.x, firer.y);
+  makeObject<Missile>(firer.world(), firer.x, firer.y);
 }
 
 const HostileKind missileKind = {
     "Missile",
     ShapeId::Asterisk,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Missile>(x, y); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* { return makeObject<Missile>(w, x, y); },
     {},  // never launched: only ever fired by other hostiles
 };

@@ -8,7 +8,7 @@
 
 class Missile final : public StraightFlyer {
  public:
-  Missile(int32_t startX, int32_t startY);
+  Missile(World& w, int32_t startX, int32_t startY);
   ~Missile() override;
   void draw() override;
 };

@@ -16,12 +16,12 @@ constexpr double orbitTurn = 1.57;
 
 }  // namespace
 
-Orbiter::Orbiter(int32_t startX, int32_t startY, int32_t orbitRadius, int32_t firingChance)
-    : SpiralHostile(segmentOf(orbiterKind.shape), startX, startY, 40, 1,
-                    atMost(world().wave.speedLevel / 5 + 10, 40)),
+Orbiter::Orbiter(World& w, int32_t startX, int32_t startY, int32_t orbitRadius, int32_t firingChance)
+    : SpiralHostile(w, segmentOf(orbiterKind.shape), startX, startY, 40, 1,
+                    atMost(w.wave.speedLevel / 5 + 10, 40)),
       orbitRadiusSquared(orbitRadius * orbitRadius),
       fireChance(firingChance) {
-  strength = world().wave.toughnessLevel / 2 + 10;
+  strength = w.wave.toughnessLevel / 2 + 10;
   chooseSide(1.1);
   tick();
   points = 3 * strength;
@@ -39,7 +39,7 @@ void Orbiter::tick() {
   rotation = spin(rotation);
   spiralStep();
   if (phase == circling) {
-    const auto k = static_cast<int32_t>(gameRandom(1000));
+    const auto k = static_cast<int32_t>(gameRandom(world(), 1000));
     if (k < fireChance && world().gameState == GameState::Playing) fireMissile(*this);
   }
   if (leaveIfOutsideField()) return;
@@ -51,10 +51,10 @@ void Orbiter::draw() { drawTurned(rotation); }
 const HostileKind orbiterKind = {
     "Orbiter",
     ShapeId::DoublePentagon,
-    [](int32_t x, int32_t y) -> GameObject* {
+    [](World& w, int32_t x, int32_t y) -> GameObject* {
       // Drawn after the launch's kind and angle, before the orbiter is made.
-      const auto orbitRadius = static_cast<int32_t>(500 + gameRandom(400));
-      return makeObject<Orbiter>(x, y, orbitRadius, world().wave.fireChance);
+      const auto orbitRadius = static_cast<int32_t>(500 + gameRandom(w, 400));
+      return makeObject<Orbiter>(w, x, y, orbitRadius, w.wave.fireChance);
     },
     // clang-format off
     {

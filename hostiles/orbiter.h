@@ -13,7 +13,7 @@ class Orbiter final : public SpiralHostile {
   static constexpr int32_t spirallingIn = 1;
   static constexpr int32_t circling = 2;
 
-  Orbiter(int32_t startX, int32_t startY, int32_t orbitRadius, int32_t firingChance);
+  Orbiter(World& w, int32_t startX, int32_t startY, int32_t orbitRadius, int32_t firingChance);
   ~Orbiter() override;
   void tick() override;
   void draw() override;
@@ -23,7 +23,7 @@ class Orbiter final : public SpiralHostile {
   int32_t fireChance;
 
  private:
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind orbiterKind;

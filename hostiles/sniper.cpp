@@ -40,13 +40,13 @@ const Braking& brakingFor(int32_t level) {
 
 }  // namespace
 
-Sniper::Sniper(int32_t startX, int32_t startY)
-    : Hostile(segmentOf(sniperKind.shape), startX, startY, 20, world().wave.toughnessLevel / 2, approaching),
+Sniper::Sniper(World& w, int32_t startX, int32_t startY)
+    : Hostile(w, segmentOf(sniperKind.shape), startX, startY, 20, w.wave.toughnessLevel / 2, approaching),
       exactX(exactUnits(startX)),
       exactY(exactUnits(startY)) {
-  const Braking& braking = brakingFor(world().wave.speedLevel);
+  const Braking& braking = brakingFor(w.wave.speedLevel);
   brake = braking.brake;
-  speed = exactUnits(braking.minSpeed + static_cast<int32_t>(gameRandom(braking.spread)));
+  speed = exactUnits(braking.minSpeed + static_cast<int32_t>(gameRandom(world(), braking.spread)));
   heading = directionToPlanet(startX, startY);
   rotation = rotationFromHeading(heading);
   points = 2 * strength;
@@ -63,7 +63,7 @@ void Sniper::tick() {
   exactY += fx::truncate(std::sin(heading) * speed);
   x = wholeUnits(exactX);
   y = wholeUnits(exactY);
-  if (speed <= 0 && phase == approaching && firingStateForShips()) {
+  if (speed <= 0 && phase == approaching && firingStateForShips(world())) {
     phase = retreating;
     points *= 2;
     fireMissile(*this);
@@ -80,7 +80,7 @@ void Sniper::draw() { drawTurned(rotation); }
 const HostileKind sniperKind = {
     "Sniper",
     ShapeId::Arrowhead,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Sniper>(x, y); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* { return makeObject<Sniper>(w, x, y); },
     // clang-format off
     {
        0,   0,   0,   0,  50,  20,  20,   0,   0,  30,  // waves  1-10

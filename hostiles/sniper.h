@@ -13,7 +13,7 @@ class Sniper final : public Hostile {
   static constexpr int32_t approaching = 2;
   static constexpr int32_t retreating = 5;
 
-  Sniper(int32_t startX, int32_t startY);
+  Sniper(World& w, int32_t startX, int32_t startY);
   ~Sniper() override;
   void tick() override;
   void draw() override;
@@ -26,7 +26,7 @@ class Sniper final : public Hostile {
   double heading;
 
  private:
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind sniperKind;

@@ -5,9 +5,9 @@
 
 #include "hostiles/course.h"
 
-SpiralHostile::SpiralHostile(int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t hitRadius,
-                             int32_t initialStrength, int32_t initialSpeed)
-    : Hostile(shapeSegmentId, startX, startY, hitRadius, initialStrength, 1),
+SpiralHostile::SpiralHostile(World& w, int32_t shapeSegmentId, int32_t startX, int32_t startY,
+                             int32_t hitRadius, int32_t initialStrength, int32_t initialSpeed)
+    : Hostile(w, shapeSegmentId, startX, startY, hitRadius, initialStrength, 1),
       exactX(exactUnits(startX)),
       exactY(exactUnits(startY)),
       speed(initialSpeed) {}
@@ -21,4 +21,4 @@ void SpiralHostile::spiralStep() {
   moveBy(exactX, exactY, velocityX, velocityY);
 }
 
-void SpiralHostile::chooseSide(double size) { turnAngle = gameRandom(100) < 50 ? size : -size; }
+void SpiralHostile::chooseSide(double size) { turnAngle = gameRandom(world(), 100) < 50 ? size : -size; }

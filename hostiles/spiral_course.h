@@ -17,7 +17,7 @@ class SpiralHostile : public Hostile {
   double turnAngle = 0.0;
 
  protected:
-  SpiralHostile(int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t hitRadius,
+  SpiralHostile(World& w, int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t hitRadius,
                 int32_t initialStrength, int32_t initialSpeed);
 
   // One step: aim from the integer position, turn, move in 16.16.

@@ -7,9 +7,9 @@
 #include "hostiles/wave_parameters.h"
 #include "render/shape_library.h"
 
-SpiralShip::SpiralShip(int32_t startX, int32_t startY)
-    : SpiralHostile(segmentOf(spiralShipKind.shape), startX, startY, 20, world().wave.toughnessLevel / 10,
-                    atMost(world().wave.speedLevel * 3 / 5 + 7, 70)) {
+SpiralShip::SpiralShip(World& w, int32_t startX, int32_t startY)
+    : SpiralHostile(w, segmentOf(spiralShipKind.shape), startX, startY, 20, w.wave.toughnessLevel / 10,
+                    atMost(w.wave.speedLevel * 3 / 5 + 7, 70)) {
   chooseSide(1.1);
   // Built one step inside where it was launched, already drawn.
   tick();
@@ -31,7 +31,7 @@ void SpiralShip::draw() { drawTurned(rotation); }
 const HostileKind spiralShipKind = {
     "SpiralShip",
     ShapeId::SpikedDiamond,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<SpiralShip>(x, y); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* { return makeObject<SpiralShip>(w, x, y); },
     // clang-format off
     {
        0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves  1-10

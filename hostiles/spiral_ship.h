@@ -9,7 +9,7 @@
 
 class SpiralShip final : public SpiralHostile {
  public:
-  SpiralShip(int32_t startX, int32_t startY);
+  SpiralShip(World& w, int32_t startX, int32_t startY);
   ~SpiralShip() override;
   void tick() override;
   void draw() override;
@@ -17,7 +17,7 @@ class SpiralShip final : public SpiralHostile {
   int32_t rotation = 0;
 
  private:
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind spiralShipKind;

@@ -14,13 +14,13 @@ constexpr int32_t firingBox = 900;
 
 }  // namespace
 
-Strafer::Strafer(int32_t startX, int32_t startY, int32_t firingChance)
-    : StraightFlyer(segmentOf(straferKind.shape), startX, startY, world().wave.toughnessLevel / 3,
-                    atMost(world().wave.speedLevel / 2 + 8, 60)),
+Strafer::Strafer(World& w, int32_t startX, int32_t startY, int32_t firingChance)
+    : StraightFlyer(w, segmentOf(straferKind.shape), startX, startY, w.wave.toughnessLevel / 3,
+                    atMost(w.wave.speedLevel / 2 + 8, 60)),
       fireChance(firingChance) {
   // Off the planet's line by 0.30 to 0.69 radians, to one side or the other.
-  double miss = gameRandom(40) / 100.0 + 0.3;
-  if (gameRandom(256) < 128) miss = -miss;
+  double miss = gameRandom(world(), 40) / 100.0 + 0.3;
+  if (gameRandom(world(), 256) < 128) miss = -miss;
   setHeading(heading + miss);
   rotation = rotationFromHeading(heading);
   points = 4 * strength;
@@ -32,8 +32,8 @@ Strafer::~Strafer() { retire(); }
 void Strafer::inFlight() {
   if (x > -firingBox && x < firingBox && y > -firingBox && y < firingBox) {
     // The draw is made inside the box only, whatever the state, so it shapes the sequence.
-    const auto k = static_cast<int32_t>(gameRandom(1000));
-    if (k < fireChance && firingStateForShips()) fireMissile(*this);
+    const auto k = static_cast<int32_t>(gameRandom(world(), 1000));
+    if (k < fireChance && firingStateForShips(world())) fireMissile(*this);
   }
 }
 
@@ -42,7 +42,9 @@ void Strafer::draw() { drawTurned(rotation); }
 const HostileKind straferKind = {
     "Strafer",
     ShapeId::Triangle,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<Strafer>(x, y, world().wave.fireChance); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* {
+      return makeObject<Strafer>(w, x, y, w.wave.fireChance);
+    },
     // clang-format off
     {
        0,   0,   0,   0,   0,   0,   0,  50,  40,  30,  // waves  1-10

@@ -9,7 +9,7 @@
 
 class Strafer final : public StraightFlyer {
  public:
-  Strafer(int32_t startX, int32_t startY, int32_t firingChance);
+  Strafer(World& w, int32_t startX, int32_t startY, int32_t firingChance);
   ~Strafer() override;
   void draw() override;
 
@@ -18,7 +18,7 @@ class Strafer final : public StraightFlyer {
 
  private:
   void inFlight() override;
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind straferKind;

@@ -5,9 +5,9 @@
 
 #include "hostiles/course.h"
 
-StraightFlyer::StraightFlyer(int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t initialStrength,
-                             int32_t initialSpeed)
-    : Hostile(shapeSegmentId, startX, startY, 20, initialStrength, 1),
+StraightFlyer::StraightFlyer(World& w, int32_t shapeSegmentId, int32_t startX, int32_t startY,
+                             int32_t initialStrength, int32_t initialSpeed)
+    : Hostile(w, shapeSegmentId, startX, startY, 20, initialStrength, 1),
       exactX(exactUnits(startX)),
       exactY(exactUnits(startY)),
       speed(initialSpeed) {

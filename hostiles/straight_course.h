@@ -21,7 +21,7 @@ class StraightFlyer : public Hostile {
 
  protected:
   // Heads for the planet from (startX, startY); radius 20 and phase 1 as every straight flyer has.
-  StraightFlyer(int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t initialStrength,
+  StraightFlyer(World& w, int32_t shapeSegmentId, int32_t startX, int32_t startY, int32_t initialStrength,
                 int32_t initialSpeed);
 
   // The heading and the velocity along it.

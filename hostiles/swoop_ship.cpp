@@ -17,12 +17,12 @@ constexpr double turnGrowth = 1.004;
 
 }  // namespace
 
-SwoopShip::SwoopShip(int32_t startX, int32_t startY, int32_t firingChance)
-    : SpiralHostile(segmentOf(swoopShipKind.shape), startX, startY, 30, 1,
-                    atMost(world().wave.speedLevel * 3 / 5 + 7, 70)),
+SwoopShip::SwoopShip(World& w, int32_t startX, int32_t startY, int32_t firingChance)
+    : SpiralHostile(w, segmentOf(swoopShipKind.shape), startX, startY, 30, 1,
+                    atMost(w.wave.speedLevel * 3 / 5 + 7, 70)),
       fireChance(firingChance) {
   // Set after the base construction, so a toughnessLevel of 0 is kept (not raised to 1).
-  strength = world().wave.toughnessLevel;
+  strength = w.wave.toughnessLevel;
   chooseSide(1.1);
   tick();
   points = 5 * strength;
@@ -37,8 +37,8 @@ void SwoopShip::tick() {
   spiralStep();
   if (std::abs(x) < firingBox && std::abs(y) < firingBox) {
     // Drawn inside the box only, whatever the state.
-    const auto k = static_cast<int32_t>(gameRandom(1000));
-    if (k < fireChance && firingStateForShips()) fireMissile(*this);
+    const auto k = static_cast<int32_t>(gameRandom(world(), 1000));
+    if (k < fireChance && firingStateForShips(world())) fireMissile(*this);
   }
   if (leaveIfOutsideField()) return;
   draw();
@@ -49,7 +49,9 @@ void SwoopShip::draw() { drawTurned(rotation); }
 const HostileKind swoopShipKind = {
     "SwoopShip",
     ShapeId::TriangleOrb,
-    [](int32_t x, int32_t y) -> GameObject* { return makeObject<SwoopShip>(x, y, world().wave.fireChance); },
+    [](World& w, int32_t x, int32_t y) -> GameObject* {
+      return makeObject<SwoopShip>(w, x, y, w.wave.fireChance);
+    },
     // clang-format off
     {
        0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  // waves  1-10

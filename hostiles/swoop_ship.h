@@ -10,7 +10,7 @@
 
 class SwoopShip final : public SpiralHostile {
  public:
-  SwoopShip(int32_t startX, int32_t startY, int32_t firingChance);
+  SwoopShip(World& w, int32_t startX, int32_t startY, int32_t firingChance);
   ~SwoopShip() override;
   void tick() override;
   void draw() override;
@@ -19,7 +19,7 @@ class SwoopShip final : public SpiralHostile {
   int32_t fireChance;
 
  private:
-  HostileCounter counter_;
+  HostileCounter counter_{world()};
 };
 
 extern const HostileKind swoopShipKind;

@@ -15,13 +15,13 @@ Point launchPoint(int32_t degrees) {
   return {fx::truncate(std::cos(angle) * launchRadius), fx::truncate(std::sin(angle) * launchRadius)};
 }
 
-void launchHostile() {
+void launchHostile(World& w) {
   // Both draws come first, whatever is then made, so the sequence does not depend on the kind.
-  const auto k = static_cast<int32_t>(gameRandom(1000));
-  const auto degrees = static_cast<int32_t>(gameRandom(360));
+  const auto k = static_cast<int32_t>(gameRandom(w, 1000));
+  const auto degrees = static_cast<int32_t>(gameRandom(w, 360));
   const Point at = launchPoint(degrees);
   int kind = 0;
-  while (kind < hostileKindCount && k >= world().wave.launchThresholds[kind]) ++kind;
+  while (kind < hostileKindCount && k >= w.wave.launchThresholds[kind]) ++kind;
   // k at or above the sum of the weights: nothing this time.
-  if (kind < hostileKindCount) hostileKinds[kind]->make(at.x, at.y);
+  if (kind < hostileKindCount) hostileKinds[kind]->make(w, at.x, at.y);
 }

@@ -7,10 +7,12 @@
 
 #include "render/matrix.h"
 
+class World;
+
 inline constexpr int32_t launchRadius = 1500;
 
 // The point of the launch circle at `degrees`, truncated toward zero.
 Point launchPoint(int32_t degrees);
 
 // One launch attempt: draws the kind, then the angle, and makes that kind there (or nothing).
-void launchHostile();
+void launchHostile(World& w);

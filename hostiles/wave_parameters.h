@@ -7,4 +7,4 @@
 
 // Loads the row into the world's `wave` record: the row of the current `waveNumber`
 // (the last row for any wave beyond it).
-void loadWaveParameters();
+void loadWaveParameters(World& w);

@@ -15,28 +15,27 @@ constexpr int sparksLargeDots = 50;
 
 // The start-up goes on with the next shape after a failure, so a segment that did not open
 // is left alone rather than filled.
-bool openShapeSegment(int32_t segmentId) {
-  if (gameSurface().openSegment(segmentId)) return true;
-  reportSurfaceError(SurfaceTask::RecordShape);
+bool openShapeSegment(Surface& surface, int32_t segmentId) {
+  if (surface.openSegment(segmentId)) return true;
+  reportSurfaceError(surface, SurfaceTask::RecordShape);
   return false;
 }
 
-void closeShapeSegment() {
-  if (!gameSurface().closeSegment()) reportSurfaceError(SurfaceTask::FinishShape);
+void closeShapeSegment(Surface& surface) {
+  if (!surface.closeSegment()) reportSurfaceError(surface, SurfaceTask::FinishShape);
 }
 
 // Copies the stored stream as it stands into the shape's segment.
-void loadShape(const LibraryShape& shape) {
-  if (!openShapeSegment(segmentOf(shape.id))) return;
-  gameSurface().putData(shape.stream());
-  closeShapeSegment();
+void loadShape(Surface& surface, const LibraryShape& shape) {
+  if (!openShapeSegment(surface, segmentOf(shape.id))) return;
+  surface.putData(shape.stream());
+  closeShapeSegment(surface);
 }
 
 }  // namespace
 
-void buildSparksLargeShape(RandomSource random) {
-  if (!openShapeSegment(segmentOf(ShapeId::SparksLarge))) return;
-  Surface& surface = gameSurface();
+void buildSparksLargeShape(Surface& surface, const RandomSource& random) {
+  if (!openShapeSegment(surface, segmentOf(ShapeId::SparksLarge))) return;
   surface.setMix(mixXor);
   surface.setBackMix(backMixLeaveAlone);
   for (int i = 0; i < sparksLargeDots; ++i) {
@@ -46,10 +45,10 @@ void buildSparksLargeShape(RandomSource random) {
     surface.move({x, y});
     surface.line({x, y});
   }
-  closeShapeSegment();
+  closeShapeSegment(surface);
 }
 
-void deleteShape(int32_t segmentId) { gameSurface().deleteSegment(segmentId); }
+void deleteShape(Surface& surface, int32_t segmentId) { surface.deleteSegment(segmentId); }
 
 std::span<const uint8_t> storedStream(ShapeId id) {
   for (const LibraryShape& shape : libraryShapes())
@@ -57,20 +56,20 @@ std::span<const uint8_t> storedStream(ShapeId id) {
   return {};
 }
 
-void buildShapeLibrary(RandomSource random) {
+void buildShapeLibrary(Surface& surface, const RandomSource& random) {
   for (const LibraryShape& shape : libraryShapes()) {
     if (shape.id == ShapeId::SparksLarge) {
-      buildSparksLargeShape(random);
+      buildSparksLargeShape(surface, random);
     } else {
-      loadShape(shape);
+      loadShape(surface, shape);
     }
   }
   shapesBuilt = true;
 }
 
-void deleteShapeLibrary() {
+void deleteShapeLibrary(Surface& surface) {
   if (!shapesBuilt) return;
   const auto shapes = libraryShapes();
-  for (size_t i = shapes.size(); i-- > 0;) deleteShape(segmentOf(shapes[i].id));
+  for (size_t i = shapes.size(); i-- > 0;) deleteShape(surface, segmentOf(shapes[i].id));
   shapesBuilt = false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -53,17 +54,19 @@ std::span<const LibraryShape> libraryShapes();
 // The stream of shape `id`; empty for one built in code or not in the library.
 std::span<const uint8_t> storedStream(ShapeId id);
 
+class Surface;
+
 extern bool shapesBuilt;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 // A value in [0, n) from the game's random generator. The generator belongs to the world above
 // this layer, so the shape builder is handed it.
-using RandomSource = uint32_t (*)(uint32_t n);
+using RandomSource = std::function<uint32_t(uint32_t n)>;
 
 // SparksLarge: fifty dots at random in the square from -999 to 999, drawn from `random`.
-void buildSparksLargeShape(RandomSource random);
-void deleteShape(int32_t segmentId);
+void buildSparksLargeShape(Surface& surface, const RandomSource& random);
+void deleteShape(Surface& surface, int32_t segmentId);
 
-// Builds every library segment in the start-up order, then sets shapesBuilt.
-void buildShapeLibrary(RandomSource random);
+// Builds every library segment into `surface` in the start-up order, then sets shapesBuilt.
+void buildShapeLibrary(Surface& surface, const RandomSource& random);
 // Deletes the library segments in the shutdown order, if they were built.
-void deleteShapeLibrary();
+void deleteShapeLibrary(Surface& surface);

@@ -343,8 +343,3 @@ void Surface::withFrontBuffer(const std::function<void(const uint32_t*, int, int
   std::lock_guard guard(frontLock_);
   show(front_.data(), width_, height_);
 }
-
-Surface& gameSurface() {
-  static Surface surface;
-  return surface;
-}

@@ -164,6 +164,3 @@ class Surface {
   uint32_t colour_ = 0xFFFFFF;
   mutable uint32_t lastError_ = 0;
 };
-
-// The one surface every game object draws into, and what the game window shows.
-Surface& gameSurface();

@@ -28,9 +28,9 @@ const char* describe(SurfaceTask task) {
 
 }  // namespace
 
-void reportSurfaceError(SurfaceTask task) {
+void reportSurfaceError(const Surface& surface, SurfaceTask task) {
   char text[160];
   std::snprintf(text, sizeof text, "%s failed (%lX)", describe(task),
-                static_cast<unsigned long>(gameSurface().lastError()));
+                static_cast<unsigned long>(surface.lastError()));
   reportError(text);
 }

@@ -3,6 +3,8 @@
 // The drawing surface's error report, callable from any thread.
 #pragma once
 
+class Surface;
+
 // What the game was doing with the surface when one of its calls failed.
 enum class SurfaceTask {
   RecordShape,     // opening a segment
@@ -13,4 +15,4 @@ enum class SurfaceTask {
 };
 
 // "<task> failed (<code>)", the code being the surface's last error in hexadecimal.
-void reportSurfaceError(SurfaceTask task);
+void reportSurfaceError(const Surface& surface, SurfaceTask task);

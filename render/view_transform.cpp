@@ -22,32 +22,30 @@ Matrix viewTransformFor(int windowSize) {
   return view;
 }
 
-int playfieldWindowSize() { return clampWindowSize(gameSurface().windowWidth() / 100); }
+int playfieldWindowSize(const Surface& surface) { return clampWindowSize(surface.windowWidth() / 100); }
 
-void resetViewTransform() {
+void resetViewTransform(Surface& surface) {
   // The size the window has, not the one last chosen: a choice made while the game could not be
   // had is stored (and saved) without resizing the window, and the user-interface thread stores
   // it while this may run on the game thread.
-  gameSurface().setViewMatrix(viewTransformFor(playfieldWindowSize()));
+  surface.setViewMatrix(viewTransformFor(playfieldWindowSize(surface)));
   gameWindow().invalidate();
 }
 
-void layOutPlayfield(const FieldLayout& layout) {
-  Surface& surface = gameSurface();
+void layOutPlayfield(Surface& surface, const FieldLayout& layout) {
   surface.resize(layout.surfaceWidth, layout.surfaceHeight);
   surface.setDeviceScale(layout.deviceSide, layout.windowSide);
   surface.setStrokeWidth(layout.strokeWidth);
 }
 
-void resizePlayfield(int windowSize) {
-  layOutPlayfield(windowedField(windowSize, 1.0));
-  resetViewTransform();
+void resizePlayfield(Surface& surface, int windowSize) {
+  layOutPlayfield(surface, windowedField(windowSize, 1.0));
+  resetViewTransform(surface);
 }
 
-Point windowToWorld(Point pixel) {
-  Surface& surface = gameSurface();
+Point windowToWorld(Surface& surface, Point pixel) {
   if (!surface.setModelTransform(identityMatrix, TransformMode::Replace)) {
-    reportSurfaceError(SurfaceTask::ResetTransform);
+    reportSurfaceError(surface, SurfaceTask::ResetTransform);
   }
   return surface.deviceToWorld(pixel);
 }

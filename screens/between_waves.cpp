@@ -33,18 +33,18 @@ void betweenWavesState(World& w) {
   ++w.stateTick;
   switch (w.stateTick) {
     case 1:
-      makeObject<FadingText>(segmentOf(TextSegment::Line1), departureText(w.waveNumber).c_str(), cyan, 300,
+      makeObject<FadingText>(w, segmentOf(TextSegment::Line1), departureText(w.waveNumber).c_str(), cyan, 300,
                              halfSize, 135);
       break;
     case 21:
-      makeObject<EscapingShip>(0, 0);
+      makeObject<EscapingShip>(w, 0, 0);
       break;
     case 41:
-      makeObject<FadingText>(segmentOf(TextSegment::Line2), populationText(w.waveNumber).c_str(), cyan, -300,
-                             halfSize, 95);
+      makeObject<FadingText>(w, segmentOf(TextSegment::Line2), populationText(w.waveNumber).c_str(), cyan,
+                             -300, halfSize, 95);
       break;
     case 150:
-      enterState(w.waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);
+      enterState(w, w.waveNumber == lastWave ? GameState::Victory : GameState::IncomingWave);
       break;
     default:
       break;

@@ -17,25 +17,25 @@ constexpr int64_t reachSquared = 80 * 80;
 
 }  // namespace
 
-void clickOnWorld(Point pixel) {
+void clickOnWorld(World& w, Point pixel) {
   // As long as a shot waits: a click that cannot get the game in time is dropped, and the
   // player simply clicks again.
-  if (world().replay) return;
-  GameLock lock(world().gameMutex, world().lockLimits.shot);
+  if (w.replay) return;
+  GameLock lock(w.gameMutex, w.lockLimits.shot);
   if (!lock) return;
-  if (!world().kept.clickPromptText) return;
+  if (!w.kept.clickPromptText) return;
   // Converted under the mutex: the game thread changes the view during the introduction.
-  if (clickOnWorldAt(windowToWorld(pixel))) gameSurface().present();
+  if (clickOnWorldAt(w, windowToWorld(w.surface(), pixel))) w.surface().present();
 }
 
-bool clickOnWorldAt(Point at) {
-  if (!world().kept.clickPromptText) return false;
+bool clickOnWorldAt(World& w, Point at) {
+  if (!w.kept.clickPromptText) return false;
   const int64_t x = at.x;
   const int64_t y = at.y;
   if (x * x + y * y >= reachSquared) return false;
-  deleteKeptObject(world().kept.restartCaptionText);
-  deleteKeptObject(world().kept.restartCodeText);
-  deleteKeptObject(world().kept.clickPromptText);
-  recordInput(RecordedKind::Click, at.x, at.y);
+  deleteKeptObject(w.kept.restartCaptionText);
+  deleteKeptObject(w.kept.restartCodeText);
+  deleteKeptObject(w.kept.clickPromptText);
+  recordInput(w, RecordedKind::Click, at.x, at.y);
   return true;
 }

@@ -15,12 +15,12 @@ constexpr int32_t acceleration = 0x8000;  // half a world unit per tick, every t
 
 }  // namespace
 
-EscapingShip::EscapingShip(int32_t startX, int32_t startY)
-    : GameObject(segmentOf(ShapeId::EscapeShip), startX, startY, 0, 1, 1),
+EscapingShip::EscapingShip(World& w, int32_t startX, int32_t startY)
+    : GameObject(w, segmentOf(ShapeId::EscapeShip), startX, startY, 0, 1, 1),
       rotation(0),
       exactX(exactUnits(startX)),
       exactY(exactUnits(startY)),
-      heading(gameRandom(6283) / 1000.0) {
+      heading(gameRandom(w, 6283) / 1000.0) {
   rotation = rotationFromHeading(heading);
   draw();
 }

@@ -9,7 +9,7 @@
 
 class EscapingShip final : public GameObject {
  public:
-  EscapingShip(int32_t startX, int32_t startY);
+  EscapingShip(World& w, int32_t startX, int32_t startY);
   ~EscapingShip() override;
   void tick() override;
   void draw() override;

@@ -18,12 +18,12 @@ using screen::lightRed;
 void gameOverState(World& w) {
   ++w.stateTick;
   if (w.stateTick == 10) {
-    makeObject<FadingText>(segmentOf(TextSegment::Line1), "GAME OVER", lightRed, 500, fullSize, 100);
+    makeObject<FadingText>(w, segmentOf(TextSegment::Line1), "GAME OVER", lightRed, 500, fullSize, 100);
     gameWindow().enablePause(false);
   } else if (w.stateTick == highScoreEntryTick) {
-    enterHighScore();
+    enterHighScore(w);
   } else if (w.stateTick == 131) {
-    enterState(GameState::Title);
+    enterState(w, GameState::Title);
   }
   // The newest remaining hostile is destroyed in its own way; it leaves the list at this tick's
   // deletion step, so the next one goes at the next tick.

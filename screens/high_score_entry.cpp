@@ -15,13 +15,13 @@
 #include "world/game_sync.h"
 #include "world/status_display.h"
 
-void setEnteredName(std::string_view typed) {
+void setEnteredName(World& w, std::string_view typed) {
   const std::size_t length = typed.size() < playerNameLength ? typed.size() : playerNameLength;
   for (std::size_t i = 0; i < length; ++i) {
     const char c = typed[i];
-    world().enteredName[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    w.enteredName[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  world().enteredName[length] = '\0';
+  w.enteredName[length] = '\0';
 }
 
 namespace {
@@ -37,31 +37,30 @@ void storeHighScore(const HighScoreEntry& entry) {
 
 }  // namespace
 
-void enterHighScore() {
-  if (world().replay) return;
-  HighScoreEntry entry{static_cast<int32_t>(world().score), 0, {}};
+void enterHighScore(World& w) {
+  if (w.replay) return;
+  HighScoreEntry entry{static_cast<int32_t>(w.score), 0, {}};
   // Only a score that beats this run's tenth entry asks for a name.
   HighScoreTable probe = highScoreTable;
   if (makeHighScorePlace(probe, entry.scoreValue) < 0) return;
 
   // Reset before posting: the dialog may be done before this thread starts to wait.
-  world().dialogDoneEvent.reset();
+  w.dialogDoneEvent.reset();
   gameWindow().askHighScoreName();
-  world().dialogDoneEvent.wait();
+  w.dialogDoneEvent.wait();
   // The ticks that passed while the dialog was open are dropped, not caught up.
-  world().tickEvent.reset();
+  w.tickEvent.reset();
 
-  entry.waveReached = world().waveNumber;
-  const char* const name = world().enteredName;
+  entry.waveReached = w.waveNumber;
+  const char* const name = w.enteredName;
   const std::size_t length = std::find(name, name + playerNameLength, '\0') - name;
   std::memcpy(entry.playerName, name, length);
   entry.playerName[length] = '\0';
-  recordInput(RecordedKind::Name, 0, 0, entry.playerName);
+  recordInput(w, RecordedKind::Name, 0, 0, entry.playerName);
   storeHighScore(entry);
 }
 
-void enterHighScoreOfLeftGame() {
-  World& w = world();
+void enterHighScoreOfLeftGame(World& w) {
   if (w.replay || w.gameState != GameState::GameOver || w.stateTick >= highScoreEntryTick) return;
   // Once only, whichever way out comes first.
   w.stateTick = highScoreEntryTick;

@@ -12,12 +12,12 @@
 static_assert(enteredNameLength == playerNameLength);
 
 // What the name dialog stores: at most 15 characters, upper-cased, zero-terminated.
-void setEnteredName(std::string_view typed);
+void setEnteredName(World& w, std::string_view typed);
 
 // Run by the game-over screen on the game thread, holding `gameMutex`: when the score earns a
 // place, has the user-interface thread ask for the name, waits for it, stores the entry and
 // saves the table at once. A replay asks nothing and stores nothing.
-void enterHighScore();
+void enterHighScore(World& w);
 
 // The game-over screen's tick at which enterHighScore runs.
 inline constexpr int highScoreEntryTick = 20;
@@ -25,4 +25,4 @@ inline constexpr int highScoreEntryTick = 20;
 // ending) still enters a score that earns a place, with the empty name the name dialog's own
 // empty answer gives: a score that qualified is never lost for leaving early. Holding
 // `gameMutex`, or with the game thread gone.
-void enterHighScoreOfLeftGame();
+void enterHighScoreOfLeftGame(World& w);

@@ -28,24 +28,24 @@ std::string highScoreRowText(int i) {
   return text;
 }
 
-void showHighScoreRow(int i) {
+void showHighScoreRow(World& w, int i) {
   // Row 0 at the top, each further row 150 lower, a little smaller and a little shorter-lived.
-  makeObject<FadingText>(segmentOf(TextSegment::Line1) + i, highScoreRowText(i).c_str(), sparklePalette[i],
+  makeObject<FadingText>(w, segmentOf(TextSegment::Line1) + i, highScoreRowText(i).c_str(), sparklePalette[i],
                          600 - 150 * i, 51000 - 2000 * i, 290 - 10 * i);
 }
 
 void highScoresState(World& w) {
   ++w.stateTick;
   if (w.stateTick == 5) {
-    stopGame();
+    stopGame(w);
     postSound(SoundId::BigExplosion);
-    makeObject<LargeSparkBurst>(0, 0);
-    makeObject<FadingText>(segmentOf(TextSegment::HighScoresTitle), "HIGH SCORES", 0xFFFFFF, 800, 0x10000,
+    makeObject<LargeSparkBurst>(w, 0, 0);
+    makeObject<FadingText>(w, segmentOf(TextSegment::HighScoresTitle), "HIGH SCORES", 0xFFFFFF, 800, 0x10000,
                            300);
   } else if (w.stateTick >= firstRowTick && w.stateTick < firstRowTick + rowInterval * highScoreCount &&
              (w.stateTick - firstRowTick) % rowInterval == 0) {
-    showHighScoreRow((w.stateTick - firstRowTick) / rowInterval);
+    showHighScoreRow(w, (w.stateTick - firstRowTick) / rowInterval);
   } else if (w.stateTick == 340) {
-    enterState(GameState::Intro);
+    enterState(w, GameState::Intro);
   }
 }

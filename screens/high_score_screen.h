@@ -9,7 +9,7 @@
 
 // The text of row i: "%ld  %-16s  (%ld)" of score, name and wave.
 std::string highScoreRowText(int i);
-void showHighScoreRow(int i);
+void showHighScoreRow(World& w, int i);
 
 // The state function of the high-score screen.
 void highScoresState(World& w);

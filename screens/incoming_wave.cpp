@@ -26,12 +26,12 @@ void incomingWaveState(World& w) {
     deleteKeptObject(w.kept.waveNumberText);
     ++w.waveNumber;
     // Undoes any zoom of the introduction; the repaint it asks for redraws the whole world.
-    resetViewTransform();
-    showWaveNumber();
-    makeObject<BlinkingText>(segmentOf(TextSegment::Line1), "INCOMING WAVE", cyan, 400, fullSize, 35);
-    loadWaveParameters();
+    resetViewTransform(w.surface());
+    showWaveNumber(w);
+    makeObject<BlinkingText>(w, segmentOf(TextSegment::Line1), "INCOMING WAVE", cyan, 400, fullSize, 35);
+    loadWaveParameters(w);
   } else if (w.stateTick == 66) {
-    enterState(GameState::Playing);
+    enterState(w, GameState::Playing);
     gameWindow().enablePause(true);
   }
 }

@@ -15,8 +15,8 @@ const PictureStyle introNeighbourStyle {segmentOf(ShapeId::NeighbourPlanet), 80,
 const PictureStyle introCatFaceStyle   {segmentOf(ShapeId::CatFace),         0,      0x10000, true,    0xBFBFBF, true};
 // clang-format on
 
-IntroPicture::IntroPicture(const PictureStyle& style, int32_t startX, int32_t startY)
-    : GameObject(style.segmentId, startX, startY, style.radius, 1, 1), style_(style) {
+IntroPicture::IntroPicture(World& w, const PictureStyle& style, int32_t startX, int32_t startY)
+    : GameObject(w, style.segmentId, startX, startY, style.radius, 1, 1), style_(style) {
   draw();
 }
 
@@ -29,18 +29,19 @@ void IntroPicture::tick() {
 
 void IntroPicture::draw() {
   if (!drawn) matrix = placementMatrix(x, y, style_.scale);
-  Surface& surface = gameSurface();
-  if (!surface.setModelTransform(matrix)) reportSurfaceError(SurfaceTask::PlaceShape);
+  Surface& surface = world().surface();
+  if (!surface.setModelTransform(matrix)) reportSurfaceError(surface, SurfaceTask::PlaceShape);
   if (style_.hasColour) surface.setColor(style_.colour);
   if (!surface.drawSegment(segmentId) && style_.reportsDrawFailure)
-    reportSurfaceError(SurfaceTask::DrawShape);
+    reportSurfaceError(surface, SurfaceTask::DrawShape);
   drawn = !drawn;
 }
 
-IntroLogo::IntroLogo(int32_t startX, int32_t startY) : IntroPicture(introLogoStyle, startX, startY) {}
-IntroCollector::IntroCollector(int32_t startX, int32_t startY)
-    : IntroPicture(introCollectorStyle, startX, startY) {}
-IntroNeighbour::IntroNeighbour(int32_t startX, int32_t startY)
-    : IntroPicture(introNeighbourStyle, startX, startY) {}
-IntroCatFace::IntroCatFace(int32_t startX, int32_t startY)
-    : IntroPicture(introCatFaceStyle, startX, startY) {}
+IntroLogo::IntroLogo(World& w, int32_t startX, int32_t startY)
+    : IntroPicture(w, introLogoStyle, startX, startY) {}
+IntroCollector::IntroCollector(World& w, int32_t startX, int32_t startY)
+    : IntroPicture(w, introCollectorStyle, startX, startY) {}
+IntroNeighbour::IntroNeighbour(World& w, int32_t startX, int32_t startY)
+    : IntroPicture(w, introNeighbourStyle, startX, startY) {}
+IntroCatFace::IntroCatFace(World& w, int32_t startX, int32_t startY)
+    : IntroPicture(w, introCatFaceStyle, startX, startY) {}

@@ -26,7 +26,7 @@ class IntroPicture : public GameObject {
   void collide(GameObject*) override {}
 
  protected:
-  IntroPicture(const PictureStyle& style, int32_t startX, int32_t startY);
+  IntroPicture(World& w, const PictureStyle& style, int32_t startX, int32_t startY);
 
  private:
   const PictureStyle& style_;
@@ -35,25 +35,25 @@ class IntroPicture : public GameObject {
 // The MEOW of the Tibbons' old broadcasts.
 class IntroLogo final : public IntroPicture {
  public:
-  IntroLogo(int32_t startX, int32_t startY);
+  IntroLogo(World& w, int32_t startX, int32_t startY);
 };
 
 // The dog-people's solar collector, aimed at ZAVO by mistake.
 class IntroCollector final : public IntroPicture {
  public:
-  IntroCollector(int32_t startX, int32_t startY);
+  IntroCollector(World& w, int32_t startX, int32_t startY);
 };
 
 // The dog-people's planet.
 class IntroNeighbour final : public IntroPicture {
  public:
-  IntroNeighbour(int32_t startX, int32_t startY);
+  IntroNeighbour(World& w, int32_t startX, int32_t startY);
 };
 
 // The Tibbon whom the story introduces first.
 class IntroCatFace final : public IntroPicture {
  public:
-  IntroCatFace(int32_t startX, int32_t startY);
+  IntroCatFace(World& w, int32_t startX, int32_t startY);
 };
 
 extern const PictureStyle introLogoStyle;

@@ -26,60 +26,60 @@ namespace {
 constexpr int32_t closeUpFactor = 0x5A0000;  // 90 times
 constexpr int32_t neighbourOffset = -400;    // pixels: the neighbour starts where ZAVO was panned off
 
-void showFace() { world().kept.introFace = makeObject<IntroCatFace>(0, 0); }
+void showFace(World& w) { w.kept.introFace = makeObject<IntroCatFace>(w, 0, 0); }
 
-void closeUpOfZavo() {
-  deleteKeptObject(world().kept.introFace);
-  resetViewTransform();
-  scaleViewAboutOrigin(closeUpFactor);
-  world().kept.introPlanet = makeObject<Planet>(-20, -40);
+void closeUpOfZavo(World& w) {
+  deleteKeptObject(w.kept.introFace);
+  resetViewTransform(w.surface());
+  scaleViewAboutOrigin(w.surface(), closeUpFactor);
+  w.kept.introPlanet = makeObject<Planet>(w, -20, -40);
 }
 
-void viewLeftOfCentre() {
-  resetViewTransform();
-  moveView(neighbourOffset);
+void viewLeftOfCentre(World& w) {
+  resetViewTransform(w.surface());
+  moveView(w.surface(), neighbourOffset);
 }
 
-void showNeighbour() { world().kept.introNeighbour = makeObject<IntroNeighbour>(0, 0); }
+void showNeighbour(World& w) { w.kept.introNeighbour = makeObject<IntroNeighbour>(w, 0, 0); }
 
-void bothPlanets() {
-  world().kept.introPlanet = makeObject<Planet>(700, 0);
-  world().kept.introNeighbour = makeObject<IntroNeighbour>(-700, 0);
+void bothPlanets(World& w) {
+  w.kept.introPlanet = makeObject<Planet>(w, 700, 0);
+  w.kept.introNeighbour = makeObject<IntroNeighbour>(w, -700, 0);
 }
 
-void sideBySide() {
-  deleteKeptObject(world().kept.introPlanet);
-  deleteKeptObject(world().kept.introNeighbour);
-  resetViewTransform();
-  bothPlanets();
+void sideBySide(World& w) {
+  deleteKeptObject(w.kept.introPlanet);
+  deleteKeptObject(w.kept.introNeighbour);
+  resetViewTransform(w.surface());
+  bothPlanets(w);
 }
 
-void showCollector() { world().kept.introCollector = makeObject<IntroCollector>(-700, 200); }
+void showCollector(World& w) { w.kept.introCollector = makeObject<IntroCollector>(w, -700, 200); }
 
-void logoAt(int32_t x, int32_t y) { makeObject<IntroLogo>(x, y); }
+void logoAt(World& w, int32_t x, int32_t y) { makeObject<IntroLogo>(w, x, y); }
 
-void attackBegins() {
-  clearWorld();
-  resetViewTransform();
-  bothPlanets();
+void attackBegins(World& w) {
+  clearWorld(w);
+  resetViewTransform(w.surface());
+  bothPlanets(w);
 }
 
 // With `speedLevel` 0 it flies east at 8 units a tick and is removed long before the field's edge.
-void launchRobotShip() { world().kept.introRobotShip = makeObject<DiveShip>(-600, 0); }
-void removeRobotShip() { deleteKeptObject(world().kept.introRobotShip); }
+void launchRobotShip(World& w) { w.kept.introRobotShip = makeObject<DiveShip>(w, -600, 0); }
+void removeRobotShip(World& w) { deleteKeptObject(w.kept.introRobotShip); }
 
-void raiseShield() { world().kept.shieldObject = makeObject<Shield>(700, 0, 100); }
+void raiseShield(World& w) { w.kept.shieldObject = makeObject<Shield>(w, 700, 0, 100); }
 
-void emptyField() {
-  deleteKeptObject(world().kept.shieldObject);
-  deleteKeptObject(world().kept.introPlanet);
-  deleteKeptObject(world().kept.introNeighbour);
+void emptyField(World& w) {
+  deleteKeptObject(w.kept.shieldObject);
+  deleteKeptObject(w.kept.introPlanet);
+  deleteKeptObject(w.kept.introNeighbour);
 }
 
-void showStoryLine() {
+void showStoryLine(World& w) {
   for (const StoryLine& line : storyLines) {
-    if (line.tick == world().stateTick) {
-      makeObject<FadingText>(line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
+    if (line.tick == w.stateTick) {
+      makeObject<FadingText>(w, line.segmentId, line.text, line.colour, line.y, line.scale, line.ticksShown);
       return;
     }
   }
@@ -90,17 +90,17 @@ constexpr ScreenScriptEntry storyEvents[] = {
     {1,    resetWorld},
     {2,    showFace},
     {670,  closeUpOfZavo},
-    {882,  [] { deleteKeptObject(world().kept.introPlanet); }},
+    {882,  [](World& w) { deleteKeptObject(w.kept.introPlanet); }},
     {883,  viewLeftOfCentre},
     {884,  showNeighbour},
     {1135, sideBySide},
     {1250, showCollector},
     // A trail of broadcasts from ZAVO to the neighbouring planet.
-    {2121, [] { logoAt(400, 0); }},
-    {2125, [] { logoAt(100, 50); }},
-    {2129, [] { logoAt(-200, 100); }},
-    {2133, [] { logoAt(-500, 150); }},
-    {2137, [] { logoAt(-700, 100); }},
+    {2121, [](World& w) { logoAt(w, 400, 0); }},
+    {2125, [](World& w) { logoAt(w, 100, 50); }},
+    {2129, [](World& w) { logoAt(w, -200, 100); }},
+    {2133, [](World& w) { logoAt(w, -500, 150); }},
+    {2137, [](World& w) { logoAt(w, -700, 100); }},
     {2458, attackBegins},
     {2630, launchRobotShip},
     {2728, removeRobotShip},
@@ -110,7 +110,7 @@ constexpr ScreenScriptEntry storyEvents[] = {
     {2928, removeRobotShip},
     {2965, raiseShield},
     {3530, emptyField},
-    {introLength, [] { enterState(GameState::Title); }},
+    {introLength, [](World& w) { enterState(w, GameState::Title); }},
 };
 // clang-format on
 

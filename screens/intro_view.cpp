@@ -15,27 +15,25 @@ constexpr int32_t panStep = 20;            // pixels
 
 }  // namespace
 
-void scaleViewAboutOrigin(int32_t factor) {
-  Surface& surface = gameSurface();
+void scaleViewAboutOrigin(Surface& surface, int32_t factor) {
   Matrix view = surface.viewMatrix();
   // Scaling about the pixel (M31, M32) leaves the translation as it was.
   scaleMatrix(view, factor, factor, {view.m31, view.m32});
   surface.setViewMatrix(view);
 }
 
-void moveView(int32_t dx) {
-  Surface& surface = gameSurface();
+void moveView(Surface& surface, int32_t dx) {
   Matrix view = surface.viewMatrix();
   const Matrix translation{0x10000, 0, 0, 0, 0x10000, 0, dx, 0, 1};
   surface.setViewMatrix(combine(view, translation));
 }
 
-void zoomOutStep() {
-  scaleViewAboutOrigin(zoomOutFactor);
+void zoomOutStep(Surface& surface) {
+  scaleViewAboutOrigin(surface, zoomOutFactor);
   gameWindow().invalidate();
 }
 
-void panRightStep() {
-  moveView(panStep);
+void panRightStep(Surface& surface) {
+  moveView(surface, panStep);
   gameWindow().invalidate();
 }

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+class Surface;
+
 // Scales the view by 0xD6D8 / 65536 about the pixel of the world origin, and asks for a repaint.
-void zoomOutStep();
+void zoomOutStep(Surface& surface);
 // Moves the view 20 pixels to the right, and asks for a repaint.
-void panRightStep();
+void panRightStep(Surface& surface);
 // Scales the view's four scale terms by a 16.16 factor, keeping its translation (the pixel of the
 // world origin stays where it is). No repaint is asked for.
-void scaleViewAboutOrigin(int32_t factor);
+void scaleViewAboutOrigin(Surface& surface, int32_t factor);
 // Adds `dx` pixels to the view's translation. No repaint is asked for.
-void moveView(int32_t dx);
+void moveView(Surface& surface, int32_t dx);

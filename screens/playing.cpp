@@ -11,9 +11,10 @@
 void playingTick(World& w) {
   // Stops at the period's end: from then on no launches, and the wave waits for an empty field.
   if (w.stateTick < w.wave.waveDurationTicks) ++w.stateTick;
-  if (w.stateTick < w.wave.waveDurationTicks && w.liveHostileCount < w.wave.maxHostiles) launchHostile();
-  checkCollisions();
+  if (w.stateTick < w.wave.waveDurationTicks && w.liveHostileCount < w.wave.maxHostiles) launchHostile(w);
+  checkCollisions(w);
   // Objects destroyed by this pass are still listed, so the wave ends at the earliest next tick.
-  if (w.stateTick >= w.wave.waveDurationTicks && w.hostileList == nullptr) enterState(GameState::WaveEnded);
-  updateScoreDisplay();
+  if (w.stateTick >= w.wave.waveDurationTicks && w.hostileList == nullptr)
+    enterState(w, GameState::WaveEnded);
+  updateScoreDisplay(w);
 }

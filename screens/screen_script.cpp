@@ -5,10 +5,10 @@
 
 #include "world/world.h"
 
-void runScreenScript(ScreenScript script) {
+void runScreenScript(World& w, ScreenScript script) {
   for (const ScreenScriptEntry* entry = script; entry->action; ++entry) {
-    if (entry->tick == world().stateTick) {
-      entry->action();
+    if (entry->tick == w.stateTick) {
+      entry->action(w);
       return;
     }
   }

@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+class World;
+
 struct ScreenScriptEntry {
   int32_t tick;
-  void (*action)();
+  void (*action)(World& w);
 };
 
 // A script is an array of entries ended by one whose action is empty.
 using ScreenScript = const ScreenScriptEntry*;
 
 // Runs the action of the first entry whose tick equals `stateTick`, if there is one.
-void runScreenScript(ScreenScript script);
+void runScreenScript(World& w, ScreenScript script);

@@ -41,27 +41,28 @@ constexpr int32_t doubleSize = 0x20000;
 
 // The show hostiles by the kind drawn for them; the firing kinds fire at the title's own rate.
 // clang-format off
-constexpr void (*showKinds[])(int32_t x, int32_t y) = {
-    [](int32_t x, int32_t y) { makeObject<DiveShip>(x, y); },
-    [](int32_t x, int32_t y) { makeObject<Sniper>(x, y); },
-    [](int32_t x, int32_t y) { makeObject<Strafer>(x, y, showFireChance); },
-    [](int32_t x, int32_t y) { makeObject<SwoopShip>(x, y, showFireChance); },
+constexpr void (*showKinds[])(World& w, int32_t x, int32_t y) = {
+    [](World& w, int32_t x, int32_t y) { makeObject<DiveShip>(w, x, y); },
+    [](World& w, int32_t x, int32_t y) { makeObject<Sniper>(w, x, y); },
+    [](World& w, int32_t x, int32_t y) { makeObject<Strafer>(w, x, y, showFireChance); },
+    [](World& w, int32_t x, int32_t y) { makeObject<SwoopShip>(w, x, y, showFireChance); },
 };
 // clang-format on
 
-void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
-  makeObject<FadingText>(segment, text, colour, y, scale, ticks);
+void fade(World& w, int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale,
+          int32_t ticks) {
+  makeObject<FadingText>(w, segment, text, colour, y, scale, ticks);
 }
 
-void clearForTitle() {
+void clearForTitle(World& w) {
   // The game thread already holds the mutex; taking it again is allowed to its owner.
-  stopGame();
+  stopGame(w);
   gameWindow().enablePause(false);
-  world().wave.speedLevel = titleSpeedLevel;
+  w.wave.speedLevel = titleSpeedLevel;
 }
 
-void showName() {
-  fade(segmentOf(TextSegment::Line1), "TIBBON", white, 0, doubleSize, 350);
+void showName(World& w) {
+  fade(w, segmentOf(TextSegment::Line1), "TIBBON", white, 0, doubleSize, 350);
   postSound(SoundId::Title);
 }
 
@@ -73,28 +74,28 @@ std::string versionText() {
   return text;
 }
 
-void launchShowHostile() {
+void launchShowHostile(World& w) {
   // From the launch circle the waves use; the angle is drawn before the kind.
-  const Point at = launchPoint(static_cast<int32_t>(gameRandom(360)));
-  showKinds[gameRandom(std::size(showKinds))](at.x, at.y);
+  const Point at = launchPoint(static_cast<int32_t>(gameRandom(w, 360)));
+  showKinds[gameRandom(w, std::size(showKinds))](w, at.x, at.y);
 }
 
 // clang-format off
 const ScreenScriptEntry titleScript[] = {
     {1,   clearForTitle},
     {10,  showName},
-    {20,  [] { fade(segmentOf(TextSegment::Line2), "AN ARCADE-STYLE ACTION GAME", red, -150, halfSize, 330); }},
-    {30,  [] { fade(segmentOf(TextSegment::Line5), versionText().c_str(), yellowGreen, -400, halfSize, 310); }},
-    {40,  [] { fade(segmentOf(TextSegment::Line3), "BY QUENMAR DEVELOPMENT", skyBlue, -900, halfSize, 290); }},
+    {20,  [](World& w) { fade(w, segmentOf(TextSegment::Line2), "AN ARCADE-STYLE ACTION GAME", red, -150, halfSize, 330); }},
+    {30,  [](World& w) { fade(w, segmentOf(TextSegment::Line5), versionText().c_str(), yellowGreen, -400, halfSize, 310); }},
+    {40,  [](World& w) { fade(w, segmentOf(TextSegment::Line3), "BY QUENMAR DEVELOPMENT", skyBlue, -900, halfSize, 290); }},
     {50,  launchShowHostile},
     {100, launchShowHostile},
     {150, launchShowHostile},
-    {titleScreenTicks, [] { enterState(GameState::HighScores); }},
+    {titleScreenTicks, [](World& w) { enterState(w, GameState::HighScores); }},
     {0,   nullptr},
 };
 // clang-format on
 
 void titleState(World& w) {
   ++w.stateTick;
-  runScreenScript(titleScript);
+  runScreenScript(w, titleScript);
 }

@@ -18,7 +18,7 @@ extern const ScreenScriptEntry titleScript[];
 std::string versionText();
 
 // One hostile launched from a random point of the 1500-unit circle, of a random kind.
-void launchShowHostile();
+void launchShowHostile(World& w);
 
 inline constexpr int32_t titleSpeedLevel = 40;
 inline constexpr int32_t titleScreenTicks = 400;

@@ -19,28 +19,29 @@ using screen::white;
 
 namespace {
 
-void fade(int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale, int32_t ticks) {
-  makeObject<FadingText>(segment, text, colour, y, scale, ticks);
+void fade(World& w, int32_t segment, const char* text, uint32_t colour, int32_t y, int32_t scale,
+          int32_t ticks) {
+  makeObject<FadingText>(w, segment, text, colour, y, scale, ticks);
 }
 
 }  // namespace
 
 // clang-format off
 const ScreenScriptEntry victoryScript[] = {
-    {5,   [] {
+    {5,   [](World& w) {
             postSound(SoundId::Victory);
-            fade(segmentOf(TextSegment::Line1), "CONGRATULATIONS!", white, 400, fullSize, 255);
+            fade(w, segmentOf(TextSegment::Line1), "CONGRATULATIONS!", white, 400, fullSize, 255);
           }},
-    {10,  [] { fade(segmentOf(TextSegment::Line2), "YOU'VE SUCCEEDED IN GIVING THE TIBBONS ENOUGH", cyan, -200, halfSize, 255); }},
-    {15,  [] { fade(segmentOf(TextSegment::Line3), "TIME TO GET EVERYONE SAFELY AWAY FROM THE", cyan, -400, halfSize, 255); }},
-    {20,  [] { fade(segmentOf(TextSegment::Line4), "DOOMED PLANET.", cyan, -600, halfSize, 255); }},
-    {145, [] { fade(segmentOf(TextSegment::Line5), "YOU WIN.", lightRed, -800, halfSize, 150); }},
-    {300, [] { enterState(GameState::GameOver); }},
+    {10,  [](World& w) { fade(w, segmentOf(TextSegment::Line2), "YOU'VE SUCCEEDED IN GIVING THE TIBBONS ENOUGH", cyan, -200, halfSize, 255); }},
+    {15,  [](World& w) { fade(w, segmentOf(TextSegment::Line3), "TIME TO GET EVERYONE SAFELY AWAY FROM THE", cyan, -400, halfSize, 255); }},
+    {20,  [](World& w) { fade(w, segmentOf(TextSegment::Line4), "DOOMED PLANET.", cyan, -600, halfSize, 255); }},
+    {145, [](World& w) { fade(w, segmentOf(TextSegment::Line5), "YOU WIN.", lightRed, -800, halfSize, 150); }},
+    {300, [](World& w) { enterState(w, GameState::GameOver); }},
     {0,   nullptr},
 };
 // clang-format on
 
 void victoryState(World& w) {
   ++w.stateTick;
-  runScreenScript(victoryScript);
+  runScreenScript(w, victoryScript);
 }

@@ -31,23 +31,23 @@ constexpr int32_t lastTick = 60;
 
 uint32_t bonusOf(int32_t wave) { return static_cast<uint32_t>(wave) * 100; }
 
-void showBonus() {
-  makeObject<FadingText>(segmentOf(TextSegment::Line1), "WAVE ENDED", cyan, 500, fullSize, 45);
-  makeObject<FadingText>(segmentOf(TextSegment::Line5), bonusText(world().waveNumber).c_str(), yellow, 300,
+void showBonus(World& w) {
+  makeObject<FadingText>(w, segmentOf(TextSegment::Line1), "WAVE ENDED", cyan, 500, fullSize, 45);
+  makeObject<FadingText>(w, segmentOf(TextSegment::Line5), bonusText(w.waveNumber).c_str(), yellow, 300,
                          halfSize, 45);
-  world().score += bonusOf(world().waveNumber);
-  world().scoreChanged = true;
-  updateScoreDisplay();
+  w.score += bonusOf(w.waveNumber);
+  w.scoreChanged = true;
+  updateScoreDisplay(w);
   gameWindow().invalidate();
 }
 
-void showRestartCode() {
-  world().kept.restartCaptionText =
-      makeObject<CenteredText>(segmentOf(TextSegment::Line2), "YOUR RESTART CODE IS", cyan, -300, halfSize);
-  world().kept.restartCodeText = makeObject<CenteredText>(
-      segmentOf(TextSegment::Line3), currentRestartCode().c_str(), lightRed, -500, fullSize);
-  world().kept.clickPromptText = makeObject<CenteredText>(
-      segmentOf(TextSegment::Line4), "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
+void showRestartCode(World& w) {
+  w.kept.restartCaptionText = makeObject<CenteredText>(w, segmentOf(TextSegment::Line2),
+                                                       "YOUR RESTART CODE IS", cyan, -300, halfSize);
+  w.kept.restartCodeText = makeObject<CenteredText>(w, segmentOf(TextSegment::Line3),
+                                                    currentRestartCode(w).c_str(), lightRed, -500, fullSize);
+  w.kept.clickPromptText = makeObject<CenteredText>(w, segmentOf(TextSegment::Line4),
+                                                    "CLICK ON WORLD TO CONTINUE...", cyan, -700, halfSize);
 }
 
 }  // namespace
@@ -58,10 +58,10 @@ std::string bonusText(int32_t wave) {
   return text;
 }
 
-std::string currentRestartCode() {
+std::string currentRestartCode(World& w) {
   char code[7];
-  const int32_t shield = world().kept.shieldObject ? world().kept.shieldObject->strength : 0;
-  encodeRestartCode(static_cast<uint32_t>(world().waveNumber), static_cast<uint32_t>(shield), code);
+  const int32_t shield = w.kept.shieldObject ? w.kept.shieldObject->strength : 0;
+  encodeRestartCode(static_cast<uint32_t>(w.waveNumber), static_cast<uint32_t>(shield), code);
   return code;
 }
 
@@ -72,15 +72,15 @@ void waveEndedState(World& w) {
       gameWindow().enablePause(false);
       break;
     case 10:
-      showBonus();
+      showBonus(w);
       break;
     case 40:
       // The last wave gives no code: there is no wave after it to restart at.
-      if (w.waveNumber < lastWave) showRestartCode();
+      if (w.waveNumber < lastWave) showRestartCode(w);
       break;
     default:
       if (w.stateTick > waitingTick && w.kept.clickPromptText) --w.stateTick;
-      if (w.stateTick > lastTick) enterState(GameState::BetweenWaves);
+      if (w.stateTick > lastTick) enterState(w, GameState::BetweenWaves);
       break;
   }
 }

@@ -13,4 +13,4 @@ void waveEndedState(World& w);
 // The bonus text for the wave just finished.
 std::string bonusText(int32_t wave);
 // The code for the wave just finished and the shield as it is now.
-std::string currentRestartCode();
+std::string currentRestartCode(World& w);

@@ -36,8 +36,8 @@ QRectF logicalToDevice(const QRectF& logical, qreal ratio, QPointF offset) {
 
 }  // namespace
 
-ClientWidget::ClientWidget(BufferScaling bufferScaling, QWidget* parent)
-    : QWidget(parent), bufferScaling_(std::move(bufferScaling)) {
+ClientWidget::ClientWidget(Surface& surface, BufferScaling bufferScaling, QWidget* parent)
+    : QWidget(parent), surface_(surface), bufferScaling_(std::move(bufferScaling)) {
   // The surface covers every pixel: nothing is to be erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -72,8 +72,8 @@ void ClientWidget::layOutField(int windowSize, bool fullScreen) {
   }
   // A compositor that shows the window below its buffer scale drops pixel rows and columns.
   layout_.strokeWidth = strokeWidthFor(bufferScaling_ ? bufferScaling_(screen()) : 0);
-  layOutPlayfield(layout_);
-  gameSurface().takeChangedRegion();
+  layOutPlayfield(surface_, layout_);
+  surface_.takeChangedRegion();
   update();
 }
 
@@ -97,7 +97,7 @@ QPoint ClientWidget::surfaceOrigin() const {
 }
 
 void ClientWidget::showChanges() {
-  const std::vector<PixelRect> changed = gameSurface().takeChangedRegion();
+  const std::vector<PixelRect> changed = surface_.takeChangedRegion();
   if (changed.empty()) return;
   const qreal ratio = devicePixelRatioF();
   const QPointF offset = offsetInWindow();
@@ -147,7 +147,7 @@ bool ClientWidget::putOnWindow(const QRegion& region, qreal ratio, QPointF offse
   }
   // The window's device pixels on the top level, where the field's origin is counted from.
   const QPoint place = xPainter_->placeOn(own, window()->winId(), (offset * ratio).toPoint());
-  gameSurface().withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
+  surface_.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
     const QRect field(origin, QSize(width, height));
     for (const QRect& r : region) {
       const QRect device = wholePixelsAround(logicalToDevice(r, ratio, offset));
@@ -173,7 +173,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  gameSurface().withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
+  surface_.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
     const QRect field(origin, QSize(width, height));
     // Around the field (full screen, or a surface not yet laid out) the window is black.
     const QRegion black = event->region() - QRegion(wholePixelsInside(deviceToLogical(field, ratio, offset)));

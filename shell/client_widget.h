@@ -18,11 +18,15 @@
 class QScreen;
 
 // What the desktop scales a window's buffer on a screen by (0: unknown, or not at all).
+class Surface;
+
 using BufferScaling = std::function<double(const QScreen*)>;
 
 class ClientWidget final : public QWidget {
  public:
-  explicit ClientWidget(BufferScaling bufferScaling, QWidget* parent = nullptr);
+  // Shows `surface`, the one the game is drawn on, which outlives the widget.
+  ClientWidget(Surface& surface, BufferScaling bufferScaling, QWidget* parent = nullptr);
+  Surface& surface() const { return surface_; }
 
   // Lays the field out for window size N, the device pixel ratio and full screen or not, and
   // gives the surface that size and device scale (black). The caller holds the game.
@@ -50,6 +54,7 @@ class ClientWidget final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  Surface& surface_;
   // Puts the paint's region onto the widget's X window; false when the window cannot take the
   // front buffer's pixels, and the widget paints through Qt from then on.
   bool putOnWindow(const QRegion& region, qreal ratio, QPointF offset, QPoint origin);

@@ -9,6 +9,7 @@
 #include "core/game_commands.h"
 #include "platform/game_window.h"
 #include "platform/sync.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
@@ -67,7 +68,7 @@ void setFullScreen(GameCommands& game, bool on) {
   if (!lock) return;
   fullScreenChosen = on;
   // The field keeps the size it has: full screen shows it larger, never as another size.
-  const int windowSize = playfieldWindowSize();
+  const int windowSize = playfieldWindowSize(frame->client()->surface());
   if (on) {
     rememberWindowedPosition(frame->pos());
     windowed().clientOffset = frame->geometry().topLeft() - frame->pos();

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <memory>
 
+#include "core/game.h"
 #include "core/game_commands.h"
-#include "core/game_control.h"
 #include "help/help_window.h"
 #include "launch/shown_scale.h"
 #include "shell/client_widget.h"
@@ -44,14 +44,15 @@ void loadGamePointer() {
   ownedWindows().gamePointer = makeGamePointer(screen ? screen->devicePixelRatio() : 1);
 }
 
-void createGameWindows() {
+void createGameWindows(Game& game) {
   OwnedWindows& windows = ownedWindows();
-  windows.frame = std::make_unique<MainFrame>([](const QScreen* screen) { return bufferScaling(screen); });
+  windows.frame = std::make_unique<MainFrame>(game.surface(),
+                                              [](const QScreen* screen) { return bufferScaling(screen); });
   windows.frame->client()->setCursor(windows.gamePointer);
-  windows.window = std::make_unique<QtGameWindow>(windows.frame->client());
+  windows.window = std::make_unique<QtGameWindow>(windows.frame->client(), game.surface());
   windows.events = std::make_unique<GameWindowEvents>(
-      *windows.frame, gameControl(), soundDevice(),
-      WindowHooks{[] { showHelpWindow(mainFrame()); }, [] { saveChangedSettings(); }});
+      *windows.frame, game.commands(), soundDevice(),
+      WindowHooks{[] { showHelpWindow(mainFrame()); }, [&game] { saveChangedSettings(game.world()); }});
   registerGameWindows(windows.frame.get(), windows.window.get(), windows.events.get());
   setGameWindow(windows.window.get());
 }
@@ -68,9 +69,9 @@ void destroyGameWindows() {
   windows.gamePointer = QCursor();
 }
 
-void releaseAllHolds() {
+void releaseAllHolds(GameCommands& game) {
   if (GameWindowEvents* events = ownedWindows().events.get())
     events->releaseAllHolds();
   else
-    gameControl().releaseEveryHold();
+    game.releaseEveryHold();
 }

@@ -6,12 +6,15 @@
 // Makes `gamePointer`, the pointer shown over the field, for the primary screen.
 void loadGamePointer();
 
-// Creates the frame and client, invisible, and their event handler on the real game and sound,
-// and makes them the window game code reaches.
-void createGameWindows();
+class Game;
+class GameCommands;
+
+// Creates the frame and client on the game's surface, invisible, and their event handler on the
+// game and the real sound, and makes them the window game code reaches.
+void createGameWindows(Game& game);
 // Hands game code the do-nothing window again and destroys the frame, the client, their event
 // handler and the pointer.
 void destroyGameWindows();
 
 // Gives back every hold the user-interface thread has on the game, the window's among them.
-void releaseAllHolds();
+void releaseAllHolds(GameCommands& game);

@@ -40,8 +40,8 @@ QRect availableScreenArea() {
 
 int availableScreenHeight() { return availableScreenArea().height(); }
 
-MainFrame::MainFrame(BufferScaling bufferScaling)
-    : client_(new ClientWidget(std::move(bufferScaling), this)),
+MainFrame::MainFrame(Surface& surface, BufferScaling bufferScaling)
+    : client_(new ClientWidget(surface, std::move(bufferScaling), this)),
       leaveFullScreen_(new QAction(this)),
       screenHeight_(availableScreenHeight()) {
   // Title bar, system menu and a minimise button; a fixed size leaves nothing to maximise.

@@ -21,7 +21,8 @@ class QKeyEvent;
 class MainFrame final : public QMainWindow {
  public:
   // `bufferScaling` tells the client how the desktop shows its pixels.
-  explicit MainFrame(BufferScaling bufferScaling);
+  // The client shows `surface`.
+  MainFrame(Surface& surface, BufferScaling bufferScaling);
   ClientWidget* client() const { return client_; }
   // The menu bar's item; null when the bar is gone.
   QAction* menuItem(MenuItem id) const { return menu_->item(id); }

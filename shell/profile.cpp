@@ -567,7 +567,7 @@ PendingHighScores& pendingHighScores() {
 
 }  // namespace
 
-void saveSettings(int32_t windowX, int32_t windowY) {
+void saveSettings(World& world, int32_t windowX, int32_t windowY) {
   settings.windowX = windowX;
   settings.windowY = windowY;
   settings.saveMark[0] = 1;
@@ -577,7 +577,7 @@ void saveSettings(int32_t windowX, int32_t windowY) {
   if (std::optional<HighScoreTable> stored = pendingHighScores().retry()) {
     // The game thread reads the table on its screens; not had at once (the thread is in a long
     // tick, or gone), the table on screen waits for the next start.
-    const GameLock lock(world().gameMutex, GameLock::shotLimit);
+    const GameLock lock(world.gameMutex, GameLock::shotLimit);
     if (lock) highScoreTable = *stored;
   }
 }
@@ -607,8 +607,8 @@ void useProfileForHighScores() {
   setProfileStore(&store);
 }
 
-void saveChangedSettings() {
+void saveChangedSettings(World& world) {
   // Full screen does not move the window: its place is the one it comes back to.
   QPoint position = windowedFramePosition();
-  saveSettings(position.x(), position.y());
+  saveSettings(world, position.x(), position.y());
 }

@@ -17,6 +17,8 @@
 #include "screens/high_score_table.h"
 #include "shell/full_screen.h"
 
+class World;
+
 struct Settings;
 class MergeLock;
 class ProfileCopy;
@@ -168,8 +170,8 @@ void useProfileForHighScores();
 // full-screen choice beside it.
 // Also stores the high scores whose saving failed before, and shows the run's table with them
 // once they are stored.
-void saveSettings(int32_t windowX, int32_t windowY);
+void saveSettings(World& world, int32_t windowX, int32_t windowY);
 // The same save with the frame's windowed position, at exit and whenever the player changes a
 // setting (the sound dialog, a window size, full screen): a desktop that dies under the program
 // (Qt's Wayland plugin ends the process without any exit handler) then takes nothing with it.
-void saveChangedSettings();
+void saveChangedSettings(World& world);

@@ -16,8 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "core/game.h"
 #include "core/game_commands.h"
-#include "core/game_control.h"
 #include "core/game_thread.h"
 #include "help/help_window.h"
 #include "launch/command_line.h"
@@ -67,6 +67,8 @@ struct ProgramRun {
   bool inEventLoop = false;
   bool exitHandlerSet = false;
   bool soundStarted = false;
+  // The game the run plays, owned by runGameProgram for as long as it runs.
+  Game* game = nullptr;
 };
 
 ProgramRun& programRun() {
@@ -90,10 +92,10 @@ void startSoundAfterFirstFrame() {
 }
 
 // Any value that differs from run to run serves: the windows' handles and a fresh random word.
-uint32_t seedFromHandles() {
+uint32_t seedFromHandles(const Surface& surface) {
   auto frameHandle = static_cast<uint64_t>(mainFrame()->winId());
   auto clientHandle = reinterpret_cast<uintptr_t>(clientWindow());
-  auto surfaceHandle = reinterpret_cast<uintptr_t>(&gameSurface());
+  auto surfaceHandle = reinterpret_cast<uintptr_t>(&surface);
   uint64_t mixed = frameHandle ^ clientHandle ^ surfaceHandle ^ std::random_device{}();
   return static_cast<uint32_t>(mixed ^ (mixed >> 32));
 }
@@ -107,21 +109,22 @@ uint32_t seedFromHandles() {
 // score; a game thread stuck in a tick is left behind.
 void endWithTheEventLoopBroken(int status, void* started) {
   ProgramRun& run = *static_cast<ProgramRun*>(started);
-  if (!run.inEventLoop) return;
+  if (!run.inEventLoop || !run.game) return;
   run.inEventLoop = false;
-  saveSettingsAtExit();
-  gameLoop().running = false;
+  Game& game = *run.game;
+  saveSettingsAtExit(game.world());
+  game.loop().running = false;
   answerNameRequestsUnasked();
-  releaseAllHolds();
-  handOverOpenNameDialog(gameControl());
-  world().tickEvent.post();
-  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
+  releaseAllHolds(game.commands());
+  handOverOpenNameDialog(game.commands());
+  game.world().tickEvent.post();
+  for (int i = 0; i < 10 && game.loop().threadId != 0; ++i) {
     answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  if (gameLoop().threadId == 0) enterHighScoreOfLeftGame();
-  if (run.timerStarted) stopTickTimer();
-  endGameThread();
+  if (game.loop().threadId == 0) enterHighScoreOfLeftGame(game.world());
+  if (run.timerStarted) stopTickTimer(game.loop());
+  endGameThread(game.loop());
   std::fflush(nullptr);
   std::_Exit(status);
 }
@@ -130,7 +133,7 @@ void endWithTheEventLoopBroken(int status, void* started) {
 
 // The order is fixed: the profile before the window (its size comes from there), the window and
 // its surface before the shapes are built into it, and the thread only when all it uses exists.
-bool startUp(ProfilePlace profilePlace) {
+bool startUp(Game& game, ProfilePlace profilePlace) {
   ProgramRun& run = programRun();
   setGameWindow(&run.startUpWindow);
   run.soundStarted = false;
@@ -140,28 +143,29 @@ bool startUp(ProfilePlace profilePlace) {
   formProfilePath(directory);
   readProfile();
   useProfileForHighScores();
-  keepGamesBesideProfile(directory);
+  keepGamesBesideProfile(game.world(), directory);
   loadGamePointer();
-  createGameWindows();
+  createGameWindows(game);
   // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
   // exclusive-or. Sizing the window shows it.
   if (settings.windowSize == 0)
-    chooseDefaultWindowSize(gameControl());
+    chooseDefaultWindowSize(game.commands());
   else
-    applyWindowSize(gameControl(), settings.windowSize);
-  gameSurface().fillBlack();
-  gameSurface().present();
+    applyWindowSize(game.commands(), settings.windowSize);
+  game.surface().fillBlack();
+  game.surface().present();
   startSoundAfterFirstFrame();
   updateWindowSizeMenu();
-  world().randomSeed = seedFromHandles();
-  buildShapeLibrary(gameRandom);
-  world().dialogDoneEvent.reset();
-  world().tickEvent.reset();
-  if (!startGameThread()) {
+  World& world = game.world();
+  world.randomSeed = seedFromHandles(game.surface());
+  buildShapeLibrary(game.surface(), randomOf(world));
+  world.dialogDoneEvent.reset();
+  world.tickEvent.reset();
+  if (!startGameThread(game.loop(), world)) {
     reportError("Error creating thread.");
     return false;
   }
-  if (!startTickTimer()) {
+  if (!startTickTimer(game.loop(), world)) {
     reportFailure("Starting the timer", 1);
     return false;
   }
@@ -169,32 +173,32 @@ bool startUp(ProfilePlace profilePlace) {
   return true;
 }
 
-void saveSettingsAtExit() { saveChangedSettings(); }
+void saveSettingsAtExit(World& world) { saveChangedSettings(world); }
 
 // What the quit gives the sound output to close, at most, before the game ends without it.
 constexpr std::chrono::seconds soundCloseLimit{1};
 
 // Ask the game thread to end and give it a second; clear the world; only then, with the timer
 // stopped, leave behind a thread that did not end; the same for the sound thread.
-void shutDown() {
+void shutDown(Game& game) {
   ProgramRun& run = programRun();
-  gameLoop().running = false;
+  game.loop().running = false;
   answerNameRequestsUnasked();
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
-  releaseAllHolds();
+  releaseAllHolds(game.commands());
   // A game thread that asked for a name in the last moment waits for an answer the ended loop
   // would never give.
-  for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
+  for (int i = 0; i < 10 && game.loop().threadId != 0; ++i) {
     answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  stopGameKeepingScore();
-  if (run.timerStarted) stopTickTimer();
+  stopGameKeepingScore(game.world());
+  if (run.timerStarted) stopTickTimer(game.loop());
   run.timerStarted = false;
-  GameLock lastWait(world().gameMutex, GameLock::holdLimit);
-  const bool leftBehind = gameLoop().threadId != 0;
-  endGameThread();
+  GameLock lastWait(game.world().gameMutex, GameLock::holdLimit);
+  const bool leftBehind = game.loop().threadId != 0;
+  endGameThread(game.loop());
   // A sound server that does not answer holds the sound thread inside its library for good.
   const bool soundClosed = closeSoundDevice(soundCloseLimit);
   if (leftBehind || !soundClosed) {
@@ -204,33 +208,53 @@ void shutDown() {
     std::fflush(nullptr);
     std::_Exit(0);
   }
-  if (shapesBuilt) deleteShapeLibrary();
+  if (shapesBuilt) deleteShapeLibrary(game.surface());
   closeHelpWindow();
   destroyGameWindows();
 }
 
-int runGameProgram(ProfilePlace profilePlace) {
+namespace {
+
+// The run itself, from the start-up to the shutdown.
+int runGameInEventLoop(Game& game, ProfilePlace profilePlace) {
   ProgramRun& run = programRun();
   // Message boxes come and go: only the Quit command and closing the frame end the loop.
   QApplication::setQuitOnLastWindowClosed(false);
-  if (startUp(profilePlace)) {
+  if (startUp(game, profilePlace)) {
     // Registered after every static object of the program has been made, so it runs before
     // their destructors.
     if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheEventLoopBroken, &run) == 0;
     if (timedemoAtStart()) {
-      installReplayWatch(*mainFrame(), {});
-      const int status = playTimedemo(replayToWatchAtStart());
-      shutDown();
+      installReplayWatch(game, *mainFrame(), {});
+      const int status = playTimedemo(game, replayToWatchAtStart());
+      shutDown(game);
       return status;
     }
-    installReplayWatch(*mainFrame(), replayToWatchAtStart());
+    installReplayWatch(game, *mainFrame(), replayToWatchAtStart());
     run.inEventLoop = true;
     QApplication::exec();
     run.inEventLoop = false;
-    saveSettingsAtExit();
+    saveSettingsAtExit(game.world());
   }
-  shutDown();
+  shutDown(game);
   return 0;
+}
+
+}  // namespace
+
+int runGame(Game& game, ProfilePlace profilePlace) {
+  ProgramRun& run = programRun();
+  run.game = &game;
+  const int status = runGameInEventLoop(game, profilePlace);
+  run.game = nullptr;
+  return status;
+}
+
+int runGameProgram(ProfilePlace profilePlace) {
+  // The program's one object graph: made before anything that is handed a part of it, and gone
+  // after the shutdown has ended or left behind everything that uses it.
+  Game game;
+  return runGame(game, profilePlace);
 }
 
 namespace {

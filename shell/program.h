@@ -14,11 +14,18 @@ int runTibbon(int argc, char** argv);
 // ends the process there and then, with 0.
 int runGameProgram(ProfilePlace profilePlace = ProfilePlace::StartUpDirectory);
 
-// Start-up: the profile (in `profilePlace`), the window and its first frame, the shapes, the game
-// thread and its timer; false when a step stopped it (its message has been shown).
-bool startUp(ProfilePlace profilePlace);
+class Game;
+class World;
+
+// The same run of `game`, which outlives it.
+int runGame(Game& game, ProfilePlace profilePlace = ProfilePlace::StartUpDirectory);
+
+// Start-up: the profile (in `profilePlace`), the window on the game's surface and its first frame,
+// the shapes, the game thread and its timer; false when a step stopped it (its message has been
+// shown).
+bool startUp(Game& game, ProfilePlace profilePlace);
 // The save at exit: the settings with the frame's position.
-void saveSettingsAtExit();
+void saveSettingsAtExit(World& world);
 // Shutdown: the game thread ended (or left behind when stuck), then the shapes, the sound, the
 // help window and the game's windows released. Returns only when the game thread ended by itself.
-void shutDown();
+void shutDown(Game& game);

@@ -41,6 +41,6 @@ void QtGameWindow::showError(const std::string& text) { showErrorBox(text); }
 
 void QtGameWindow::framePresented() {
   // A tick that changed no pixel leaves the window asleep.
-  if (!gameSurface().hasChangedRegion()) return;
+  if (!surface_.hasChangedRegion()) return;
   if (!frameQueued_.exchange(true)) QCoreApplication::postEvent(client_, new QEvent(frameReadyEventType));
 }

@@ -8,11 +8,13 @@
 #include "platform/game_window.h"
 
 class QWidget;
+class Surface;
 
 class QtGameWindow final : public GameWindow {
  public:
-  // `client` receives the posted events; it lives on the user-interface thread.
-  explicit QtGameWindow(QWidget* client) : client_(client) {}
+  // `client` receives the posted events; it lives on the user-interface thread. `surface` is the
+  // one the game presents its frames on.
+  QtGameWindow(QWidget* client, const Surface& surface) : client_(client), surface_(surface) {}
 
   void playSound(SoundId id) override;
   void askHighScoreName() override;
@@ -28,6 +30,7 @@ class QtGameWindow final : public GameWindow {
 
  private:
   QWidget* client_;
+  const Surface& surface_;
   // Invalidations and frames between two visits of the event loop collapse into one event each,
   // as a window system merges update regions into one paint.
   std::atomic<bool> paintQueued_{false};

@@ -179,9 +179,9 @@ void keepEndedGame(const GameRecord& record) {
 
 }  // namespace
 
-void keepGamesBesideProfile(const std::string& profileDirectory) {
+void keepGamesBesideProfile(World& world, const std::string& profileDirectory) {
   runStore() = std::make_unique<ReplayStore>(profileDirectory);
-  world().recordEnded = keepEndedGame;
+  world.recordEnded = keepEndedGame;
 }
 
 const ReplayStore* keptGames() { return runStore().get(); }

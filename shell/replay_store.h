@@ -52,6 +52,6 @@ class ReplayStore {
 
 // From now on every game that ends is kept beside the profile in `profileDirectory`: the last
 // game always, and a game that entered the high-score table as its entry's game.
-void keepGamesBesideProfile(const std::string& profileDirectory);
+void keepGamesBesideProfile(World& world, const std::string& profileDirectory);
 // The store that keepGamesBesideProfile set up; null before it.
 const ReplayStore* keptGames();

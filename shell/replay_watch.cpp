@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_commands.h"
 #include "core/game_control.h"
 #include "core/replay_run.h"
@@ -41,7 +42,7 @@ constexpr const char* replayFilter = "Tibbon replays (*.tibbonreplay);;All files
 // run, which the game thread reads under the game mutex.
 class ReplayWatch final : public QObject {
  public:
-  explicit ReplayWatch(MainFrame& frame);
+  ReplayWatch(Game& game, MainFrame& frame);
 
   bool watch(std::span<const uint8_t> file, const QString& who);
   bool watchFile(const QString& path);
@@ -58,6 +59,8 @@ class ReplayWatch final : public QObject {
   void ended(ReplayEnd end, const ReplayRun* which);
   void showProblem(const QString& text);
 
+  World& world_;
+  GameCommands& game_;
   QPointer<MainFrame> frame_;
   QString ownTitle_;
   QMenu* highScoreMenu_ = nullptr;
@@ -72,7 +75,12 @@ QPointer<ReplayWatch>& theWatch() {
   return watch;
 }
 
-ReplayWatch::ReplayWatch(MainFrame& frame) : QObject(&frame), frame_(&frame), ownTitle_(frame.windowTitle()) {
+ReplayWatch::ReplayWatch(Game& game, MainFrame& frame)
+    : QObject(&frame),
+      world_(game.world()),
+      game_(game.commands()),
+      frame_(&frame),
+      ownTitle_(frame.windowTitle()) {
   buildMenu();
   frame.setAcceptDrops(true);
   frame.installEventFilter(this);
@@ -95,7 +103,7 @@ void ReplayWatch::buildMenu() {
   connect(highScoreMenu_, &QMenu::aboutToShow, this, [this] { fillHighScoreMenu(); });
   QAction* open = menu->addAction(QStringLiteral("&Open replay file..."));
   connect(open, &QAction::triggered, this, [this] {
-    GameLock frozen = gameControl().freezeForDialog();
+    GameLock frozen = game_.freezeForDialog();
     const QString path = QFileDialog::getOpenFileName(frame_, QStringLiteral("Open Replay"), QString(),
                                                       QString::fromLatin1(replayFilter));
     if (!path.isEmpty()) watchFile(path);
@@ -162,9 +170,9 @@ bool ReplayWatch::watch(std::span<const uint8_t> file, const QString& who) {
   if (!name.empty() && !who.contains(QString::fromLatin1(name.c_str())))
     title += QStringLiteral(" (%1)").arg(QString::fromLatin1(name.c_str()));
   // The run the world points at is replaced only while no replay is fed from it.
-  if (world().replay) return false;
+  if (world_.replay) return false;
   run_ = std::move(run);
-  if (!startReplay(*run_)) {
+  if (!startReplay(world_, *run_)) {
     run_.reset();
     return false;
   }
@@ -187,7 +195,7 @@ bool ReplayWatch::watchFile(const QString& path) {
 void ReplayWatch::setSpeed(int speed) {
   speed_ = speed;
   if (!run_) return;
-  GameLock lock(world().gameMutex, GameLock::commandLimit);
+  GameLock lock(world_.gameMutex, GameLock::commandLimit);
   if (lock) run_->speed = speed;
 }
 
@@ -203,7 +211,7 @@ void ReplayWatch::saveAs() {
   }
   QString path;
   {
-    GameLock frozen = gameControl().freezeForDialog();
+    GameLock frozen = game_.freezeForDialog();
     path =
         QFileDialog::getSaveFileName(frame_, QStringLiteral("Save Replay"),
                                      QStringLiteral("game.tibbonreplay"), QString::fromLatin1(replayFilter));
@@ -220,9 +228,9 @@ void ReplayWatch::saveAs() {
 void ReplayWatch::ended(ReplayEnd end, const ReplayRun* which) {
   // A replay that another one has replaced has nothing more to say.
   if (!run_ || run_.get() != which) return;
-  stopReplay();
+  stopReplay(world_);
   // A game thread that would not let go in time may still read the run: it is left to it.
-  if (world().replay == run_.get())
+  if (world_.replay == run_.get())
     static_cast<void>(run_.release());
   else
     run_.reset();
@@ -280,8 +288,8 @@ bool ReplayWatch::eventFilter(QObject* watched, QEvent* event) {
 
 }  // namespace
 
-void installReplayWatch(MainFrame& frame, const QString& fileToWatch) {
-  theWatch() = new ReplayWatch(frame);  // owned by the frame
+void installReplayWatch(Game& game, MainFrame& frame, const QString& fileToWatch) {
+  theWatch() = new ReplayWatch(game, frame);  // owned by the frame
   if (!fileToWatch.isEmpty()) {
     QMetaObject::invokeMethod(
         theWatch().data(), [path = fileToWatch] { watchReplayFile(path); }, Qt::QueuedConnection);

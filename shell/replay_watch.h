@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <span>
 
+class Game;
 class MainFrame;
 
 // The Replay menu after the bar's own menus, the window's drops, and Esc while a replay plays.
-// `fileToWatch`, when not empty, is played at once.
-void installReplayWatch(MainFrame& frame, const QString& fileToWatch);
+// `fileToWatch`, when not empty, is played at once. The replays play in `game`.
+void installReplayWatch(Game& game, MainFrame& frame, const QString& fileToWatch);
 
 // Plays the bytes of a replay file; a file that is no playable replay gives the box that says why
 // and leaves the game as it was. `who` is said in the window title. True when it plays.

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_thread.h"
 #include "core/replay_run.h"
 #include "screens/replay_file.h"
@@ -28,7 +29,7 @@ double percentile(const std::vector<double>& sorted, int perThousand) {
 
 }  // namespace
 
-int playTimedemo(const QString& path) {
+int playTimedemo(Game& game, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "tibbon: %s cannot be read\n", qPrintable(path));
@@ -45,16 +46,16 @@ int playTimedemo(const QString& path) {
   run.record = std::get<GameRecord>(read);
   // The window settles first: its first frames are the desktop's, not the game's.
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
-  if (!startReplay(run)) return 1;
+  if (!startReplay(game.world(), run)) return 1;
   // The ticks come from here, one after another; the game thread waits for a timer that is off.
-  stopTickTimer();
+  stopTickTimer(game.loop());
   using Clock = std::chrono::steady_clock;
   std::vector<double> frames;
   frames.reserve(run.record.ticks);
   const auto start = Clock::now();
   while (run.end.outcome == ReplayOutcome::Playing) {
     const auto frameStart = Clock::now();
-    runGameTick();
+    runGameTick(game.world());
     // The frame the tick presented goes to the window now, not at the event loop's leisure.
     QCoreApplication::sendPostedEvents(clientWindow(), frameReadyEventType);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -63,8 +64,8 @@ int playTimedemo(const QString& path) {
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const ReplayEnd end = run.end;
-  stopReplay();
-  startTickTimer();
+  stopReplay(game.world());
+  startTickTimer(game.loop(), game.world());
   if (end.outcome == ReplayOutcome::Desync) {
     std::fprintf(stderr, "tibbon: %s went another way than the game it recorded, in wave %d\n",
                  qPrintable(path), end.wave);

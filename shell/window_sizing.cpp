@@ -11,6 +11,7 @@
 #include "core/game_commands.h"
 #include "platform/game_window.h"
 #include "platform/sync.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/full_screen.h"
@@ -64,7 +65,7 @@ void applyWindowSize(GameCommands& game, int windowSize) {
   frame->raise();
   frame->activateWindow();
   frame->client()->layOutField(settings.windowSize, fullScreenChosen);
-  resetViewTransform();
+  resetViewTransform(frame->client()->surface());
   updateFullScreenMenu();
 }
 
@@ -73,7 +74,8 @@ void relayOutField(GameCommands& game) {
   if (!frame || !frame->client()->fieldNeedsNewLayout()) return;
   const GameLock lock = game.freezeForResize();
   if (!lock) return;
-  frame->client()->layOutField(playfieldWindowSize(), frame->showsFullScreenField());
+  frame->client()->layOutField(playfieldWindowSize(frame->client()->surface()),
+                               frame->showsFullScreenField());
   gameWindow().invalidate();
 }
 

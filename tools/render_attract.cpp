@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_thread.h"
 #include "platform/game_window.h"
 #include "render/shape_library.h"
@@ -32,8 +33,8 @@ struct Shot {
   int tick;
 };
 
-bool write(const std::string& path) {
-  Surface& surface = gameSurface();
+bool write(World& w, const std::string& path) {
+  Surface& surface = w.surface();
   surface.present();
   bool written = false;
   surface.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
@@ -45,6 +46,8 @@ bool write(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Game game;
+  World& w = game.world();
   if (argc < 3) {
     usage();
     return 2;
@@ -84,12 +87,12 @@ int main(int argc, char** argv) {
                    [](const Shot& a, const Shot& b) { return a.screen < b.screen; });
 
   PaintingWindow window;
-  Surface& surface = gameSurface();
+  Surface& surface = w.surface();
   surface.resize(100 * n, 100 * n + 2);
-  resetViewTransform();
+  resetViewTransform(w.surface());
   surface.fillBlack();
-  world().randomSeed = seed;
-  buildShapeLibrary(gameRandom);
+  w.randomSeed = seed;
+  buildShapeLibrary(w.surface(), randomOf(w));
 
   int failures = 0;
   for (std::size_t first = 0; first < shots.size();) {
@@ -99,29 +102,29 @@ int main(int argc, char** argv) {
     std::sort(shots.begin() + first, shots.begin() + last,
               [](const Shot& a, const Shot& b) { return a.tick < b.tick; });
 
-    clearWorld();
-    resetViewTransform();
-    enterState(screen);
+    clearWorld(w);
+    resetViewTransform(w.surface());
+    enterState(w, screen);
     int done = 0;
     for (std::size_t s = first; s < last; ++s) {
       const Shot& shot = shots[s];
       // Screens hand over to the next one at their end; the shot then shows that one.
       while (done < shot.tick) {
         window.invalidated = false;
-        runGameTick();
-        if (window.invalidated) world().repaintPending = true;
+        runGameTick(w);
+        if (window.invalidated) w.repaintPending = true;
         ++done;
       }
       // A view change in the last tick has not been repainted yet: paint now, as the window would.
-      if (world().repaintPending) {
-        repaintWorld();
-        drawAllObjects();
+      if (w.repaintPending) {
+        repaintWorld(w);
+        drawAllObjects(w);
       }
       char path[512];
       std::snprintf(path, sizeof path, "%s_%s_t%04d.png", prefix.c_str(), shot.name.c_str(), shot.tick);
-      if (write(path)) {
+      if (write(w, path)) {
         std::printf("wrote %s (%dx%d, state %d tick %d)\n", path, surface.width(), surface.height(),
-                    static_cast<int>(world().gameState), world().stateTick);
+                    static_cast<int>(w.gameState), w.stateTick);
       } else {
         std::fprintf(stderr, "cannot write %s\n", path);
         ++failures;
@@ -129,7 +132,7 @@ int main(int argc, char** argv) {
     }
     first = last;
   }
-  clearWorld();
-  deleteShapeLibrary();
+  clearWorld(w);
+  deleteShapeLibrary(w.surface());
   return failures ? 1 : 0;
 }

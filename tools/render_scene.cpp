@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "render/fixed_point.h"
 #include "render/shape_library.h"
 #include "render/surface.h"
@@ -53,6 +54,8 @@ Extent extentOf(Surface& surface, ShapeId shape) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Game game;
+  World& w = game.world();
   const std::string path = argc > 1 ? argv[1] : "shapes.png";
   const int n = argc > 2 ? std::atoi(argv[2]) : 9;
   if (n < 4 || n > 9) {
@@ -60,8 +63,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  Surface& surface = gameSurface();
-  buildShapeLibrary(gameRandom);
+  Surface& surface = w.surface();
+  buildShapeLibrary(w.surface(), randomOf(w));
   std::vector<Extent> extents;
   for (const LibraryShape& shape : libraryShapes()) extents.push_back(extentOf(surface, shape.id));
 
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
     std::printf("cell %d,%d: %s\n", col, row, std::string(shape.name).c_str());
     ++cell;
   }
-  deleteShapeLibrary();
+  deleteShapeLibrary(w.surface());
 
   surface.present();
   bool written = false;

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "core/game.h"
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "render/shape_library.h"
@@ -29,32 +30,32 @@ void usage() {
                "  font   every character of the stroke font\n");
 }
 
-void tick(int times) {
-  for (int i = 0; i < times; ++i) runGameTick();
+void tick(World& w, int times) {
+  for (int i = 0; i < times; ++i) runGameTick(w);
 }
 
-void renderPlay() {
-  enterState(GameState::Playing);
-  const int n = playfieldWindowSize();
-  fireBlast({20 * n, 70 * n});
-  tick(2);
-  fireBlast({75 * n, 30 * n});
-  makeObject<MediumSparkBurst>(-500, -300);
-  makeObject<SmallSparkBurst>(400, 600);
-  tick(3);
-  makeObject<LargeSparkBurst>(0, 0);
-  makeObject<SparkleText>("+3", 300, 300, 0x8000, 20);
-  tick(20);
-  fireBlast({30 * n, 25 * n});
-  tick(4);
+void renderPlay(World& w) {
+  enterState(w, GameState::Playing);
+  const int n = playfieldWindowSize(w.surface());
+  fireBlast(w, {20 * n, 70 * n});
+  tick(w, 2);
+  fireBlast(w, {75 * n, 30 * n});
+  makeObject<MediumSparkBurst>(w, -500, -300);
+  makeObject<SmallSparkBurst>(w, 400, 600);
+  tick(w, 3);
+  makeObject<LargeSparkBurst>(w, 0, 0);
+  makeObject<SparkleText>(w, "+3", 300, 300, 0x8000, 20);
+  tick(w, 20);
+  fireBlast(w, {30 * n, 25 * n});
+  tick(w, 4);
 }
 
-void renderFont() {
+void renderFont(World& w) {
   const char* lines[] = {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "0123456789", "%'(),-.:? LOWER: abc"};
   int32_t segment = 111;
   int32_t y = 600;
   for (const char* line : lines) {
-    makeObject<CenteredText>(segment++, line, 0xFFFFFF, y, 0x10000);
+    makeObject<CenteredText>(w, segment++, line, 0xFFFFFF, y, 0x10000);
     y -= 300;
   }
 }
@@ -62,6 +63,8 @@ void renderFont() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Game game;
+  World& w = game.world();
   const std::string path = argc > 1 ? argv[1] : "world.png";
   const int n = argc > 2 ? std::atoi(argv[2]) : 9;
   const std::string scene = argc > 3 ? argv[3] : "start";
@@ -70,22 +73,22 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  Surface& surface = gameSurface();
+  Surface& surface = w.surface();
   surface.resize(100 * n, 100 * n + 2);
-  resetViewTransform();
+  resetViewTransform(w.surface());
   surface.fillBlack();
-  world().randomSeed = 0x7155;
-  buildShapeLibrary(gameRandom);
+  w.randomSeed = 0x7155;
+  buildShapeLibrary(w.surface(), randomOf(w));
 
   if (scene == "font") {
-    renderFont();
+    renderFont(w);
   } else {
-    startGame(0, 100);
-    tick(1);
-    if (scene == "play") renderPlay();
+    startGame(w, 0, 100);
+    tick(w, 1);
+    if (scene == "play") renderPlay(w);
     if (scene == "pause") {
-      enterState(GameState::Playing);
-      togglePause();
+      enterState(w, GameState::Playing);
+      togglePause(w);
     }
   }
 
@@ -94,8 +97,8 @@ int main(int argc, char** argv) {
   surface.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
     written = writePng(path, pixels, width, height);
   });
-  if (world().paused) endPause();
-  clearWorld();
+  if (w.paused) endPause(w);
+  clearWorld(w);
   if (!written) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return 1;

@@ -21,17 +21,18 @@ constexpr TextPlace restartCodePlace{true, 0, -500, 0x10000, 0xFF7F7F};
 
 }  // namespace
 
-double textMatch(const Screen& screen, const TextPlace& place, const std::string& text) {
-  const std::vector<uint32_t> before(gameSurface().backBuffer());
+double textMatch(World& w, const Screen& screen, const TextPlace& place, const std::string& text) {
+  const std::vector<uint32_t> before(w.surface().backBuffer());
   // Drawn with exclusive-or at creation, erased again by the destructor.
   std::unique_ptr<GameObject> drawn;
   if (place.centered)
-    drawn = std::make_unique<CenteredText>(readerSegment, text.c_str(), place.colour, place.y, place.scale);
+    drawn =
+        std::make_unique<CenteredText>(w, readerSegment, text.c_str(), place.colour, place.y, place.scale);
   else
-    drawn = std::make_unique<PlacedText>(readerSegment, text.c_str(), place.colour, place.x, place.y,
+    drawn = std::make_unique<PlacedText>(w, readerSegment, text.c_str(), place.colour, place.x, place.y,
                                          place.scale);
   listObject(*drawn);
-  const PixelBuffer& after = gameSurface().backBuffer();
+  const PixelBuffer& after = w.surface().backBuffer();
   int lit = 0;
   int shown = 0;
   for (size_t i = 0; i < after.size() && i < screen.pixels.size(); ++i) {
@@ -42,8 +43,8 @@ double textMatch(const Screen& screen, const TextPlace& place, const std::string
   return lit ? static_cast<double>(shown) / lit : 0.0;
 }
 
-bool textShown(const Screen& screen, const TextPlace& place, const std::string& text) {
-  return textMatch(screen, place, text) >= textShownShare;
+bool textShown(World& w, const Screen& screen, const TextPlace& place, const std::string& text) {
+  return textMatch(w, screen, place, text) >= textShownShare;
 }
 
 std::string restartCodeOf(uint32_t wave, uint32_t shield) {
@@ -52,12 +53,12 @@ std::string restartCodeOf(uint32_t wave, uint32_t shield) {
   return code;
 }
 
-std::optional<std::string> restartCodeShown(const Screen& screen, uint32_t wave) {
+std::optional<std::string> restartCodeShown(World& w, const Screen& screen, uint32_t wave) {
   std::string best;
   double bestMatch = 0;
   for (uint32_t shield = 0; shield <= 100; ++shield) {
     const std::string code = restartCodeOf(wave, shield);
-    const double m = textMatch(screen, restartCodePlace, code);
+    const double m = textMatch(w, screen, restartCodePlace, code);
     if (m > bestMatch) {
       bestMatch = m;
       best = code;

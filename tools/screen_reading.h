@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class World;
+
 // A client area as the window shows it: 0x00RRGGBB, rows top first.
 struct Screen {
   int width = 0;
@@ -29,13 +31,13 @@ inline constexpr double textShownShare = 0.9;
 // The share of the text's pixels that show its colour on the screen, 0..1. Draws the text into
 // the game surface, which must have the screen's size and view, and erases it again, so a
 // surface in use keeps its picture.
-double textMatch(const Screen& screen, const TextPlace& place, const std::string& text);
-bool textShown(const Screen& screen, const TextPlace& place, const std::string& text);
+double textMatch(World& w, const Screen& screen, const TextPlace& place, const std::string& text);
+bool textShown(World& w, const Screen& screen, const TextPlace& place, const std::string& text);
 
 std::string restartCodeOf(uint32_t wave, uint32_t shield);
 // The restart code of that wave (with whichever shield) that the screen shows where the game
 // puts it, if any.
-std::optional<std::string> restartCodeShown(const Screen& screen, uint32_t wave);
+std::optional<std::string> restartCodeShown(World& w, const Screen& screen, uint32_t wave);
 
 struct ClientPixel {
   int x, y;  // from the bottom-left, as the game counts window pixels

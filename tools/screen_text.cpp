@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "tools/screen_reading.h"
@@ -44,6 +45,8 @@ bool readPpm(const char* path, Screen& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Game game;
+  World& w = game.world();
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "code-of" && argc == 4) {
     std::printf("%s\n", restartCodeOf(std::atoi(argv[2]), std::atoi(argv[3])).c_str());
@@ -58,8 +61,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot read the PPM image %s\n", argc < 3 ? "" : argv[2]);
     return 2;
   }
-  gameSurface().resize(screen.width, screen.height);
-  resetViewTransform();
+  w.surface().resize(screen.width, screen.height);
+  resetViewTransform(w.surface());
 
   if (command == "aim" && argc == 5) {
     const auto target =
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
   }
   if (command == "code" && argc == 4) {
     // Codes are made for the wave just finished and a shield of 0..100.
-    const auto code = restartCodeShown(screen, std::atoi(argv[3]));
+    const auto code = restartCodeShown(w, screen, std::atoi(argv[3]));
     if (!code) {
       std::fprintf(stderr, "no restart code on the screen\n");
       return 1;
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
   const TextPlace place{centered, centered ? 0 : std::atoi(argv[4]), std::atoi(argv[first]),
                         static_cast<int32_t>(std::strtol(argv[first + 1], nullptr, 0)),
                         static_cast<uint32_t>(std::strtoul(argv[first + 2], nullptr, 16))};
-  const double m = textMatch(screen, place, argv[first + 3]);
+  const double m = textMatch(w, screen, place, argv[first + 3]);
   std::printf("%.2f\n", m);
   return m >= textShownShare ? 0 : 1;
 }

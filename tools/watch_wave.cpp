@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_thread.h"
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_generator.h"
@@ -138,6 +139,8 @@ Image contactSheet(const std::vector<Image>& frames, int columns) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Game game;
+  World& w = game.world();
   Options o;
   if (!parse(argc, argv, o)) {
     usage();
@@ -146,12 +149,12 @@ int main(int argc, char** argv) {
   // Only the wave runs: the screens after it would wait for clicks and dialogs.
   StateTable onlyPlaying{};
   onlyPlaying[static_cast<int>(GameState::Playing)] = playingTick;
-  world().states = &onlyPlaying;
+  w.states = &onlyPlaying;
 
-  prepareSurface(o.windowSize);
-  startWaveScene(o.wave, o.seed);
-  world().repaintPending = false;
-  Surface& surface = gameSurface();
+  prepareSurface(w, o.windowSize);
+  startWaveScene(w, o.wave, o.seed);
+  w.repaintPending = false;
+  Surface& surface = w.surface();
 
   std::vector<Image> frames;
   Image trails{surface.width(), surface.height(), std::vector<uint32_t>(surface.backBuffer().size(), 0)};
@@ -163,8 +166,8 @@ int main(int argc, char** argv) {
       std::snprintf(name, sizeof name, "_t%05d.png", tick);
       written += write(o.out + name, Image{surface.width(), surface.height(), px});
     } else if (o.mode == Options::Sheet) {
-      std::printf("cell %zu: tick %d, %d launched alive, state %d\n", frames.size(), tick,
-                  world().liveHostileCount, static_cast<int>(world().gameState));
+      std::printf("cell %zu: tick %d, %d launched alive, state %d\n", frames.size(), tick, w.liveHostileCount,
+                  static_cast<int>(w.gameState));
       frames.push_back(shrink(px, surface.width(), surface.height(), o.shrink));
     } else {
       for (size_t i = 0; i < px.size(); ++i) trails.pixels[i] = brighter(trails.pixels[i], px[i]);
@@ -172,23 +175,23 @@ int main(int argc, char** argv) {
   };
 
   while (tick < o.maxTicks) {
-    if (world().gameState == GameState::GameOver) {
-      if (!sweepNewestHostile()) break;
-    } else if (world().gameState != GameState::Playing) {
+    if (w.gameState == GameState::GameOver) {
+      if (!sweepNewestHostile(w)) break;
+    } else if (w.gameState != GameState::Playing) {
       break;
     }
-    if (o.player && world().gameState == GameState::Playing) blasts += fireAtNearestHostile();
-    runGameTick();
+    if (o.player && w.gameState == GameState::Playing) blasts += fireAtNearestHostile(w);
+    runGameTick(w);
     ++tick;
     if (tick % o.every == 0) capture();
   }
   if (tick % o.every != 0) capture();  // the last frame, at the wave's end
   std::printf("wave %d, seed 0x%X: %d ticks, state %d at the end, %d blasts, score %u\n", o.wave, o.seed,
-              tick, static_cast<int>(world().gameState), blasts, static_cast<unsigned>(world().score));
+              tick, static_cast<int>(w.gameState), blasts, static_cast<unsigned>(w.score));
 
   bool ok = true;
   if (o.mode == Options::Sheet) ok = write(o.out + "_sheet.png", contactSheet(frames, o.columns));
   if (o.mode == Options::Trails) ok = write(o.out + "_trails.png", trails);
-  clearWorld();
+  clearWorld(w);
   return ok ? 0 : 1;
 }

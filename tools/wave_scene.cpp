@@ -19,33 +19,34 @@
 #include "world/starfield.h"
 #include "world/status_display.h"
 
-void prepareSurface(int windowSize) {
-  Surface& surface = gameSurface();
+void prepareSurface(World& w, int windowSize) {
+  Surface& surface = w.surface();
   surface.resize(100 * windowSize, 100 * windowSize + 2);
   surface.setViewMatrix(viewTransformFor(windowSize));
   surface.fillBlack();
-  if (!shapesBuilt) buildShapeLibrary(gameRandom);
+  // Built once into each surface, as the program builds it once into its own.
+  if (!surface.segmentExists(segmentOf(ShapeId::Planet))) buildShapeLibrary(surface, randomOf(w));
 }
 
-void startWaveScene(int wave, uint32_t seed) {
-  clearWorld();
-  world().randomSeed = seed;
-  world().score = 0;
-  world().scoreChanged = false;
-  createStatusLabels();
-  makeObject<Starfield>();
-  makeObject<Planet>(0, 0);
-  world().kept.shieldObject = makeObject<Shield>(0, 0, 100);
-  world().waveNumber = wave - 1;
-  advanceWaveNumber();
-  loadWaveParameters();
-  enterState(GameState::Playing);
+void startWaveScene(World& w, int wave, uint32_t seed) {
+  clearWorld(w);
+  w.randomSeed = seed;
+  w.score = 0;
+  w.scoreChanged = false;
+  createStatusLabels(w);
+  makeObject<Starfield>(w);
+  makeObject<Planet>(w, 0, 0);
+  w.kept.shieldObject = makeObject<Shield>(w, 0, 0, 100);
+  w.waveNumber = wave - 1;
+  advanceWaveNumber(w);
+  loadWaveParameters(w);
+  enterState(w, GameState::Playing);
 }
 
-std::optional<Point> nearestHostileInWindow() {
+std::optional<Point> nearestHostileInWindow(World& w) {
   const GameObject* target = nullptr;
   double nearest = std::numeric_limits<double>::max();
-  for (const GameObject* h = world().hostileList; h; h = h->nextInGroup) {
+  for (const GameObject* h = w.hostileList; h; h = h->nextInGroup) {
     const double distance = std::hypot(h->x, h->y);
     if (!h->dead && std::abs(h->x) < 1000 && std::abs(h->y) < 1000 && distance < nearest) {
       target = h;
@@ -56,16 +57,16 @@ std::optional<Point> nearestHostileInWindow() {
   return Point{target->x, target->y};
 }
 
-bool fireAtNearestHostile() {
-  if (world().liveBlasts >= 4) return false;
-  const std::optional<Point> target = nearestHostileInWindow();
+bool fireAtNearestHostile(World& w) {
+  if (w.liveBlasts >= 4) return false;
+  const std::optional<Point> target = nearestHostileInWindow(w);
   if (!target) return false;
-  makeObject<Blast>(target->x, target->y);
+  makeObject<Blast>(w, target->x, target->y);
   return true;
 }
 
-bool sweepNewestHostile() {
-  if (!world().hostileList) return false;
-  world().hostileList->collide(nullptr);
+bool sweepNewestHostile(World& w) {
+  if (!w.hostileList) return false;
+  w.hostileList->collide(nullptr);
   return true;
 }

@@ -23,8 +23,8 @@ constexpr int maxBlasts = 4;
 }  // namespace
 
 // Born with radius 0 and drawn at 1/8: the first collision pass after it cannot touch anything.
-Blast::Blast(int32_t startX, int32_t startY)
-    : GameObject(segmentOf(ShapeId::Blast), startX, startY, 0, 1, 1) {
+Blast::Blast(World& w, int32_t startX, int32_t startY)
+    : GameObject(w, segmentOf(ShapeId::Blast), startX, startY, 0, 1, 1) {
   ++world().liveBlasts;
   draw();
 }
@@ -62,20 +62,20 @@ void Blast::collide(GameObject* other) {
   postSound(sound);
 }
 
-void fireBlast(Point pixel) {
-  if (world().replay) return;
+void fireBlast(World& w, Point pixel) {
+  if (w.replay) return;
   // The hold count is read first, without the mutex, only to decide whether to try: while the
   // game is held this thread owns the (recursive) mutex and would otherwise get it.
-  if (world().holdCount != 0) return;
-  GameLock lock(world().gameMutex, world().lockLimits.shot);
+  if (w.holdCount != 0) return;
+  GameLock lock(w.gameMutex, w.lockLimits.shot);
   if (!lock) return;
   // State and count are looked at under the mutex, where the game thread cannot change them.
-  if (setOffBlast(windowToWorld(pixel))) gameSurface().present();
+  if (setOffBlast(w, windowToWorld(w.surface(), pixel))) w.surface().present();
 }
 
-bool setOffBlast(Point at) {
-  if (world().gameState != GameState::Playing || world().liveBlasts >= maxBlasts) return false;
-  makeObject<Blast>(at.x, at.y);
-  recordInput(RecordedKind::Blast, at.x, at.y);
+bool setOffBlast(World& w, Point at) {
+  if (w.gameState != GameState::Playing || w.liveBlasts >= maxBlasts) return false;
+  makeObject<Blast>(w, at.x, at.y);
+  recordInput(w, RecordedKind::Blast, at.x, at.y);
   return true;
 }

@@ -10,7 +10,7 @@
 class Blast final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
-  Blast(int32_t startX, int32_t startY);
+  Blast(World& w, int32_t startX, int32_t startY);
   ~Blast() override;
   void tick() override;
   void draw() override;
@@ -19,7 +19,7 @@ class Blast final : public GameObject {
 
 // Button 1 went down at a window pixel (x, y from the bottom-left): fires when the game allows it.
 // Nothing is fired while a replay plays.
-void fireBlast(Point pixel);
+void fireBlast(World& w, Point pixel);
 // A blast at a place in world units, for a caller that holds the game mutex: set off when a wave
 // is in play and fewer than four blasts are alive; true when it was.
-bool setOffBlast(Point at);
+bool setOffBlast(World& w, Point at);

@@ -9,35 +9,36 @@
 #include "render/surface_error.h"
 #include "world/kept_objects.h"
 
-GameObject::GameObject(int32_t segment, int32_t startX, int32_t startY, int32_t hitRadius,
+GameObject::GameObject(World& world, int32_t segment, int32_t startX, int32_t startY, int32_t hitRadius,
                        int32_t initialStrength, int32_t startPhase)
     : segmentId(segment),
       phase(startPhase),
       strength(initialStrength < 1 ? 1 : initialStrength),
       radius(hitRadius),
       x(startX),
-      y(startY) {}
+      y(startY),
+      world_(world) {}
 
 GameObject::~GameObject() { unlinkFromLists(); }
 
 void GameObject::unlinkFromLists() {
-  if (prevObject || nextObject || world().objectList == this) unlinkObject(this);
+  if (prevObject || nextObject || world_.objectList == this) unlinkObject(this);
 }
 
 void GameObject::drawSegmentWithMatrix() {
-  Surface& surface = gameSurface();
-  if (!surface.setModelTransform(matrix)) reportSurfaceError(SurfaceTask::PlaceShape);
-  if (!surface.drawSegment(segmentId)) reportSurfaceError(SurfaceTask::DrawShape);
+  Surface& surface = world_.surface();
+  if (!surface.setModelTransform(matrix)) reportSurfaceError(surface, SurfaceTask::PlaceShape);
+  if (!surface.drawSegment(segmentId)) reportSurfaceError(surface, SurfaceTask::DrawShape);
   drawn = !drawn;
 }
 
 void GameObject::drawSegmentWithMatrix(uint32_t colour) {
-  gameSurface().setColor(colour);
+  world_.surface().setColor(colour);
   drawSegmentWithMatrix();
 }
 
 void addToObjectList(GameObject* obj) {
-  World& w = world();
+  World& w = obj->world();
   obj->prevObject = nullptr;
   obj->nextObject = w.objectList;
   if (w.objectList) w.objectList->prevObject = obj;
@@ -47,7 +48,7 @@ void addToObjectList(GameObject* obj) {
 }
 
 void removeFromObjectList(GameObject* obj) {
-  World& w = world();
+  World& w = obj->world();
   if (obj->prevObject)
     obj->prevObject->nextObject = obj->nextObject;
   else if (w.objectList == obj)
@@ -80,24 +81,24 @@ void removeFromGroup(GameObject*& head, GameObject* obj) {
 
 void addToHostileList(GameObject* obj) {
   addToObjectList(obj);
-  addToGroup(world().hostileList, obj);
+  addToGroup(obj->world().hostileList, obj);
   obj->inHostileList = true;
 }
 
 void removeFromHostileList(GameObject* obj) {
-  removeFromGroup(world().hostileList, obj);
+  removeFromGroup(obj->world().hostileList, obj);
   obj->inHostileList = false;
   removeFromObjectList(obj);
 }
 
 void addToDefenseList(GameObject* obj) {
   addToObjectList(obj);
-  addToGroup(world().defenseList, obj);
+  addToGroup(obj->world().defenseList, obj);
   obj->inDefenseList = true;
 }
 
 void removeFromDefenseList(GameObject* obj) {
-  removeFromGroup(world().defenseList, obj);
+  removeFromGroup(obj->world().defenseList, obj);
   obj->inDefenseList = false;
   removeFromObjectList(obj);
 }
@@ -131,24 +132,23 @@ void linkObject(GameObject* obj, ObjectGroup group) {
   }
 }
 
-void tickAllObjects() {
-  for (GameObject* obj = world().objectList; obj;) {
+void tickAllObjects(World& w) {
+  for (GameObject* obj = w.objectList; obj;) {
     obj->tick();
     // Read after the call: objects the tick created went to the head and wait for the next pass.
     obj = obj->nextObject;
   }
 }
 
-void deleteDeadObjects() {
-  for (GameObject* obj = world().objectList; obj;) {
+void deleteDeadObjects(World& w) {
+  for (GameObject* obj = w.objectList; obj;) {
     GameObject* next = obj->nextObject;
     if (obj->dead) delete obj;
     obj = next;
   }
 }
 
-void checkCollisions() {
-  World& w = world();
+void checkCollisions(World& w) {
   for (GameObject* h = w.hostileList; h; h = h->nextInGroup) {
     const int32_t r = h->radius;
     if (r == 0) continue;
@@ -163,27 +163,25 @@ void checkCollisions() {
   }
 }
 
-void repaintWorld() {
-  world().repaintPending = false;
-  gameSurface().fillBlack();
-  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) obj->drawn = false;
+void repaintWorld(World& w) {
+  w.repaintPending = false;
+  w.surface().fillBlack();
+  for (GameObject* obj = w.objectList; obj; obj = obj->nextObject) obj->drawn = false;
 }
 
-void drawAllObjects() {
-  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) obj->draw();
+void drawAllObjects(World& w) {
+  for (GameObject* obj = w.objectList; obj; obj = obj->nextObject) obj->draw();
 }
 
-void clearWorld() {
-  World& w = world();
-  clearKeptObjects();
+void clearWorld(World& w) {
+  clearKeptObjects(w);
   w.hostileList = nullptr;
   w.defenseList = nullptr;
   while (w.objectList) delete w.objectList;
   w.repaintPending = true;
 }
 
-uint32_t gameRandom(uint32_t n) {
-  World& w = world();
+uint32_t gameRandom(World& w, uint32_t n) {
   w.randomSeed = std::rotl((w.randomSeed ^ 0x217396A5u) + 0x46FFDu, 11);
   return w.randomSeed % n;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/sound_id.h"
 #include "render/matrix.h"
+#include "render/shape_library.h"
 #include "world/world.h"
 
 // The collision group an object joins besides the object list, if any.
@@ -21,8 +22,8 @@ class GameObject {
   // The group `makeObject` puts a kind in; a kind that collides names its own.
   static constexpr ObjectGroup listGroup = ObjectGroup::None;
 
-  GameObject(int32_t segment, int32_t startX, int32_t startY, int32_t hitRadius, int32_t initialStrength,
-             int32_t startPhase);
+  GameObject(World& world, int32_t segment, int32_t startX, int32_t startY, int32_t hitRadius,
+             int32_t initialStrength, int32_t startPhase);
   // Unlinks an object whose concrete destructor has not (a safety net, not the rule).
   virtual ~GameObject();
   GameObject(const GameObject&) = delete;
@@ -34,6 +35,9 @@ class GameObject {
   virtual void draw() = 0;
   // Reacts to contact with `other` (which may be null).
   virtual void collide(GameObject* other) = 0;
+
+  // The world the object was made in, whose lists hold it and whose surface it draws on.
+  World& world() const { return world_; }
 
   GameObject* nextObject = nullptr;
   GameObject* prevObject = nullptr;
@@ -70,6 +74,7 @@ class GameObject {
 
  private:
   void unlinkFromLists();
+  World& world_;
 };
 
 void addToObjectList(GameObject* obj);
@@ -96,18 +101,22 @@ T& listObject(T& obj) {
 // Makes an object of kind T and hands it to the world's lists, which own it. Returns it, or null
 // when there is no memory for it: the game then goes on without the object.
 template <class T, class... Args>
-T* makeObject(Args&&... args) {
-  std::unique_ptr<T> obj(new (std::nothrow) T(std::forward<Args>(args)...));
+T* makeObject(World& w, Args&&... args) {
+  std::unique_ptr<T> obj(new (std::nothrow) T(w, std::forward<Args>(args)...));
   if (!obj) return nullptr;
   return static_cast<T*>(addObject(std::move(obj), T::listGroup));
 }
 
-void tickAllObjects();
-void deleteDeadObjects();
-void checkCollisions();
-void repaintWorld();
-void drawAllObjects();
-void clearWorld();
+void tickAllObjects(World& w);
+void deleteDeadObjects(World& w);
+void checkCollisions(World& w);
+void repaintWorld(World& w);
+void drawAllObjects(World& w);
+void clearWorld(World& w);
 
-// A pseudo-random value in [0, n); n must be at least 1.
-uint32_t gameRandom(uint32_t n);
+// A pseudo-random value in [0, n) from the world's generator; n must be at least 1.
+uint32_t gameRandom(World& w, uint32_t n);
+// The world's generator as the shape library takes it.
+inline RandomSource randomOf(World& w) {
+  return [&w](uint32_t n) { return gameRandom(w, n); };
+}

@@ -55,8 +55,7 @@ uint32_t worldCheck(const World& w) {
   return f.hash;
 }
 
-void beginRecord(int32_t wave, int32_t shield) {
-  World& w = world();
+void beginRecord(World& w, int32_t wave, int32_t shield) {
   if (w.replay) return;
   if (w.recording) endRecord(w, false);
   w.record = GameRecord{};
@@ -67,21 +66,18 @@ void beginRecord(int32_t wave, int32_t shield) {
   w.recording = true;
 }
 
-void recordInput(RecordedKind kind, int32_t x, int32_t y, const char* name) {
-  World& w = world();
+void recordInput(World& w, RecordedKind kind, int32_t x, int32_t y, const char* name) {
   if (!w.recording) return;
   w.record.inputs.push_back({w.record.ticks, kind, x, y, name});
 }
 
-void recordTick() {
-  World& w = world();
+void recordTick(World& w) {
   if (!w.recording) return;
   ++w.record.ticks;
   if (w.record.ticks % worldCheckInterval == 0) w.record.checks.push_back(worldCheck(w));
   if (!isGameScreen(w.gameState)) endRecord(w, true);
 }
 
-void endRecordLeft() {
-  World& w = world();
+void endRecordLeft(World& w) {
   if (w.recording) endRecord(w, false);
 }

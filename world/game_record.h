@@ -59,12 +59,12 @@ struct GameRecord {
 // the size of the window do not change it.
 uint32_t worldCheck(const World& w);
 
-// The recording in the current world, on the thread that holds the game mutex. Each does nothing
+// The recording in the world, on the thread that holds the game mutex. Each does nothing
 // while no game is recorded.
-void beginRecord(int32_t wave, int32_t shield);
-void recordInput(RecordedKind kind, int32_t x, int32_t y, const char* name = "");
+void beginRecord(World& w, int32_t wave, int32_t shield);
+void recordInput(World& w, RecordedKind kind, int32_t x, int32_t y, const char* name = "");
 // After each tick of the game: counts it, takes the check when due, and ends the record as the
 // game leaves its screens.
-void recordTick();
+void recordTick(World& w);
 // The game was left (a new game, a restart, or back to the title).
-void endRecordLeft();
+void endRecordLeft(World& w);

@@ -5,7 +5,7 @@
 
 #include "world/world.h"
 
-void enterState(GameState state) {
-  world().gameState = state;
-  world().stateTick = 0;
+void enterState(World& w, GameState state) {
+  w.gameState = state;
+  w.stateTick = 0;
 }

@@ -38,4 +38,6 @@ constexpr bool isGameScreen(GameState state) {
 // The length of one game tick: every duration in the game is a number of them.
 inline constexpr int32_t tickMilliseconds = 50;
 
-void enterState(GameState state);
+class World;
+
+void enterState(World& w, GameState state);

@@ -10,22 +10,22 @@
 #include "world/game_record.h"
 #include "world/game_sync.h"
 
-bool stopGame() {
-  GameLock lock(world().gameMutex, world().lockLimits.command);
+bool stopGame(World& w) {
+  GameLock lock(w.gameMutex, w.lockLimits.command);
   if (!lock) {
     reportError("Game not responding! Forcing termination.");
     return false;
   }
   // A game stopped for another, or as the program ends, is kept as left.
-  endRecordLeft();
-  clearWorld();
-  gameSurface().present();
+  endRecordLeft(w);
+  clearWorld(w);
+  w.surface().present();
   return true;
 }
 
-void resetWorld() {
-  clearWorld();
-  world().waveNumber = 0;
-  world().wave.speedLevel = 0;
-  resetViewTransform();
+void resetWorld(World& w) {
+  clearWorld(w);
+  w.waveNumber = 0;
+  w.wave.speedLevel = 0;
+  resetViewTransform(w.surface());
 }

@@ -5,9 +5,11 @@
 // inside their ticks, where the game thread already owns the mutex.
 #pragma once
 
+class World;
+
 // Clears the world under the mutex; false when the mutex was not had in time.
-bool stopGame();
+bool stopGame(World& w);
 
 // What abandoning a game leaves, for a caller that already holds the mutex: the world cleared,
 // the wave and its speed back to none, and the view reset.
-void resetWorld();
+void resetWorld(World& w);

@@ -5,16 +5,16 @@
 
 #include <utility>
 
-bool holdGame() {
-  if (world().holdCount == 0) {
-    GameLock lock(world().gameMutex, world().lockLimits.hold);
+bool holdGame(World& w) {
+  if (w.holdCount == 0) {
+    GameLock lock(w.gameMutex, w.lockLimits.hold);
     if (!lock) return false;
-    world().sharedHold = std::move(lock);
+    w.sharedHold = std::move(lock);
   }
-  ++world().holdCount;
+  ++w.holdCount;
   return true;
 }
 
-void releaseGame() {
-  if (world().holdCount > 0 && --world().holdCount == 0) world().sharedHold.reset();
+void releaseGame(World& w) {
+  if (w.holdCount > 0 && --w.holdCount == 0) w.sharedHold.reset();
 }

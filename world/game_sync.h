@@ -8,5 +8,5 @@
 
 // The user-interface thread's counted hold on the game: true when granted. All holds share one
 // acquisition of `gameMutex`, kept until the last of them is released.
-bool holdGame();
-void releaseGame();
+bool holdGame(World& w);
+void releaseGame(World& w);

@@ -5,4 +5,4 @@
 
 #include "world/game_object.h"
 
-void clearKeptObjects() { world().kept = {}; }
+void clearKeptObjects(World& w) { w.kept = {}; }

@@ -7,7 +7,7 @@
 #include "world/game_object.h"
 #include "world/world.h"
 
-void clearKeptObjects();
+void clearKeptObjects(World& w);
 
 // Deletes the kept object, if any, and nulls the pointer.
 template <class T>

@@ -19,8 +19,8 @@ constexpr int32_t planetRadius = 80;
 
 }  // namespace
 
-Planet::Planet(int32_t startX, int32_t startY)
-    : GameObject(segmentOf(ShapeId::Planet), startX, startY, planetRadius, 1, 1) {
+Planet::Planet(World& w, int32_t startX, int32_t startY)
+    : GameObject(w, segmentOf(ShapeId::Planet), startX, startY, planetRadius, 1, 1) {
   draw();
 }
 
@@ -49,7 +49,7 @@ void Planet::collide(GameObject* other) {
   // A hostile that an earlier defense object already destroyed still ends the game.
   if (other && !other->dead) other->collide(this);
   dead = true;
-  enterState(GameState::GameOver);
+  enterState(world(), GameState::GameOver);
   postSound(SoundId::BigExplosion);
-  makeObject<LargeSparkBurst>(x, y);
+  makeObject<LargeSparkBurst>(world(), x, y);
 }

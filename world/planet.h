@@ -8,7 +8,7 @@
 class Planet final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
-  Planet(int32_t startX, int32_t startY);
+  Planet(World& w, int32_t startX, int32_t startY);
   ~Planet() override;
   void tick() override;
   void draw() override;

@@ -19,19 +19,19 @@ constexpr int32_t changed = 2;  // the change mark in `phase`: renew the image a
 constexpr int32_t steady = 1;
 constexpr int32_t percentSegment = segmentOf(TextSegment::ShieldPercent);
 
-void renewPercentText(int32_t strength) {
-  deleteKeptObject(world().kept.shieldPercentText);
+void renewPercentText(World& w, int32_t strength) {
+  deleteKeptObject(w.kept.shieldPercentText);
   // The introduction's shield is a picture of the story and shows no number.
-  if (world().gameState == GameState::Intro) return;
+  if (w.gameState == GameState::Intro) return;
   char text[16];
   std::snprintf(text, sizeof text, "%lu%%", static_cast<unsigned long>(static_cast<uint32_t>(strength)));
-  world().kept.shieldPercentText = makeObject<PlacedText>(percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
+  w.kept.shieldPercentText = makeObject<PlacedText>(w, percentSegment, text, 0xFFFFFF, 850, 900, 0x8000);
 }
 
 }  // namespace
 
-Shield::Shield(int32_t startX, int32_t startY, int32_t initialStrength)
-    : GameObject(segmentOf(ShapeId::Shield), startX, startY, shieldRadius, initialStrength, changed) {
+Shield::Shield(World& w, int32_t startX, int32_t startY, int32_t initialStrength)
+    : GameObject(w, segmentOf(ShapeId::Shield), startX, startY, shieldRadius, initialStrength, changed) {
   // Not drawn here: the first tick shows it together with its percentage.
 }
 
@@ -42,7 +42,7 @@ void Shield::tick() {
   if (strength < 0) strength = 0;
   if (phase == changed) {
     eraseIfDrawn();
-    renewPercentText(strength);
+    renewPercentText(world(), strength);
     phase = steady;
   }
   // On the screen exactly while it has strength.

@@ -11,7 +11,7 @@ inline constexpr int32_t fullShieldStrength = 100;
 class Shield final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
-  Shield(int32_t startX, int32_t startY, int32_t initialStrength);
+  Shield(World& w, int32_t startX, int32_t startY, int32_t initialStrength);
   ~Shield() override;
   void tick() override;
   void draw() override;

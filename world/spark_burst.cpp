@@ -14,8 +14,9 @@ static_assert(MediumBurstKind::shape == static_cast<int32_t>(ShapeId::SparksMedi
 static_assert(SmallBurstKind::shape == static_cast<int32_t>(ShapeId::SparksSmall));
 
 template <class Kind>
-SparkBurst<Kind>::SparkBurst(int32_t startX, int32_t startY)
-    : GameObject(Kind::shape, startX, startY, 0, 1, 1), angle(static_cast<int32_t>(gameRandom(360)) << 16) {
+SparkBurst<Kind>::SparkBurst(World& w, int32_t startX, int32_t startY)
+    : GameObject(w, Kind::shape, startX, startY, 0, 1, 1),
+      angle(static_cast<int32_t>(gameRandom(w, 360)) << 16) {
   draw();
 }
 

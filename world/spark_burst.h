@@ -32,7 +32,7 @@ struct SmallBurstKind {
 template <class Kind>
 class SparkBurst final : public GameObject {
  public:
-  SparkBurst(int32_t startX, int32_t startY);
+  SparkBurst(World& w, int32_t startX, int32_t startY);
   ~SparkBurst() override;
   void tick() override;
   void draw() override;

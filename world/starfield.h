@@ -7,7 +7,7 @@
 
 class Starfield final : public GameObject {
  public:
-  Starfield();
+  explicit Starfield(World& w);
   ~Starfield() override;
   void tick() override;
   void draw() override;

@@ -34,33 +34,32 @@ constexpr int32_t scoreNumberSegment = segmentOf(TextSegment::ScoreNumber);
 
 }  // namespace
 
-void createStatusLabels() {
+void createStatusLabels(World& w) {
   // The labels are remembered only by the object list, which owns them.
   for (const StatusLabel& label : statusLabels)
-    makeObject<PlacedText>(label.segmentId, label.text, statusColour, label.x, label.y, statusScale);
+    makeObject<PlacedText>(w, label.segmentId, label.text, statusColour, label.x, label.y, statusScale);
 }
 
-void updateScoreDisplay() {
-  if (!world().scoreChanged) return;
-  world().scoreChanged = false;
-  deleteKeptObject(world().kept.scoreNumberText);
+void updateScoreDisplay(World& w) {
+  if (!w.scoreChanged) return;
+  w.scoreChanged = false;
+  deleteKeptObject(w.kept.scoreNumberText);
   char text[16];
-  std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(world().score));
-  world().kept.scoreNumberText =
-      makeObject<PlacedText>(scoreNumberSegment, text, statusColour, 750, -950, statusScale);
+  std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(w.score));
+  w.kept.scoreNumberText =
+      makeObject<PlacedText>(w, scoreNumberSegment, text, statusColour, 750, -950, statusScale);
 }
 
-void advanceWaveNumber() {
-  ++world().waveNumber;
-  showWaveNumber();
+void advanceWaveNumber(World& w) {
+  ++w.waveNumber;
+  showWaveNumber(w);
 }
 
-void showWaveNumber() {
-  deleteKeptObject(world().kept.waveNumberText);
+void showWaveNumber(World& w) {
+  deleteKeptObject(w.kept.waveNumberText);
   char text[16];
   // Shown as unsigned, as a 32-bit value.
-  std::snprintf(text, sizeof text, "%lu",
-                static_cast<unsigned long>(static_cast<uint32_t>(world().waveNumber)));
-  world().kept.waveNumberText =
-      makeObject<PlacedText>(waveNumberSegment, text, statusColour, -650, -950, statusScale);
+  std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(static_cast<uint32_t>(w.waveNumber)));
+  w.kept.waveNumberText =
+      makeObject<PlacedText>(w, waveNumberSegment, text, statusColour, -650, -950, statusScale);
 }

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 
+class World;
+
 // Makes the "WAVE", "SCORE" and "SHIELD" labels, in that order.
-void createStatusLabels();
+void createStatusLabels(World& w);
 // Replaces the score number when `scoreChanged` is set.
-void updateScoreDisplay();
+void updateScoreDisplay(World& w);
 // Adds one to `waveNumber` and replaces the wave number's text.
-void advanceWaveNumber();
+void advanceWaveNumber(World& w);
 // Replaces the wave number's text with the current `waveNumber`.
-void showWaveNumber();
+void showWaveNumber(World& w);

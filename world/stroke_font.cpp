@@ -31,10 +31,9 @@ void recordGlyph(Surface& surface, GlyphRecord glyph) {
 
 }  // namespace
 
-void buildTextSegment(int32_t segmentId, const char* text, int32_t scale) {
-  Surface& surface = gameSurface();
+void buildTextSegment(Surface& surface, int32_t segmentId, const char* text, int32_t scale) {
   surface.deleteSegment(segmentId);
-  if (!surface.openSegment(segmentId)) reportSurfaceError(SurfaceTask::RecordShape);
+  if (!surface.openSegment(segmentId)) reportSurfaceError(surface, SurfaceTask::RecordShape);
   surface.setMix(mixXor);
   surface.setBackMix(backMixLeaveAlone);
   int32_t step = 0;

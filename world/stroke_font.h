@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+class Surface;
+
 // One glyph record: advance, then strokes, each a point count n followed by n (x, y) pairs in
 // glyph units (baseline y = 0, capitals 80 high), ended by a count of 0.
 using GlyphRecord = std::span<const int32_t>;
@@ -24,7 +26,7 @@ extern const StrokeFont strokeFont;
 
 // Records `text` into segment `segmentId` (whatever it held is deleted first): per character an
 // added translation by the pen step, then the glyph's strokes. Null or empty text: an empty segment.
-void buildTextSegment(int32_t segmentId, const char* text, int32_t scale);
+void buildTextSegment(Surface& surface, int32_t segmentId, const char* text, int32_t scale);
 
 // The pen steps of each character, in world units: the origin of character k is the sum of the
 // steps of the characters before it. Each step is rounded down on its own.

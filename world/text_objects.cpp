@@ -12,9 +12,9 @@ namespace {
 constexpr int32_t firstPopupSegment = segmentOf(TextSegment::FirstPopup);
 constexpr int32_t lastPopupSegment = segmentOf(TextSegment::LastPopup);
 
-int32_t takePopupSegment() {
-  const int32_t id = world().popupSegmentPool;
-  world().popupSegmentPool = id >= lastPopupSegment ? firstPopupSegment : id + 1;
+int32_t takePopupSegment(World& w) {
+  const int32_t id = w.popupSegmentPool;
+  w.popupSegmentPool = id >= lastPopupSegment ? firstPopupSegment : id + 1;
   return id;
 }
 
@@ -22,16 +22,16 @@ int32_t takePopupSegment() {
 
 // ---- TextObject
 
-TextObject::TextObject(int32_t segment, const char* text, uint32_t initialColour, int32_t startX,
+TextObject::TextObject(World& w, int32_t segment, const char* text, uint32_t initialColour, int32_t startX,
                        int32_t startY, int32_t textScale)
-    : GameObject(segment, startX, startY, 0, 1, 1), scale(textScale), colour(initialColour) {
-  buildTextSegment(segment, text, textScale);
+    : GameObject(w, segment, startX, startY, 0, 1, 1), scale(textScale), colour(initialColour) {
+  buildTextSegment(w.surface(), segment, text, textScale);
 }
 
 // A text owns its segment; it goes once the image is erased.
 TextObject::~TextObject() {
   retire();
-  gameSurface().deleteSegment(segmentId);
+  world().surface().deleteSegment(segmentId);
 }
 
 void TextObject::tick() {
@@ -46,9 +46,9 @@ void TextObject::draw() {
 
 // ---- BlinkingText
 
-BlinkingText::BlinkingText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
-                           int32_t textScale, int32_t finalAge)
-    : TextObject(segment, text, initialColour, centeredTextX(text, textScale), startY, textScale),
+BlinkingText::BlinkingText(World& w, int32_t segment, const char* text, uint32_t initialColour,
+                           int32_t startY, int32_t textScale, int32_t finalAge)
+    : TextObject(w, segment, text, initialColour, centeredTextX(text, textScale), startY, textScale),
       lastAge(finalAge) {}
 
 void BlinkingText::tick() {
@@ -62,14 +62,14 @@ void BlinkingText::tick() {
 
 // ---- SparkleText
 
-SparkleText::SparkleText(const char* text, int32_t startX, int32_t startY, int32_t textScale,
+SparkleText::SparkleText(World& w, const char* text, int32_t startX, int32_t startY, int32_t textScale,
                          int32_t ticksToLive)
-    : TextObject(takePopupSegment(), text, sparklePalette[0], startX, startY, textScale),
+    : TextObject(w, takePopupSegment(w), text, sparklePalette[0], startX, startY, textScale),
       ticksLeft(ticksToLive) {}
 
 void SparkleText::tick() {
   eraseIfDrawn();
-  colour = sparklePalette[gameRandom(10)];
+  colour = sparklePalette[gameRandom(world(), 10)];
   if (ticksLeft > 0)
     draw();
   else
@@ -79,9 +79,9 @@ void SparkleText::tick() {
 
 // ---- FadingText
 
-FadingText::FadingText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
+FadingText::FadingText(World& w, int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
                        int32_t textScale, int32_t ticksToLive)
-    : TextObject(segment, text, initialColour, centeredTextX(text, textScale), startY, textScale),
+    : TextObject(w, segment, text, initialColour, centeredTextX(text, textScale), startY, textScale),
       ticksLeft(ticksToLive) {
   draw();
 }
@@ -107,16 +107,16 @@ void FadingText::tick() {
 
 // ---- CenteredText
 
-CenteredText::CenteredText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
-                           int32_t textScale)
-    : TextObject(segment, text, initialColour, centeredTextX(text, textScale), startY, textScale) {
+CenteredText::CenteredText(World& w, int32_t segment, const char* text, uint32_t initialColour,
+                           int32_t startY, int32_t textScale)
+    : TextObject(w, segment, text, initialColour, centeredTextX(text, textScale), startY, textScale) {
   draw();
 }
 
 // ---- PlacedText
 
-PlacedText::PlacedText(int32_t segment, const char* text, uint32_t initialColour, int32_t startX,
+PlacedText::PlacedText(World& w, int32_t segment, const char* text, uint32_t initialColour, int32_t startX,
                        int32_t startY, int32_t textScale)
-    : TextObject(segment, text, initialColour, startX, startY, textScale) {
+    : TextObject(w, segment, text, initialColour, startX, startY, textScale) {
   draw();
 }

@@ -47,14 +47,14 @@ class TextObject : public GameObject {
   uint32_t colour;
 
  protected:
-  TextObject(int32_t segment, const char* text, uint32_t initialColour, int32_t startX, int32_t startY,
-             int32_t textScale);
+  TextObject(World& w, int32_t segment, const char* text, uint32_t initialColour, int32_t startX,
+             int32_t startY, int32_t textScale);
 };
 
 class BlinkingText final : public TextObject {
  public:
-  BlinkingText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY, int32_t textScale,
-               int32_t finalAge);
+  BlinkingText(World& w, int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
+               int32_t textScale, int32_t finalAge);
   void tick() override;
   int32_t lastAge;
 };
@@ -62,26 +62,28 @@ class BlinkingText final : public TextObject {
 // A short-lived text in a new colour of `sparklePalette` each tick; its segment comes from the pool.
 class SparkleText final : public TextObject {
  public:
-  SparkleText(const char* text, int32_t startX, int32_t startY, int32_t textScale, int32_t ticksToLive);
+  SparkleText(World& w, const char* text, int32_t startX, int32_t startY, int32_t textScale,
+              int32_t ticksToLive);
   void tick() override;
   int32_t ticksLeft;
 };
 
 class FadingText final : public TextObject {
  public:
-  FadingText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY, int32_t textScale,
-             int32_t ticksToLive);
+  FadingText(World& w, int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
+             int32_t textScale, int32_t ticksToLive);
   void tick() override;
   int32_t ticksLeft;
 };
 
 class CenteredText final : public TextObject {
  public:
-  CenteredText(int32_t segment, const char* text, uint32_t initialColour, int32_t startY, int32_t textScale);
+  CenteredText(World& w, int32_t segment, const char* text, uint32_t initialColour, int32_t startY,
+               int32_t textScale);
 };
 
 class PlacedText final : public TextObject {
  public:
-  PlacedText(int32_t segment, const char* text, uint32_t initialColour, int32_t startX, int32_t startY,
-             int32_t textScale);
+  PlacedText(World& w, int32_t segment, const char* text, uint32_t initialColour, int32_t startX,
+             int32_t startY, int32_t textScale);
 };

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The game's state in one place: the object lists and the objects they own, the objects the game
 // keeps a pointer to, score and wave, the wave's settings, the game state and its tick count, and
-// the random generator. The game thread, the states and the commands work on the current world;
-// tests and tools make a fresh one and make it current for as long as they use it.
+// the random generator, and the surface it is drawn on. The program owns one and hands it to the
+// game thread, the states and the commands; tests and tools make their own.
 #pragma once
 
 #include <array>
@@ -15,6 +15,7 @@
 #include "world/game_state.h"
 
 class GameObject;
+class Surface;
 class Shield;
 class World;
 struct ReplayRun;
@@ -63,11 +64,14 @@ struct WaveSettings {
 
 class World {
  public:
-  World() = default;
+  // A world drawn on `surface`, which outlives it.
+  explicit World(Surface& surface) : surface_(&surface) {}
   // Deletes the objects still on its lists.
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  Surface& surface() const { return *surface_; }
 
   // Every object, newest first, and the two groups that collide: each object is on the object
   // list and on at most one of the groups. The object list owns its objects.
@@ -126,19 +130,7 @@ class World {
   // The replay being played in this world, if any: it feeds the recorded inputs, and the
   // player's clicks and the high-score entry do nothing while it plays.
   ReplayRun* replay = nullptr;
-};
-
-// The world the game runs in now.
-World& world();
-
-// Makes a world current for its lifetime, and the one before current again afterwards.
-class ScopedWorld {
- public:
-  explicit ScopedWorld(World& w);
-  ~ScopedWorld();
-  ScopedWorld(const ScopedWorld&) = delete;
-  ScopedWorld& operator=(const ScopedWorld&) = delete;
 
  private:
-  World* previous_;
+  Surface* surface_;
 };

@@ -21,15 +21,15 @@ namespace {
 class GameControlTest : public WorldTest {
  protected:
   void TearDown() override {
-    while (world().holdCount > 0) releaseGame();
+    while (world().holdCount > 0) releaseGame(world());
     WorldTest::TearDown();
   }
 
   // Another thread keeps the game mutex, as a game thread stuck in a tick would.
   struct MutexKeeper {
-    MutexKeeper() {
-      thread = std::thread([this] {
-        GameLock lock(world().gameMutex);
+    explicit MutexKeeper(World& w) {
+      thread = std::thread([this, &w] {
+        GameLock lock(w.gameMutex);
         holding = true;
         while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       });
@@ -48,7 +48,7 @@ TEST_F(GameControlTest, StartBuildsLabelsStarsPlanetAndShield) {
   world().score = 500;
   world().waveNumber = 12;
   world().stateTick = 30;
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   EXPECT_EQ(world().gameState, GameState::IncomingWave);
   EXPECT_EQ(world().stateTick, 0);
   EXPECT_EQ(world().score, 0u);
@@ -81,52 +81,52 @@ TEST_F(GameControlTest, StartBuildsLabelsStarsPlanetAndShield) {
 }
 
 TEST_F(GameControlTest, ARestartCarriesItsWaveAndShield) {
-  startGame(17, 42);
+  startGame(world(), 17, 42);
   EXPECT_EQ(world().waveNumber, 17);
   EXPECT_EQ(world().kept.shieldObject->strength, 42);
-  stopGame();
-  startGame(3, 0);
+  stopGame(world());
+  startGame(world(), 3, 0);
   EXPECT_EQ(world().kept.shieldObject->strength, 1);
 }
 
 TEST_F(GameControlTest, AScoreChangeStillPendingShowsAsZero) {
   world().scoreChanged = true;
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   ASSERT_NE(world().kept.scoreNumberText, nullptr);
   EXPECT_FALSE(world().scoreChanged);
   for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
     if (obj != world().kept.scoreNumberText && obj->drawn) obj->draw();
-  PlacedText reference(150, "     0", 0xFFFFFF, 750, -950, 0x8000);
+  PlacedText reference(world(), 150, "     0", 0xFFFFFF, 750, -950, 0x8000);
   listObject(reference);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(GameControlTest, TheWaveCounterShowsOneOnceTheIncomingWaveScreenHasStarted) {
-  advanceWaveNumber();  // left from an earlier game
-  startGame(0, 100);
+  advanceWaveNumber(world());  // left from an earlier game
+  startGame(world(), 0, 100);
   EXPECT_EQ(world().kept.waveNumberText, nullptr);
-  advanceWaveNumber();  // what the screen's first tick does
+  advanceWaveNumber(world());  // what the screen's first tick does
   EXPECT_EQ(world().waveNumber, 1);
   for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
     if (obj != world().kept.waveNumberText && obj->drawn) obj->draw();
-  PlacedText reference(150, "1", 0xFFFFFF, -650, -950, 0x8000);
+  PlacedText reference(world(), 150, "1", 0xFFFFFF, -650, -950, 0x8000);
   listObject(reference);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(GameControlTest, StopClearsTheWorld) {
-  startGame(0, 100);
-  EXPECT_TRUE(stopGame());
+  startGame(world(), 0, 100);
+  EXPECT_TRUE(stopGame(world()));
   EXPECT_EQ(world().objectList, nullptr);
   EXPECT_EQ(world().kept.shieldObject, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   for (GameState state : {GameState::IncomingWave, GameState::WaveEnded, GameState::Title}) {
-    enterState(state);
-    togglePause();
+    enterState(world(), state);
+    togglePause(world());
     EXPECT_FALSE(world().paused);
     EXPECT_EQ(world().holdCount, 0);
     EXPECT_EQ(world().kept.pausedText, nullptr);
@@ -134,8 +134,8 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
   eraseLiveObjects();
   ASSERT_TRUE(surfaceIsBlack());
 
-  enterState(GameState::Playing);
-  togglePause();
+  enterState(world(), GameState::Playing);
+  togglePause(world());
   EXPECT_TRUE(world().paused);
   EXPECT_EQ(world().holdCount, 1);
   ASSERT_NE(world().kept.pausedText, nullptr);
@@ -143,9 +143,9 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
   EXPECT_EQ(world().kept.pausedText->segmentId, 107);
   EXPECT_EQ(world().kept.resumeText->segmentId, 108);
   {
-    CenteredText first(150, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+    CenteredText first(world(), 150, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
     listObject(first);
-    CenteredText second(151, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
+    CenteredText second(world(), 151, "SELECT (PAUSE) AGAIN TO RESUME.", 0xFFFFFF, -500, 0x8000);
     listObject(second);
     EXPECT_TRUE(surfaceIsBlack());
   }
@@ -158,8 +158,8 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
   EXPECT_FALSE(got);
 
   // Pause again ends it, in any state.
-  enterState(GameState::GameOver);
-  togglePause();
+  enterState(world(), GameState::GameOver);
+  togglePause(world());
   EXPECT_FALSE(world().paused);
   EXPECT_EQ(world().holdCount, 0);
   EXPECT_EQ(world().kept.pausedText, nullptr);
@@ -168,25 +168,25 @@ TEST_F(GameControlTest, PauseOnlyInPlayShowsTwoTextsAndHoldsTheGame) {
 }
 
 TEST_F(GameControlTest, PauseEndingLeavesAnotherHoldInForce) {
-  startGame(0, 100);
-  enterState(GameState::Playing);
-  ASSERT_TRUE(holdGame());  // minimised
-  togglePause();
+  startGame(world(), 0, 100);
+  enterState(world(), GameState::Playing);
+  ASSERT_TRUE(holdGame(world()));  // minimised
+  togglePause(world());
   EXPECT_EQ(world().holdCount, 2);
-  togglePause();
+  togglePause(world());
   EXPECT_EQ(world().holdCount, 1);
-  endPause();  // not paused: gives back nothing
+  endPause(world());  // not paused: gives back nothing
   EXPECT_EQ(world().holdCount, 1);
-  releaseGame();
+  releaseGame(world());
 }
 
 TEST_F(GameControlTest, NewDuringAPauseEndsItAndClearsItsTexts) {
-  startGame(0, 100);
-  enterState(GameState::Playing);
-  togglePause();
+  startGame(world(), 0, 100);
+  enterState(world(), GameState::Playing);
+  togglePause(world());
   ASSERT_TRUE(world().paused);
-  EXPECT_TRUE(stopGame());
-  startGame(0, 100);
+  EXPECT_TRUE(stopGame(world()));
+  startGame(world(), 0, 100);
   EXPECT_FALSE(world().paused);
   EXPECT_EQ(world().holdCount, 0);
   EXPECT_EQ(world().kept.pausedText, nullptr);
@@ -197,14 +197,14 @@ TEST_F(GameControlTest, NewDuringAPauseEndsItAndClearsItsTexts) {
 
 TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
   for (GameState screen : {GameState::Title, GameState::HighScores, GameState::Intro}) {
-    startGame(5, 100);
-    enterState(GameState::Playing);
-    togglePause();
+    startGame(world(), 5, 100);
+    enterState(world(), GameState::Playing);
+    togglePause(world());
     world().wave.speedLevel = 3;
     world().stateTick = 9;
-    gameSurface().setViewMatrix(identityMatrix);  // as the introduction's zoom leaves it
+    surface().setViewMatrix(identityMatrix);  // as the introduction's zoom leaves it
     window.clear();
-    abandonGame(screen);
+    abandonGame(world(), screen);
     EXPECT_FALSE(world().paused);
     EXPECT_EQ(world().holdCount, 0);
     EXPECT_EQ(world().gameState, screen);
@@ -212,7 +212,7 @@ TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
     EXPECT_EQ(world().objectList, nullptr);
     EXPECT_EQ(world().waveNumber, 0);
     EXPECT_EQ(world().wave.speedLevel, 0);
-    EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
+    EXPECT_EQ(surface().viewMatrix(), viewTransformFor(5));
     EXPECT_GT(window.invalidations(), 0);  // the repaint that follows clears the window
   }
 }
@@ -220,12 +220,12 @@ TEST_F(GameControlTest, AScreenFromTheMenuEndsThePauseAndResetsTheWave) {
 TEST_F(GameControlTest, AGameThatKeepsTheMutexIsReported) {
   // Both commands wait their limit out: a short one serves as well as the game's.
   world().lockLimits.command = std::chrono::milliseconds(30);
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   const int before = countObjects();
   {
-    MutexKeeper keeper;
-    EXPECT_FALSE(stopGame());
-    startGame(0, 100);
+    MutexKeeper keeper(world());
+    EXPECT_FALSE(stopGame(world()));
+    startGame(world(), 0, 100);
   }
   EXPECT_EQ(window.errors(),
             (std::vector<std::string>{"Game not responding! Forcing termination.", "Unable to stop game!"}));
@@ -239,14 +239,14 @@ TEST_F(GameControlTest, WithTheGamesLimitsAHoldGivesUpBeforeACommandDoes) {
   ASSERT_EQ(world().lockLimits.command, std::chrono::seconds(3));
   ASSERT_EQ(world().lockLimits.shot, std::chrono::milliseconds(100));
   std::atomic<bool> holding{false};
-  std::thread keeper([&holding] {
+  std::thread keeper([this, &holding] {
     GameLock lock(world().gameMutex);
     holding = true;
     std::this_thread::sleep_for(std::chrono::seconds(2));
   });
   while (!holding) std::this_thread::yield();
-  EXPECT_FALSE(holdGame());
-  startGame(0, 100);
+  EXPECT_FALSE(holdGame(world()));
+  startGame(world(), 0, 100);
   keeper.join();
   EXPECT_TRUE(window.errors().empty());
   EXPECT_EQ(world().gameState, GameState::IncomingWave);

@@ -26,6 +26,7 @@
 #include "screens/high_scores.h"
 #include "screens/restart_code.h"
 #include "screens/wave_flow.h"
+#include "tests/support/game_fixture.h"
 #include "world/blast.h"
 #include "world/game_object.h"
 #include "world/kept_objects.h"
@@ -90,25 +91,25 @@ class QueueWindow final : public GameWindow {
 // The scripted player and the window's message handling, all on this (the user-interface) thread.
 class ScriptedInterface {
  public:
-  explicit ScriptedInterface(QueueWindow& window) : window_(window), random_(0x5EED) {}
+  ScriptedInterface(World& w, QueueWindow& window) : world_(w), window_(window), random_(0x5EED) {}
 
   // One thing a player might do during play, with a short pause before it. Holds and pauses
   // end soon after they begin.
   void step() {
     handleMessages();
     std::this_thread::sleep_for(std::chrono::microseconds(pick(3000)));
-    if (world().paused && pick(10) == 0) togglePause();
+    if (world_.paused && pick(10) == 0) togglePause(world_);
     if (minimiseHold_ && pick(5) == 0) toggleHold(minimiseHold_);
     if (deactivatedHold_ && pick(5) == 0) toggleHold(deactivatedHold_);
     const uint32_t roll = pick(1000);
     if (roll < 200) {
       fireAtAHostile();
     } else if (roll < 100) {
-      fireBlast(randomPixel());
+      fireBlast(world_, randomPixel());
     } else if (roll < 900) {
-      clickOnWorld({50 * storedWindowSize, 50 * storedWindowSize});
+      clickOnWorld(world_, {50 * storedWindowSize, 50 * storedWindowSize});
     } else if (roll < 930) {
-      togglePause();
+      togglePause(world_);
     } else if (roll < 950) {
       toggleHold(minimiseHold_);
     } else if (roll < 970) {
@@ -122,40 +123,40 @@ class ScriptedInterface {
   // ends in a late wave with no shield, so that the game ends soon and asks for a name.
   void commandBurst() {
     handleMessages();
-    if (!stopGame()) ++refusals;
-    startGame(0, 100);
+    if (!stopGame(world_)) ++refusals;
+    startGame(world_, 0, 100);
     const GameState screens[] = {GameState::Title, GameState::HighScores, GameState::Intro};
-    abandonGame(screens[pick(3)]);
+    abandonGame(world_, screens[pick(3)]);
     restartLate();
   }
 
   // A code for a late wave with no shield, so that games end soon and names are asked for.
   void restartLate() {
     const uint32_t wave = 40 + pick(9);
-    if (restartGameFrom((restartCheckValue << 16) | (wave << 8) | pick(3))) ++refusals;
+    if (restartGameFrom(world_, (restartCheckValue << 16) | (wave << 8) | pick(3))) ++refusals;
   }
 
   void releaseHolds() {
-    if (world().paused) endPause();
-    if (minimiseHold_) releaseGame();
-    if (deactivatedHold_) releaseGame();
+    if (world_.paused) endPause(world_);
+    if (minimiseHold_) releaseGame(world_);
+    if (deactivatedHold_) releaseGame(world_);
     minimiseHold_ = deactivatedHold_ = false;
   }
 
   void handleMessages() {
     while (QueueWindow::Request message = window_.take()) {
       if (message == QueueWindow::HighScoreName) {
-        setEnteredName("stress");
-        world().dialogDoneEvent.post();
+        setEnteredName(world_, "stress");
+        world_.dialogDoneEvent.post();
         ++namesGiven;
       } else if (message == QueueWindow::Paint) {
         // The paint: a held game cannot draw for itself.
-        if (world().holdCount > 0) {
-          gameSurface().fillBlack();
-          drawAllObjects();
-          gameSurface().present();
+        if (world_.holdCount > 0) {
+          world_.surface().fillBlack();
+          drawAllObjects(world_);
+          world_.surface().present();
         }
-        world().repaintPending = true;
+        world_.repaintPending = true;
       }
     }
   }
@@ -174,13 +175,13 @@ class ScriptedInterface {
   // As a player would: at something that is there, looked at while holding the game. Only at
   // what is still far out, so that some points are made and the planet still falls.
   void fireAtAHostile() {
-    GameLock lock(world().gameMutex, GameLock::shotLimit);
+    GameLock lock(world_.gameMutex, GameLock::shotLimit);
     if (!lock) return;
-    for (const GameObject* target = world().hostileList; target; target = target->nextInGroup) {
+    for (const GameObject* target = world_.hostileList; target; target = target->nextInGroup) {
       const int64_t x = target->x;
       const int64_t y = target->y;
       if (x * x + y * y > 500 * 500 && x * x + y * y < 900 * 900 && pick(2) == 0) {
-        fireBlast(transformPoint(gameSurface().viewMatrix(), {target->x, target->y}));
+        fireBlast(world_, transformPoint(world_.surface().viewMatrix(), {target->x, target->y}));
         return;
       }
     }
@@ -188,20 +189,21 @@ class ScriptedInterface {
 
   void toggleHold(bool& held) {
     if (held) {
-      releaseGame();
+      releaseGame(world_);
       held = false;
     } else {
-      held = holdGame();
+      held = holdGame(world_);
     }
   }
 
   // What the window-size command does, less the frame.
   void resize(int n) {
     storedWindowSize = n;
-    GameLock lock(world().gameMutex, GameLock::holdLimit);
-    if (lock) resizePlayfield(storedWindowSize);
+    GameLock lock(world_.gameMutex, GameLock::holdLimit);
+    if (lock) resizePlayfield(world_.surface(), storedWindowSize);
   }
 
+  World& world_;
   QueueWindow& window_;
   std::mt19937 random_;
   bool minimiseHold_ = false;
@@ -214,40 +216,39 @@ int stressSeconds() {
 }
 
 // Every object on the lists it belongs to, and the counts kept of them right.
-void expectAWholeWorld() {
+void expectAWholeWorld(World& w) {
   int blasts = 0;
-  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
+  for (GameObject* obj = w.objectList; obj; obj = obj->nextObject)
     blasts += dynamic_cast<Blast*>(obj) != nullptr;
-  EXPECT_EQ(blasts, world().liveBlasts);
-  auto onObjectList = [](const GameObject* wanted) {
-    for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
+  EXPECT_EQ(blasts, w.liveBlasts);
+  auto onObjectList = [&w](const GameObject* wanted) {
+    for (GameObject* obj = w.objectList; obj; obj = obj->nextObject)
       if (obj == wanted) return true;
     return false;
   };
-  for (GameObject* obj = world().hostileList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
-  for (GameObject* obj = world().defenseList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
+  for (GameObject* obj = w.hostileList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
+  for (GameObject* obj = w.defenseList; obj; obj = obj->nextInGroup) EXPECT_TRUE(onObjectList(obj));
   for (GameObject* kept :
-       {static_cast<GameObject*>(world().kept.shieldObject), world().kept.pausedText, world().kept.resumeText,
-        world().kept.clickPromptText, world().kept.restartCodeText, world().kept.introPlanet,
-        world().kept.introRobotShip})
+       {static_cast<GameObject*>(w.kept.shieldObject), w.kept.pausedText, w.kept.resumeText,
+        w.kept.clickPromptText, w.kept.restartCodeText, w.kept.introPlanet, w.kept.introRobotShip})
     if (kept) {
       EXPECT_TRUE(onObjectList(kept));
     }
 }
 
-TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
+using GameStress = GameTest;
+
+TEST_F(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
   QueueWindow window;
   storedWindowSize = 5;
-  resizePlayfield(5);
-  if (!shapesBuilt) buildShapeLibrary(gameRandom);
-  World testWorld;
-  ScopedWorld useTestWorld{testWorld};
+  resizePlayfield(surface(), 5);
+  buildShapeLibrary(surface(), randomOf(world()));
   world().dialogDoneEvent.reset();
   world().tickEvent.reset();
 
-  ASSERT_TRUE(startGameThread());
-  ASSERT_TRUE(startTickTimer());
-  ScriptedInterface player(window);
+  ASSERT_TRUE(startGameThread(loop(), world()));
+  ASSERT_TRUE(startTickTimer(loop(), world()));
+  ScriptedInterface player(world(), window);
   const auto end = Clock::now() + std::chrono::seconds(stressSeconds());
   auto nextBurst = Clock::now();
   long steps = 0;
@@ -262,20 +263,20 @@ TEST(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
 
   // The shutdown's order: ask the thread to end, give back the holds it would wait behind.
   player.releaseHolds();
-  gameLoop().running = false;
+  loop().running = false;
   world().tickEvent.post();
   const auto deadline = Clock::now() + std::chrono::seconds(30);
-  while (gameLoop().threadId != 0 && Clock::now() < deadline) player.handleMessages();
-  EXPECT_EQ(gameLoop().threadId, 0u) << "the game thread did not end by itself";
-  stopTickTimer();
-  endGameThread();
+  while (loop().threadId != 0 && Clock::now() < deadline) player.handleMessages();
+  EXPECT_EQ(loop().threadId, 0u) << "the game thread did not end by itself";
+  stopTickTimer(loop());
+  endGameThread(loop());
   EXPECT_EQ(world().holdCount, 0);
   EXPECT_GT(window.frames(), 0);
   std::printf("%ld scripted steps, %d ticks, %d names asked for\n", steps, window.frames(),
               player.namesGiven);
 
-  expectAWholeWorld();
-  clearWorld();
+  expectAWholeWorld(world());
+  clearWorld(world());
   EXPECT_EQ(world().objectList, nullptr);
   EXPECT_EQ(world().kept.shieldObject, nullptr);
   EXPECT_EQ(world().kept.introPlanet, nullptr);
@@ -288,31 +289,29 @@ std::atomic<int> viewResets{0};
 // and the game thread resets the view inside its ticks (the introduction does). The view follows
 // the surface, which changes only under the mutex, so the stored choice is never read there:
 // reading the setting there was a race the thread sanitizer found.
-TEST(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
+TEST_F(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
   QueueWindow window;
-  resizePlayfield(5);
+  resizePlayfield(surface(), 5);
   viewResets = 0;
-  World testWorld;
-  ScopedWorld useTestWorld{testWorld};
   StateTable states{};
-  testWorld.states = &states;
-  states[static_cast<int>(GameState::Playing)] = [](World&) {
-    resetViewTransform();
+  world().states = &states;
+  states[static_cast<int>(GameState::Playing)] = [](World& w) {
+    resetViewTransform(w.surface());
     ++viewResets;
   };
-  enterState(GameState::Playing);
+  enterState(world(), GameState::Playing);
   world().tickEvent.reset();
-  ASSERT_TRUE(startGameThread());
+  ASSERT_TRUE(startGameThread(loop(), world()));
   for (int i = 0; viewResets < 50; ++i) {
     storedWindowSize = 4 + i % 6;  // as the command stores it, the mutex not had
     world().tickEvent.post();
     std::this_thread::yield();
   }
-  gameLoop().running = false;
+  loop().running = false;
   world().tickEvent.post();
-  while (gameLoop().threadId != 0) std::this_thread::yield();
-  endGameThread();
-  EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(5));
+  while (loop().threadId != 0) std::this_thread::yield();
+  endGameThread(loop());
+  EXPECT_EQ(surface().viewMatrix(), viewTransformFor(5));
 }
 
 }  // namespace

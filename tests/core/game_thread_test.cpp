@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/tick_timer.h"
+#include "tests/support/game_fixture.h"
 #include "world/game_object.h"
 
 namespace {
@@ -22,26 +23,25 @@ std::atomic<int> ticksRun{0};
 EventSem releaseFirstTick;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-class GameThreadTest : public ::testing::Test {
+class GameThreadTest : public GameTest {
  protected:
   void SetUp() override {
     ticksRun = 0;
     releaseFirstTick.reset();
     world().tickEvent.reset();
     testWorld.states = &states;
-    enterState(GameState::Playing);
+    enterState(world(), GameState::Playing);
   }
 
   // A fresh world that runs the game's states, but for those a test replaces.
-  World testWorld;
-  ScopedWorld useTestWorld{testWorld};
+  World& testWorld = world();
   StateTable states = stateFunctions;
 
-  static void stopThread() {
-    gameLoop().running = false;
+  void stopThread() {
+    loop().running = false;
     world().tickEvent.post();
-    for (int i = 0; i < 50 && gameLoop().threadId != 0; ++i) std::this_thread::sleep_for(10ms);
-    endGameThread();
+    for (int i = 0; i < 50 && loop().threadId != 0; ++i) std::this_thread::sleep_for(10ms);
+    endGameThread(loop());
   }
 
   // Waits until the count settles, so a test never asserts on a timing.
@@ -59,30 +59,30 @@ TEST_F(GameThreadTest, PostsDuringASlowTickGiveOneTickNotACatchUp) {
   states[static_cast<int>(GameState::Playing)] = [](World&) {
     if (ticksRun++ == 0) releaseFirstTick.wait();  // the slow tick
   };
-  ASSERT_TRUE(startGameThread());
+  ASSERT_TRUE(startGameThread(loop(), world()));
   world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
   for (int i = 0; i < 3; ++i) world().tickEvent.post();  // the timer keeps posting meanwhile
   releaseFirstTick.post();
   EXPECT_EQ(settledTicks(), 2);
   stopThread();
-  EXPECT_EQ(gameLoop().threadId, 0u);
+  EXPECT_EQ(loop().threadId, 0u);
 }
 
 TEST_F(GameThreadTest, HoldsShareOneAcquisitionAndFreezeTheGame) {
   states[static_cast<int>(GameState::Playing)] = [](World&) { ++ticksRun; };
-  ASSERT_TRUE(startGameThread());
-  ASSERT_TRUE(holdGame());  // the pause
-  ASSERT_TRUE(holdGame());  // the minimise
+  ASSERT_TRUE(startGameThread(loop(), world()));
+  ASSERT_TRUE(holdGame(world()));  // the pause
+  ASSERT_TRUE(holdGame(world()));  // the minimise
   EXPECT_EQ(world().holdCount, 2);
   world().tickEvent.post();
   EXPECT_EQ(settledTicks(), 0);
-  releaseGame();  // restore: the pause still holds
+  releaseGame(world());  // restore: the pause still holds
   EXPECT_EQ(settledTicks(), 0);
-  releaseGame();
+  releaseGame(world());
   EXPECT_EQ(world().holdCount, 0);
   EXPECT_EQ(settledTicks(), 1);
-  releaseGame();  // a release without a hold does nothing
+  releaseGame(world());  // a release without a hold does nothing
   EXPECT_EQ(world().holdCount, 0);
   stopThread();
 }
@@ -93,10 +93,10 @@ TEST_F(GameThreadTest, AHoldIsRefusedWhileTheGameThreadKeepsTheMutex) {
     ++ticksRun;
     releaseFirstTick.wait();  // as when waiting for the name dialog
   };
-  ASSERT_TRUE(startGameThread());
+  ASSERT_TRUE(startGameThread(loop(), world()));
   world().tickEvent.post();
   while (ticksRun == 0) std::this_thread::sleep_for(1ms);
-  EXPECT_FALSE(holdGame());
+  EXPECT_FALSE(holdGame(world()));
   EXPECT_EQ(world().holdCount, 0);
   releaseFirstTick.post();
   stopThread();

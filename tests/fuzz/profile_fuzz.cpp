@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/game.h"
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
@@ -55,16 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::memchr(entry.playerName, '\0', sizeof entry.playerName) == nullptr) std::abort();
   (void)viewTransformFor(clampWindowSize(settings.windowSize));
 
-  // The rows the high-score screen shows, built and drawn as it does.
-  static bool surfaceReady = false;
-  if (!surfaceReady) {
-    gameSurface().resize(100, 102);
-    gameSurface().setViewMatrix(viewTransformFor(smallestWindowSize));
-    surfaceReady = true;
-  }
-  for (int i = 0; i < highScoreCount; ++i) showHighScoreRow(i);
-  drawAllObjects();
-  clearWorld();
+  // The rows the high-score screen shows, built and drawn as it does, in a game of their own.
+  Game game;
+  World& w = game.world();
+  w.surface().resize(100, 102);
+  w.surface().setViewMatrix(viewTransformFor(smallestWindowSize));
+  for (int i = 0; i < highScoreCount; ++i) showHighScoreRow(w, i);
+  drawAllObjects(w);
+  clearWorld(w);
 
   unlink(file.c_str());
   rmdir(directory.c_str());

@@ -15,15 +15,15 @@ class DestroyedByNull : public HostileTest, public ::testing::WithParamInterface
 
 TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhenDeleted) {
   const Kind kind = GetParam();
-  GameObject* obj = makeHostile(kind, 700, -300);
+  GameObject* obj = makeHostile(world(), kind, 700, -300);
   obj->collide(nullptr);
   EXPECT_TRUE(obj->dead);
   EXPECT_TRUE(obj->drawn) << "it stays drawn until the deletion step";
   EXPECT_EQ(world().hostileList, obj);
   EXPECT_EQ(world().score, 0u);
   EXPECT_FALSE(world().scoreChanged);
-  const auto small = objectsOf<SmallSparkBurst>();
-  const auto medium = objectsOf<MediumSparkBurst>();
+  const auto small = objectsOf<SmallSparkBurst>(world());
+  const auto medium = objectsOf<MediumSparkBurst>(world());
   if (kind == &asteroidKind) {
     ASSERT_EQ(medium.size(), 1u);
     EXPECT_TRUE(small.empty());
@@ -33,8 +33,8 @@ TEST_P(DestroyedByNull, MarksItselfDeadLeavesItsBurstAndIsErasedAndUncountedWhen
     EXPECT_TRUE(medium.empty());
     EXPECT_EQ((Point{small[0]->x, small[0]->y}), (Point{obj->x, obj->y}));
   }
-  EXPECT_EQ(objectsOf<SparkleText>().size(), kind == &energyPackKind ? 1u : 0u);
-  deleteDeadObjects();
+  EXPECT_EQ(objectsOf<SparkleText>(world()).size(), kind == &energyPackKind ? 1u : 0u);
+  deleteDeadObjects(world());
   EXPECT_EQ(world().hostileList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
 }
@@ -48,10 +48,10 @@ const Kind leavingKinds[] = {&diveShipKind, &missileKind, &straferKind, &swoopSh
 class LeavingTheField : public HostileTest, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
-  enterState(GameState::GameOver);
+  enterState(world(), GameState::GameOver);
   world().wave.speedLevel = 60;
   world().waveNumber = 30;
-  GameObject* obj = makeHostile(GetParam(), 1100, 1100);
+  GameObject* obj = makeHostile(world(), GetParam(), 1100, 1100);
   int ticks = 0;
   while (!obj->dead && ticks < 3000) {
     obj->tick();
@@ -61,7 +61,7 @@ TEST_P(LeavingTheField, EndsErasedBeyond1600WithoutBurstOrPoints) {
   EXPECT_TRUE(outsideField(obj->x, obj->y));
   EXPECT_FALSE(obj->drawn);
   EXPECT_EQ(world().objectList, obj) << "nothing else was made";
-  deleteDeadObjects();
+  deleteDeadObjects(world());
   EXPECT_EQ(world().objectList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
 }
@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LeavingTheField, ::testing::ValuesIn(leavingKind
                          [](const auto& paramInfo) { return nameOf(paramInfo.param); });
 
 TEST_F(HostileTest, TheCountFollowsEveryLaunchedObjectThroughClearWorldButNotMissiles) {
-  for (Kind kind : allKinds) makeHostile(kind, 1500, 0);
+  for (Kind kind : allKinds) makeHostile(world(), kind, 1500, 0);
   EXPECT_EQ(world().liveHostileCount, hostileKindCount - 1);
   EXPECT_EQ(hostileListLength(), hostileKindCount);
-  clearWorld();
+  clearWorld(world());
   EXPECT_EQ(world().liveHostileCount, 0);
 }
 

@@ -29,8 +29,8 @@ TEST_P(PackPace, SpeedFollowsTheWaveNumberAndTheTurnStartsAt1Or1Point1) {
   world().waveNumber = GetParam().wave;
   world().wave.speedLevel = 100;  // not what it follows
   for (int i = 0; i < 6; ++i) {
-    const bool plus = peekRandom({100})[0] < 50;
-    EnergyPack pack(1500, 0);
+    const bool plus = peekRandom(world(), {100})[0] < 50;
+    EnergyPack pack(world(), 1500, 0);
     listObject(pack);
     EXPECT_EQ(pack.speed, GetParam().speed);
     // Its first tick has already widened the turn once.
@@ -41,9 +41,9 @@ TEST_P(PackPace, SpeedFollowsTheWaveNumberAndTheTurnStartsAt1Or1Point1) {
 INSTANTIATE_TEST_SUITE_P(Waves, PackPace, ::testing::ValuesIn(paceCases),
                          [](const auto& paramInfo) { return "wave" + std::to_string(paramInfo.param.wave); });
 
-// A seed whose next gameRandom(3) is `value`.
-void seedForGain(int32_t gain) {
-  while (static_cast<int32_t>(peekRandom({3})[0]) + 1 != gain) gameRandom(7);
+// A seed whose next gameRandom(w, 3) is `value`.
+void seedForGain(World& w, int32_t gain) {
+  while (static_cast<int32_t>(peekRandom(w, {3})[0]) + 1 != gain) gameRandom(w, 7);
 }
 
 struct GainCase {
@@ -57,16 +57,16 @@ const GainCase gainCases[] = {
 class PackGain : public HostileTest, public ::testing::WithParamInterface<GainCase> {};
 
 TEST_P(PackGain, TheShieldGainsOneToThreeUpTo100AndTheDigitShowsInEveryCase) {
-  auto* shield = makeObject<Shield>(0, 0, GetParam().shieldBefore);
+  auto* shield = makeObject<Shield>(world(), 0, 0, GetParam().shieldBefore);
   shield->strength = GetParam().shieldBefore;
   shield->phase = 1;
   world().kept.shieldObject = shield;
-  auto* pack = makeObject<EnergyPack>(600, 600);
-  seedForGain(GetParam().gain);
+  auto* pack = makeObject<EnergyPack>(world(), 600, 600);
+  seedForGain(world(), GetParam().gain);
   pack->collide(nullptr);
   EXPECT_EQ(shield->strength, GetParam().shieldAfter);
   EXPECT_EQ(shield->phase, GetParam().changed ? 2 : 1);
-  const auto digits = objectsOf<SparkleText>();
+  const auto digits = objectsOf<SparkleText>(world());
   ASSERT_EQ(digits.size(), 1u);
   EXPECT_EQ((Point{digits[0]->x, digits[0]->y}), (Point{pack->x, pack->y}));
   EXPECT_EQ(digits[0]->scale, 0x8000);
@@ -83,21 +83,21 @@ using EnergyPackTest = HostileTest;
 
 TEST_F(EnergyPackTest, WithoutAShieldThePackStillBurstsAndShowsItsDigit) {
   world().kept.shieldObject = nullptr;
-  auto* pack = makeObject<EnergyPack>(600, 600);
+  auto* pack = makeObject<EnergyPack>(world(), 600, 600);
   pack->collide(nullptr);
   EXPECT_TRUE(pack->dead);
-  EXPECT_EQ(objectsOf<SparkleText>().size(), 1u);
-  EXPECT_EQ(objectsOf<SmallSparkBurst>().size(), 1u);
+  EXPECT_EQ(objectsOf<SparkleText>(world()).size(), 1u);
+  EXPECT_EQ(objectsOf<SmallSparkBurst>(world()).size(), 1u);
 }
 
 TEST_F(EnergyPackTest, ABlastNeedsTwoTicksOfContactGivesNoScoreAndSoundsTheRelease) {
-  auto* pack = makeObject<EnergyPack>(600, 600);
-  auto* blast = makeObject<Blast>(pack->x, pack->y);
+  auto* pack = makeObject<EnergyPack>(world(), 600, 600);
+  auto* blast = makeObject<Blast>(world(), pack->x, pack->y);
   blast->tick();  // radius 5
-  checkCollisions();
+  checkCollisions(world());
   EXPECT_FALSE(pack->dead);
   EXPECT_EQ(pack->strength, 0);
-  checkCollisions();
+  checkCollisions(world());
   EXPECT_TRUE(pack->dead);
   EXPECT_EQ(world().score, 0u);
   EXPECT_EQ(soundsPosted(905), 1);
@@ -107,7 +107,7 @@ TEST_F(EnergyPackTest, ABlastNeedsTwoTicksOfContactGivesNoScoreAndSoundsTheRelea
 TEST_F(EnergyPackTest, ItDriftsInWithoutNearingTheShieldAndLeavesAgain) {
   for (int wave : {5, 39, 40, 50}) {
     world().waveNumber = wave;
-    auto* pack = makeObject<EnergyPack>(0, 1500);
+    auto* pack = makeObject<EnergyPack>(world(), 0, 1500);
     double nearest = 1e9;
     int ticks = 0;
     while (!pack->dead && ticks < 1000) {
@@ -118,7 +118,7 @@ TEST_F(EnergyPackTest, ItDriftsInWithoutNearingTheShieldAndLeavesAgain) {
     EXPECT_TRUE(pack->dead) << wave;
     EXPECT_GT(nearest, 300.0) << wave;
     EXPECT_LT(ticks, 300) << wave << ": gone within about 8 to 12 seconds";
-    clearWorld();
+    clearWorld(world());
   }
 }
 

@@ -11,38 +11,39 @@
 #include "core/game_thread.h"
 #include "hostiles/hostile_count.h"
 #include "hostiles/wave_parameters.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/objects_of.h"
 #include "tests/support/recording_window.h"
 #include "world/game_object.h"
 #include "world/status_display.h"
 
 // What the next draws will be, without taking them.
-inline std::vector<uint32_t> peekRandom(std::initializer_list<uint32_t> ranges) {
-  const uint32_t saved = world().randomSeed;
+inline std::vector<uint32_t> peekRandom(World& w, std::initializer_list<uint32_t> ranges) {
+  const uint32_t saved = w.randomSeed;
   std::vector<uint32_t> values;
-  for (uint32_t n : ranges) values.push_back(gameRandom(n));
-  world().randomSeed = saved;
+  for (uint32_t n : ranges) values.push_back(gameRandom(w, n));
+  w.randomSeed = saved;
   return values;
 }
 
 // How many draws took the generator from `before` to the current seed (-1: not within `limit`).
-inline int drawsSince(uint32_t before, int limit = 100000) {
-  uint32_t seed = world().randomSeed;
-  world().randomSeed = before;
+inline int drawsSince(World& w, uint32_t before, int limit = 100000) {
+  uint32_t seed = w.randomSeed;
+  w.randomSeed = before;
   int count = 0;
-  while (world().randomSeed != seed && count <= limit) {
-    gameRandom(1);
+  while (w.randomSeed != seed && count <= limit) {
+    gameRandom(w, 1);
     ++count;
   }
-  world().randomSeed = seed;
+  w.randomSeed = seed;
   return count > limit ? -1 : count;
 }
 
-class HostileTest : public ::testing::Test {
+class HostileTest : public GameTest {
  protected:
   void SetUp() override {
     testWorld.randomSeed = 0x5EED1234;
-    enterState(GameState::Playing);
+    enterState(world(), GameState::Playing);
     testWorld.waveNumber = 1;
     testWorld.wave.speedLevel = 15;
     testWorld.wave.toughnessLevel = 5;
@@ -50,11 +51,11 @@ class HostileTest : public ::testing::Test {
     testWorld.wave.maxHostiles = 2;
   }
   void TearDown() override {
-    clearWorld();
+    clearWorld(world());
     EXPECT_EQ(world().liveHostileCount, 0) << "every launched object's destructor lowers the count";
   }
 
-  static int hostileListLength() {
+  int hostileListLength() {
     int n = 0;
     for (GameObject* obj = world().hostileList; obj; obj = obj->nextInGroup) ++n;
     return n;
@@ -67,9 +68,8 @@ class HostileTest : public ::testing::Test {
     return n;
   }
 
-  // A fresh world for each test, current while it runs.
-  World testWorld;
-  ScopedWorld useTestWorld{testWorld};
+  // A fresh world for each test.
+  World& testWorld = world();
   RecordingWindow window;
 };
 
@@ -77,8 +77,8 @@ class HostileTest : public ::testing::Test {
 class StrikingObject final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Defense;
-  StrikingObject(int32_t startX, int32_t startY, int32_t hitRadius)
-      : GameObject(0, startX, startY, hitRadius, 1, 1) {}
+  StrikingObject(World& w, int32_t startX, int32_t startY, int32_t hitRadius)
+      : GameObject(w, 0, startX, startY, hitRadius, 1, 1) {}
   ~StrikingObject() override { retire(); }
   void tick() override {}
   void draw() override { drawn = !drawn; }

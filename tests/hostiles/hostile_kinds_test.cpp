@@ -35,7 +35,7 @@ class KindsAreBuilt : public HostileTest, public ::testing::WithParamInterface<K
 
 TEST_P(KindsAreBuilt, WithTheirRowsShapeRadiusPhaseSoundDrawnOnTheHostileListAndCountedOrNot) {
   const KindFacts& f = GetParam();
-  GameObject* obj = makeHostile(f.kind, 1500, 0);
+  GameObject* obj = makeHostile(world(), f.kind, 1500, 0);
   EXPECT_EQ(obj->segmentId, segmentOf(f.kind->shape));
   EXPECT_EQ(obj->radius, f.radius);
   EXPECT_EQ(obj->phase, f.phase);
@@ -58,7 +58,7 @@ class KindsInPlay : public HostileTest, public ::testing::WithParamInterface<Kin
 // Its ticks bring it in, drawn with its row's shape, and a strike in the collision pass kills it.
 TEST_P(KindsInPlay, TickDrawnInTheirShapeAndDieWhenStruck) {
   const Kind kind = GetParam();
-  GameObject* obj = makeHostile(kind, 1500, 0);
+  GameObject* obj = makeHostile(world(), kind, 1500, 0);
   const double launched = std::hypot(obj->x, obj->y);
   // The hopper waits up to 29 ticks before its first hop.
   for (int i = 0; i < 30 && std::hypot(obj->x, obj->y) >= launched; ++i) obj->tick();
@@ -66,11 +66,11 @@ TEST_P(KindsInPlay, TickDrawnInTheirShapeAndDieWhenStruck) {
   EXPECT_FALSE(obj->dead);
   EXPECT_TRUE(obj->drawn);
   EXPECT_EQ(obj->segmentId, segmentOf(kind->shape));
-  auto* striker = makeObject<StrikingObject>(obj->x, obj->y, 10);
-  checkCollisions();
+  auto* striker = makeObject<StrikingObject>(world(), obj->x, obj->y, 10);
+  checkCollisions(world());
   EXPECT_TRUE(obj->dead);
   delete striker;
-  deleteDeadObjects();
+  deleteDeadObjects(world());
   EXPECT_EQ(world().hostileList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
 }
@@ -105,7 +105,7 @@ class Strengths : public HostileTest, public ::testing::WithParamInterface<Stren
 
 TEST_P(Strengths, FollowToughnessLevelAndSetThePoints) {
   world().wave.toughnessLevel = GetParam().toughness;
-  GameObject* obj = makeHostile(GetParam().kind, 1500, 0);
+  GameObject* obj = makeHostile(world(), GetParam().kind, 1500, 0);
   EXPECT_EQ(obj->strength, GetParam().strength);
   EXPECT_EQ(obj->points, GetParam().points);
 }
@@ -145,7 +145,7 @@ class Speeds : public HostileTest, public ::testing::WithParamInterface<SpeedCas
 
 TEST_P(Speeds, FollowSpeedLevelUpToTheKindsCap) {
   world().wave.speedLevel = GetParam().speedLevel;
-  EXPECT_EQ(speedOf(makeHostile(GetParam().kind, 1500, 0)), GetParam().speed);
+  EXPECT_EQ(speedOf(makeHostile(world(), GetParam().kind, 1500, 0)), GetParam().speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(BySpeedLevel, Speeds, ::testing::ValuesIn(speedCases), [](const auto& paramInfo) {

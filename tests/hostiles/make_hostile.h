@@ -17,4 +17,4 @@ inline const std::span<const Kind> allKinds{hostileKinds};
 inline std::string nameOf(Kind kind) { return std::string(kind->name); }
 
 // makeObject hands the objects to the lists, which own them.
-inline GameObject* makeHostile(Kind kind, int32_t x, int32_t y) { return kind->make(x, y); }
+inline GameObject* makeHostile(World& w, Kind kind, int32_t x, int32_t y) { return kind->make(w, x, y); }

@@ -22,20 +22,20 @@ int32_t rotationOf(GameObject* obj) {
 
 TEST_F(SpiralHostiles, SpinRunsZeroTenToThreeFiftyAndBackToZeroWhateverTheCourse) {
   for (Kind kind : {&asteroidKind, &spiralShipKind, &swoopShipKind, &orbiterKind}) {
-    enterState(GameState::GameOver);  // no missiles in the way
-    GameObject* obj = makeHostile(kind, 0, 1500);
+    enterState(world(), GameState::GameOver);  // no missiles in the way
+    GameObject* obj = makeHostile(world(), kind, 0, 1500);
     EXPECT_EQ(rotationOf(obj), 10 * 65536) << nameOf(kind) << ": its first tick is run as it is built";
     for (int n = 2; n <= 74; ++n) {
       obj->tick();
       EXPECT_EQ(rotationOf(obj), (10 * n % 360) * 65536) << nameOf(kind) << " tick " << n;
     }
-    clearWorld();
+    clearWorld(world());
   }
 }
 
 TEST_F(SpiralHostiles, TheStepAimsFromTheIntegerPositionTurnsAndMovesIn16Dot16) {
   world().wave.speedLevel = 100;
-  SpiralShip ship(1500, 0);
+  SpiralShip ship(world(), 1500, 0);
   listObject(ship);
   for (int i = 0; i < 5; ++i) {
     const int32_t x = ship.x, y = ship.y, exactX = ship.exactX, exactY = ship.exactY;
@@ -53,15 +53,15 @@ TEST_F(SpiralHostiles, TheStepAimsFromTheIntegerPositionTurnsAndMovesIn16Dot16) 
 
 TEST_F(SpiralHostiles, EachChoosesItsSideFromOneDrawAndItsFirstTickIsAlreadyRun) {
   for (int i = 0; i < 20; ++i) {
-    const bool plus = peekRandom({100})[0] < 50;
-    Asteroid rock(1500, 0);
+    const bool plus = peekRandom(world(), {100})[0] < 50;
+    Asteroid rock(world(), 1500, 0);
     listObject(rock);
     EXPECT_DOUBLE_EQ(rock.turnAngle, plus ? 1.1 : -1.1);
     EXPECT_LT(rock.x, 1500);
     EXPECT_NE(rock.y, 0) << "one step, mostly sideways";
   }
-  const bool plus = peekRandom({100})[0] < 50;
-  SwoopShip swoop(1500, 0, 0);
+  const bool plus = peekRandom(world(), {100})[0] < 50;
+  SwoopShip swoop(world(), 1500, 0, 0);
   listObject(swoop);
   EXPECT_DOUBLE_EQ(swoop.turnAngle, (plus ? 1.1 : -1.1) * 1.004);
   swoop.tick();
@@ -70,8 +70,8 @@ TEST_F(SpiralHostiles, EachChoosesItsSideFromOneDrawAndItsFirstTickIsAlreadyRun)
 
 TEST_F(SpiralHostiles, ASwoopShipTurnsBackBeforeTheShieldAndLeavesTheField) {
   world().wave.speedLevel = 100;
-  enterState(GameState::GameOver);
-  SwoopShip swoop(1500, 0, 0);
+  enterState(world(), GameState::GameOver);
+  SwoopShip swoop(world(), 1500, 0, 0);
   listObject(swoop);
   double nearest = 1e9;
   int ticks = 0;
@@ -95,7 +95,7 @@ const BoxCase swoopBox[] = {{999, 0, 1}, {1000, 0, 0}, {-999, -999, 1}, {0, -100
 
 TEST_F(SpiralHostiles, ASwoopShipDrawsItsFireNumberOnlyInsideThe1000Box) {
   for (const BoxCase& c : swoopBox) {
-    SwoopShip swoop(1500, 0, 0);
+    SwoopShip swoop(world(), 1500, 0, 0);
     listObject(swoop);
     swoop.speed = 0;
     swoop.exactX = c.x * 65536;
@@ -104,7 +104,7 @@ TEST_F(SpiralHostiles, ASwoopShipDrawsItsFireNumberOnlyInsideThe1000Box) {
     swoop.y = c.y;
     const uint32_t seed = world().randomSeed;
     swoop.tick();
-    EXPECT_EQ(drawsSince(seed), c.draws) << c.x << "," << c.y;
+    EXPECT_EQ(drawsSince(world(), seed), c.draws) << c.x << "," << c.y;
   }
 }
 
@@ -122,23 +122,23 @@ const StateCase firingStates[] = {{GameState::Playing, true, true},
 class FiringByState : public HostileTest, public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(FiringByState, SwoopShipsFireInPlayingAndTitleOrbitersInPlayingOnly) {
-  SwoopShip swoop(1500, 0, 1000);
+  SwoopShip swoop(world(), 1500, 0, 1000);
   listObject(swoop);
   swoop.speed = 0;
   swoop.exactX = swoop.exactY = 100 * 65536;
   swoop.x = swoop.y = 100;
-  Orbiter orbiter(1500, 0, 700, 1000);
+  Orbiter orbiter(world(), 1500, 0, 700, 1000);
   listObject(orbiter);
   orbiter.phase = Orbiter::circling;
-  enterState(GetParam().state);
+  enterState(world(), GetParam().state);
   swoop.tick();
-  EXPECT_EQ(objectsOf<Missile>().size(), GetParam().swoopFires ? 1u : 0u);
-  const size_t before = objectsOf<Missile>().size();
+  EXPECT_EQ(objectsOf<Missile>(world()).size(), GetParam().swoopFires ? 1u : 0u);
+  const size_t before = objectsOf<Missile>(world()).size();
   const uint32_t seed = world().randomSeed;
   orbiter.tick();
   const int missiles = GetParam().orbiterFires ? 1 : 0;
-  EXPECT_EQ(static_cast<int>(objectsOf<Missile>().size() - before), missiles);
-  EXPECT_EQ(drawsSince(seed), 1 + missiles) << "a circling orbiter draws in every state";
+  EXPECT_EQ(static_cast<int>(objectsOf<Missile>(world()).size() - before), missiles);
+  EXPECT_EQ(drawsSince(world(), seed), 1 + missiles) << "a circling orbiter draws in every state";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, FiringByState, ::testing::ValuesIn(firingStates), [](const auto& paramInfo) {
@@ -161,7 +161,7 @@ const OrbitCase orbitCases[] = {
 
 TEST_F(SpiralHostiles, AnOrbiterTakesUpItsOrbitInsideTheRadiusAndReversesItsTurn) {
   for (const OrbitCase& c : orbitCases) {
-    auto& orbiter = *makeObject<Orbiter>(1500, 0, 899, 1000);
+    auto& orbiter = *makeObject<Orbiter>(world(), 1500, 0, 899, 1000);
     orbiter.speed = 0;
     orbiter.exactX = 0;
     orbiter.exactY = c.y * 65536;
@@ -171,15 +171,15 @@ TEST_F(SpiralHostiles, AnOrbiterTakesUpItsOrbitInsideTheRadiusAndReversesItsTurn
     orbiter.tick();
     EXPECT_EQ(orbiter.phase, c.phaseAfter) << c.y;
     EXPECT_DOUBLE_EQ(orbiter.turnAngle, c.turnAfter) << c.y;
-    EXPECT_EQ(objectsOf<Missile>().size(), c.phaseAfter == Orbiter::circling ? 1u : 0u)
+    EXPECT_EQ(objectsOf<Missile>(world()).size(), c.phaseAfter == Orbiter::circling ? 1u : 0u)
         << "never fires while it spirals in";
-    clearWorld();
+    clearWorld(world());
   }
 }
 
 TEST_F(SpiralHostiles, AnOrbiterSpiralsInThenCirclesFiringWithoutReachingTheShield) {
   world().wave.speedLevel = 60;
-  Orbiter orbiter(0, -1500, 700, 0);
+  Orbiter orbiter(world(), 0, -1500, 700, 0);
   listObject(orbiter);
   int ticks = 0;
   while (orbiter.phase == Orbiter::spirallingIn && ticks < 1000) {

@@ -17,7 +17,7 @@ using StraightFlyers = HostileTest;
 
 TEST_F(StraightFlyers, ADiveShipFromDueEastHeadsPiDrawnAt179DegreesAndMoves15ATick) {
   world().wave.speedLevel = 15;
-  DiveShip ship(1500, 0);
+  DiveShip ship(world(), 1500, 0);
   listObject(ship);
   EXPECT_EQ(ship.speed, 15);
   EXPECT_DOUBLE_EQ(ship.heading, pi);
@@ -29,7 +29,7 @@ TEST_F(StraightFlyers, ADiveShipFromDueEastHeadsPiDrawnAt179DegreesAndMoves15ATi
 }
 
 TEST_F(StraightFlyers, PositionsShiftWithTheSignKeptSoTheyRoundTowardMinusInfinity) {
-  DiveShip ship(1, 1500);  // a course that drifts slowly across x = 0
+  DiveShip ship(world(), 1, 1500);  // a course that drifts slowly across x = 0
   listObject(ship);
   ASSERT_LT(ship.velocityX, 0);
   ASSERT_GT(ship.velocityX, -65536);
@@ -47,12 +47,12 @@ TEST_F(StraightFlyers, PositionsShiftWithTheSignKeptSoTheyRoundTowardMinusInfini
 }
 
 TEST_F(StraightFlyers, AMissileAimsFromWhereItIsFiredAndFromTheOriginFliesAlongPlusX) {
-  Missile fromAbove(0, 1000);
+  Missile fromAbove(world(), 0, 1000);
   listObject(fromAbove);
   EXPECT_DOUBLE_EQ(fromAbove.heading, -pi / 2);
   EXPECT_EQ(fromAbove.velocityX, 0);
   EXPECT_EQ(fromAbove.velocityY, -20 * 65536);
-  Missile atCentre(0, 0);
+  Missile atCentre(world(), 0, 0);
   listObject(atCentre);
   EXPECT_EQ(atCentre.heading, 0.0);
   EXPECT_EQ(atCentre.velocityX, 20 * 65536);
@@ -60,7 +60,7 @@ TEST_F(StraightFlyers, AMissileAimsFromWhereItIsFiredAndFromTheOriginFliesAlongP
 }
 
 TEST_F(StraightFlyers, FireMissilePostsTheLaunchSoundThenMakesAnUncountedMissileAtTheFirer) {
-  DiveShip firer(300, -400);
+  DiveShip firer(world(), 300, -400);
   listObject(firer);
   fireMissile(firer);
   ASSERT_EQ(window.calls().size(), 1u);
@@ -73,9 +73,9 @@ TEST_F(StraightFlyers, FireMissilePostsTheLaunchSoundThenMakesAnUncountedMissile
 
 TEST_F(StraightFlyers, AStrafersLineMissesThePlanetByTheDrawnAngle) {
   for (int i = 0; i < 20; ++i) {
-    const auto draws = peekRandom({40, 256});
+    const auto draws = peekRandom(world(), {40, 256});
     const double miss = (draws[0] / 100.0 + 0.3) * (draws[1] < 128 ? -1 : 1);
-    Strafer strafer(1500, 0, 30);
+    Strafer strafer(world(), 1500, 0, 30);
     listObject(strafer);
     EXPECT_DOUBLE_EQ(strafer.heading, pi + miss);
     EXPECT_EQ(strafer.rotation, fx::truncate((pi + miss) / 6.2832 * 360) * 65536);
@@ -93,14 +93,14 @@ const BoxCase strafeBox[] = {{899, 0, 1},  {900, 0, 0},    {-899, 899, 1}, {-900
 
 TEST_F(StraightFlyers, AStraferDrawsItsFireNumberOnlyInsideThe900Box) {
   for (const BoxCase& c : strafeBox) {
-    Strafer strafer(1500, 0, 0);
+    Strafer strafer(world(), 1500, 0, 0);
     listObject(strafer);
     strafer.velocityX = strafer.velocityY = 0;
     strafer.exactX = c.x * 65536;
     strafer.exactY = c.y * 65536;
     const uint32_t seed = world().randomSeed;
     strafer.tick();
-    EXPECT_EQ(drawsSince(seed), c.draws) << c.x << "," << c.y;
+    EXPECT_EQ(drawsSince(world(), seed), c.draws) << c.x << "," << c.y;
   }
 }
 
@@ -120,17 +120,17 @@ const StateCase shipFiringStates[] = {{GameState::Playing, true},    {GameState:
 class StraferFiring : public HostileTest, public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(StraferFiring, FiresOnlyInPlayingOrTitle) {
-  Strafer strafer(1500, 0, 1000);
+  Strafer strafer(world(), 1500, 0, 1000);
   listObject(strafer);
   strafer.velocityX = strafer.velocityY = 0;
   strafer.exactX = 100 * 65536;
-  enterState(GetParam().state);
+  enterState(world(), GetParam().state);
   const uint32_t seed = world().randomSeed;
   strafer.tick();
   const int missiles = GetParam().fires ? 1 : 0;
-  EXPECT_EQ(static_cast<int>(objectsOf<Missile>().size()), missiles);
+  EXPECT_EQ(static_cast<int>(objectsOf<Missile>(world()).size()), missiles);
   EXPECT_EQ(soundsPosted(903), missiles);
-  EXPECT_EQ(drawsSince(seed), 1 + missiles) << "the fire number, and the missile's own angle";
+  EXPECT_EQ(drawsSince(world(), seed), 1 + missiles) << "the fire number, and the missile's own angle";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StraferFiring, ::testing::ValuesIn(shipFiringStates), stateName);
@@ -149,8 +149,8 @@ TEST_P(SniperBraking, BrakeAndStartingSpeedFollowTheSpeedLevelBand) {
   world().wave.speedLevel = GetParam().speedLevel;
   const uint32_t spread = GetParam().fastest - GetParam().slowest + 1;
   for (int i = 0; i < 10; ++i) {
-    const auto draw = peekRandom({spread})[0];
-    Sniper sniper(1500, 0);
+    const auto draw = peekRandom(world(), {spread})[0];
+    Sniper sniper(world(), 1500, 0);
     listObject(sniper);
     EXPECT_EQ(sniper.brake, GetParam().brake);
     EXPECT_EQ(sniper.speed, (GetParam().slowest + static_cast<int32_t>(draw)) * 65536);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, SniperBraking, ::testing::ValuesIn(brakeCases), 
 
 TEST_F(StraightFlyers, ASniperFiresOnceWhenItHaltsDoublesItsPointsAndLeavesAt1101) {
   world().wave.toughnessLevel = 30;
-  auto* sniper = makeObject<Sniper>(1500, 0);
+  auto* sniper = makeObject<Sniper>(world(), 1500, 0);
   ASSERT_EQ(sniper->points, 30);
   int firedAt = -1;
   for (int tick = 1; tick < 1000 && !sniper->dead; ++tick) {
@@ -182,7 +182,7 @@ TEST_F(StraightFlyers, ASniperFiresOnceWhenItHaltsDoublesItsPointsAndLeavesAt110
   }
   EXPECT_GT(firedAt, 0);
   EXPECT_TRUE(sniper->dead);
-  EXPECT_EQ(objectsOf<Missile>().size(), 1u);
+  EXPECT_EQ(objectsOf<Missile>(world()).size(), 1u);
   EXPECT_EQ(soundsPosted(903), 1);
   EXPECT_EQ(sniper->points, 60);
 }
@@ -197,7 +197,7 @@ const RetreatCase retreatCases[] = {{pi, 1099, 0}, {0.0, -1099, 0}, {-pi / 2, 0,
 
 TEST_F(StraightFlyers, ARetreatingSniperStaysAt1100AndIsRemovedAt1101OnEverySide) {
   for (const RetreatCase& c : retreatCases) {
-    Sniper sniper(1500, 0);
+    Sniper sniper(world(), 1500, 0);
     listObject(sniper);
     sniper.phase = Sniper::retreating;
     sniper.heading = c.heading;
@@ -215,20 +215,20 @@ TEST_F(StraightFlyers, ARetreatingSniperStaysAt1100AndIsRemovedAt1101OnEverySide
 }
 
 TEST_F(StraightFlyers, ASniperThatHaltsOutsidePlayOrTitleNeverFiresAndIsNeverRemoved) {
-  enterState(GameState::GameOver);
-  Sniper sniper(1500, 0);
+  enterState(world(), GameState::GameOver);
+  Sniper sniper(world(), 1500, 0);
   listObject(sniper);
   for (int tick = 0; tick < 300; ++tick) sniper.tick();
   EXPECT_EQ(sniper.phase, Sniper::approaching);
   EXPECT_FALSE(sniper.dead);
   EXPECT_GT(sniper.x, 1600) << "no field limit before it has fired";
-  EXPECT_TRUE(objectsOf<Missile>().empty());
+  EXPECT_TRUE(objectsOf<Missile>(world()).empty());
 }
 
 TEST_F(StraightFlyers, AHopperWaitsGlidesToItsTargetAndFiresOnTheTickAfterArriving) {
   world().wave.speedLevel = 15;
-  const auto draws = peekRandom({1000, 1000, 20});
-  Hopper hopper(1500, 0);
+  const auto draws = peekRandom(world(), {1000, 1000, 20});
+  Hopper hopper(world(), 1500, 0);
   listObject(hopper);
   const double angle = draws[0] * 6.2832 / 1000;
   const auto r = static_cast<int32_t>(300 + draws[1]);
@@ -246,17 +246,17 @@ TEST_F(StraightFlyers, AHopperWaitsGlidesToItsTargetAndFiresOnTheTickAfterArrivi
   for (int i = 0; i < steps; ++i) hopper.tick();
   EXPECT_LE(std::abs(hopper.x - tx), 1);
   EXPECT_LE(std::abs(hopper.y - ty), 1);
-  EXPECT_TRUE(objectsOf<Missile>().empty());
+  EXPECT_TRUE(objectsOf<Missile>(world()).empty());
   hopper.tick();
-  EXPECT_EQ(objectsOf<Missile>().size(), 1u);
+  EXPECT_EQ(objectsOf<Missile>(world()).size(), 1u);
   EXPECT_GE(hopper.waitTicks, 10) << "a new hop was picked";
 }
 
 TEST_F(StraightFlyers, AHopTargetNearerThanOneStepIsReachedInOneStep) {
-  Hopper hopper(1500, 0);
+  Hopper hopper(world(), 1500, 0);
   listObject(hopper);
   hopper.speed = 4000;  // every target is nearer than one step
-  const auto draws = peekRandom({1000, 1000, 20});
+  const auto draws = peekRandom(world(), {1000, 1000, 20});
   hopper.pickHopTarget();
   const double angle = draws[0] * 6.2832 / 1000;
   const auto r = static_cast<int32_t>(300 + draws[1]);
@@ -269,13 +269,13 @@ TEST_F(StraightFlyers, AHopTargetNearerThanOneStepIsReachedInOneStep) {
 }
 
 TEST_F(StraightFlyers, AHopperFiresEvenOnTheGameOverScreen) {
-  enterState(GameState::GameOver);
-  Hopper hopper(1500, 0);
+  enterState(world(), GameState::GameOver);
+  Hopper hopper(world(), 1500, 0);
   listObject(hopper);
   hopper.waitTicks = 0;
   hopper.stepsLeft = 0;
   hopper.tick();
-  EXPECT_EQ(objectsOf<Missile>().size(), 1u);
+  EXPECT_EQ(objectsOf<Missile>(world()).size(), 1u);
   EXPECT_EQ(soundsPosted(903), 1);
 }
 

@@ -37,7 +37,7 @@ class WaveRows : public HostileTest, public ::testing::WithParamInterface<WaveRo
 TEST_P(WaveRows, LoadWaveParametersReadsTheRowWithSecondsAsTicksAndRunningSums) {
   const WaveRowCase& c = GetParam();
   world().waveNumber = c.wave;
-  loadWaveParameters();
+  loadWaveParameters(world());
   EXPECT_EQ(world().wave.waveDurationTicks, c.durationTicks);
   EXPECT_EQ(world().wave.speedLevel, c.speed);
   EXPECT_EQ(world().wave.toughnessLevel, c.toughness);
@@ -52,11 +52,11 @@ TEST_P(WaveRows, LoadWaveParametersReadsTheRowWithSecondsAsTicksAndRunningSums) 
 INSTANTIATE_TEST_SUITE_P(Rows, WaveRows, ::testing::ValuesIn(waveRowCases),
                          [](const auto& paramInfo) { return "wave" + std::to_string(paramInfo.param.wave); });
 
-// A seed whose next draw of gameRandom(1000) is `k`.
-uint32_t seedDrawing(uint32_t k) {
+// A seed whose next draw of gameRandom(w, 1000) is `k`.
+uint32_t seedDrawing(World& w, uint32_t k) {
   for (uint32_t seed = 1;; ++seed) {
-    world().randomSeed = seed;
-    if (gameRandom(1000) == k) return seed;
+    w.randomSeed = seed;
+    if (gameRandom(w, 1000) == k) return seed;
   }
 }
 
@@ -71,17 +71,17 @@ TEST_F(WaveGenerator, TheHalfTurnLaunchesFromMinus1499BecauseOf6Point2832) {
 
 TEST_F(WaveGenerator, ADrawAtOrAboveTheWeightSumMakesNothingButBothDrawsAreMade) {
   world().waveNumber = 1;
-  loadWaveParameters();
+  loadWaveParameters(world());
   for (uint32_t k : {50u, 51u, 999u}) {
-    const uint32_t seed = seedDrawing(k);
+    const uint32_t seed = seedDrawing(world(), k);
     world().randomSeed = seed;
-    launchHostile();
+    launchHostile(world());
     EXPECT_EQ(world().objectList, nullptr) << "k = " << k;
-    EXPECT_EQ(drawsSince(seed), 2) << "k = " << k;
+    EXPECT_EQ(drawsSince(world(), seed), 2) << "k = " << k;
   }
-  world().randomSeed = seedDrawing(49);
-  launchHostile();
-  EXPECT_EQ(objectsOf<DiveShip>().size(), 1u) << "k = 49 is the last DiveShip value";
+  world().randomSeed = seedDrawing(world(), 49);
+  launchHostile(world());
+  EXPECT_EQ(objectsOf<DiveShip>(world()).size(), 1u) << "k = 49 is the last DiveShip value";
 }
 
 TEST_F(WaveGenerator, EachKindIsMadeByItsRowAtTheSecondDrawsPointWithTheWaveFireChance) {
@@ -89,10 +89,10 @@ TEST_F(WaveGenerator, EachKindIsMadeByItsRowAtTheSecondDrawsPointWithTheWaveFire
   for (int kind = 0; kind < hostileKindCount; ++kind) {
     const Kind row = hostileKinds[kind];
     SCOPED_TRACE(nameOf(row));
-    clearWorld();
+    clearWorld(world());
     for (int i = 0; i < hostileKindCount; ++i) world().wave.launchThresholds[i] = i < kind ? 0 : 1000;
-    const auto draws = peekRandom({1000, 360, 400});
-    launchHostile();
+    const auto draws = peekRandom(world(), {1000, 360, 400});
+    launchHostile(world());
     ASSERT_EQ(hostileListLength(), 1);
     GameObject* made = world().hostileList;
     EXPECT_EQ(made->segmentId, segmentOf(row->shape));
@@ -122,21 +122,21 @@ TEST_F(WaveGenerator, EachKindIsMadeByItsRowAtTheSecondDrawsPointWithTheWaveFire
 
 TEST_F(WaveGenerator, NoAttemptAndNoDrawWhileTheLiveCountEqualsMaxHostiles) {
   world().waveNumber = 1;
-  loadWaveParameters();
+  loadWaveParameters(world());
   world().wave.waveDurationTicks = 1000;
-  makeObject<DiveShip>(1500, 0);
-  makeObject<DiveShip>(-1499, 0);
+  makeObject<DiveShip>(world(), 1500, 0);
+  makeObject<DiveShip>(world(), -1499, 0);
   ASSERT_EQ(world().liveHostileCount, world().wave.maxHostiles);
   const uint32_t seed = world().randomSeed;
   for (int i = 0; i < 20; ++i) playingTick(world());
   EXPECT_EQ(world().randomSeed, seed);
   // A missile is on hostileList but takes no place: it does not hold the generator back.
   world().hostileList->dead = true;
-  makeObject<Missile>(0, 1000);
-  deleteDeadObjects();
+  makeObject<Missile>(world(), 0, 1000);
+  deleteDeadObjects(world());
   const uint32_t freed = world().randomSeed;
   playingTick(world());
-  EXPECT_EQ(drawsSince(freed), 2) << "a dive ship, if one is made, draws nothing more";
+  EXPECT_EQ(drawsSince(world(), freed), 2) << "a dive ship, if one is made, draws nothing more";
 }
 
 struct AttemptCase {
@@ -148,7 +148,7 @@ class WaveAttempts : public HostileTest, public ::testing::WithParamInterface<At
 
 TEST_P(WaveAttempts, OneAttemptATickOnTicksOneToDurationMinusOneThenTheEmptyWaveEnds) {
   world().waveNumber = GetParam().wave;
-  loadWaveParameters();
+  loadWaveParameters(world());
   // Nothing is created, so every attempt is exactly its two draws.
   for (int32_t& t : world().wave.launchThresholds) t = 0;
   const uint32_t seed = world().randomSeed;
@@ -157,7 +157,7 @@ TEST_P(WaveAttempts, OneAttemptATickOnTicksOneToDurationMinusOneThenTheEmptyWave
     playingTick(world());
     ++ticks;
   }
-  EXPECT_EQ(drawsSince(seed), 2 * GetParam().attempts);
+  EXPECT_EQ(drawsSince(world(), seed), 2 * GetParam().attempts);
   EXPECT_EQ(ticks, world().wave.waveDurationTicks)
       << "an empty field ends the wave on the period's last tick";
   EXPECT_EQ(world().gameState, GameState::WaveEnded);
@@ -169,20 +169,20 @@ INSTANTIATE_TEST_SUITE_P(Waves, WaveAttempts, ::testing::Values(AttemptCase{1, 5
 
 TEST_F(WaveGenerator, StateTickStopsAtTheDurationWhileAnyHostileRemainsEvenAMissile) {
   world().waveNumber = 20;
-  loadWaveParameters();
+  loadWaveParameters(world());
   for (int32_t& t : world().wave.launchThresholds) t = 0;
-  auto* missile = makeObject<Missile>(0, 1500);
+  auto* missile = makeObject<Missile>(world(), 0, 1500);
   for (int i = 0; i < 200; ++i) playingTick(world());
   EXPECT_EQ(world().gameState, GameState::Playing);
   EXPECT_EQ(world().stateTick, world().wave.waveDurationTicks);
   EXPECT_EQ(world().liveHostileCount, 0);
   // Destroyed by this tick's collision pass: still listed during the end test, so the end comes
   // one tick later, after the deletion step.
-  auto* striker = makeObject<StrikingObject>(missile->x, missile->y, 10);
+  auto* striker = makeObject<StrikingObject>(world(), missile->x, missile->y, 10);
   playingTick(world());
   EXPECT_TRUE(missile->dead);
   EXPECT_EQ(world().gameState, GameState::Playing);
-  deleteDeadObjects();
+  deleteDeadObjects(world());
   delete striker;
   playingTick(world());
   EXPECT_EQ(world().gameState, GameState::WaveEnded);

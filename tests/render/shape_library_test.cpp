@@ -63,34 +63,38 @@ Matrix unitView(int offset) {
 
 class ShapeLibrary : public ::testing::Test {
  protected:
+  Surface& surface() { return surface_; }
   void SetUp() override {
-    gameSurface().resize(900, 902);
-    gameSurface().setViewMatrix(viewTransformFor(9));
+    surface().resize(900, 902);
+    surface().setViewMatrix(viewTransformFor(9));
     testSeed = 12345;
-    buildShapeLibrary(testRandom);
+    buildShapeLibrary(surface(), testRandom);
   }
   void TearDown() override {
-    deleteShapeLibrary();
-    gameSurface().resize(0, 0);
-    gameSurface().setViewMatrix(identityMatrix);
+    deleteShapeLibrary(surface());
+    surface().resize(0, 0);
+    surface().setViewMatrix(identityMatrix);
   }
 
-  static void draw(ShapeId id, const Matrix& m, uint32_t colour = objectColour) {
-    Surface& s = gameSurface();
+  void draw(ShapeId id, const Matrix& m, uint32_t colour = objectColour) {
+    Surface& s = surface();
     ASSERT_TRUE(s.setModelTransform(m));
     s.setColor(colour);
     ASSERT_TRUE(s.drawSegment(segmentOf(id)));
   }
-  static Image drawnAlone(ShapeId id, const Matrix& m, uint32_t colour = objectColour) {
-    gameSurface().fillBlack();
+  Image drawnAlone(ShapeId id, const Matrix& m, uint32_t colour = objectColour) {
+    surface().fillBlack();
     draw(id, m, colour);
-    return Image(gameSurface().backBuffer());
+    return Image(surface().backBuffer());
   }
   static int litCount(const Image& image) {
     return static_cast<int>(std::count_if(image.begin(), image.end(), [](uint32_t p) { return p != 0; }));
   }
 
   RecordingWindow window;
+
+  // A surface of the test's own, with the library built into it.
+  Surface surface_;
 };
 
 TEST_F(ShapeLibrary, BuildsEveryShapeFromItsStreamAndDeletesThemAll) {
@@ -99,56 +103,56 @@ TEST_F(ShapeLibrary, BuildsEveryShapeFromItsStreamAndDeletesThemAll) {
   const int scratch = 198;
   for (const LibraryShape& shape : libraryShapes()) {
     SCOPED_TRACE(shape.name);
-    ASSERT_TRUE(gameSurface().segmentExists(segmentOf(shape.id)));
+    ASSERT_TRUE(surface().segmentExists(segmentOf(shape.id)));
     if (shape.stream().empty()) continue;
     Image fromLibrary = drawnAlone(shape.id, big);
-    gameSurface().openSegment(scratch);
-    gameSurface().putData(shape.stream());
-    gameSurface().closeSegment();
-    gameSurface().fillBlack();
-    gameSurface().setColor(objectColour);
-    gameSurface().drawSegment(scratch);
-    gameSurface().deleteSegment(scratch);
+    surface().openSegment(scratch);
+    surface().putData(shape.stream());
+    surface().closeSegment();
+    surface().fillBlack();
+    surface().setColor(objectColour);
+    surface().drawSegment(scratch);
+    surface().deleteSegment(scratch);
     EXPECT_GT(litCount(fromLibrary), 0);
-    EXPECT_TRUE(fromLibrary == gameSurface().backBuffer());
+    EXPECT_TRUE(fromLibrary == surface().backBuffer());
   }
-  EXPECT_FALSE(gameSurface().segmentExists(segmentOf(ShapeId::Starfield)));
+  EXPECT_FALSE(surface().segmentExists(segmentOf(ShapeId::Starfield)));
   EXPECT_TRUE(window.errors().empty());
 
-  deleteShapeLibrary();
+  deleteShapeLibrary(surface());
   EXPECT_FALSE(shapesBuilt);
   for (const LibraryShape& shape : libraryShapes()) {
-    EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
+    EXPECT_FALSE(surface().segmentExists(segmentOf(shape.id)));
   }
 }
 
 TEST_F(ShapeLibrary, DeletingAnUnbuiltLibraryLeavesTheSegmentsAlone) {
   shapesBuilt = false;
-  deleteShapeLibrary();
-  EXPECT_TRUE(gameSurface().segmentExists(segmentOf(ShapeId::Planet)));
+  deleteShapeLibrary(surface());
+  EXPECT_TRUE(surface().segmentExists(segmentOf(ShapeId::Planet)));
   shapesBuilt = true;
 }
 
 // A segment that cannot be opened is reported and left out; the build goes on, and nothing
 // spills into the segment that stood open.
 TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
-  deleteShapeLibrary();
+  deleteShapeLibrary(surface());
   const int strayOpen = 197;
-  ASSERT_TRUE(gameSurface().openSegment(strayOpen));
-  buildShapeLibrary(testRandom);
-  ASSERT_TRUE(gameSurface().closeSegment());
+  ASSERT_TRUE(surface().openSegment(strayOpen));
+  buildShapeLibrary(surface(), testRandom);
+  ASSERT_TRUE(surface().closeSegment());
 
   EXPECT_TRUE(shapesBuilt);
   EXPECT_EQ(window.errors(),
             std::vector<std::string>(libraryShapes().size(), "Recording a shape failed (2002)"));
   for (const LibraryShape& shape : libraryShapes()) {
-    EXPECT_FALSE(gameSurface().segmentExists(segmentOf(shape.id)));
+    EXPECT_FALSE(surface().segmentExists(segmentOf(shape.id)));
   }
-  gameSurface().fillBlack();
-  gameSurface().setModelTransform(identityMatrix);
-  gameSurface().drawSegment(strayOpen);
-  EXPECT_EQ(litCount(Image(gameSurface().backBuffer())), 0);
-  gameSurface().deleteSegment(strayOpen);
+  surface().fillBlack();
+  surface().setModelTransform(identityMatrix);
+  surface().drawSegment(strayOpen);
+  EXPECT_EQ(litCount(Image(surface().backBuffer())), 0);
+  surface().deleteSegment(strayOpen);
 }
 
 struct Placement {
@@ -175,14 +179,14 @@ TEST_F(ShapeLibrary, DrawingAnyShapeTwiceLeavesTheSurfaceAsItWas) {
   draw(ShapeId::Planet, placed(900, 900, 0, 0, 0), 0);
   draw(ShapeId::SparksLarge, placed(100, 100, 0, 0, 0), 0xFFFFFF);
   draw(ShapeId::CatFace, placed(500, 500, 10, 100, 0), 0x808080);
-  const Image background(gameSurface().backBuffer());
+  const Image background(surface().backBuffer());
   ASSERT_GT(litCount(background), 1000);
 
   for (const Placement& place : placements) {
     for (const LibraryShape& shape : libraryShapes()) {
       SCOPED_TRACE(std::string(shape.name) + ", " + place.name);
       draw(shape.id, place.matrix);
-      bool changed = gameSurface().backBuffer() != background;
+      bool changed = surface().backBuffer() != background;
       if (place.showsEveryShape) {
         EXPECT_TRUE(changed);
       }
@@ -190,7 +194,7 @@ TEST_F(ShapeLibrary, DrawingAnyShapeTwiceLeavesTheSurfaceAsItWas) {
         EXPECT_FALSE(changed);
       }
       draw(shape.id, place.matrix);
-      EXPECT_TRUE(gameSurface().backBuffer() == background);
+      EXPECT_TRUE(surface().backBuffer() == background);
     }
   }
 }
@@ -215,8 +219,7 @@ TEST_F(ShapeLibrary, ColouredShapesKeepTheirColoursOthersTakeTheObjects) {
 }
 
 // Columns of the surface that hold a lit pixel, as runs [first, last].
-std::vector<std::pair<int, int>> litColumnRuns() {
-  const Surface& s = gameSurface();
+std::vector<std::pair<int, int>> litColumnRuns(const Surface& s) {
   std::vector<std::pair<int, int>> runs;
   for (int x = 0; x < s.width(); ++x) {
     bool lit = false;
@@ -231,8 +234,7 @@ std::vector<std::pair<int, int>> litColumnRuns() {
   return runs;
 }
 
-std::pair<int, int> litRowRange() {
-  const Surface& s = gameSurface();
+std::pair<int, int> litRowRange(const Surface& s) {
   int low = s.height(), high = -1;
   for (int y = 0; y < s.height(); ++y)
     for (int x = 0; x < s.width(); ++x)
@@ -246,28 +248,28 @@ std::pair<int, int> litRowRange() {
 // The letters' translations are world units after the object's scale, so at half size the
 // letters stand apart: M 0-30, E 45-65, O 80-105, W 120-160.
 TEST_F(ShapeLibrary, LogoAtHalfScaleSpellsFourLettersOneHundredAndSixtyWide) {
-  gameSurface().setViewMatrix(unitView(100));
+  surface().setViewMatrix(unitView(100));
   drawnAlone(ShapeId::MeowLogo, placed(50, 50, 0, 0, 0));
   const std::vector<std::pair<int, int>> letters = {{100, 130}, {145, 165}, {180, 205}, {220, 260}};
-  EXPECT_EQ(litColumnRuns(), letters);
-  EXPECT_EQ(litRowRange(), (std::pair<int, int>{100, 140}));
+  EXPECT_EQ(litColumnRuns(surface()), letters);
+  EXPECT_EQ(litRowRange(surface()), (std::pair<int, int>{100, 140}));
 
   // At full size the left edges keep their distances and the letters run into each other.
   drawnAlone(ShapeId::MeowLogo, placed(100, 100, 0, 0, 0));
-  EXPECT_EQ(litColumnRuns(), (std::vector<std::pair<int, int>>{{100, 300}}));
-  EXPECT_EQ(litRowRange(), (std::pair<int, int>{100, 180}));
+  EXPECT_EQ(litColumnRuns(surface()), (std::vector<std::pair<int, int>>{{100, 300}}));
+  EXPECT_EQ(litRowRange(surface()), (std::pair<int, int>{100, 180}));
 }
 
 TEST_F(ShapeLibrary, BlastIsACircleOfFortyThatStretchesIntoAnEllipse) {
-  gameSurface().setViewMatrix(unitView(400));
+  surface().setViewMatrix(unitView(400));
   drawnAlone(ShapeId::Blast, placed(100, 100, 0, 0, 0));
-  EXPECT_EQ(litColumnRuns(), (std::vector<std::pair<int, int>>{{360, 440}}));
-  EXPECT_EQ(litRowRange(), (std::pair<int, int>{360, 440}));
-  EXPECT_EQ(gameSurface().pixel(400, 400), 0u);
+  EXPECT_EQ(litColumnRuns(surface()), (std::vector<std::pair<int, int>>{{360, 440}}));
+  EXPECT_EQ(litRowRange(surface()), (std::pair<int, int>{360, 440}));
+  EXPECT_EQ(surface().pixel(400, 400), 0u);
 
   drawnAlone(ShapeId::Blast, placed(200, 100, 0, 0, 0));
-  EXPECT_EQ(litColumnRuns(), (std::vector<std::pair<int, int>>{{320, 480}}));
-  EXPECT_EQ(litRowRange(), (std::pair<int, int>{360, 440}));
+  EXPECT_EQ(litColumnRuns(surface()), (std::vector<std::pair<int, int>>{{320, 480}}));
+  EXPECT_EQ(litRowRange(surface()), (std::pair<int, int>{360, 440}));
 }
 
 TEST_F(ShapeLibrary, SparkDotsAreOnePixelEachAtAnyScale) {
@@ -291,13 +293,12 @@ std::set<std::pair<int, int>> expectedLargeSparks(uint32_t seed) {
   return dots;
 }
 
-std::set<std::pair<int, int>> litLargeSparks() {
-  gameSurface().fillBlack();
-  gameSurface().setModelTransform(identityMatrix);
-  gameSurface().setColor(0xFFFFFF);
-  gameSurface().drawSegment(segmentOf(ShapeId::SparksLarge));
+std::set<std::pair<int, int>> litLargeSparks(Surface& s) {
+  s.fillBlack();
+  s.setModelTransform(identityMatrix);
+  s.setColor(0xFFFFFF);
+  s.drawSegment(segmentOf(ShapeId::SparksLarge));
   std::set<std::pair<int, int>> lit;
-  const Surface& s = gameSurface();
   for (int y = 0; y < s.height(); ++y)
     for (int x = 0; x < s.width(); ++x)
       if (s.pixel(x, y) != 0) lit.emplace(x - 1000, y - 1000);
@@ -305,8 +306,8 @@ std::set<std::pair<int, int>> litLargeSparks() {
 }
 
 TEST_F(ShapeLibrary, LargeSparksAreFiftyDotsDrawnFromTheSeed) {
-  gameSurface().resize(2001, 2001);
-  gameSurface().setViewMatrix(unitView(1000));
+  surface().resize(2001, 2001);
+  surface().setViewMatrix(unitView(1000));
   auto expected = expectedLargeSparks(777);
   ASSERT_GE(expected.size(), 48u);
   for (auto [x, y] : expected) {
@@ -315,15 +316,15 @@ TEST_F(ShapeLibrary, LargeSparksAreFiftyDotsDrawnFromTheSeed) {
   }
 
   testSeed = 777;
-  buildSparksLargeShape(testRandom);
+  buildSparksLargeShape(surface(), testRandom);
   const uint32_t seedAfter = testSeed;
-  EXPECT_EQ(litLargeSparks(), expected);
+  EXPECT_EQ(litLargeSparks(surface()), expected);
   expectedLargeSparks(777);
   EXPECT_EQ(seedAfter, testSeed) << "the large sparks draw exactly a hundred random numbers";
 
   testSeed = 778;
-  buildSparksLargeShape(testRandom);
-  EXPECT_NE(litLargeSparks(), expected);
+  buildSparksLargeShape(surface(), testRandom);
+  EXPECT_NE(litLargeSparks(surface()), expected);
 }
 
 }  // namespace

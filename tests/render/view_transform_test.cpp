@@ -39,15 +39,16 @@ TEST(ViewTransform, MatchesTheTableForEverySize) {
 // A client area of the size's dimensions under a freshly reset view.
 class ViewAtSize : public ::testing::Test {
  protected:
+  Surface& surface() { return surface_; }
   void setSize(int n) {
-    gameSurface().resize(100 * n, 100 * n + 2);
-    gameSurface().setModelTransform(identityMatrix);
-    resetViewTransform();
+    surface().resize(100 * n, 100 * n + 2);
+    surface().setModelTransform(identityMatrix);
+    resetViewTransform(surface());
   }
 
   // The one pixel a dot at world point p lights, if any.
   std::optional<Point> pixelOf(Point p) {
-    Surface& s = gameSurface();
+    Surface& s = surface();
     s.fillBlack();
     s.openSegment(probeSegment);
     s.move(p);
@@ -68,9 +69,11 @@ class ViewAtSize : public ::testing::Test {
     return found;
   }
 
-  void TearDown() override { gameSurface().resize(0, 0); }
+  void TearDown() override { surface().resize(0, 0); }
 
   RecordingWindow window;
+
+  Surface surface_;
 };
 
 TEST_F(ViewAtSize, ResetSetsTheViewForTheStoredSizeAndRepaints) {
@@ -78,9 +81,9 @@ TEST_F(ViewAtSize, ResetSetsTheViewForTheStoredSizeAndRepaints) {
     window.clear();
     Matrix zoomed = viewTransformFor(row.windowSize);
     zoomed.m11 *= 3;
-    gameSurface().setViewMatrix(zoomed);
+    surface().setViewMatrix(zoomed);
     setSize(row.windowSize);
-    EXPECT_EQ(gameSurface().viewMatrix(), viewTransformFor(row.windowSize));
+    EXPECT_EQ(surface().viewMatrix(), viewTransformFor(row.windowSize));
     EXPECT_EQ(window.invalidations(), 1);
   }
 }
@@ -113,10 +116,10 @@ TEST_F(ViewAtSize, ClicksMapBackToTheWorld) {
     Matrix objectMatrix = identityMatrix;
     objectMatrix.m11 = 0x30000;
     objectMatrix.m31 = 77;
-    gameSurface().setModelTransform(objectMatrix);
-    EXPECT_EQ(windowToWorld({50 * n, 50 * n}), (Point{0, 0}));
-    EXPECT_EQ(gameSurface().modelTransform(), identityMatrix);
-    EXPECT_EQ(windowToWorld({0, 0}), (Point{-1000, -1000}));
+    surface().setModelTransform(objectMatrix);
+    EXPECT_EQ(windowToWorld(surface(), {50 * n, 50 * n}), (Point{0, 0}));
+    EXPECT_EQ(surface().modelTransform(), identityMatrix);
+    EXPECT_EQ(windowToWorld(surface(), {0, 0}), (Point{-1000, -1000}));
   }
 }
 
@@ -125,9 +128,9 @@ TEST_F(ViewAtSize, ClicksFollowAViewChangedInPlace) {
   Matrix zoomed = viewTransformFor(5);
   zoomed.m11 = zoomed.m22 = 0x8000;  // twice the scale, about the origin's pixel
   zoomed.m31 += 100;
-  gameSurface().setViewMatrix(zoomed);
-  EXPECT_EQ(windowToWorld({350, 250}), (Point{0, 0}));
-  EXPECT_EQ(windowToWorld({450, 300}), (Point{200, 100}));
+  surface().setViewMatrix(zoomed);
+  EXPECT_EQ(windowToWorld(surface(), {350, 250}), (Point{0, 0}));
+  EXPECT_EQ(windowToWorld(surface(), {450, 300}), (Point{200, 100}));
   EXPECT_TRUE(window.errors().empty());
 }
 

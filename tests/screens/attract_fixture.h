@@ -15,13 +15,13 @@ class AttractTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     world().repaintPending = false;
-    gameSurface().fillBlack();
+    surface().fillBlack();
   }
 
   // One tick, then the paint that its invalidations lead to.
   void tickPainting() {
     const int before = window.recorder.invalidations();
-    runGameTick();
+    runGameTick(world());
     if (window.recorder.invalidations() != before) world().repaintPending = true;
   }
 
@@ -29,14 +29,14 @@ class AttractTest : public ScreenTest {
     for (int i = 0; i < n; ++i) tickPainting();
   }
 
-  static int litPixels() {
-    const auto& pixels = gameSurface().backBuffer();
+  int litPixels() {
+    const auto& pixels = surface().backBuffer();
     return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; }));
   }
 
   // Whether the screen holds exactly the live objects' images: erasing them all leaves it black.
   // They are drawn again afterwards, so the scene goes on unchanged.
-  static bool onlyLiveObjectsDrawn() {
+  bool onlyLiveObjectsDrawn() {
     std::vector<GameObject*> shown;
     for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
       if (obj->drawn) shown.push_back(obj);

@@ -16,7 +16,7 @@ class EscapingShipTest : public ScreenTest {};
 TEST_F(EscapingShipTest, StartsAtRestFacingItsHeadingAndTakesNoPartInCollisions) {
   for (uint32_t seed : {1u, 77u, 0xDEADBEEFu}) {
     world().randomSeed = seed;
-    auto* ship = makeObject<EscapingShip>(0, 0);
+    auto* ship = makeObject<EscapingShip>(world(), 0, 0);
     EXPECT_EQ(ship->segmentId, 18);
     EXPECT_EQ(ship->radius, 0);
     EXPECT_EQ(ship->speed, 0);
@@ -34,7 +34,7 @@ TEST_F(EscapingShipTest, StartsAtRestFacingItsHeadingAndTakesNoPartInCollisions)
 TEST_F(EscapingShipTest, SpeedsUpAlongItsHeadingAndLeavesTheFieldInTime) {
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     world().randomSeed = seed * 2654435761u;
-    auto* ship = makeObject<EscapingShip>(0, 0);
+    auto* ship = makeObject<EscapingShip>(world(), 0, 0);
     int ticks = 0;
     while (!ship->dead) {
       ship->tick();
@@ -53,13 +53,13 @@ TEST_F(EscapingShipTest, SpeedsUpAlongItsHeadingAndLeavesTheFieldInTime) {
 }
 
 TEST_F(EscapingShipTest, LeavesNoPixelsBehind) {
-  auto* ship = makeObject<EscapingShip>(0, 0);
+  auto* ship = makeObject<EscapingShip>(world(), 0, 0);
   for (int i = 0; i < 30; ++i) ship->tick();
   bool visible = false;
-  for (uint32_t p : gameSurface().backBuffer()) visible = visible || p != 0;
+  for (uint32_t p : surface().backBuffer()) visible = visible || p != 0;
   EXPECT_TRUE(visible);
   delete ship;
-  for (uint32_t p : gameSurface().backBuffer()) ASSERT_EQ(p, 0u);
+  for (uint32_t p : surface().backBuffer()) ASSERT_EQ(p, 0u);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ namespace {
 class FramePresents : public AttractTest {
  protected:
   // Pixels of the front buffer that are not the back buffer's.
-  static int staleFrontPixels() {
+  int staleFrontPixels() {
     int stale = 0;
-    const PixelBuffer& back = gameSurface().backBuffer();
-    gameSurface().withFrontBuffer([&](const uint32_t* front, int width, int height) {
+    const PixelBuffer& back = surface().backBuffer();
+    surface().withFrontBuffer([&](const uint32_t* front, int width, int height) {
       if (static_cast<size_t>(width) * height != back.size()) {
         stale = -1;
         return;
@@ -32,23 +32,25 @@ class FramePresents : public AttractTest {
     return stale;
   }
 
-  static Point pixelOf(Point world) { return transformPoint(viewTransformFor(playfieldWindowSize()), world); }
+  Point pixelOf(Point world) {
+    return transformPoint(viewTransformFor(playfieldWindowSize(surface())), world);
+  }
 
   // The scripted player's part of a tick: shots at the nearest hostile, the click on the planet
   // when the restart code waits for it, and a pause now and then.
   // Returns whether it did anything.
   bool play(int tick) {
     const int blasts = world().liveBlasts;
-    if (const auto target = nearestHostileInWindow(); target && world().liveBlasts < 4)
-      fireBlast(pixelOf(*target));
+    if (const auto target = nearestHostileInWindow(world()); target && world().liveBlasts < 4)
+      fireBlast(world(), pixelOf(*target));
     bool acted = world().liveBlasts != blasts;
     if (world().kept.clickPromptText && tick % 20 == 0) {
-      clickOnWorld(pixelOf({0, 0}));
+      clickOnWorld(world(), pixelOf({0, 0}));
       acted = true;
     }
     if ((world().gameState == GameState::Playing && tick % 700 == 0) ||
         (world().paused && tick % 700 == 30)) {
-      togglePause();
+      togglePause(world());
       acted = true;
     }
     return acted;
@@ -82,21 +84,21 @@ TEST_F(FramePresents, TheFrontBufferIsTheBackBufferAfterEveryPresent) {
   EXPECT_EQ(world().gameState, GameState::Intro);
 
   // Three waves of a new game, with the restart codes clicked away.
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   check("New");
-  playUntil([] { return world().waveNumber > 3 || world().gameState == GameState::GameOver; }, 20000);
+  playUntil([this] { return world().waveNumber > 3 || world().gameState == GameState::GameOver; }, 20000);
   EXPECT_GT(world().waveNumber, 3);
 
   // A late wave without a shield, lost; the name entered; back to the title.
-  stopGame();
+  stopGame(world());
   check("stop");
-  startGame(29, 0);
+  startGame(world(), 29, 0);
   check("restart");
-  playUntil([] { return world().gameState == GameState::GameOver; }, 5000);
+  playUntil([this] { return world().gameState == GameState::GameOver; }, 5000);
   ASSERT_EQ(world().gameState, GameState::GameOver);
-  playUntil([] { return world().gameState == GameState::Title; }, 5000);
+  playUntil([this] { return world().gameState == GameState::Title; }, 5000);
   EXPECT_EQ(world().gameState, GameState::Title);
-  abandonGame(GameState::HighScores);
+  abandonGame(world(), GameState::HighScores);
   check("High scores");
   EXPECT_GT(checks, 5000);
 }

@@ -13,6 +13,7 @@
 
 #include "core/game_control.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "world/spark_burst.h"
 #include "world/text_objects.h"
 
@@ -107,12 +108,14 @@ TEST(HighScoreRecord, AStoredNameWithoutItsZeroIsCutTo15Characters) {
   highScoreTable = {};
 }
 
-TEST(EnteredName, KeepsAtMost15CharactersInUpperCase) {
-  setEnteredName("abcdefghijklmnopqrst");
+using EnteredName = GameTest;
+
+TEST_F(EnteredName, KeepsAtMost15CharactersInUpperCase) {
+  setEnteredName(world(), "abcdefghijklmnopqrst");
   EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
-  setEnteredName("o'neil 2");
+  setEnteredName(world(), "o'neil 2");
   EXPECT_STREQ(world().enteredName, "O'NEIL 2");
-  setEnteredName("");
+  setEnteredName(world(), "");
   EXPECT_STREQ(world().enteredName, "");
 }
 
@@ -125,7 +128,7 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   window.typedName = "fifteen chars!!";
   world().tickEvent.post();
   // The window answers inside the post: a wait armed only after posting would never end.
-  auto entering = std::async(std::launch::async, enterHighScore);
+  auto entering = std::async(std::launch::async, [this] { enterHighScore(world()); });
   if (entering.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     world().dialogDoneEvent.post();
     FAIL() << "the answer to the name request was lost";
@@ -146,7 +149,7 @@ TEST_F(HighScoreEntryTest, AScoreThatDoesNotBeatTheTenthAsksNothing) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   const HighScoreRecord before = highScoreRecordOf(highScoreTable);
   world().score = 50;
-  enterHighScore();
+  enterHighScore(world());
   EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(store.saved.empty());
   EXPECT_EQ(highScoreRecordOf(highScoreTable), before);
@@ -165,7 +168,7 @@ TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIs
     if (!profileThere) setProfileStore(nullptr);
     world().score = 650;
     window.typedName = "me";
-    enterHighScore();
+    enterHighScore(world());
     const HighScoreTable& base = profileThere ? other : loaded;
     HighScoreTable expected = base;
     ASSERT_TRUE(rankHighScore(expected, {650, 0, "ME"}));
@@ -179,11 +182,11 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   RecordingWindow slowWindow;  // records the request and answers nothing
   world().score = 10;
   world().waveNumber = 3;
-  std::thread game([] { enterHighScore(); });
+  std::thread game([this] { enterHighScore(world()); });
   while (slowWindow.calls().empty()) std::this_thread::yield();
   EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
   EXPECT_TRUE(store.saved.empty());
-  setEnteredName("cat");
+  setEnteredName(world(), "cat");
   world().dialogDoneEvent.post();
   game.join();
   EXPECT_EQ(highScoreTable.entries[0].scoreValue, 10);
@@ -197,12 +200,12 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
 TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
   struct WayOut {
     const char* name;
-    void (*leave)();
+    std::function<void()> leave;
   };
   const WayOut waysOut[] = {
-      {"Game, Title", [] { abandonGame(GameState::Title); }},
-      {"Game, New", [] { stopGameKeepingScore(); }},
-      {"the shutdown", [] { enterHighScoreOfLeftGame(); }},
+      {"Game, Title", [this] { abandonGame(world(), GameState::Title); }},
+      {"Game, New", [this] { stopGameKeepingScore(world()); }},
+      {"the shutdown", [this] { enterHighScoreOfLeftGame(world()); }},
   };
   struct Case {
     GameState state;
@@ -219,7 +222,7 @@ TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
       highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
       store.saved.clear();
       window.recorder.clear();
-      setEnteredName("earlier");
+      setEnteredName(world(), "earlier");
       world().gameState = c.state;
       world().stateTick = c.stateTick;
       world().score = 650;
@@ -232,7 +235,7 @@ TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
       EXPECT_EQ(highScoreTable.entries[3].waveReached, 7);
       EXPECT_STREQ(highScoreTable.entries[3].playerName, "");
       // Once only, whichever way out comes next.
-      enterHighScoreOfLeftGame();
+      enterHighScoreOfLeftGame(world());
       EXPECT_EQ(store.saved.size(), 1u);
     }
   }
@@ -250,14 +253,14 @@ class HighScoreScreen : public ScreenTest {};
 
 TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
   highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
-  makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-  enterState(GameState::HighScores);
+  makeObject<CenteredText>(world(), 107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+  enterState(world(), GameState::HighScores);
   runTicks(4);
   EXPECT_TRUE(calls().empty());
   runTicks(1);
-  EXPECT_TRUE(objectsOf<CenteredText>().empty());
+  EXPECT_TRUE(objectsOf<CenteredText>(world()).empty());
   EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::PlaySound, 902}}));
-  EXPECT_EQ(objectsOf<LargeSparkBurst>().size(), 1u);
+  EXPECT_EQ(objectsOf<LargeSparkBurst>(world()).size(), 1u);
   FadingText* title = objectWithSegment<FadingText>(110);
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->y, 800);

@@ -85,7 +85,7 @@ class IntroPictures : public AttractTest {
  protected:
   void SetUp() override {
     AttractTest::SetUp();
-    enterState(static_cast<GameState>(4));  // a value without a state: only the objects tick
+    enterState(world(), static_cast<GameState>(4));  // a value without a state: only the objects tick
   }
 };
 
@@ -98,18 +98,28 @@ TEST_F(IntroPictures, EachDrawsItsShapeStillInItsColoursOnNoCollisionList) {
     int32_t scale;
     std::set<uint32_t> colours;
   } cases[] = {
-      {"logo", [] { return makeObject<IntroLogo>(100, -50); }, 100, 0, 0x8000, {0xFF7F7F}},
-      {"collector", [] { return makeObject<IntroCollector>(100, -50); }, 17, 80, 0x10000, {0xFFFF00}},
+      {"logo", [this] { return makeObject<IntroLogo>(world(), 100, -50); }, 100, 0, 0x8000, {0xFF7F7F}},
+      {"collector",
+       [this] { return makeObject<IntroCollector>(world(), 100, -50); },
+       17,
+       80,
+       0x10000,
+       {0xFFFF00}},
       {"neighbour",
-       [] { return makeObject<IntroNeighbour>(100, -50); },
+       [this] { return makeObject<IntroNeighbour>(world(), 100, -50); },
        16,
        80,
        0x10000,
        {0x007FFF, 0xFFBF00}},
-      {"cat face", [] { return makeObject<IntroCatFace>(100, -50); }, 109, 0, 0x10000, {0xBFBFBF}},
+      {"cat face",
+       [this] { return makeObject<IntroCatFace>(world(), 100, -50); },
+       109,
+       0,
+       0x10000,
+       {0xBFBFBF}},
   };
   for (Case& c : cases) {
-    gameSurface().setColor(0x123456);  // whatever colour was left in force
+    surface().setColor(0x123456);  // whatever colour was left in force
     GameObject* picture = c.make();
     EXPECT_EQ(picture->segmentId, c.segment) << c.name;
     EXPECT_EQ(picture->radius, c.radius) << c.name;
@@ -119,7 +129,7 @@ TEST_F(IntroPictures, EachDrawsItsShapeStillInItsColoursOnNoCollisionList) {
     EXPECT_EQ(world().defenseList, nullptr) << c.name;
     EXPECT_TRUE(picture->drawn) << c.name;
     std::set<uint32_t> seen;
-    for (uint32_t p : gameSurface().backBuffer())
+    for (uint32_t p : surface().backBuffer())
       if (p) seen.insert(p);
     EXPECT_EQ(seen, c.colours) << c.name;
     const int lit = litPixels();
@@ -144,24 +154,24 @@ class IntroStory : public AttractTest {
   void SetUp() override {
     AttractTest::SetUp();
     // Whatever was there before: a zoomed and panned view, a world, wave values.
-    Matrix view = gameSurface().viewMatrix();
+    Matrix view = surface().viewMatrix();
     view.m11 = view.m22 = 0x9000;
     view.m31 += 77;
-    gameSurface().setViewMatrix(view);
-    makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-    makeObject<DiveShip>(1500, 0);
+    surface().setViewMatrix(view);
+    makeObject<CenteredText>(world(), 107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+    makeObject<DiveShip>(world(), 1500, 0);
     world().waveNumber = 7;
     world().wave.speedLevel = 30;
-    enterState(GameState::Intro);
+    enterState(world(), GameState::Intro);
   }
 
   static Matrix normalView() { return viewTransformFor(5); }
-  static const Matrix& view() { return gameSurface().viewMatrix(); }
+  const Matrix& view() { return surface().viewMatrix(); }
 
   template <class T>
-  static std::vector<Point> placesOf() {
+  std::vector<Point> placesOf() {
     std::vector<Point> places;
-    for (T* t : objectsOf<T>()) places.push_back({t->x, t->y});
+    for (T* t : objectsOf<T>(world())) places.push_back({t->x, t->y});
     return places;
   }
 };
@@ -180,8 +190,8 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
        }},
       {2,
        [&] {
-         ASSERT_EQ(objectsOf<IntroCatFace>().size(), 1u);
-         EXPECT_EQ(world().kept.introFace, objectsOf<IntroCatFace>()[0]);
+         ASSERT_EQ(objectsOf<IntroCatFace>(world()).size(), 1u);
+         EXPECT_EQ(world().kept.introFace, objectsOf<IntroCatFace>(world())[0]);
          EXPECT_EQ(placesOf<IntroCatFace>(), (P{{0, 0}}));
        }},
       {19, [&] { EXPECT_EQ(objectWithSegment<FadingText>(111), nullptr); }},
@@ -218,12 +228,12 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
       {670,
        [&] {
          EXPECT_EQ(world().kept.introFace, nullptr);
-         EXPECT_TRUE(objectsOf<IntroCatFace>().empty());
+         EXPECT_TRUE(objectsOf<IntroCatFace>(world()).empty());
          Matrix closeUp = normalView();
          closeUp.m11 = closeUp.m22 = 90 * s;
          EXPECT_EQ(view(), closeUp);
          EXPECT_EQ(placesOf<Planet>(), (P{{-20, -40}}));
-         EXPECT_EQ(world().kept.introPlanet, objectsOf<Planet>()[0]);
+         EXPECT_EQ(world().kept.introPlanet, objectsOf<Planet>(world())[0]);
        }},
       {723,
        [&] {
@@ -234,7 +244,7 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
       {882,
        [&] {
          EXPECT_EQ(world().kept.introPlanet, nullptr);
-         EXPECT_TRUE(objectsOf<Planet>().empty());
+         EXPECT_TRUE(objectsOf<Planet>(world()).empty());
        }},
       {883,
        [&] {
@@ -245,24 +255,24 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
       {884,
        [&] {
          EXPECT_EQ(placesOf<IntroNeighbour>(), (P{{0, 0}}));
-         EXPECT_EQ(world().kept.introNeighbour, objectsOf<IntroNeighbour>()[0]);
+         EXPECT_EQ(world().kept.introNeighbour, objectsOf<IntroNeighbour>(world())[0]);
        }},
       {925, [&] { EXPECT_EQ(view(), normalView()); }},
       {1135,
        [&] {
          EXPECT_EQ(placesOf<Planet>(), (P{{700, 0}}));
          EXPECT_EQ(placesOf<IntroNeighbour>(), (P{{-700, 0}}));
-         EXPECT_EQ(world().kept.introPlanet, objectsOf<Planet>()[0]);
-         EXPECT_EQ(world().kept.introNeighbour, objectsOf<IntroNeighbour>()[0]);
+         EXPECT_EQ(world().kept.introPlanet, objectsOf<Planet>(world())[0]);
+         EXPECT_EQ(world().kept.introNeighbour, objectsOf<IntroNeighbour>(world())[0]);
        }},
       {1250,
        [&] {
          EXPECT_EQ(placesOf<IntroCollector>(), (P{{-700, 200}}));
-         EXPECT_EQ(world().kept.introCollector, objectsOf<IntroCollector>()[0]);
+         EXPECT_EQ(world().kept.introCollector, objectsOf<IntroCollector>(world())[0]);
        }},
       {2119,
        [&] {
-         ASSERT_EQ(objectsOf<IntroLogo>().size(), 10u);
+         ASSERT_EQ(objectsOf<IntroLogo>(world()).size(), 10u);
          for (Point p : placesOf<IntroLogo>()) {
            EXPECT_TRUE(p.x >= 500 && p.x < 800 && p.y >= -150 && p.y < 150) << p.x << "," << p.y;
          }
@@ -286,16 +296,16 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
        }},
       {2458,
        [&] {
-         EXPECT_TRUE(objectsOf<IntroLogo>().empty());
-         EXPECT_TRUE(objectsOf<IntroCollector>().empty());
+         EXPECT_TRUE(objectsOf<IntroLogo>(world()).empty());
+         EXPECT_TRUE(objectsOf<IntroCollector>(world()).empty());
          EXPECT_EQ(placesOf<Planet>(), (P{{700, 0}}));
          EXPECT_EQ(placesOf<IntroNeighbour>(), (P{{-700, 0}}));
          EXPECT_EQ(view(), normalView());
        }},
       {2630,
        [&] {
-         ASSERT_EQ(objectsOf<DiveShip>().size(), 1u);
-         EXPECT_EQ(world().kept.introRobotShip, objectsOf<DiveShip>()[0]);
+         ASSERT_EQ(objectsOf<DiveShip>(world()).size(), 1u);
+         EXPECT_EQ(world().kept.introRobotShip, objectsOf<DiveShip>(world())[0]);
          EXPECT_EQ(world().kept.introRobotShip->x,
                    -600 + 8);  // it flew its first step in the tick it was made
        }},
@@ -306,7 +316,7 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
       {2728,
        [&] {
          EXPECT_EQ(world().kept.introRobotShip, nullptr);
-         EXPECT_TRUE(objectsOf<DiveShip>().empty());
+         EXPECT_TRUE(objectsOf<DiveShip>(world()).empty());
        }},
       {2827,
        [&] {
@@ -316,7 +326,7 @@ TEST_F(IntroStory, KeyTicksMakeAndRemoveWhatTheStoryNames) {
        [&] {
          EXPECT_EQ((Point{world().kept.introRobotShip->x, world().kept.introRobotShip->y}), (Point{184, 0}));
        }},
-      {2928, [&] { EXPECT_TRUE(objectsOf<DiveShip>().empty()); }},
+      {2928, [&] { EXPECT_TRUE(objectsOf<DiveShip>(world()).empty()); }},
       {2965,
        [&] {
          ASSERT_NE(world().kept.shieldObject, nullptr);
@@ -403,16 +413,17 @@ TEST_F(IntroStory, TheScreenHoldsOnlyTheLiveObjectsWheneverTheViewStandsStill) {
 TEST_F(IntroStory, ClearingTheWorldMidStoryForgetsEverySlot) {
   struct Way {
     const char* name;
-    void (*clear)();
+    std::function<void()> clear;
   };
-  for (Way way : {Way{"new game",
-                      [] {
-                        stopGame();
-                        startGame(0, 100);
-                      }},
-                  Way{"title", [] { abandonGame(GameState::Title); }}, Way{"shutdown", [] { stopGame(); }}}) {
+  for (const Way& way : {Way{"new game",
+                             [this] {
+                               stopGame(world());
+                               startGame(world(), 0, 100);
+                             }},
+                         Way{"title", [this] { abandonGame(world(), GameState::Title); }},
+                         Way{"shutdown", [this] { stopGame(world()); }}}) {
     SCOPED_TRACE(way.name);
-    enterState(GameState::Intro);
+    enterState(world(), GameState::Intro);
     runPainting(2700);  // both planets and a robot ship are in place
     ASSERT_NE(world().kept.introPlanet, nullptr);
     ASSERT_NE(world().kept.introRobotShip, nullptr);
@@ -420,19 +431,19 @@ TEST_F(IntroStory, ClearingTheWorldMidStoryForgetsEverySlot) {
     for (GameObject* slot : {world().kept.introFace, world().kept.introPlanet, world().kept.introNeighbour,
                              world().kept.introCollector, world().kept.introRobotShip})
       EXPECT_EQ(slot, nullptr);
-    clearWorld();
+    clearWorld(world());
   }
 }
 
 TEST_F(IntroStory, ChoosingTheIntroductionAgainMidStoryStartsItAfreshAndRunsToTheTitle) {
   runPainting(2700);  // a robot ship is in flight, the planets and their slots are filled
   ASSERT_NE(world().kept.introRobotShip, nullptr);
-  abandonGame(GameState::Intro);
+  abandonGame(world(), GameState::Intro);
   EXPECT_EQ(world().objectList, nullptr);
   for (int32_t t = 1; t <= introLength; ++t) {
     tickPainting();
     if (t == 2) {
-      EXPECT_EQ(objectsOf<IntroCatFace>().size(), 1u);
+      EXPECT_EQ(objectsOf<IntroCatFace>(world()).size(), 1u);
     }
     if (t == 3530) {
       EXPECT_EQ(world().objectList, nullptr);
@@ -447,16 +458,16 @@ TEST_F(IntroStory, ChoosingTheIntroductionAgainMidStoryStartsItAfreshAndRunsToTh
 // introPlanet still set after New during the story).
 TEST_F(IntroStory, LeavingTheStoryMidWayForgetsItsSlots) {
   const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-      {"Title", [] { abandonGame(GameState::Title); }},
-      {"High scores", [] { abandonGame(GameState::HighScores); }},
+      {"Title", [this] { abandonGame(world(), GameState::Title); }},
+      {"High scores", [this] { abandonGame(world(), GameState::HighScores); }},
       {"New",
-       [] {
-         stopGame();
-         startGame(0, 100);
+       [this] {
+         stopGame(world());
+         startGame(world(), 0, 100);
        }},
   };
   for (const auto& [way, leave] : ways) {
-    enterState(GameState::Intro);
+    enterState(world(), GameState::Intro);
     runPainting(2700);  // the planets, the neighbour and the robot ship are in their slots
     ASSERT_NE(world().kept.introPlanet, nullptr) << way;
     ASSERT_NE(world().kept.introRobotShip, nullptr) << way;

@@ -23,18 +23,18 @@
 
 namespace {
 
-uint64_t frameHash() {
+uint64_t frameHash(const Surface& surface) {
   uint64_t hash = 14695981039346656037ull;
-  for (uint32_t p : gameSurface().backBuffer()) hash = (hash ^ p) * 1099511628211ull;
+  for (uint32_t p : surface.backBuffer()) hash = (hash ^ p) * 1099511628211ull;
   return hash;
 }
 
 // How a game is begun and what the player does before each tick.
-struct Game {
+struct PlayedGame {
   const char* name;
-  std::function<void()> begin;
+  std::function<void(World&)> begin;
   // Handed the tick of the game; fires, clicks, pauses and repaints as a player and a window would.
-  std::function<void(int)> play;
+  std::function<void(World&, int)> play;
   int longestTicks;
   bool endsByItself;
   GameState lastScreen;
@@ -43,28 +43,28 @@ struct Game {
   int32_t finalWave = 0;
 };
 
-void newGame() {
-  ASSERT_TRUE(stopGame());
-  startGame(0, 100);
+void newGame(World& w) {
+  ASSERT_TRUE(stopGame(w));
+  startGame(w, 0, 100);
 }
 
-void restartAt(int wave, int shield) {
+void restartAt(World& w, int wave, int shield) {
   // What the restart dialog hands the game for a good code.
-  ASSERT_FALSE(restartGameFrom((restartCheckValue << 16) | static_cast<uint32_t>(wave << 8 | shield)));
+  ASSERT_FALSE(restartGameFrom(w, (restartCheckValue << 16) | static_cast<uint32_t>(wave << 8 | shield)));
 }
 
 // Fires through the window's path at the nearest hostile in sight, and clicks the planet's centre
 // whenever a restart code waits: a player who rarely misses.
-void aimAndGoOn(int tick, int every) {
+void aimAndGoOn(World& w, int tick, int every) {
   if (tick % every == 0)
-    if (const std::optional<Point> target = nearestHostileInWindow()) {
-      GameLock lock(world().gameMutex);
-      setOffBlast(*target);
+    if (const std::optional<Point> target = nearestHostileInWindow(w)) {
+      GameLock lock(w.gameMutex);
+      setOffBlast(w, *target);
     }
-  if (world().kept.clickPromptText && tick % 15 == 0) clickOnWorld({250, 251});
+  if (w.kept.clickPromptText && tick % 15 == 0) clickOnWorld(w, {250, 251});
 }
 
-class RecordedGames : public ScreenTest, public ::testing::WithParamInterface<Game> {
+class RecordedGames : public ScreenTest, public ::testing::WithParamInterface<PlayedGame> {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
@@ -77,49 +77,51 @@ class RecordedGames : public ScreenTest, public ::testing::WithParamInterface<Ga
   }
   void tick() {
     const int before = window.recorder.invalidations();
-    runGameTick();
+    runGameTick(world());
     if (window.recorder.invalidations() != before) world().repaintPending = true;
   }
 };
 
-const Game games[] = {
-    {"FromNewLeftInWave2", newGame, [](int t) { aimAndGoOn(t, 6); }, 2200, false, GameState::Playing, ""},
-    {"FromARestartCodeWithPausesAndRepaints", [] { restartAt(12, 60); },
-     [](int t) {
-       aimAndGoOn(t, 4);
-       if (t % 97 == 0) world().repaintPending = true;
+const PlayedGame games[] = {
+    {"FromNewLeftInWave2", newGame, [](World& w, int t) { aimAndGoOn(w, t, 6); }, 2200, false,
+     GameState::Playing, ""},
+    {"FromARestartCodeWithPausesAndRepaints", [](World& w) { restartAt(w, 12, 60); },
+     [](World& w, int t) {
+       aimAndGoOn(w, t, 4);
+       if (t % 97 == 0) w.repaintPending = true;
        if (t == 300) {
-         togglePause();
-         togglePause();
+         togglePause(w);
+         togglePause(w);
        }
      },
      900, false, GameState::Playing, ""},
     {"LostWithAHighScore", newGame,
-     [](int t) {
+     [](World& w, int t) {
        // A good start, and then no more shots.
-       if (t < 500) aimAndGoOn(t, 5);
-       if (world().kept.clickPromptText && t % 15 == 0) clickOnWorld({250, 251});
+       if (t < 500) aimAndGoOn(w, t, 5);
+       if (w.kept.clickPromptText && t % 15 == 0) clickOnWorld(w, {250, 251});
      },
      20000, true, GameState::Title, "ACE"},
-    {"LostAtWave1WithoutAShot", [] { restartAt(0, 5); }, [](int) {}, 20000, true, GameState::Title, "", 1},
-    {"WinningWave50", [] { restartAt(49, 100); }, [](int t) { aimAndGoOn(t, 1); }, 20000, true,
-     GameState::Title, "WINNER", 50},
+    {"LostAtWave1WithoutAShot", [](World& w) { restartAt(w, 0, 5); }, [](World&, int) {}, 20000, true,
+     GameState::Title, "", 1},
+    {"WinningWave50", [](World& w) { restartAt(w, 49, 100); }, [](World& w, int t) { aimAndGoOn(w, t, 1); },
+     20000, true, GameState::Title, "WINNER", 50},
 };
 
 TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
-  const Game& game = GetParam();
+  const PlayedGame& game = GetParam();
   window.typedName = game.highScoreName;
   // The table is full of small scores, so that only a real score asks for a name.
   for (int i = 0; i < 10; ++i) highScoreTable.entries[i] = {i + 1, 1, "NOBODY"};
   std::vector<uint64_t> frames;
-  game.begin();
+  game.begin(world());
   ASSERT_TRUE(world().recording);
   for (int t = 0; t < game.longestTicks && world().recording; ++t) {
-    game.play(t);
+    game.play(world(), t);
     tick();
-    frames.push_back(frameHash());
+    frames.push_back(frameHash(surface()));
   }
-  if (world().recording) abandonGame(GameState::Title);
+  if (world().recording) abandonGame(world(), GameState::Title);
   ASSERT_EQ(ended().size(), 1u);
   const GameRecord played = ended().front();
   EXPECT_EQ(played.finished, game.endsByItself);
@@ -141,20 +143,20 @@ TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
   const std::size_t savesBefore = store.saved.size();
   window.recorder.clear();
   ReplayRun run{std::get<GameRecord>(read), 1, [](const ReplayEnd&) {}};
-  ASSERT_TRUE(startReplay(run));
+  ASSERT_TRUE(startReplay(world(), run));
   std::vector<uint64_t> replayed;
   while (run.end.outcome == ReplayOutcome::Playing && replayed.size() <= frames.size()) {
-    clickOnWorld({250, 251});  // the viewer's clicks change nothing
+    clickOnWorld(world(), {250, 251});  // the viewer's clicks change nothing
     tick();
-    replayed.push_back(frameHash());
+    replayed.push_back(frameHash(surface()));
   }
   EXPECT_EQ(run.end.outcome, ReplayOutcome::Ended);
   ASSERT_EQ(replayed.size(), frames.size());
   // The last frame is the title the replay goes back to.
   for (std::size_t t = 0; t + 1 < frames.size(); ++t) ASSERT_EQ(replayed[t], frames[t]) << "tick " << t;
   EXPECT_EQ(world().gameState, GameState::Title);
-  stopReplay();
-  EXPECT_FALSE(replayPlaying());
+  stopReplay(world());
+  EXPECT_FALSE(replayPlaying(world()));
   EXPECT_EQ(ended().size(), 1u) << "the replay was recorded as a game";
   EXPECT_EQ(highScoreRecordOf(highScoreTable), tableBefore);
   EXPECT_EQ(store.saved.size(), savesBefore);
@@ -163,7 +165,7 @@ TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RecordedGames, ::testing::ValuesIn(games),
-                         [](const ::testing::TestParamInfo<Game>& game) {
+                         [](const ::testing::TestParamInfo<PlayedGame>& game) {
                            return std::string(game.param.name);
                          });
 
@@ -171,12 +173,12 @@ class ReplayCheck : public RecordedGames {};
 
 // A world that stops matching its checks ends the replay at once, saying at which wave.
 TEST_F(ReplayCheck, AWorldThatGoesAnotherWayIsCaughtAtItsWave) {
-  restartAt(3, 100);
+  restartAt(world(), 3, 100);
   for (int t = 0; t < 1200; ++t) {
-    aimAndGoOn(t, 5);
+    aimAndGoOn(world(), t, 5);
     tick();
   }
-  abandonGame(GameState::Title);
+  abandonGame(world(), GameState::Title);
   ASSERT_EQ(ended().size(), 1u);
   const GameRecord played = ended().front();
   ASSERT_GT(played.inputs.size(), 20u);
@@ -197,13 +199,13 @@ TEST_F(ReplayCheck, AWorldThatGoesAnotherWayIsCaughtAtItsWave) {
     change.make(run.record);
     std::optional<ReplayEnd> told;
     run.ended = [&told](const ReplayEnd& e) { told = e; };
-    ASSERT_TRUE(startReplay(run));
+    ASSERT_TRUE(startReplay(world(), run));
     for (int t = 0; t < 1000 && run.end.outcome == ReplayOutcome::Playing; ++t) tick();
     ASSERT_TRUE(told) << change.what;
     EXPECT_EQ(told->outcome, ReplayOutcome::Desync) << change.what;
     EXPECT_EQ(told->wave, change.wave) << change.what;
     EXPECT_EQ(world().gameState, GameState::Title) << change.what;
-    stopReplay();
+    stopReplay(world());
   }
 }
 

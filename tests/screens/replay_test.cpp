@@ -43,9 +43,9 @@ std::vector<RecordedInput> recording() {
   return inputs;
 }
 
-uint64_t frameHash() {
+uint64_t frameHash(const Surface& surface) {
   uint64_t hash = 14695981039346656037ull;
-  for (uint32_t p : gameSurface().backBuffer()) hash = (hash ^ p) * 1099511628211ull;
+  for (uint32_t p : surface.backBuffer()) hash = (hash ^ p) * 1099511628211ull;
   return hash;
 }
 
@@ -54,8 +54,8 @@ class ReplayTest : public WorldTest {
   std::vector<uint64_t> play(uint32_t seed) {
     testWorld.states = nullptr;  // the game's own states
     world().randomSeed = seed;
-    clearWorld();
-    enterState(GameState::Title);
+    clearWorld(world());
+    enterState(world(), GameState::Title);
     std::vector<uint64_t> frames;
     const auto inputs = recording();
     for (int tick = 0; tick < 1500; ++tick) {
@@ -63,24 +63,24 @@ class ReplayTest : public WorldTest {
         if (in.tick != tick) continue;
         switch (in.input) {
           case Input::New:
-            stopGame();
-            startGame(0, 100);
+            stopGame(world());
+            startGame(world(), 0, 100);
             break;
           case Input::Click:
-            fireBlast(in.pixel);
-            clickOnWorld(in.pixel);
+            fireBlast(world(), in.pixel);
+            clickOnWorld(world(), in.pixel);
             break;
           case Input::Pause:
-            togglePause();
+            togglePause(world());
             break;
         }
       }
       if (!world().paused) {
         const int before = window.invalidations();
-        runGameTick();
+        runGameTick(world());
         if (window.invalidations() != before) world().repaintPending = true;
       }
-      frames.push_back(frameHash());
+      frames.push_back(frameHash(surface()));
       statesSeen.push_back(world().gameState);
     }
     return frames;

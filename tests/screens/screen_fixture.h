@@ -17,6 +17,7 @@
 #include "screens/high_score_table.h"
 #include "screens/high_scores.h"
 #include "screens/profile_store.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/objects_of.h"
 #include "tests/support/recording_window.h"
 #include "world/game_object.h"
@@ -26,14 +27,14 @@
 // Records like RecordingWindow and plays the user-interface side of the name dialog at once.
 class AnsweringWindow final : public GameWindow {
  public:
-  AnsweringWindow() { setGameWindow(this); }
+  explicit AnsweringWindow(World& w) : world_(w) { setGameWindow(this); }
   ~AnsweringWindow() override { setGameWindow(nullptr); }
 
   void playSound(SoundId id) override { recorder.playSound(id); }
   void askHighScoreName() override {
     recorder.askHighScoreName();
-    setEnteredName(typedName);
-    world().dialogDoneEvent.post();
+    setEnteredName(world_, typedName);
+    world_.dialogDoneEvent.post();
   }
   void showHelp() override { recorder.showHelp(); }
   void enablePause(bool enabled) override { recorder.enablePause(enabled); }
@@ -42,6 +43,9 @@ class AnsweringWindow final : public GameWindow {
 
   std::string typedName = "player";
   RecordingWindow recorder;
+
+ private:
+  World& world_;
 };
 
 // Stands for a profile that holds what the game loaded, unless a test puts another table there.
@@ -59,26 +63,26 @@ class RecordingStore final : public ProfileStore {
   std::vector<HighScoreRecord> saved;
 };
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public GameTest {
  protected:
   void SetUp() override {
-    gameSurface().resize(500, 502);
-    if (!shapesBuilt) buildShapeLibrary(gameRandom);
-    resetViewTransform();
+    surface().resize(500, 502);
+    buildShapeLibrary(surface(), randomOf(world()));
+    resetViewTransform(surface());
     testWorld.randomSeed = 0x5EED;
     highScoreTable = {};
     window.recorder.clear();
   }
 
-  void TearDown() override { clearWorld(); }
+  void TearDown() override { clearWorld(world()); }
 
   void runTicks(int n) {
-    for (int i = 0; i < n; ++i) runGameTick();
+    for (int i = 0; i < n; ++i) runGameTick(world());
   }
 
   template <class T>
-  static T* objectWithSegment(int32_t segment) {
-    for (T* t : objectsOf<T>())
+  T* objectWithSegment(int32_t segment) {
+    for (T* t : objectsOf<T>(world()))
       if (t->segmentId == segment) return t;
     return nullptr;
   }
@@ -86,9 +90,8 @@ class ScreenTest : public ::testing::Test {
   std::vector<RecordingWindow::Call> calls() const { return window.recorder.calls(); }
   std::vector<bool> pauseChanges() const { return window.recorder.pauseChanges(); }
 
-  // A fresh world for each test, current while it runs.
-  World testWorld;
-  ScopedWorld useTestWorld{testWorld};
-  AnsweringWindow window;
+  // A fresh world for each test.
+  World& testWorld = world();
+  AnsweringWindow window{world()};
   RecordingStore store;
 };

@@ -46,7 +46,7 @@ TEST_F(TitleScreen, ShowsItsFourTextsAtTheirTicksCentredWithTheVersionsTrailingB
       {30, 115, -225, -400, 0xBFFF00, 0x8000, 310},
       {40, 113, centeredTextX("BY QUENMAR DEVELOPMENT", 0x8000), -900, 0x3FBFFF, 0x8000, 290},
   };
-  enterState(GameState::Title);
+  enterState(world(), GameState::Title);
   int32_t done = 0;
   for (const Line& line : lines) {
     runTicks(line.tick - 1 - done);
@@ -65,10 +65,10 @@ TEST_F(TitleScreen, ShowsItsFourTextsAtTheirTicksCentredWithTheVersionsTrailingB
 }
 
 TEST_F(TitleScreen, FirstTickClearsTheWorldDisablesPauseAndSetsTheSpeedLevel) {
-  makeObject<CenteredText>(107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
-  makeObject<DiveShip>(0, 1500);
+  makeObject<CenteredText>(world(), 107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
+  makeObject<DiveShip>(world(), 0, 1500);
   world().wave.speedLevel = 3;
-  enterState(GameState::Title);
+  enterState(world(), GameState::Title);
   runTicks(1);
   EXPECT_EQ(world().objectList, nullptr);
   EXPECT_EQ(world().liveHostileCount, 0);
@@ -87,14 +87,14 @@ TEST_F(TitleScreen, AShowHostileStartsOnTheLaunchCircleAsOneOfFourKinds) {
     const uint32_t seed = i * 0x9E3779B9u;  // seeds far apart: neighbouring seeds draw alike
     world().randomSeed = seed;
     // The two draws the launch makes first: the angle, then the kind.
-    const double a = gameRandom(360) * 6.2832 / 360;
-    const uint32_t k = gameRandom(4);
+    const double a = gameRandom(world(), 360) * 6.2832 / 360;
+    const uint32_t k = gameRandom(world(), 4);
     const Point start{static_cast<int32_t>(std::cos(a) * 1500), static_cast<int32_t>(std::sin(a) * 1500)};
     const int64_t r2 = int64_t{start.x} * start.x + int64_t{start.y} * start.y;
     EXPECT_LE(r2, 1500 * 1500);
     EXPECT_GT(r2, 1498 * 1498);
     world().randomSeed = seed;
-    launchShowHostile();
+    launchShowHostile(world());
     GameObject* ship = world().hostileList;
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(typeid(*ship), kinds[k].type) << seed;
@@ -110,20 +110,20 @@ TEST_F(TitleScreen, AShowHostileStartsOnTheLaunchCircleAsOneOfFourKinds) {
       EXPECT_EQ(strafer->fireChance, 20);
     }
     kinds[k].seen = true;
-    clearWorld();
+    clearWorld(world());
   }
   for (const Kind& kind : kinds) EXPECT_TRUE(kind.seen) << kind.type.name();
 }
 
 TEST_F(TitleScreen, LaunchesThreeShowHostilesAtTicks50100And150) {
-  enterState(GameState::Title);
+  enterState(world(), GameState::Title);
   std::vector<int32_t> launches;
   // A ship may leave the field in the tick another is launched, so launches are told by the new
   // members of the hostile list (an object deleted in a tick cannot lend its address to one made
   // earlier in that tick).
   std::set<GameObject*> known;
   for (int t = 1; t <= titleScreenTicks - 1; ++t) {
-    runGameTick();
+    runGameTick(world());
     std::set<GameObject*> now;
     for (GameObject* h = world().hostileList; h; h = h->nextInGroup) {
       if (dynamic_cast<Missile*>(h)) continue;  // fired by the show ships, not launched
@@ -134,17 +134,17 @@ TEST_F(TitleScreen, LaunchesThreeShowHostilesAtTicks50100And150) {
   }
   EXPECT_EQ(launches, (std::vector<int32_t>{50, 100, 150}));
   EXPECT_EQ(world().gameState, GameState::Title);
-  runGameTick();
+  runGameTick(world());
   EXPECT_EQ(world().gameState, GameState::HighScores);
   EXPECT_EQ(world().stateTick, 0);
 }
 
 TEST_F(TitleScreen, TitleFromTheMenuDuringTheTitleStartsItsScriptAgainFromTick1) {
-  enterState(GameState::Title);
+  enterState(world(), GameState::Title);
   runTicks(160);
   ASSERT_GT(world().liveHostileCount, 0);
   window.recorder.clear();
-  abandonGame(GameState::Title);
+  abandonGame(world(), GameState::Title);
   EXPECT_EQ(world().gameState, GameState::Title);
   EXPECT_EQ(world().stateTick, 0);
   runTicks(1);
@@ -157,13 +157,13 @@ TEST_F(TitleScreen, TitleFromTheMenuDuringTheTitleStartsItsScriptAgainFromTick1)
 }
 
 TEST_F(TitleScreen, WithNoGamePlayedTheScreensRepeatTitleHighScoresIntroduction) {
-  enterState(GameState::Title);
+  enterState(world(), GameState::Title);
   std::vector<std::pair<GameState, int>> shown;  // each screen and how many ticks it ran
   GameState current = world().gameState;
   int ticks = 0;
   const int cycle = 400 + 340 + 5100;
   for (int i = 0; i < 2 * cycle + 1; ++i) {
-    runGameTick();
+    runGameTick(world());
     ++ticks;
     if (world().gameState != current) {
       shown.emplace_back(current, ticks);

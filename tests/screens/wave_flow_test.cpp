@@ -29,14 +29,14 @@ class WaveFlow : public ScreenTest {
  protected:
   // A game after wave `wave`, its shield at `shield`.
   void endWave(int wave, int shield) {
-    startGame(wave - 1, shield);
+    startGame(world(), wave - 1, shield);
     runTicks(1);
     ASSERT_EQ(world().waveNumber, wave);
-    enterState(GameState::WaveEnded);
+    enterState(world(), GameState::WaveEnded);
     window.recorder.clear();
   }
 
-  bool restartCodeShown() const {
+  bool restartCodeShown() {
     return world().kept.restartCaptionText || world().kept.restartCodeText || world().kept.clickPromptText;
   }
 };
@@ -53,7 +53,7 @@ TEST(WaveFlowTexts, NameTheBonusAndThePopulationLeft) {
 }
 
 TEST_F(WaveFlow, IncomingWaveRaisesTheWaveLoadsItAndPlaysAtTick66) {
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   window.recorder.clear();
   runTicks(1);
   EXPECT_EQ(world().waveNumber, 1);
@@ -103,7 +103,7 @@ TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksL
   runTicks(1);
   ASSERT_TRUE(world().kept.restartCaptionText && world().kept.restartCodeText &&
               world().kept.clickPromptText);
-  EXPECT_EQ(currentRestartCode(), [] {
+  EXPECT_EQ(currentRestartCode(world()), [] {
     char code[7];
     encodeRestartCode(1, 77, code);
     return std::string(code);
@@ -118,14 +118,14 @@ TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksL
   runTicks(200);
   EXPECT_EQ(world().gameState, GameState::WaveEnded);
   EXPECT_EQ(world().stateTick, 41);
-  clickOnWorld(onTheRim);
+  clickOnWorld(world(), onTheRim);
   runTicks(5);
   EXPECT_TRUE(world().kept.clickPromptText);
   EXPECT_EQ(world().stateTick, 41);
 
-  clickOnWorld(justInside);
+  clickOnWorld(world(), justInside);
   EXPECT_FALSE(restartCodeShown());
-  EXPECT_TRUE(objectsOf<CenteredText>().empty());
+  EXPECT_TRUE(objectsOf<CenteredText>(world()).empty());
   runTicks(19);
   EXPECT_EQ(world().gameState, GameState::WaveEnded);
   runTicks(1);
@@ -135,16 +135,16 @@ TEST_F(WaveFlow, WaveOneShowsItsBonusWaitsForAClickOnThePlanetAndMovesOn20TicksL
 
 TEST_F(WaveFlow, BetweenWavesReportsThePopulationLetsAShipGoAndStartsTheNextWave) {
   endWave(1, 100);
-  enterState(GameState::BetweenWaves);
+  enterState(world(), GameState::BetweenWaves);
   runTicks(1);
   FadingText* departure = objectWithSegment<FadingText>(111);
   ASSERT_NE(departure, nullptr);
   EXPECT_EQ(departure->ticksLeft, 135 - 1);
   EXPECT_EQ(departure->y, 300);
   runTicks(19);
-  EXPECT_TRUE(objectsOf<EscapingShip>().empty());
+  EXPECT_TRUE(objectsOf<EscapingShip>(world()).empty());
   runTicks(1);
-  ASSERT_EQ(objectsOf<EscapingShip>().size(), 1u);
+  ASSERT_EQ(objectsOf<EscapingShip>(world()).size(), 1u);
   runTicks(19);
   EXPECT_EQ(objectWithSegment<FadingText>(112), nullptr);
   runTicks(1);
@@ -153,7 +153,7 @@ TEST_F(WaveFlow, BetweenWavesReportsThePopulationLetsAShipGoAndStartsTheNextWave
   EXPECT_EQ(population->ticksLeft, 95 - 1);
   EXPECT_EQ(population->y, -300);
   runTicks(108);
-  EXPECT_TRUE(objectsOf<EscapingShip>().empty()) << "the ship has left before the screen ends";
+  EXPECT_TRUE(objectsOf<EscapingShip>(world()).empty()) << "the ship has left before the screen ends";
   EXPECT_EQ(world().gameState, GameState::BetweenWaves);
   runTicks(1);
   EXPECT_EQ(world().gameState, GameState::IncomingWave);
@@ -240,8 +240,8 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
 class MarkedHostile final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
-  MarkedHostile(int markNumber, std::vector<int>& destroyedMarks)
-      : GameObject(0, 0, 0, 20, 1, 1), mark(markNumber), destroyed(destroyedMarks) {}
+  MarkedHostile(World& w, int markNumber, std::vector<int>& destroyedMarks)
+      : GameObject(w, 0, 0, 0, 20, 1, 1), mark(markNumber), destroyed(destroyedMarks) {}
   ~MarkedHostile() override { retire(); }
   void tick() override {}
   void draw() override {}
@@ -254,10 +254,10 @@ class MarkedHostile final : public GameObject {
 };
 
 TEST_F(WaveFlow, DuringGameOverTheRemainingHostilesExplodeOnePerTickNewestFirst) {
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   std::vector<int> destroyed;
-  for (int mark = 1; mark <= 4; ++mark) makeObject<MarkedHostile>(mark, destroyed);
-  enterState(GameState::GameOver);
+  for (int mark = 1; mark <= 4; ++mark) makeObject<MarkedHostile>(world(), mark, destroyed);
+  enterState(world(), GameState::GameOver);
   runTicks(1);
   EXPECT_EQ(destroyed, (std::vector<int>{4}));
   runTicks(1);
@@ -271,9 +271,9 @@ TEST_F(WaveFlow, DuringGameOverTheRemainingHostilesExplodeOnePerTickNewestFirst)
 
 TEST_F(WaveFlow, ALostGameWithoutAHighScoreReturnsToTheTitle) {
   highScoreTable.entries[9].scoreValue = 1000;
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   world().score = 999;
-  enterState(GameState::GameOver);
+  enterState(world(), GameState::GameOver);
   runTicks(130);
   EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(store.saved.empty());
@@ -284,11 +284,11 @@ TEST_F(WaveFlow, ALostGameWithoutAHighScoreReturnsToTheTitle) {
 TEST_F(WaveFlow, TheCodeOfWave49RestartsTheGameAtWave50WithItsShieldAndNoScore) {
   endWave(49, 37);
   runTicks(40);
-  const std::string code = currentRestartCode();
+  const std::string code = currentRestartCode(world());
   world().score = 4321;
   char typed[8];
   std::snprintf(typed, sizeof typed, "%s", code.c_str());
-  EXPECT_FALSE(restartGameFrom(decodeRestartCode(typed)));
+  EXPECT_FALSE(restartGameFrom(world(), decodeRestartCode(typed)));
   EXPECT_FALSE(restartCodeShown());
   EXPECT_EQ(world().gameState, GameState::IncomingWave);
   runTicks(1);
@@ -301,7 +301,7 @@ TEST_F(WaveFlow, TheCodeOfWave49RestartsTheGameAtWave50WithItsShieldAndNoScore) 
 TEST_F(WaveFlow, AHandMadeCodeStartsNoLaterThanWave50WithAFullShieldAtMost) {
   char typed[7];
   encodeRestartCode(255, 255, typed);
-  EXPECT_FALSE(restartGameFrom(decodeRestartCode(typed)));
+  EXPECT_FALSE(restartGameFrom(world(), decodeRestartCode(typed)));
   runTicks(1);
   EXPECT_EQ(world().waveNumber, 50);
   ASSERT_NE(world().kept.shieldObject, nullptr);
@@ -309,10 +309,10 @@ TEST_F(WaveFlow, AHandMadeCodeStartsNoLaterThanWave50WithAFullShieldAtMost) {
 }
 
 TEST_F(WaveFlow, ARestartResultWithoutTheCheckValueAsksToQuitAndStartsNothing) {
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   runTicks(3);
-  EXPECT_FALSE(restartGameFrom(0));
-  EXPECT_TRUE(restartGameFrom(0x00000305u));
+  EXPECT_FALSE(restartGameFrom(world(), 0));
+  EXPECT_TRUE(restartGameFrom(world(), 0x00000305u));
   EXPECT_EQ(world().waveNumber, 1);
   EXPECT_EQ(world().stateTick, 3);
 }

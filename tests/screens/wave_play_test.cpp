@@ -41,16 +41,19 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
     // Only the wave's own state runs: the screens around it are not under test here.
     testWorld.states = &states;
     states[static_cast<int>(GameState::Playing)] = playingTick;
-    Surface& surface = gameSurface();
-    surface.resize(900, 902);
-    surface.setViewMatrix(viewTransformFor(9));
-    surface.fillBlack();
-    if (!shapesBuilt) buildShapeLibrary(gameRandom);
+    Surface& field = surface();
+    field.resize(900, 902);
+    field.setViewMatrix(viewTransformFor(9));
+    field.fillBlack();
+    // Built without taking draws from the wave's seed, which decides the run.
+    const uint32_t seed = world().randomSeed;
+    buildShapeLibrary(field, randomOf(world()));
+    world().randomSeed = seed;
     world().repaintPending = false;
   }
 
   // Counted objects on hostileList: every launched kind but the missile.
-  static int countedOnHostileList() {
+  int countedOnHostileList() {
     int n = 0;
     for (GameObject* h = world().hostileList; h; h = h->nextInGroup)
       if (!dynamic_cast<Missile*>(h)) ++n;
@@ -58,7 +61,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
   }
 
   // The hostile nearest the planet, or null.
-  static GameObject* nearestHostile() {
+  GameObject* nearestHostile() {
     GameObject* best = nullptr;
     double bestDistance = std::numeric_limits<double>::max();
     for (GameObject* h = world().hostileList; h; h = h->nextInGroup) {
@@ -73,13 +76,13 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
 
   Outcome play(const WaveRun& run) {
     Outcome out;
-    makeObject<Starfield>();
-    makeObject<Planet>(0, 0);
-    auto* shield = makeObject<Shield>(0, 0, 100);
+    makeObject<Starfield>(world());
+    makeObject<Planet>(world(), 0, 0);
+    auto* shield = makeObject<Shield>(world(), 0, 0, 100);
     world().kept.shieldObject = shield;
     world().waveNumber = run.wave;
-    loadWaveParameters();
-    enterState(GameState::Playing);
+    loadWaveParameters(world());
+    enterState(world(), GameState::Playing);
     while (out.ticks < 20000) {
       if (world().gameState == GameState::GameOver) {
         // The game-over screen's sweep: the newest hostile is destroyed with no partner, one a tick.
@@ -90,7 +93,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
       }
       if (run.player && world().gameState == GameState::Playing && world().liveBlasts < 4) {
         if (GameObject* target = nearestHostile()) {
-          makeObject<Blast>(target->x, target->y);
+          makeObject<Blast>(world(), target->x, target->y);
           ++out.blastsFired;
         }
       }
@@ -99,7 +102,7 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
       const int16_t liveBefore = world().liveHostileCount;
       const uint32_t scoreBefore = world().score;
       const bool playing = world().gameState == GameState::Playing;
-      runGameTick();
+      runGameTick(world());
       ++out.ticks;
       if (world().liveHostileCount > liveBefore) out.launched += world().liveHostileCount - liveBefore;
       if (world().score != scoreBefore) ++out.scoringTicks;
@@ -114,14 +117,14 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
       if (::testing::Test::HasFailure()) break;
     }
     out.shieldLeft = world().kept.shieldObject ? world().kept.shieldObject->strength : -1;
-    out.planetLost = objectsOf<Planet>().empty();
+    out.planetLost = objectsOf<Planet>(world()).empty();
     return out;
   }
 
   // Every image on the surface belongs to an object that is alive and drawn: erasing those
   // leaves it black, and drawing them again restores it.
-  static void expectOnlyLiveObjectsOnTheSurface() {
-    const std::vector<uint32_t> before(gameSurface().backBuffer());
+  void expectOnlyLiveObjectsOnTheSurface() {
+    const std::vector<uint32_t> before(surface().backBuffer());
     std::vector<GameObject*> drawnObjects;
     for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) {
       EXPECT_FALSE(obj->drawn && obj->dead) << "a dead object is still drawn";
@@ -131,11 +134,11 @@ class WavePlay : public HostileTest, public ::testing::WithParamInterface<WaveRu
       }
     }
     size_t lit = 0;
-    for (uint32_t p : gameSurface().backBuffer()) lit += p != 0;
+    for (uint32_t p : surface().backBuffer()) lit += p != 0;
     EXPECT_EQ(lit, 0u) << "pixels left by objects that are gone";
     for (GameObject* obj : drawnObjects) obj->draw();
     EXPECT_FALSE(drawnObjects.empty());
-    EXPECT_EQ(gameSurface().backBuffer(), before);
+    EXPECT_EQ(surface().backBuffer(), before);
   }
 
  private:
@@ -162,9 +165,9 @@ TEST_P(WavePlay, EndsOnlyWhenTimeIsUpAndTheFieldIsEmptyLeavingNoStrayImage) {
   EXPECT_TRUE(window.errors().empty());
   expectOnlyLiveObjectsOnTheSurface();
   // Deleting everything leaves a black field: nothing was left behind by a deleted object.
-  clearWorld();
+  clearWorld(world());
   size_t lit = 0;
-  for (uint32_t p : gameSurface().backBuffer()) lit += p != 0;
+  for (uint32_t p : surface().backBuffer()) lit += p != 0;
   EXPECT_EQ(lit, 0u);
   std::printf("wave %d %s: %d ticks, %d launched, %d blasts, %d scoring ticks, shield %d, planet %s\n",
               run.wave, run.player ? "with player" : "unplayed", out.ticks, out.launched, out.blastsFired,

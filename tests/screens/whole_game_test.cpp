@@ -30,7 +30,7 @@ class WholeGame : public ScreenTest {
   // One tick as the running program makes it, with the window's repaint after an invalidation.
   void tick() {
     const int before = window.recorder.invalidations();
-    runGameTick();
+    runGameTick(world());
     if (window.recorder.invalidations() != before) world().repaintPending = true;
   }
 
@@ -47,15 +47,15 @@ class WholeGame : public ScreenTest {
     for (int i = 0; i < seconds * ticksPerSecond; ++i) tick();
   }
 
-  static Screen screen() {
-    return {gameSurface().width(), gameSurface().height(), std::vector<uint32_t>(gameSurface().backBuffer())};
+  Screen screen() {
+    return {surface().width(), surface().height(), std::vector<uint32_t>(surface().backBuffer())};
   }
-  static bool shows(const TextPlace& place, const std::string& text) {
-    return textShown(screen(), place, text);
+  bool shows(const TextPlace& place, const std::string& text) {
+    return textShown(world(), screen(), place, text);
   }
-  static std::optional<std::string> codeShown(uint32_t wave) { return restartCodeShown(screen(), wave); }
+  std::optional<std::string> codeShown(uint32_t wave) { return restartCodeShown(world(), screen(), wave); }
   // No white where the score number would stand (it is made when the score first changes).
-  static bool noScoreShown() {
+  bool noScoreShown() {
     const Screen now = screen();
     for (int row = 475; row < 495; ++row)
       for (int col = 435; col < 500; ++col)
@@ -66,13 +66,13 @@ class WholeGame : public ScreenTest {
 
 TEST_F(WholeGame, TheFirstWaveEndsWithItsCodeWhichWaitsForAClickOnThePlanetAndRestartsTheNextWave) {
   // Game, New.
-  ASSERT_TRUE(stopGame());
-  startGame(0, 100);
-  ASSERT_TRUE(within(5, [] { return shows(incomingWave, "INCOMING WAVE"); })) << "no INCOMING WAVE";
+  ASSERT_TRUE(stopGame(world()));
+  startGame(world(), 0, 100);
+  ASSERT_TRUE(within(5, [this] { return shows(incomingWave, "INCOMING WAVE"); })) << "no INCOMING WAVE";
   EXPECT_TRUE(shows(waveNumberPlace, "1")) << "the wave number is not 1";
 
   // Wave 1 runs out: the bonus and the restart code.
-  ASSERT_TRUE(within(90, [] { return shows(captionPlace, "YOUR RESTART CODE IS"); }))
+  ASSERT_TRUE(within(90, [this] { return shows(captionPlace, "YOUR RESTART CODE IS"); }))
       << "no code within 90 s";
   const std::optional<std::string> code = codeShown(1);
   ASSERT_TRUE(code) << "no restart code on the screen";
@@ -82,22 +82,23 @@ TEST_F(WholeGame, TheFirstWaveEndsWithItsCodeWhichWaitsForAClickOnThePlanetAndRe
   // The code waits for a click on the planet.
   playFor(3);
   EXPECT_EQ(codeShown(1), code) << "the code went without a click";
-  clickOnWorld({330, 250});  // world (320, 0): beside the planet
+  clickOnWorld(world(), {330, 250});  // world (320, 0): beside the planet
   playFor(1);
   EXPECT_EQ(codeShown(1), code) << "a click beside the planet took the code away";
-  clickOnWorld({250, 250});
-  EXPECT_TRUE(within(3, [] { return !codeShown(1); }))
+  clickOnWorld(world(), {250, 250});
+  EXPECT_TRUE(within(3, [this] { return !codeShown(1); }))
       << "the click on the planet did not take the code away";
-  EXPECT_TRUE(within(5, [] { return shows(captionPlace, "98% OF THE POPULATION IS LEFT."); }))
+  EXPECT_TRUE(within(5, [this] { return shows(captionPlace, "98% OF THE POPULATION IS LEFT."); }))
       << "no population report";
-  ASSERT_TRUE(within(10, [] { return shows(incomingWave, "INCOMING WAVE"); }))
+  ASSERT_TRUE(within(10, [this] { return shows(incomingWave, "INCOMING WAVE"); }))
       << "the next wave did not come";
   EXPECT_TRUE(shows(waveNumberPlace, "2")) << "the next wave is not wave 2";
 
   // Game, Restart with that code: wave 2 again, without a score.
   std::string typed = *code;
-  EXPECT_FALSE(restartGameFrom(decodeRestartCode(typed.data())));
-  EXPECT_TRUE(within(5, [] { return shows(waveNumberPlace, "2"); })) << "the restarted game is not at wave 2";
+  EXPECT_FALSE(restartGameFrom(world(), decodeRestartCode(typed.data())));
+  EXPECT_TRUE(within(5, [this] { return shows(waveNumberPlace, "2"); }))
+      << "the restarted game is not at wave 2";
   EXPECT_TRUE(noScoreShown()) << "the restarted game shows a score";
 }
 

@@ -25,9 +25,9 @@ class ClickTest : public ShellTest {
     ShellTest::TearDown();
   }
   void showRestartCode() {
-    world().kept.restartCaptionText = makeObject<ProbeObject>();
-    world().kept.restartCodeText = makeObject<ProbeObject>();
-    world().kept.clickPromptText = makeObject<ProbeObject>();
+    world().kept.restartCaptionText = makeObject<ProbeObject>(world());
+    world().kept.restartCodeText = makeObject<ProbeObject>(world());
+    world().kept.clickPromptText = makeObject<ProbeObject>(world());
   }
   // Qt counts rows from the top.
   static void clickAt(int x, int yFromBottom) {

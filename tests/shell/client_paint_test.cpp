@@ -23,32 +23,32 @@ class ClientPaintTest : public ShellTest {
     ShellTest::SetUp();
     menuItem(windowSizeItem(4))->trigger();
     QCoreApplication::processEvents();
-    Surface& s = gameSurface();
+    Surface& s = surface();
     s.openSegment(199);
     s.putData(
         OrderWriter{}.circle({0, 0}, 140).polyline({{-990, -990}, {990, 990}}).dot({-1000, 1000}).bytes);
     s.closeSegment();
   }
   void TearDown() override {
-    gameSurface().deleteSegment(199);
+    surface().deleteSegment(199);
     ShellTest::TearDown();
   }
 
-  static void draw(Point at, uint32_t colour) {
+  void draw(Point at, uint32_t colour) {
     Matrix m = identityMatrix;
     m.m31 = at.x;
     m.m32 = at.y;
-    gameSurface().setModelTransform(m);
-    gameSurface().setColor(colour);
-    gameSurface().drawSegment(199);
+    surface().setModelTransform(m);
+    surface().setColor(colour);
+    surface().drawSegment(199);
   }
 
   // What the widget shows now, as Qt paints it.
   static QImage shown() { return clientWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-  static QImage front() {
+  QImage front() {
     QImage image;
-    gameSurface().withFrontBuffer([&](const uint32_t* pixels, int w, int h) {
+    surface().withFrontBuffer([&](const uint32_t* pixels, int w, int h) {
       image = QImage(reinterpret_cast<const uchar*>(pixels), w, h, w * 4, QImage::Format_RGB32).copy();
     });
     return image;
@@ -58,7 +58,7 @@ class ClientPaintTest : public ShellTest {
 TEST_F(ClientPaintTest, TheWidgetShowsTheFrontBufferPixelForPixel) {
   draw({0, 0}, 0x00FF7F);
   draw({300, -200}, 0xFF00FF);
-  gameSurface().present();
+  surface().present();
   clientWindow()->showChanges();
   const QImage picture = shown();
   ASSERT_EQ(picture.size(), QSize(400, 402));
@@ -77,13 +77,13 @@ class PaintRecorder final : public QObject {
 };
 
 TEST_F(ClientPaintTest, OnlyWhatChangedIsRepainted) {
-  gameSurface().present();
+  surface().present();
   clientWindow()->showChanges();
   QCoreApplication::processEvents();
   PaintRecorder recorder(clientWindow());
   const QImage before = front();
   draw({500, 500}, 0xFFFFFF);
-  gameSurface().present();
+  surface().present();
   clientWindow()->showChanges();
   QCoreApplication::processEvents();
   const QImage after = front();
@@ -102,7 +102,7 @@ TEST_F(ClientPaintTest, OnlyWhatChangedIsRepainted) {
 
   // Presenting nothing new paints nothing.
   recorder.painted = QRegion();
-  gameSurface().present();
+  surface().present();
   clientWindow()->showChanges();
   QCoreApplication::processEvents();
   EXPECT_TRUE(recorder.painted.isEmpty());
@@ -120,13 +120,13 @@ class FrameNoticeCounter final : public QObject {
 };
 
 TEST_F(ClientPaintTest, AFrameThatChangesNoPixelWakesNoWindow) {
-  gameSurface().present();
+  surface().present();
   clientWindow()->showChanges();
   QCoreApplication::processEvents();
   FrameNoticeCounter counter(clientWindow());
   PaintRecorder recorder(clientWindow());
-  auto tick = [] {
-    gameSurface().present();
+  auto tick = [this] {
+    surface().present();
     gameWindow().framePresented();
     QCoreApplication::processEvents();
   };

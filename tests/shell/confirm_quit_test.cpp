@@ -44,7 +44,7 @@ TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
     SCOPED_TRACE(testing::Message() << "state " << int(c.state));
     for (auto answer : {QMessageBox::Yes, QMessageBox::No}) {
       AnsweringRunner player(answer);
-      enterState(static_cast<GameState>(c.state));
+      enterState(world(), static_cast<GameState>(c.state));
       const bool agreed = gameWindowEvents()->confirmQuit();
       EXPECT_EQ(player.seen().size(), c.asks ? 1u : 0u);
       EXPECT_EQ(agreed, !c.asks || answer == QMessageBox::Yes);
@@ -54,7 +54,7 @@ TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
 
 TEST_F(ConfirmQuitTest, TheQuestionIsAWarningWithYesAndNoAndNoTheDefault) {
   AnsweringRunner player(QMessageBox::No);
-  enterState(GameState::Playing);
+  enterState(world(), GameState::Playing);
   gameWindowEvents()->confirmQuit();
   ASSERT_EQ(player.seen().size(), 1u);
   const SeenBox box = player.seen()[0];
@@ -84,11 +84,11 @@ TEST_F(ConfirmQuitTest, TheQuestionIsATitledDialogOfTheGameWindowModalToItAlone)
 
 TEST_F(ConfirmQuitTest, AsksAllTheSameWhenTheGameCannotBeHad) {
   AnsweringRunner player(QMessageBox::Yes);
-  enterState(GameState::Playing);
-  ForeignHold stuckGame;
+  enterState(world(), GameState::Playing);
+  ForeignHold stuckGame(world());
   EXPECT_TRUE(gameWindowEvents()->confirmQuit());
   EXPECT_EQ(player.seen().size(), 1u);
-  EXPECT_FALSE(gameCouldTick());  // still the game thread's
+  EXPECT_FALSE(gameCouldTick(world()));  // still the game thread's
 }
 
 TEST_F(ConfirmQuitTest, TheQuitCommandEndsTheMessageLoopOnlyWhenAgreed) {
@@ -98,7 +98,7 @@ TEST_F(ConfirmQuitTest, TheQuitCommandEndsTheMessageLoopOnlyWhenAgreed) {
   };
   for (Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
     AnsweringRunner player(c.answer);
-    enterState(GameState::Playing);
+    enterState(world(), GameState::Playing);
     QTimer::singleShot(0, [] { menuItem(MenuItem::Quit)->trigger(); });
     // When the command does not end the loop, this ends it with another code.
     QTimer fallback;
@@ -128,7 +128,7 @@ TEST_F(ConfirmQuitTest, ClosingTheFrameAsksDuringAGameAndNoPlaysOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << int(c.state) << ", answer " << c.answer);
     AnsweringRunner player(c.answer);
-    enterState(c.state);
+    enterState(world(), c.state);
     mainFrame()->show();
     QTimer::singleShot(0, [] { mainFrame()->close(); });
     QTimer fallback;

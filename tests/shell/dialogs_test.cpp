@@ -45,14 +45,14 @@ QString codeOf(uint32_t wave, uint32_t shield) {
 class RestartDialogTest : public ShellTest {
  protected:
   void TearDown() override {
-    stopGame();
+    stopGame(world());
     ShellTest::TearDown();
   }
 };
 
 TEST_F(RestartDialogTest, ShowsItsLinesAndHoldsTheGameWhileItIsOpen) {
   {
-    RestartDialog dialog(gameControl());
+    RestartDialog dialog(commands());
     EXPECT_EQ(dialog.windowTitle(), "Tibbon Restart Game");
     EXPECT_EQ(labelsOf(dialog),
               (QStringList{"Enter 'restart code' to start from a", "certain point in the game.  The wave",
@@ -62,23 +62,23 @@ TEST_F(RestartDialogTest, ShowsItsLinesAndHoldsTheGameWhileItIsOpen) {
     EXPECT_EQ(dialog.restartButton()->text(), "Restart");
     EXPECT_TRUE(dialog.restartButton()->isDefault());
     EXPECT_EQ(dialog.cancelButton()->text(), "Cancel");
-    EXPECT_FALSE(gameCouldTick());
+    EXPECT_FALSE(gameCouldTick(world()));
   }
-  EXPECT_TRUE(gameCouldTick());
+  EXPECT_TRUE(gameCouldTick(world()));
 }
 
 TEST_F(RestartDialogTest, OpensAllTheSameWhenTheGameCannotBeHad) {
-  ForeignHold gameThreadInATick;
-  RestartDialog dialog(gameControl());
+  ForeignHold gameThreadInATick(world());
+  RestartDialog dialog(commands());
   dialog.show();
   EXPECT_TRUE(dialog.isVisible());
   gameThreadInATick.release();
-  EXPECT_TRUE(gameCouldTick());  // it took no hold it could give back
+  EXPECT_TRUE(gameCouldTick(world()));  // it took no hold it could give back
 }
 
 TEST_F(RestartDialogTest, RefusesAnEmptyEntryAndABadCodeAndStaysOpenWithTheTextAsTyped) {
   AnsweringRunner player(QMessageBox::Ok);
-  RestartDialog dialog(gameControl());
+  RestartDialog dialog(commands());
   dialog.show();
   QTest::keyClick(dialog.codeEntry(), Qt::Key_Return);
   QString typed = codeOf(9, 9).toLower();
@@ -102,7 +102,7 @@ TEST_F(RestartDialogTest, RefusesAnEmptyEntryAndABadCodeAndStaysOpenWithTheTextA
 }
 
 TEST_F(RestartDialogTest, TheEntryTakesSevenCharactersAtMost) {
-  RestartDialog dialog(gameControl());
+  RestartDialog dialog(commands());
   QTest::keyClicks(dialog.codeEntry(), "ABCDEFGHIJ");
   EXPECT_EQ(dialog.codeEntry()->text(), "ABCDEFG");
 }
@@ -116,14 +116,14 @@ TEST_F(RestartDialogTest, CancelAndEscapeGiveNothingAndLetTheGameGoOn) {
       else
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(runRestartDialog(nullptr, gameControl()), 0u);
+    EXPECT_EQ(runRestartDialog(nullptr, commands()), 0u);
     EXPECT_TRUE(player.ran());
-    EXPECT_TRUE(gameCouldTick());
+    EXPECT_TRUE(gameCouldTick(world()));
   }
 }
 
 TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShieldAndNoScore) {
-  startGame(0, 100);
+  startGame(world(), 0, 100);
   world().score = 777;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) {
     QTest::keyClicks(dialog.codeEntry(), codeOf(4, 61).toLower());
@@ -137,11 +137,11 @@ TEST_F(RestartDialogTest, TheRestartCommandResumesAtTheNextWaveWithTheCodesShiel
   EXPECT_EQ(world().score, 0u);
   ASSERT_NE(world().kept.shieldObject, nullptr);
   EXPECT_EQ(world().kept.shieldObject->strength, 61);
-  EXPECT_TRUE(gameCouldTick());
+  EXPECT_TRUE(gameCouldTick(world()));
 }
 
 TEST_F(RestartDialogTest, CancellingTheRestartCommandLeavesTheGameAsItWas) {
-  startGame(6, 42);
+  startGame(world(), 6, 42);
   world().stateTick = 17;
   GameObject* shield = world().kept.shieldObject;
   DialogDriver<RestartDialog> player([](RestartDialog& dialog) { dialog.cancelButton()->click(); });
@@ -195,7 +195,7 @@ TEST_F(NameDialogTest, PastedTextPassesTheSameFilterAsTypedText) {
     EXPECT_EQ(dialog.nameEntry()->text(), "ABCDEBCDEFG");
     dialog.doneButton()->click();
   });
-  runNameDialog(nullptr, gameControl());
+  runNameDialog(nullptr, commands());
   ASSERT_TRUE(player.ran());
   EXPECT_STREQ(world().enteredName, "ABCDEBCDEFG");
 }
@@ -223,7 +223,7 @@ TEST_F(NameDialogTest, DoneStoresUpTo15CapitalsForTheGameThread) {
     QTest::keyClicks(dialog.nameEntry(), "abcdefghijklmnopqrst");
     QTest::keyClick(dialog.nameEntry(), Qt::Key_Return);
   });
-  runNameDialog(nullptr, gameControl());
+  runNameDialog(nullptr, commands());
   EXPECT_TRUE(player.ran());
   EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
 }
@@ -234,11 +234,11 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
     dialog.doneButton()->click();
   });
   world().dialogDoneEvent.reset();
-  std::thread gameThread([] {
+  std::thread gameThread([this] {
     gameWindow().askHighScoreName();
     world().dialogDoneEvent.waitFor(std::chrono::seconds(10));
   });
-  EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return world().dialogDoneEvent.isPosted(); }, 10000));
   gameThread.join();
   EXPECT_TRUE(player.ran());
   EXPECT_STREQ(world().enteredName, "ZAVO");
@@ -247,7 +247,7 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
 // The game thread asked for a name just as the program ended: the request is answered without a
 // dialog and with an empty name, so that the score is stored and the thread can end.
 TEST_F(NameDialogTest, ARequestLeftAtTheEndIsAnsweredWithAnEmptyName) {
-  setEnteredName("earlier");
+  setEnteredName(world(), "earlier");
   world().dialogDoneEvent.reset();
   gameWindow().askHighScoreName();
   answerNameRequestsUnasked();

@@ -57,19 +57,19 @@ class FullScreenTest : public ShellTest {
   }
   static bool barShown() { return mainFrame()->menuBar()->isVisible(); }
   // The field takes the size the window has once the window system gave it the screen.
-  static bool laidOutForScreen() {
-    return QTest::qWaitFor([] { return gameSurface().width() == side() && gameSurface().height() == side(); },
+  bool laidOutForScreen() {
+    return QTest::qWaitFor([this] { return surface().width() == side() && surface().height() == side(); },
                            5000);
   }
 
-  static void expectWindowOfSize(int n) {
+  void expectWindowOfSize(int n) {
     EXPECT_FALSE(mainFrame()->isFullScreen());
     EXPECT_FALSE(menuItem(MenuItem::FullScreen)->isChecked());
     EXPECT_TRUE(barShown());
     EXPECT_EQ(clientWindow()->size(), QSize(100 * n, 100 * n + 2));
-    EXPECT_EQ(gameSurface().width(), 100 * n);
-    EXPECT_EQ(gameSurface().height(), 100 * n + 2);
-    EXPECT_EQ(gameSurface().deviceScaleNumerator(), gameSurface().deviceScaleDenominator());
+    EXPECT_EQ(surface().width(), 100 * n);
+    EXPECT_EQ(surface().height(), 100 * n + 2);
+    EXPECT_EQ(surface().deviceScaleNumerator(), surface().deviceScaleDenominator());
   }
 };
 
@@ -83,10 +83,10 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
   EXPECT_EQ(settings.windowSize, 5);  // the window's size stays for the window
   ASSERT_TRUE(laidOutForScreen());
   // Drawn at its size: the surface is the square, and 500 window pixels span it.
-  EXPECT_EQ(gameSurface().width(), side());
-  EXPECT_EQ(gameSurface().height(), side());
-  EXPECT_EQ(gameSurface().deviceScaleNumerator(), side());
-  EXPECT_EQ(gameSurface().deviceScaleDenominator(), 500);
+  EXPECT_EQ(surface().width(), side());
+  EXPECT_EQ(surface().height(), side());
+  EXPECT_EQ(surface().deviceScaleNumerator(), side());
+  EXPECT_EQ(surface().deviceScaleDenominator(), 500);
   const FieldLayout& field = clientWindow()->fieldLayout();
   EXPECT_EQ(field.left, (screen().width() - side()) / 2);
   EXPECT_EQ(field.top, (screen().height() - side()) / 2);
@@ -97,7 +97,7 @@ TEST_F(FullScreenTest, F11GivesTheLargestSquareOfTheScreenAndEscBringsTheWindowB
   const std::optional<Point> pixel =
       clientWindow()->windowPixelAt(clientWindow()->mapFrom(mainFrame(), centre));
   ASSERT_TRUE(pixel);
-  const Point world = windowToWorld(*pixel);
+  const Point world = windowToWorld(surface(), *pixel);
   EXPECT_LE(std::abs(world.x), 3);
   EXPECT_LE(std::abs(world.y), 3);
   if (field.left > 0) {
@@ -139,12 +139,12 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   QTemporaryDir directory;
   formProfilePath(directory.path().toStdString());
   const QString path = QString::fromStdString(profilePath());
-  saveSettings(12, 34);
+  saveSettings(world(), 12, 34);
   const QByteArray windowed =
       QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();
 
   menuItem(MenuItem::FullScreen)->trigger();
-  saveSettings(12, 34);
+  saveSettings(world(), 12, 34);
   QSettings file(path, QSettings::IniFormat);
   EXPECT_EQ(file.value("Tibbon by Quenmar/Settings").toByteArray(), windowed);
   EXPECT_EQ(windowed.size(), 20);
@@ -158,12 +158,12 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   QSettings(path, QSettings::IniFormat).setValue("Tibbon by Quenmar/Full Screen", QByteArray(1, '\x01'));
   readProfile();
   EXPECT_TRUE(fullScreenChosen);
-  applyWindowSize(gameControl(), settings.windowSize);
+  applyWindowSize(commands(), settings.windowSize);
   EXPECT_TRUE(mainFrame()->isFullScreen());
   EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);
   menuItem(MenuItem::FullScreen)->trigger();
-  saveSettings(12, 34);
+  saveSettings(world(), 12, 34);
   readProfile();
   EXPECT_FALSE(fullScreenChosen);
   expectWindowOfSize(5);

@@ -24,11 +24,11 @@ using GameRequestsTest = ShellTest;
 TEST_F(GameRequestsTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
   DialogDriver<NameDialog> player([](NameDialog& dialog) { dialog.doneButton()->click(); });
   world().dialogDoneEvent.reset();
-  std::thread gameThread([] {
+  std::thread gameThread([this] {
     gameWindow().askHighScoreName();
     world().dialogDoneEvent.waitFor(std::chrono::seconds(5));
   });
-  EXPECT_TRUE(QTest::qWaitFor([] { return world().dialogDoneEvent.isPosted(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return world().dialogDoneEvent.isPosted(); }, 5000));
   gameThread.join();
 }
 

@@ -17,11 +17,12 @@
 #include "shell/profile.h"
 #include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/recording_window.h"
 
 namespace {
 
-class HighScoreProfileTest : public ::testing::Test {
+class HighScoreProfileTest : public GameTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(directory.isValid());
@@ -141,7 +142,7 @@ TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   EXPECT_FALSE(file().contains("Tibbon by Quenmar/High Scores"));
 
   QDir(directory.path()).rmdir("TIBBON.INI.merge.lock");
-  saveSettings(0, 0);
+  saveSettings(world(), 0, 0);
   HighScoreRecord record{};
   const QByteArray written = file().value("Tibbon by Quenmar/High Scores").toByteArray();
   ASSERT_EQ(written.size(), 240);

@@ -45,23 +45,23 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
   };
   for (Order order : {Order{"pause ends first", true}, Order{"restored first", false}}) {
     SCOPED_TRACE(order.name);
-    const bool pause = holdGame();  // what the Pause command takes
+    const bool pause = holdGame(world());  // what the Pause command takes
     ASSERT_TRUE(pause);
     minimise();
     EXPECT_TRUE(gameWindowEvents()->minimiseHoldInForce());
     EXPECT_EQ(world().holdCount, 2);
 
     if (order.pauseEndsFirst)
-      releaseGame();
+      releaseGame(world());
     else
       restore();
-    EXPECT_FALSE(gameCouldTick());
+    EXPECT_FALSE(gameCouldTick(world()));
 
     if (order.pauseEndsFirst)
       restore();
     else
-      releaseGame();
-    EXPECT_TRUE(gameCouldTick());
+      releaseGame(world());
+    EXPECT_TRUE(gameCouldTick(world()));
     EXPECT_FALSE(gameWindowEvents()->minimiseHoldInForce());
     EXPECT_EQ(world().holdCount, 0);
   }
@@ -70,10 +70,10 @@ TEST_F(HoldsTest, MinimisingDuringAPauseKeepsTheGameHeldUntilBothHaveEnded) {
 TEST_F(HoldsTest, LosingActivationHoldsTheGameUntilTheWindowIsActiveAgain) {
   loseActivation();
   EXPECT_TRUE(gameWindowEvents()->activationHoldInForce());
-  EXPECT_FALSE(gameCouldTick());
+  EXPECT_FALSE(gameCouldTick(world()));
   regainActivation();
   EXPECT_FALSE(gameWindowEvents()->activationHoldInForce());
-  EXPECT_TRUE(gameCouldTick());
+  EXPECT_TRUE(gameCouldTick(world()));
 }
 
 TEST_F(HoldsTest, ARepeatedLossOfActivationTakesOneHoldOnly) {
@@ -81,11 +81,11 @@ TEST_F(HoldsTest, ARepeatedLossOfActivationTakesOneHoldOnly) {
   loseActivation();
   regainActivation();
   EXPECT_EQ(world().holdCount, 0);
-  EXPECT_TRUE(gameCouldTick());
+  EXPECT_TRUE(gameCouldTick(world()));
 }
 
 TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
-  applyWindowSize(gameControl(), settings.windowSize);
+  applyWindowSize(commands(), settings.windowSize);
   QApplication::setActiveWindow(mainFrame());
   QWidget otherApplication;
   otherApplication.show();
@@ -101,20 +101,20 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
 // one of them takes no hold, so the window never waits for the mutex there: while the name
 // dialog is open the game thread keeps it, and a hold would stand the window still for a second.
 TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
-  applyWindowSize(gameControl(), settings.windowSize);
+  applyWindowSize(commands(), settings.windowSize);
   struct Dialog {
     const char* name;
     std::function<void()> open;
   };
   const Dialog dialogs[] = {
-      {"name dialog", [] { runHighScoreNameDialog(gameControl()); }},
+      {"name dialog", [this] { runHighScoreNameDialog(commands()); }},
       {"restart dialog", [] { menuItem(MenuItem::Restart)->trigger(); }},
       {"sound dialog", [] { menuItem(MenuItem::Sound)->trigger(); }},
       {"quit question",
-       [] {
-         enterState(GameState::Playing);
+       [this] {
+         enterState(world(), GameState::Playing);
          menuItem(MenuItem::Quit)->trigger();
-         enterState(GameState::Title);
+         enterState(world(), GameState::Title);
        }},
       {"error box", [] { showErrorBox("Unable to stop game!"); }},
   };
@@ -141,7 +141,7 @@ TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
     QApplication::setActiveWindow(mainFrame());
     EXPECT_FALSE(gameWindowEvents()->activationHoldInForce());
     EXPECT_EQ(world().holdCount, 0);
-    EXPECT_TRUE(gameCouldTick());
+    EXPECT_TRUE(gameCouldTick(world()));
   }
 }
 
@@ -159,19 +159,19 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
                         Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation,
                                [] { return gameWindowEvents()->activationHoldInForce(); }}}) {
     SCOPED_TRACE(holder.name);
-    ForeignHold gameThreadInDialog;
+    ForeignHold gameThreadInDialog(world());
     (this->*holder.take)();
     EXPECT_FALSE(holder.inForce());
     EXPECT_EQ(world().holdCount, 0);
     gameThreadInDialog.release();
 
-    const bool pause = holdGame();
+    const bool pause = holdGame(world());
     ASSERT_TRUE(pause);
     (this->*holder.end)();
     EXPECT_EQ(world().holdCount, 1);
-    EXPECT_FALSE(gameCouldTick());
-    releaseGame();
-    EXPECT_TRUE(gameCouldTick());
+    EXPECT_FALSE(gameCouldTick(world()));
+    releaseGame(world());
+    EXPECT_TRUE(gameCouldTick(world()));
   }
 }
 

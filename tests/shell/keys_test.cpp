@@ -28,7 +28,7 @@ class KeysTest : public ShellTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainFrame()));
   }
   void TearDown() override {
-    if (world().paused) endPause();
+    if (world().paused) endPause(world());
     closeHelpWindow();
     ShellTest::TearDown();
   }
@@ -57,14 +57,14 @@ TEST_F(KeysTest, PAndPauseArePauseWhereTheCommandActs) {
   for (const Case& c : cases) {
     for (Qt::Key key : {Qt::Key_P, Qt::Key_Pause}) {
       SCOPED_TRACE(testing::Message() << c.name << ", key " << QKeySequence(key).toString().toStdString());
-      enterState(c.state);
+      enterState(world(), c.state);
       menuItem(MenuItem::Pause)->setEnabled(c.itemEnabled);
       press(key);
       EXPECT_EQ(world().paused, c.pauses);
-      EXPECT_EQ(gameCouldTick(), !c.pauses);
+      EXPECT_EQ(gameCouldTick(world()), !c.pauses);
       press(key);  // and again: the pause ends as it began
       EXPECT_FALSE(world().paused);
-      EXPECT_TRUE(gameCouldTick());
+      EXPECT_TRUE(gameCouldTick(world()));
     }
   }
   menuItem(MenuItem::Pause)->setEnabled(true);
@@ -78,7 +78,7 @@ TEST_F(KeysTest, F1OpensTheHelpWindow) {
 }
 
 TEST_F(KeysTest, NoneReachesTheGameWhileOneOfItsDialogsIsOpen) {
-  enterState(GameState::Playing);
+  enterState(world(), GameState::Playing);
   auto box = makeQuitQuestionBox(mainFrame());
   box->open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));

@@ -14,9 +14,9 @@ namespace {
 using PaintTest = ShellTest;
 
 TEST_F(PaintTest, WhileHeldTheWindowDrawsTheFrozenSceneOnce) {
-  ProbeObject scene;
+  ProbeObject scene(world());
   addToObjectList(&scene);
-  ASSERT_TRUE(holdGame());
+  ASSERT_TRUE(holdGame(world()));
   world().repaintPending = false;
   // Two invalidations before the loop runs make one paint, as merged update regions did.
   gameWindow().invalidate();
@@ -24,11 +24,11 @@ TEST_F(PaintTest, WhileHeldTheWindowDrawsTheFrozenSceneOnce) {
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(scene.draws, 1);
   EXPECT_TRUE(world().repaintPending);
-  releaseGame();
+  releaseGame(world());
 }
 
 TEST_F(PaintTest, WhenNotHeldOnlyTheNextTickRepaints) {
-  ProbeObject scene;
+  ProbeObject scene(world());
   addToObjectList(&scene);
   world().repaintPending = false;
   gameWindow().invalidate();
@@ -38,15 +38,15 @@ TEST_F(PaintTest, WhenNotHeldOnlyTheNextTickRepaints) {
 }
 
 TEST_F(PaintTest, APaintAfterTheLastOneHasBeenTakenIsPaintedAgain) {
-  ProbeObject scene;
+  ProbeObject scene(world());
   addToObjectList(&scene);
-  ASSERT_TRUE(holdGame());
+  ASSERT_TRUE(holdGame(world()));
   for (int paint = 1; paint <= 2; ++paint) {
     gameWindow().invalidate();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(scene.draws, paint);
   }
-  releaseGame();
+  releaseGame(world());
 }
 
 }  // namespace

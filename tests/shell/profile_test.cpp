@@ -19,10 +19,11 @@
 
 #include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public GameTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(directory.isValid());
@@ -102,7 +103,7 @@ TEST_F(ProfileTest, ThePackagedPlaceIsTibbonInTheUserDataDirectoryMadeWhenMissin
     EXPECT_EQ(std::filesystem::status(c.expected).permissions(), std::filesystem::perms::owner_all);
     // Used as the game uses it, the file lands there and nowhere else.
     formProfilePath(profileDirectory(ProfilePlace::UserData));
-    saveSettings(0, 0);
+    saveSettings(world(), 0, 0);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(c.expected + "/TIBBON.INI")));
   }
   qputenv("HOME", savedHome);
@@ -121,14 +122,14 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedOnceOnTheStandardError) {
   formProfilePath(directory.filePath("plain").toStdString());
   testing::internal::CaptureStderr();
   readProfile();
-  saveSettings(1, 2);
-  saveSettings(3, 4);
+  saveSettings(world(), 1, 2);
+  saveSettings(world(), 3, 4);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tibbon: cannot write " + profilePath() + ": Not a directory\n");
 
   formProfilePath(directory.path().toStdString());
   testing::internal::CaptureStderr();
-  saveSettings(1, 2);
+  saveSettings(world(), 1, 2);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -177,7 +178,7 @@ TEST_F(ProfileTest, TheSaveWritesTheMarkAndThePositionAndKeepsTheHighScores) {
   store(settingsKey, bytes(12, 1));
   readProfile();
   settings.windowSize = 6;
-  saveSettings(-4, 1234);
+  saveSettings(world(), -4, 1234);
 
   QByteArray saved = stored(settingsKey).toByteArray();
   ASSERT_EQ(saved.size(), 20);
@@ -197,7 +198,7 @@ TEST_F(ProfileTest, ADamagedFileNeitherCrashesNorLosesTheRecordItStillHolds) {
   HighScoreRecord scoresRead = readProfile();
   expectDefaultSettings();
   EXPECT_TRUE(highScoresAre(scoresRead, scores));
-  saveSettings(0, 0);
+  saveSettings(world(), 0, 0);
   scoresRead = readProfile();
   EXPECT_TRUE(highScoresAre(scoresRead, scores));
   EXPECT_EQ(settings.saveMark[2], 32);
@@ -242,7 +243,7 @@ TEST_F(ProfileTest, AFileThatIsNoProfileGivesTheDefaultsAndIsLeftAsItWas) {
     expectDefaultSettings();
     EXPECT_TRUE(highScoresAre(scoresRead, QByteArray(highScoreRecordSize, 0)));
     EXPECT_FALSE(gameProfile().insertHighScore({500, 3, "CAT"}).has_value());
-    saveSettings(10, 20);
+    saveSettings(world(), 10, 20);
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

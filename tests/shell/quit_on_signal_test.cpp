@@ -26,9 +26,9 @@ namespace {
 using QuitOnSignalDeathTest = ShellTest;
 
 // Ends with 0 and says so when the event loop ended by the signal; 5 when it went on.
-[[noreturn]] void raiseDuringAGame(int number) {
+[[noreturn]] void raiseDuringAGame(World& w, int number) {
   AnsweringRunner player(QMessageBox::No);
-  enterState(GameState::Playing);
+  enterState(w, GameState::Playing);
   quitOnSignals();
   QTimer::singleShot(0, [number] { std::raise(number); });
   QTimer::singleShot(2000, [] { QCoreApplication::exit(5); });
@@ -40,7 +40,8 @@ using QuitOnSignalDeathTest = ShellTest;
 TEST_F(QuitOnSignalDeathTest, EachSignalEndsTheMessageLoopWithoutAsking) {
   for (int number : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(testing::Message() << "signal " << number);
-    EXPECT_EXIT(raiseDuringAGame(number), testing::ExitedWithCode(0), "loop ended with 0 after 0 questions");
+    EXPECT_EXIT(raiseDuringAGame(world(), number), testing::ExitedWithCode(0),
+                "loop ended with 0 after 0 questions");
   }
 }
 
@@ -61,12 +62,12 @@ TEST_F(QuitOnSignalDeathTest, ASignalInTheNameDialogKeepsWhatWasTyped) {
   EXPECT_EXIT(
       {
         quitOnSignals();
-        setEnteredName("earlier");
+        setEnteredName(world(), "earlier");
         DialogDriver<NameDialog> player([](NameDialog& dialog) {
           QTest::keyClicks(dialog.nameEntry(), "zavo");
           std::raise(SIGTERM);
         });
-        runNameDialog(nullptr, gameControl());
+        runNameDialog(nullptr, commands());
         std::fprintf(stderr, "dialog ran: %d, name: %s\n", player.ran() ? 1 : 0, world().enteredName);
         // The driver and the dialog's notifier die with the process, not in static destructors.
         std::fflush(stderr);

@@ -29,10 +29,10 @@ class ReplayWatchTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    installReplayWatch(*mainFrame(), {});
+    installReplayWatch(testGame, *mainFrame(), {});
   }
   void TearDown() override {
-    stopReplay();
+    stopReplay(world());
     QCoreApplication::processEvents();
     ShellTest::TearDown();
   }
@@ -88,14 +88,14 @@ TEST_F(ReplayWatchTest, AReplayDroppedOnTheWindowPlaysUnderItsTitle) {
   const QString ownTitle = mainFrame()->windowTitle();
   const AnsweringRunner boxes(QMessageBox::Ok);
   drop(fileWith(encodeReplay(shortGame())));
-  EXPECT_TRUE(replayPlaying());
+  EXPECT_TRUE(replayPlaying(world()));
   EXPECT_EQ(mainFrame()->windowTitle(), replayWindowTitle("dropped.tibbonreplay (ACE)"));
   EXPECT_TRUE(boxes.seen().empty());
 
   // Another file in its place ends the first.
   drop(fileWith(encodeReplay(shortGame())));
-  EXPECT_TRUE(replayPlaying());
-  stopReplay();
+  EXPECT_TRUE(replayPlaying(world()));
+  stopReplay(world());
   QCoreApplication::processEvents();
   EXPECT_EQ(mainFrame()->windowTitle(), ownTitle);
 }
@@ -117,7 +117,7 @@ TEST_F(ReplayWatchTest, ADamagedOrForeignFileGivesOneBoxAndPlaysNothing) {
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].title, "Tibbon Replay");
     EXPECT_EQ(boxes.seen()[0].text, replayErrorText(c.error));
-    EXPECT_FALSE(replayPlaying());
+    EXPECT_FALSE(replayPlaying(world()));
     EXPECT_EQ(mainFrame()->windowTitle(), ownTitle);
   }
 }
@@ -129,20 +129,20 @@ TEST_F(ReplayWatchTest, EachSpeedPlaysThatManyRecordedTicksToOneOfTheTimer) {
     ASSERT_NE(speedItem(speed), nullptr);
     speedItem(speed)->trigger();
     drop(fileWith(encodeReplay(shortGame())));
-    ASSERT_TRUE(replayPlaying());
+    ASSERT_TRUE(replayPlaying(world()));
     for (uint32_t tick = 1; tick <= 3; ++tick) {
-      runGameTick();
+      runGameTick(world());
       EXPECT_EQ(world().replay->tick, tick * static_cast<uint32_t>(speed));
     }
-    stopReplay();
+    stopReplay(world());
     QCoreApplication::processEvents();
   }
   // A speed chosen while a replay plays goes on from where it is.
   speedItem(1)->trigger();
   drop(fileWith(encodeReplay(shortGame())));
-  runGameTick();
+  runGameTick(world());
   speedItem(4)->trigger();
-  runGameTick();
+  runGameTick(world());
   EXPECT_EQ(world().replay->tick, 5u);
   EXPECT_TRUE(boxes.seen().empty());
 }
@@ -150,7 +150,7 @@ TEST_F(ReplayWatchTest, EachSpeedPlaysThatManyRecordedTicksToOneOfTheTimer) {
 TEST_F(ReplayWatchTest, SaveAsWritesTheWatchedFileByteForByte) {
   const std::vector<uint8_t> bytes = encodeReplay(shortGame());
   drop(fileWith(bytes));
-  ASSERT_TRUE(replayPlaying());
+  ASSERT_TRUE(replayPlaying(world()));
   const QString saved = dir.filePath(QStringLiteral("saved.tibbonreplay"));
   // The save dialog, answered with the new file's name as a player types it.
   bool answered = false;

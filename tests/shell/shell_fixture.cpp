@@ -18,30 +18,29 @@
 void ShellTest::SetUp() {
   settings = Settings{};
   settings.windowSize = 5;
-  enterState(GameState::Title);
+  enterState(world(), GameState::Title);
   loadGamePointer();
-  createGameWindows();
+  createGameWindows(testGame);
 }
 
 void ShellTest::TearDown() {
   QCoreApplication::sendPostedEvents();
-  releaseAllHolds();
+  releaseAllHolds(commands());
   destroyGameWindows();
   while (world().objectList) delete world().objectList;
 }
 
-bool gameCouldTick() {
-  return std::async(
-             std::launch::async,
-             [] { return static_cast<bool>(GameLock(world().gameMutex, std::chrono::milliseconds(0))); })
+bool gameCouldTick(World& w) {
+  return std::async(std::launch::async,
+                    [&w] { return static_cast<bool>(GameLock(w.gameMutex, std::chrono::milliseconds(0))); })
       .get();
 }
 
-ForeignHold::ForeignHold() {
+ForeignHold::ForeignHold(World& w) {
   std::promise<void> taken;
   auto takenFuture = taken.get_future();
-  finished_ = std::async(std::launch::async, [this, taken = std::move(taken)]() mutable {
-    GameLock lock(world().gameMutex);
+  finished_ = std::async(std::launch::async, [this, &w, taken = std::move(taken)]() mutable {
+    GameLock lock(w.gameMutex);
     taken.set_value();
     done_.get_future().wait();
   });
@@ -83,7 +82,7 @@ std::vector<SeenBox> AnsweringRunner::seen() const {
   return state_->seen;
 }
 
-ProbeObject::ProbeObject() : GameObject(1, 0, 0, 10, 1, 0) {}
+ProbeObject::ProbeObject(World& w) : GameObject(w, 1, 0, 0, 10, 1, 0) {}
 
 ProbeObject::~ProbeObject() { unlinkObject(this); }
 

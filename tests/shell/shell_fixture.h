@@ -11,22 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_fixture.h"
 #include "world/game_object.h"
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 };
 
 // True when another thread could take the game mutex now, i.e. the game thread could tick.
-bool gameCouldTick();
+bool gameCouldTick(World& w);
 
 // Holds the game mutex on a thread of its own, as the game thread does inside a tick, until
 // release() or destruction.
 class ForeignHold {
  public:
-  ForeignHold();
+  explicit ForeignHold(World& w);
   ~ForeignHold();
   void release();
 
@@ -60,7 +61,7 @@ class AnsweringRunner {
 
 class ProbeObject final : public GameObject {
  public:
-  ProbeObject();
+  explicit ProbeObject(World& w);
   ~ProbeObject() override;
   void tick() override {}
   void draw() override;

@@ -12,6 +12,7 @@
 #include "shell/message_boxes.h"
 #include "shell/program.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ EventSem neverPosted;
 void blockForever(World&) { neverPosted.wait(); }
 
 // Ends with 7 when the shutdown came back, so a forced end (which ends with 0) tells apart.
-[[noreturn]] void runThenQuit(int quitAfterMs, void (*beforeQuit)()) {
+[[noreturn]] void runThenQuit(Game& game, int quitAfterMs, const std::function<void()>& beforeQuit) {
   answerBoxesOnStandardError();
   QTimer::singleShot(quitAfterMs, [beforeQuit] {
     if (beforeQuit) beforeQuit();
     quitEventLoop();
   });
   const auto start = std::chrono::steady_clock::now();
-  runGameProgram();
+  runGame(game);
   std::fprintf(stderr, "shutdown came back after %lld ms\n",
                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                           std::chrono::steady_clock::now() - start)
@@ -44,19 +45,22 @@ void blockForever(World&) { neverPosted.wait(); }
   std::exit(7);
 }
 
-TEST(ShutdownDeathTest, AGameThreadStuckInATickIsLeftBehindAndTheProgramEnds) {
+using ShutdownDeathTest = GameTest;
+
+TEST_F(ShutdownDeathTest, AGameThreadStuckInATickIsLeftBehindAndTheProgramEnds) {
   EXPECT_EXIT(
       {
         static StateTable states = stateFunctions;
         states[static_cast<int>(GameState::Title)] = blockForever;
         world().states = &states;
-        runThenQuit(300, nullptr);
+        runThenQuit(testGame, 300, nullptr);
       },
       testing::ExitedWithCode(0), "box \"ERROR\": Game not responding! Forcing termination.");
 }
 
-TEST(ShutdownDeathTest, QuittingDuringAPauseEndsTheGameThreadInOrder) {
-  EXPECT_EXIT(runThenQuit(300, [] { holdGame(); }), testing::ExitedWithCode(7), "shutdown came back");
+TEST_F(ShutdownDeathTest, QuittingDuringAPauseEndsTheGameThreadInOrder) {
+  EXPECT_EXIT(runThenQuit(testGame, 300, [this] { holdGame(world()); }), testing::ExitedWithCode(7),
+              "shutdown came back");
 }
 
 }  // namespace

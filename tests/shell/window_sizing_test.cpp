@@ -40,8 +40,8 @@ TEST_F(WindowSizingTest, EachSizeGivesItsClientAreaAndSurfaceAndOneCheckMark) {
     menuItem(windowSizeItem(n))->trigger();
     EXPECT_EQ(settings.windowSize, n);
     EXPECT_EQ(clientWindow()->size(), QSize(100 * n, 100 * n + 2));
-    EXPECT_EQ(gameSurface().width(), 100 * n);
-    EXPECT_EQ(gameSurface().height(), 100 * n + 2);
+    EXPECT_EQ(surface().width(), 100 * n);
+    EXPECT_EQ(surface().height(), 100 * n + 2);
     EXPECT_EQ(mainFrame()->size(), QSize(100 * n, 100 * n + 2 + mainFrame()->menuBar()->height()));
     EXPECT_EQ(checkedSize(), n);
   }
@@ -69,13 +69,13 @@ TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
   for (auto [storedSize, shown] : {std::pair{3, 4}, std::pair{12, 9}}) {
     SCOPED_TRACE(storedSize);
     settings.windowSize = storedSize;
-    saveSettings(0, 0);
+    saveSettings(world(), 0, 0);
     readProfile();
-    applyWindowSize(gameControl(), settings.windowSize);
+    applyWindowSize(commands(), settings.windowSize);
     updateWindowSizeMenu();
     EXPECT_EQ(clientWindow()->width(), 100 * shown);
     EXPECT_EQ(checkedSize(), shown);
-    saveSettings(0, 0);
+    saveSettings(world(), 0, 0);
     readProfile();
     EXPECT_EQ(settings.windowSize, shown);
   }
@@ -84,13 +84,13 @@ TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
 TEST_F(WindowSizingTest, WhenTheGameCannotBeHadTheSizeIsStoredButTheWindowStays) {
   menuItem(windowSizeItem(5))->trigger();
   {
-    ForeignHold busyTick;
+    ForeignHold busyTick(world());
     menuItem(windowSizeItem(8))->trigger();
   }
   EXPECT_EQ(settings.windowSize, 8);
   EXPECT_EQ(checkedSize(), 8);
   EXPECT_EQ(clientWindow()->width(), 500);
-  EXPECT_EQ(gameSurface().width(), 500);
+  EXPECT_EQ(surface().width(), 500);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/game.h"
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "core/restart_game.h"
@@ -81,16 +82,16 @@ int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(
 // one thread every wait for the mutex is granted.
 class SoakWindow final : public GameWindow {
  public:
-  SoakWindow() { setGameWindow(this); }
+  explicit SoakWindow(World& w) : world_(w) { setGameWindow(this); }
   ~SoakWindow() override { setGameWindow(nullptr); }
 
   void playSound(SoundId) override {}
   void showHelp() override {}
   void askHighScoreName() override {
     static const char* const names[] = {"ZAVO", "a tibbon", "Quenmar 50%", "", "123456789012345678", "?!#"};
-    setEnteredName(names[between(0, 5)]);
+    setEnteredName(world_, names[between(0, 5)]);
     ++figures.highScoresEntered;
-    world().dialogDoneEvent.post();
+    world_.dialogDoneEvent.post();
   }
   void enablePause(bool) override {}
   void invalidate() override { paintAsked = true; }
@@ -100,111 +101,112 @@ class SoakWindow final : public GameWindow {
   void servePaint() {
     if (!paintAsked) return;
     paintAsked = false;
-    if (world().holdCount > 0) {
-      gameSurface().fillBlack();
-      drawAllObjects();
-      gameSurface().present();
+    if (world_.holdCount > 0) {
+      world_.surface().fillBlack();
+      drawAllObjects(world_);
+      world_.surface().present();
     }
-    world().repaintPending = true;
+    world_.repaintPending = true;
   }
 
  private:
+  World& world_;
   bool paintAsked = false;
 };
 
 // The lists link only live objects, each once, and the blast count is the blasts that exist.
-void checkLists() {
+void checkLists(World& w) {
   std::unordered_set<const GameObject*> objects;
   int blasts = 0;
-  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject) {
+  for (GameObject* obj = w.objectList; obj; obj = obj->nextObject) {
     if (!objects.insert(obj).second) fail("an object is twice on objectList");
     if (dynamic_cast<Blast*>(obj)) ++blasts;
   }
-  if (blasts != world().liveBlasts)
-    fail("liveBlasts is " + std::to_string(world().liveBlasts) + " with " + std::to_string(blasts));
+  if (blasts != w.liveBlasts)
+    fail("liveBlasts is " + std::to_string(w.liveBlasts) + " with " + std::to_string(blasts));
   if (blasts > 4) fail("more than four blasts");
-  for (GameObject* h = world().hostileList; h; h = h->nextInGroup)
+  for (GameObject* h = w.hostileList; h; h = h->nextInGroup)
     if (!objects.count(h) || !h->inHostileList)
       fail("hostileList holds an object that is not a live hostile");
-  for (GameObject* d = world().defenseList; d; d = d->nextInGroup)
+  for (GameObject* d = w.defenseList; d; d = d->nextInGroup)
     if (!objects.count(d) || !d->inDefenseList)
       fail("defenseList holds an object that is not a live defender");
 }
 
 // After a world clear: no object, no list entry, no count and no kept pointer is left.
-void checkCleared(const char* when) {
+void checkCleared(World& w, const char* when) {
   const std::string after = std::string(" after ") + when;
-  if (world().objectList || world().hostileList || world().defenseList)
-    fail("an object list is not empty" + after);
-  if (world().liveBlasts != 0) fail("liveBlasts is " + std::to_string(world().liveBlasts) + after);
-  if (world().liveHostileCount != 0)
-    fail("liveHostileCount is " + std::to_string(world().liveHostileCount) + after);
+  if (w.objectList || w.hostileList || w.defenseList) fail("an object list is not empty" + after);
+  if (w.liveBlasts != 0) fail("liveBlasts is " + std::to_string(w.liveBlasts) + after);
+  if (w.liveHostileCount != 0) fail("liveHostileCount is " + std::to_string(w.liveHostileCount) + after);
   const struct {
     const char* name;
     const GameObject* pointer;
-  } kept[] = {{"shieldObject", world().kept.shieldObject},
-              {"shieldPercentText", world().kept.shieldPercentText},
-              {"waveNumberText", world().kept.waveNumberText},
-              {"scoreNumberText", world().kept.scoreNumberText},
-              {"pausedText", world().kept.pausedText},
-              {"resumeText", world().kept.resumeText},
-              {"restartCaptionText", world().kept.restartCaptionText},
-              {"restartCodeText", world().kept.restartCodeText},
-              {"clickPromptText", world().kept.clickPromptText},
-              {"introFace", world().kept.introFace},
-              {"introPlanet", world().kept.introPlanet},
-              {"introNeighbour", world().kept.introNeighbour},
-              {"introCollector", world().kept.introCollector},
-              {"introRobotShip", world().kept.introRobotShip}};
+  } kept[] = {{"shieldObject", w.kept.shieldObject},
+              {"shieldPercentText", w.kept.shieldPercentText},
+              {"waveNumberText", w.kept.waveNumberText},
+              {"scoreNumberText", w.kept.scoreNumberText},
+              {"pausedText", w.kept.pausedText},
+              {"resumeText", w.kept.resumeText},
+              {"restartCaptionText", w.kept.restartCaptionText},
+              {"restartCodeText", w.kept.restartCodeText},
+              {"clickPromptText", w.kept.clickPromptText},
+              {"introFace", w.kept.introFace},
+              {"introPlanet", w.kept.introPlanet},
+              {"introNeighbour", w.kept.introNeighbour},
+              {"introCollector", w.kept.introCollector},
+              {"introRobotShip", w.kept.introRobotShip}};
   for (const auto& k : kept)
     if (k.pointer) fail(std::string(k.name) + " still points at an object" + after);
 }
 
 // New and Restart clear the world first, whatever screen or game it holds.
-void clearForCommand(const char* command) {
-  const bool wasInGame = isGameScreen(world().gameState);
-  if (!stopGame()) fail("the game did not stop");
-  checkCleared(command);
+void clearForCommand(World& w, const char* command) {
+  const bool wasInGame = isGameScreen(w.gameState);
+  if (!stopGame(w)) fail("the game did not stop");
+  checkCleared(w, command);
   figures.gamesEndedByCommand += wasInGame;
 }
 
-void newGame() {
-  clearForCommand("New");
-  startGame(0, 100);
+void newGame(World& w) {
+  clearForCommand(w, "New");
+  startGame(w, 0, 100);
   ++figures.gamesStarted;
 }
 
-void restartFromCode() {
+void restartFromCode(World& w) {
   char code[7];
   encodeRestartCode(between(0, 60), between(0, 130), code);
   if (oneIn(4)) code[between(0, 5)] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"[between(0, 31)];
   const uint32_t result = decodeRestartCode(code);
   if (result == 0) return;  // the dialog refuses it and stays open; Cancel follows
-  clearForCommand("Restart");
-  if (restartGameFrom(result)) fail("the restart asked the window to quit");
+  clearForCommand(w, "Restart");
+  if (restartGameFrom(w, result)) fail("the restart asked the window to quit");
   ++figures.restarts;
   ++figures.gamesStarted;
 }
 
-void abandonToScreen() {
+void abandonToScreen(World& w) {
   static const GameState screens[] = {GameState::Title, GameState::HighScores, GameState::Intro};
-  const bool wasInGame = isGameScreen(world().gameState);
-  abandonGame(screens[between(0, 2)]);
-  checkCleared("abandoning to a screen");
+  const bool wasInGame = isGameScreen(w.gameState);
+  abandonGame(w, screens[between(0, 2)]);
+  checkCleared(w, "abandoning to a screen");
   figures.gamesEndedByCommand += wasInGame;
   ++figures.abandons;
 }
 
-void resizeWindow() {
+void resizeWindow(World& w) {
   // What the window-size commands do; a stored size outside 4..9 is clamped first.
   storedWindowSize = clampWindowSize(between(3, 10));
-  GameLock lock(world().gameMutex, GameLock::holdLimit);
+  GameLock lock(w.gameMutex, GameLock::holdLimit);
   if (!lock) fail("the mutex was not granted for a resize");
-  resizePlayfield(storedWindowSize);
+  resizePlayfield(w.surface(), storedWindowSize);
   ++figures.resizes;
 }
 
-Point pixelOf(int32_t x, int32_t y) { return transformPoint(gameSurface().viewMatrix(), Point{x, y}); }
+Point pixelOf(const Surface& surface, int32_t x, int32_t y) {
+  return transformPoint(surface.viewMatrix(), Point{x, y});
+}
 
 // A player of a given skill: how often a shot goes off at the nearest hostile, how far it misses,
 // and how soon the planet is clicked once the restart code is shown.
@@ -220,19 +222,19 @@ struct Player {
     clickDelay = between(5, 200);
   }
 
-  void play() {
-    if (world().gameState == GameState::Playing) {
+  void play(World& w) {
+    if (w.gameState == GameState::Playing) {
       if (!oneIn(static_cast<uint32_t>(shotOneIn))) return;
-      if (const auto target = nearestHostileInWindow()) {
-        const Point p = pixelOf(target->x, target->y);
-        fireBlast({p.x + between(-missPixels, missPixels), p.y + between(-missPixels, missPixels)});
+      if (const auto target = nearestHostileInWindow(w)) {
+        const Point p = pixelOf(w.surface(), target->x, target->y);
+        fireBlast(w, {p.x + between(-missPixels, missPixels), p.y + between(-missPixels, missPixels)});
         ++figures.shots;
       }
-    } else if (world().kept.clickPromptText) {
+    } else if (w.kept.clickPromptText) {
       if (++waiting < clickDelay) return;
       waiting = 0;
-      const Point p = pixelOf(0, 0);
-      clickOnWorld({p.x + between(-3, 3), p.y + between(-3, 3)});
+      const Point p = pixelOf(w.surface(), 0, 0);
+      clickOnWorld(w, {p.x + between(-3, 3), p.y + between(-3, 3)});
     }
   }
 };
@@ -242,17 +244,17 @@ struct Holds {
   bool minimised = false;
   long until = 0;
 
-  void maybeTake(long step) {
+  void maybeTake(World& w, long step) {
     if (deactivated || minimised || !oneIn(4000)) return;
     bool& which = oneIn(2) ? deactivated : minimised;
-    which = holdGame();
+    which = holdGame(w);
     if (!which) fail("a hold was not granted");
     until = step + between(1, 300);
     ++figures.holds;
   }
-  void maybeRelease(long step) {
+  void maybeRelease(World& w, long step) {
     if ((deactivated || minimised) && step >= until) {
-      releaseGame();
+      releaseGame(w);
       deactivated = minimised = false;
     }
   }
@@ -278,76 +280,76 @@ void parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
   parseOptions(argc, argv);
   chance.seed(options.seed);
-  SoakWindow window;
-  prepareSurface(5);
+  Game game;
+  World& w = game.world();
+  SoakWindow window(w);
+  prepareSurface(w, 5);
   storedWindowSize = 5;
-  world().randomSeed = options.seed;
-  enterState(GameState::Title);
+  w.randomSeed = options.seed;
+  enterState(w, GameState::Title);
 
   Player player;
   Holds holds;
   long step = 0;  // ticks of the timer, held or not
-  GameState before = world().gameState;
+  GameState before = w.gameState;
   const auto start = std::chrono::steady_clock::now();
 
   while (figures.ticks < options.ticks) {
     ++step;
     // The menu, about as often as a restless player uses it.
-    if (isGameScreen(world().gameState) ? oneIn(30000) : oneIn(1500)) {
-      newGame();
+    if (isGameScreen(w.gameState) ? oneIn(30000) : oneIn(1500)) {
+      newGame(w);
       player.newSkill();
     } else if (oneIn(25000)) {
-      restartFromCode();
+      restartFromCode(w);
       player.newSkill();
     } else if (oneIn(40000)) {
-      abandonToScreen();
-    } else if (oneIn(5000) || (world().paused && oneIn(200))) {
-      togglePause();
-      figures.pauses += world().paused;
+      abandonToScreen(w);
+    } else if (oneIn(5000) || (w.paused && oneIn(200))) {
+      togglePause(w);
+      figures.pauses += w.paused;
     } else if (oneIn(15000)) {
-      resizeWindow();
+      resizeWindow(w);
     } else if (oneIn(60)) {
-      const int side = gameSurface().width();
+      const int side = w.surface().width();
       const Point p{between(-5, side + 5), between(-5, side + 7)};
-      fireBlast(p);
-      clickOnWorld(p);
+      fireBlast(w, p);
+      clickOnWorld(w, p);
       ++figures.randomClicks;
     }
-    holds.maybeTake(step);
-    holds.maybeRelease(step);
+    holds.maybeTake(w, step);
+    holds.maybeRelease(w, step);
     window.servePaint();
 
     // The game thread stands still while the game is held.
-    if (world().holdCount > 0) {
-      if (!world().paused && !holds.deactivated && !holds.minimised) fail("the game is held by nobody");
+    if (w.holdCount > 0) {
+      if (!w.paused && !holds.deactivated && !holds.minimised) fail("the game is held by nobody");
       ++figures.heldSteps;
       continue;
     }
-    player.play();
-    runGameTick();
+    player.play(w);
+    runGameTick(w);
     ++figures.ticks;
     window.servePaint();
-    checkLists();
+    checkLists(w);
 
-    if (world().gameState == GameState::Victory && before != GameState::Victory) ++figures.victories;
-    if (isGameScreen(world().gameState) && world().waveNumber > figures.highestWave)
-      figures.highestWave = world().waveNumber;
-    if (before == GameState::GameOver && world().gameState == GameState::Title) {
+    if (w.gameState == GameState::Victory && before != GameState::Victory) ++figures.victories;
+    if (isGameScreen(w.gameState) && w.waveNumber > figures.highestWave) figures.highestWave = w.waveNumber;
+    if (before == GameState::GameOver && w.gameState == GameState::Title) {
       // The game-over screen has swept every hostile; the title's first tick clears the rest,
       // which is done here first so that the clear can be looked at.
-      if (world().hostileList || world().liveHostileCount != 0)
-        fail("hostiles outlived the game-over screen");
-      if (!stopGame()) fail("the world was not cleared for the title");
-      checkCleared("the game-over screen");
+      if (w.hostileList || w.liveHostileCount != 0) fail("hostiles outlived the game-over screen");
+      if (!stopGame(w)) fail("the world was not cleared for the title");
+      checkCleared(w, "the game-over screen");
       ++figures.gamesOver;
     }
-    before = world().gameState;
+    before = w.gameState;
   }
 
-  if (world().paused) endPause();
-  holds.maybeRelease(step + 1000);
-  abandonGame(GameState::Title);
-  checkCleared("the end of the soak");
+  if (w.paused) endPause(w);
+  holds.maybeRelease(w, step + 1000);
+  abandonGame(w, GameState::Title);
+  checkCleared(w, "the end of the soak");
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "soak: %ld ticks (%ld held steps) in %.1f s, seed %u: %d games started, %d ended by game over "

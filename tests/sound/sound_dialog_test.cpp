@@ -17,6 +17,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/game.h"
 #include "core/game_commands.h"
 #include "core/game_control.h"
 #include "core/game_thread.h"
@@ -167,6 +168,10 @@ TEST(SoundDialog, DoneSetsTheTwoBitsAndKeepsTheOthers) {
 // Runs the Sound command and acts on the open dialog once it shows.
 class SoundCommand : public SoundTest {
  protected:
+  World& world() { return game_.world(); }
+  GameCommands& commands() { return game_.commands(); }
+  Game game_;
+
   bool run(const std::function<void(SoundDialog&)>& act) {
     owner_.show();
     QTimer::singleShot(0, [&] {
@@ -180,7 +185,7 @@ class SoundCommand : public SoundTest {
       }).join();
       act(*dialog);
     });
-    return runSoundDialog(&owner_, gameControl(), soundDevice());
+    return runSoundDialog(&owner_, commands(), soundDevice());
   }
 
   QWidget owner_;

@@ -8,9 +8,9 @@
 #include "world/game_object.h"
 
 template <class T>
-std::vector<T*> objectsOf() {
+std::vector<T*> objectsOf(const World& w) {
   std::vector<T*> found;
-  for (GameObject* obj = world().objectList; obj; obj = obj->nextObject)
+  for (GameObject* obj = w.objectList; obj; obj = obj->nextObject)
     if (auto* t = dynamic_cast<T*>(obj)) found.push_back(t);
   return found;
 }

@@ -12,25 +12,28 @@
 #include "render/surface.h"
 #include "render/view_transform.h"
 #include "screens/high_score_table.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/recording_window.h"
 #include "world/game_object.h"
 #include "world/status_display.h"
 
 namespace {
 
-TEST(BlockedWait, TheNameRequestIsNeverAnswered) {
+using BlockedWait = GameTest;
+
+TEST_F(BlockedWait, TheNameRequestIsNeverAnswered) {
   RecordingWindow window;  // records the request and, unlike the screen tests' window, never answers
-  gameSurface().resize(500, 502);
-  resetViewTransform();
-  if (!shapesBuilt) buildShapeLibrary(gameRandom);
+  surface().resize(500, 502);
+  resetViewTransform(surface());
+  if (!shapesBuilt) buildShapeLibrary(surface(), randomOf(world()));
   highScoreTable = {};
   world().score = 1000;
-  enterState(GameState::GameOver);
-  for (int tick = 0; tick < 25; ++tick) runGameTick();  // tick 20 asks for the name and waits
+  enterState(world(), GameState::GameOver);
+  for (int tick = 0; tick < 25; ++tick) runGameTick(world());  // tick 20 asks for the name and waits
   FAIL() << "the game went on without the name";
 }
 
-TEST(BlockedWait, ASpinningWaitNeverEnds) {
+TEST_F(BlockedWait, ASpinningWaitNeverEnds) {
   while (!world().tickEvent.isPosted()) std::this_thread::yield();
   FAIL() << "a tick came without a timer";
 }

@@ -18,7 +18,7 @@
 namespace {
 
 // What the collision pass of the wave in play needs from its state: the pass itself.
-void collisionPassOnly(World&) { checkCollisions(); }
+void collisionPassOnly(World& w) { checkCollisions(w); }
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a state function is a plain function
 // pointer: what it watches and sees reaches the test only through here.
@@ -31,10 +31,10 @@ class BlastTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     states[static_cast<int>(GameState::Playing)] = collisionPassOnly;
-    enterState(GameState::Playing);
+    enterState(world(), GameState::Playing);
   }
 
-  static Blast* blastAt(int32_t x, int32_t y) { return makeObject<Blast>(x, y); }
+  Blast* blastAt(int32_t x, int32_t y) { return makeObject<Blast>(world(), x, y); }
 
   int soundsPosted() const {
     int n = 0;
@@ -56,7 +56,7 @@ TEST_F(BlastTest, GrowsForEightTicksAndHoldsItsPlaceForNine) {
   states[static_cast<int>(GameState::Playing)] = [](World&) { seenRadius.push_back(watchedBlast->radius); };
   const int32_t drawnScale[] = {2, 3, 4, 5, 6, 7, 8, 0, 0};
   for (int tick = 1; tick <= 9; ++tick) {
-    runGameTick();
+    runGameTick(world());
     if (tick < 9) {
       EXPECT_EQ(world().liveBlasts, 1) << "tick " << tick;
       EXPECT_EQ(blast->drawn, drawnScale[tick - 1] != 0) << "tick " << tick;
@@ -84,13 +84,13 @@ class BlastStrikeTest : public BlastTest, public ::testing::WithParamInterface<S
 
 TEST_P(BlastStrikeTest, EachTickOfContactTakesOnePoint) {
   const StrikeCase& c = GetParam();
-  auto* hostile = makeObject<TestHostile>(300, 300, c.strength, 1, 75);
+  auto* hostile = makeObject<TestHostile>(world(), 300, 300, c.strength, 1, 75);
   int destroyed = 0;
   hostile->destroyedCount = &destroyed;
   for (int i = 0; i < c.blasts; ++i) blastAt(300, 300);
   int destroyedIn = 0;
   for (int tick = 1; tick <= 10 && !destroyedIn; ++tick) {
-    runGameTick();
+    runGameTick(world());
     if (destroyed) destroyedIn = tick;
   }
   EXPECT_EQ(destroyedIn, c.destroyedInTick);
@@ -115,17 +115,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlastStrikeTest,
 
 TEST_F(BlastTest, AHostileFirstTouchedInTheInvisibleNinthTickIsStillStruck) {
   blastAt(0, 0);
-  for (int tick = 1; tick <= 8; ++tick) runGameTick();
-  auto* hostile = makeObject<TestHostile>(45, 0, 1, 10, 10);  // within reach of radius 40 only (45 < 40 + 10)
+  for (int tick = 1; tick <= 8; ++tick) runGameTick(world());
+  auto* hostile =
+      makeObject<TestHostile>(world(), 45, 0, 1, 10, 10);  // within reach of radius 40 only (45 < 40 + 10)
   hostile->strength = 0;
   int destroyed = 0;
   hostile->destroyedCount = &destroyed;
-  runGameTick();
+  runGameTick(world());
   EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(BlastTest, PointsAreTakenFromTheHostileAndItsOwnSound) {
-  auto* hostile = makeObject<TestHostile>(0, 0, 1, 10, 125);
+  auto* hostile = makeObject<TestHostile>(world(), 0, 0, 1, 10, 125);
   hostile->strength = 0;
   hostile->destroySound = SoundId::MissileLaunch;
   Blast* blast = blastAt(0, 0);
@@ -141,53 +142,53 @@ TEST_F(BlastTest, PointsAreTakenFromTheHostileAndItsOwnSound) {
 
 class FiringTest : public BlastTest {
  protected:
-  static Point pixelOf(int32_t x, int32_t y) { return toPixel({x, y}); }
+  Point pixelOf(int32_t x, int32_t y) { return toPixel({x, y}); }
 };
 
 TEST_F(FiringTest, AClickMakesABlastAtTheWorldPointUnderIt) {
   for (int n = 4; n <= 9; ++n) {
     useWindowSize(n);
-    fireBlast({50 * n, 50 * n});
+    fireBlast(world(), {50 * n, 50 * n});
     ASSERT_EQ(world().liveBlasts, 1) << "size " << n;
     EXPECT_EQ(world().defenseList->x, 0);
     EXPECT_EQ(world().defenseList->y, 0);
-    clearWorld();
+    clearWorld(world());
     EXPECT_EQ(world().liveBlasts, 0);
   }
   useWindowSize(5);
-  fireBlast({0, 0});
+  fireBlast(world(), {0, 0});
   EXPECT_EQ(world().defenseList->x, -1000);
   EXPECT_EQ(world().defenseList->y, -1000);
 }
 
 TEST_F(FiringTest, AFifthBlastWaitsForTheOldestToBeDeleted) {
-  for (int i = 0; i < 5; ++i) fireBlast(pixelOf(100 * i, 0));
+  for (int i = 0; i < 5; ++i) fireBlast(world(), pixelOf(100 * i, 0));
   EXPECT_EQ(world().liveBlasts, 4);
-  runGameTick();
-  fireBlast(pixelOf(0, 500));
+  runGameTick(world());
+  fireBlast(world(), pixelOf(0, 500));
   EXPECT_EQ(world().liveBlasts, 4);
-  for (int tick = 2; tick <= 8; ++tick) runGameTick();
-  fireBlast(pixelOf(0, 500));
+  for (int tick = 2; tick <= 8; ++tick) runGameTick(world());
+  fireBlast(world(), pixelOf(0, 500));
   EXPECT_EQ(world().liveBlasts, 4);  // the first ones are dead but not yet deleted
-  runGameTick();                     // ninth tick: deleted
+  runGameTick(world());              // ninth tick: deleted
   EXPECT_EQ(world().liveBlasts, 0);
-  fireBlast(pixelOf(0, 500));
+  fireBlast(world(), pixelOf(0, 500));
   EXPECT_EQ(world().liveBlasts, 1);
 }
 
 TEST_F(FiringTest, NothingFiresOutsidePlayOrWhileTheGameIsHeld) {
   for (GameState state : {GameState::Title, GameState::IncomingWave, GameState::WaveEnded,
                           GameState::GameOver, GameState::Intro, GameState::HighScores}) {
-    enterState(state);
-    fireBlast({250, 250});
+    enterState(world(), state);
+    fireBlast(world(), {250, 250});
   }
   EXPECT_EQ(world().liveBlasts, 0);
 
-  enterState(GameState::Playing);
-  ASSERT_TRUE(holdGame());  // as minimising does
-  fireBlast({250, 250});
+  enterState(world(), GameState::Playing);
+  ASSERT_TRUE(holdGame(world()));  // as minimising does
+  fireBlast(world(), {250, 250});
   EXPECT_EQ(world().liveBlasts, 0);
-  releaseGame();
+  releaseGame(world());
 
   // The game thread (here another thread) keeps the mutex past 100 ms: the shot is dropped.
   std::atomic<bool> holding{false}, done{false};
@@ -197,12 +198,12 @@ TEST_F(FiringTest, NothingFiresOutsidePlayOrWhileTheGameIsHeld) {
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   });
   while (!holding) std::this_thread::yield();
-  fireBlast({250, 250});
+  fireBlast(world(), {250, 250});
   done = true;
   other.join();
   EXPECT_EQ(world().liveBlasts, 0);
 
-  fireBlast({250, 250});
+  fireBlast(world(), {250, 250});
   EXPECT_EQ(world().liveBlasts, 1);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_thread.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/recording_window.h"
 #include "world/kept_objects.h"
 
@@ -20,14 +21,14 @@ std::vector<int>* tickLog = nullptr;
 // A still object that logs its ticks and can spawn or die on cue.
 class Probe : public GameObject {
  public:
-  Probe(int probeId, int32_t startX, int32_t startY, int32_t hitRadius)
-      : GameObject(0, startX, startY, hitRadius, 1, 1), id(probeId) {}
+  Probe(World& w, int probeId, int32_t startX, int32_t startY, int32_t hitRadius)
+      : GameObject(w, 0, startX, startY, hitRadius, 1, 1), id(probeId) {}
   ~Probe() override { retire(); }
   void tick() override {
     if (tickLog) tickLog->push_back(id);
     if (spawnOnTick) {
       spawnOnTick = false;
-      auto* child = new Probe(id + 100, x, y, 0);
+      auto* child = new Probe(world(), id + 100, x, y, 0);
       addToObjectList(child);
     }
     if (dieOnTick) dead = true;
@@ -46,18 +47,17 @@ class Probe : public GameObject {
   std::vector<GameObject*> hits;
 };
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public GameTest {
  protected:
   void SetUp() override {
     // The states stay out of it: the title screen's first tick would clear these probes away.
     testWorld.states = &states;
   }
   void TearDown() override {
-    clearWorld();
+    clearWorld(world());
     tickLog = nullptr;
   }
-  World testWorld;
-  ScopedWorld useTestWorld{testWorld};
+  World& testWorld = world();
   StateTable states{};
   RecordingWindow window;
 };
@@ -70,10 +70,10 @@ std::vector<int> ids(GameObject* head, bool group) {
 }
 
 TEST_F(WorldTest, ListsInsertAtTheHeadAndUnlinkFromAnywhere) {
-  auto* a = new Probe(1, 0, 0, 0);
-  auto* b = new Probe(2, 0, 0, 0);
-  auto* c = new Probe(3, 0, 0, 0);
-  auto* d = new Probe(4, 0, 0, 0);
+  auto* a = new Probe(world(), 1, 0, 0, 0);
+  auto* b = new Probe(world(), 2, 0, 0, 0);
+  auto* c = new Probe(world(), 3, 0, 0, 0);
+  auto* d = new Probe(world(), 4, 0, 0, 0);
   addToHostileList(a);
   addToDefenseList(b);
   addToHostileList(c);
@@ -97,13 +97,13 @@ TEST_F(WorldTest, ListsInsertAtTheHeadAndUnlinkFromAnywhere) {
 
 TEST_F(WorldTest, ConstructorRaisesStrengthToOne) {
   struct Base : GameObject {
-    explicit Base(int32_t initialStrength) : GameObject(7, 1, 2, 3, initialStrength, 4) {}
+    Base(World& w, int32_t initialStrength) : GameObject(w, 7, 1, 2, 3, initialStrength, 4) {}
     void tick() override {}
     void draw() override {}
     void collide(GameObject*) override {}
   };
-  for (int32_t given : {-5, 0, 1, 9}) EXPECT_EQ(Base(given).strength, given < 1 ? 1 : given);
-  Base b(3);
+  for (int32_t given : {-5, 0, 1, 9}) EXPECT_EQ(Base(world(), given).strength, given < 1 ? 1 : given);
+  Base b(world(), 3);
   EXPECT_EQ(soundOf(b.destroySound), 901);
   EXPECT_EQ(b.points, 0);
   EXPECT_FALSE(b.drawn || b.dead);
@@ -118,11 +118,11 @@ class CollisionBoundary : public WorldTest, public ::testing::WithParamInterface
 
 TEST_P(CollisionBoundary, OnlyOverlappingCirclesMeet) {
   const CollisionCase c = GetParam();
-  auto* h = new Probe(1, 100, 200, c.hostileRadius);
-  auto* d = new Probe(2, 100 + c.dx, 200 + c.dy, c.defenseRadius);
+  auto* h = new Probe(world(), 1, 100, 200, c.hostileRadius);
+  auto* d = new Probe(world(), 2, 100 + c.dx, 200 + c.dy, c.defenseRadius);
   addToHostileList(h);
   addToDefenseList(d);
-  checkCollisions();
+  checkCollisions(world());
   EXPECT_EQ(d->hits.size(), c.collides ? 1u : 0u);
   if (c.collides) {
     EXPECT_EQ(d->hits[0], h);
@@ -145,15 +145,15 @@ INSTANTIATE_TEST_SUITE_P(Distances, CollisionBoundary,
                          collisionCaseName);
 
 TEST_F(WorldTest, CollisionPassOffersEachHostileToEveryDefenseNewestFirst) {
-  auto* h1 = new Probe(1, 0, 0, 10);
+  auto* h1 = new Probe(world(), 1, 0, 0, 10);
   addToHostileList(h1);
-  auto* h2 = new Probe(2, 0, 0, 10);
+  auto* h2 = new Probe(world(), 2, 0, 0, 10);
   addToHostileList(h2);
-  auto* d1 = new Probe(3, 0, 0, 10);
+  auto* d1 = new Probe(world(), 3, 0, 0, 10);
   addToDefenseList(d1);
-  auto* d2 = new Probe(4, 0, 0, 10);
+  auto* d2 = new Probe(world(), 4, 0, 0, 10);
   addToDefenseList(d2);
-  checkCollisions();
+  checkCollisions(world());
   EXPECT_EQ(d1->hits, (std::vector<GameObject*>{h2, h1}));
   EXPECT_EQ(d2->hits, (std::vector<GameObject*>{h2, h1}));
 }
@@ -161,13 +161,13 @@ TEST_F(WorldTest, CollisionPassOffersEachHostileToEveryDefenseNewestFirst) {
 TEST_F(WorldTest, ObjectsMadeDuringTheTickPassWaitForTheNextTick) {
   std::vector<int> log;
   tickLog = &log;
-  auto* a = new Probe(1, 0, 0, 0);
+  auto* a = new Probe(world(), 1, 0, 0, 0);
   addToObjectList(a);
   a->spawnOnTick = true;
-  tickAllObjects();
+  tickAllObjects(world());
   EXPECT_EQ(log, (std::vector<int>{1}));
   log.clear();
-  tickAllObjects();
+  tickAllObjects(world());
   EXPECT_EQ(log, (std::vector<int>{101, 1}));
 }
 
@@ -176,18 +176,18 @@ TEST_F(WorldTest, AnObjectMarkedDeadInItsTickSurvivesTheNextStateFunction) {
   static Probe* probe;
   static std::vector<std::pair<bool, int32_t>> seen;  // (still listed, radius) at each state function
   seen.clear();
-  probe = new Probe(1, 0, 0, 25);
+  probe = new Probe(world(), 1, 0, 0, 25);
   addToHostileList(probe);
   probe->dieOnTick = true;
-  states[static_cast<int>(GameState::Playing)] = [](World&) {
+  states[static_cast<int>(GameState::Playing)] = [](World& w) {
     bool listed = false;
-    for (GameObject* o = world().hostileList; o; o = o->nextInGroup) listed |= (o == probe);
+    for (GameObject* o = w.hostileList; o; o = o->nextInGroup) listed |= (o == probe);
     seen.emplace_back(listed, listed ? probe->radius : -1);
   };
-  enterState(GameState::Playing);
-  runGameTick();  // the probe marks itself dead in this tick's tick pass
-  runGameTick();  // still there for the state function, deleted right after
-  runGameTick();
+  enterState(world(), GameState::Playing);
+  runGameTick(world());  // the probe marks itself dead in this tick's tick pass
+  runGameTick(world());  // still there for the state function, deleted right after
+  runGameTick(world());
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0], std::make_pair(true, 25));
   EXPECT_EQ(seen[1], std::make_pair(true, 25));
@@ -198,28 +198,28 @@ TEST_F(WorldTest, AnObjectMarkedDeadInItsTickSurvivesTheNextStateFunction) {
 TEST_F(WorldTest, AStateWithoutAFunctionStillTicksAndDeletes) {
   std::vector<int> log;
   tickLog = &log;
-  auto* a = new Probe(1, 0, 0, 0);
-  auto* b = new Probe(2, 0, 0, 0);
+  auto* a = new Probe(world(), 1, 0, 0, 0);
+  auto* b = new Probe(world(), 2, 0, 0, 0);
   addToObjectList(a);
   addToObjectList(b);
   a->dead = true;
   world().gameState = static_cast<GameState>(4);
-  runGameTick();
+  runGameTick(world());
   EXPECT_EQ(log, (std::vector<int>{2}));
   EXPECT_EQ(ids(world().objectList, false), (std::vector<int>{2}));
 }
 
 TEST_F(WorldTest, ARepaintRedrawsEveryObjectOnceInTheSameTick) {
-  auto* a = new Probe(1, 0, 0, 0);
-  auto* b = new Probe(2, 0, 0, 0);
+  auto* a = new Probe(world(), 1, 0, 0, 0);
+  auto* b = new Probe(world(), 2, 0, 0, 0);
   addToObjectList(a);
   addToObjectList(b);
-  runGameTick();
+  runGameTick(world());
   a->draws = b->draws = 0;
-  runGameTick();
+  runGameTick(world());
   EXPECT_EQ(a->draws + b->draws, 0);  // still objects stay drawn
   world().repaintPending = true;
-  runGameTick();
+  runGameTick(world());
   EXPECT_FALSE(world().repaintPending);
   EXPECT_EQ(a->draws, 1);
   EXPECT_EQ(b->draws, 1);
@@ -228,17 +228,17 @@ TEST_F(WorldTest, ARepaintRedrawsEveryObjectOnceInTheSameTick) {
 
 TEST_F(WorldTest, ClearWorldDeletesEverythingAndNullsKeptPointers) {
   world().repaintPending = false;
-  clearWorld();
+  clearWorld(world());
   EXPECT_TRUE(world().repaintPending);  // an empty world: only the flag changes
 
-  auto* text = new Probe(1, 0, 0, 0);
+  auto* text = new Probe(world(), 1, 0, 0, 0);
   addToObjectList(text);
   world().kept.pausedText = text;
   world().kept.clickPromptText = text;
-  addToHostileList(new Probe(2, 0, 0, 5));
-  addToDefenseList(new Probe(3, 0, 0, 5));
+  addToHostileList(new Probe(world(), 2, 0, 0, 5));
+  addToDefenseList(new Probe(world(), 3, 0, 0, 5));
   world().repaintPending = false;
-  clearWorld();
+  clearWorld(world());
   EXPECT_EQ(world().objectList, nullptr);
   EXPECT_EQ(world().hostileList, nullptr);
   EXPECT_EQ(world().defenseList, nullptr);
@@ -247,12 +247,14 @@ TEST_F(WorldTest, ClearWorldDeletesEverythingAndNullsKeptPointers) {
   EXPECT_TRUE(world().repaintPending);
 }
 
-TEST(GameRandom, IsPinnedAndDependsOnlyOnTheSeed) {
+using GameRandom = GameTest;
+
+TEST_F(GameRandom, IsPinnedAndDependsOnlyOnTheSeed) {
   world().randomSeed = 0;
   const uint32_t all = 0xFFFFFFFFu;
   std::vector<uint32_t> raw;
   for (int i = 0; i < 4; ++i) {
-    gameRandom(all);
+    gameRandom(world(), all);
     raw.push_back(world().randomSeed);
   }
   EXPECT_EQ(raw, (std::vector<uint32_t>{0xC035110B, 0x57BD5F0A, 0x99CD63B6, 0x1B2885C6}));
@@ -260,12 +262,12 @@ TEST(GameRandom, IsPinnedAndDependsOnlyOnTheSeed) {
   world().randomSeed = 12345;
   std::vector<uint32_t> draws;
   draws.reserve(6);
-  for (int i = 0; i < 6; ++i) draws.push_back(gameRandom(1000));
+  for (int i = 0; i < 6; ++i) draws.push_back(gameRandom(world(), 1000));
   EXPECT_EQ(draws, (std::vector<uint32_t>{419, 638, 328, 854, 746, 71}));
 
   for (uint32_t seed : {0u, 7u, 0xDEADBEEFu}) {
     world().randomSeed = seed;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(gameRandom(1), 0u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(gameRandom(world(), 1), 0u);
   }
 }
 

@@ -17,15 +17,15 @@ namespace {
 
 class ShieldTest : public WorldTest {
  protected:
-  static Shield* makeShield(int32_t strength) {
-    enterState(GameState::Playing);
-    world().kept.shieldObject = makeObject<Shield>(0, 0, strength);
+  Shield* makeShield(int32_t strength) {
+    enterState(world(), GameState::Playing);
+    world().kept.shieldObject = makeObject<Shield>(world(), 0, 0, strength);
     world().kept.shieldObject->tick();
     return world().kept.shieldObject;
   }
 
-  static std::unique_ptr<TestHostile> quietHostile(int32_t strength, int32_t x = 0, int32_t y = 150) {
-    auto hostile = std::make_unique<TestHostile>(x, y, strength);
+  std::unique_ptr<TestHostile> quietHostile(int32_t strength, int32_t x = 0, int32_t y = 150) {
+    auto hostile = std::make_unique<TestHostile>(world(), x, y, strength);
     listObject(*hostile);
     hostile->leavesBurst = false;
     return hostile;
@@ -33,10 +33,10 @@ class ShieldTest : public WorldTest {
 
   // True when the surface shows exactly the ring in grey `level` (0: no ring) and the text
   // `percent` (null: none).
-  static bool showsRingAndText(uint32_t level, const char* percent) {
+  bool showsRingAndText(uint32_t level, const char* percent) {
     std::unique_ptr<PlacedText> text;
     if (percent) {
-      text = std::make_unique<PlacedText>(150, percent, 0xFFFFFF, 850, 900, 0x8000);
+      text = std::make_unique<PlacedText>(world(), 150, percent, 0xFFFFFF, 850, 900, 0x8000);
       listObject(*text);
     }
     if (level) drawRing(level);
@@ -45,10 +45,10 @@ class ShieldTest : public WorldTest {
     return black;
   }
 
-  static void drawRing(uint32_t level) {
-    gameSurface().setModelTransform(identityMatrix);
-    gameSurface().setColor(level * 0x010101);
-    gameSurface().drawSegment(segmentOf(ShapeId::Shield));
+  void drawRing(uint32_t level) {
+    surface().setModelTransform(identityMatrix);
+    surface().setColor(level * 0x010101);
+    surface().drawSegment(segmentOf(ShapeId::Shield));
   }
 
   int soundsPosted(int sound) const {
@@ -59,8 +59,8 @@ class ShieldTest : public WorldTest {
 };
 
 TEST_F(ShieldTest, ShowsItselfWhiteWithItsPercentageAtTheFirstTick) {
-  enterState(GameState::Playing);
-  world().kept.shieldObject = makeObject<Shield>(0, 0, 100);
+  enterState(world(), GameState::Playing);
+  world().kept.shieldObject = makeObject<Shield>(world(), 0, 0, 100);
   EXPECT_TRUE(surfaceIsBlack());
   EXPECT_EQ(world().kept.shieldObject->segmentId, 13);
   EXPECT_EQ(world().kept.shieldObject->radius, 140);
@@ -76,8 +76,8 @@ TEST_F(ShieldTest, AShieldMadeWithNoStrengthGetsOne) {
 }
 
 TEST_F(ShieldTest, TheIntroductionsShieldShowsNoNumber) {
-  enterState(GameState::Intro);
-  world().kept.shieldObject = makeObject<Shield>(700, 0, 100);
+  enterState(world(), GameState::Intro);
+  world().kept.shieldObject = makeObject<Shield>(world(), 700, 0, 100);
   world().kept.shieldObject->tick();
   EXPECT_EQ(world().kept.shieldPercentText, nullptr);
 }
@@ -173,10 +173,10 @@ TEST_F(ShieldTest, AFailedShieldComesBackWithAnEnergyPack) {
 }
 
 TEST_F(ShieldTest, AHostileOverTheShieldAndThePlanetIsCaughtByTheShield) {
-  makeObject<Planet>(0, 0);
+  makeObject<Planet>(world(), 0, 0);
   Shield* shield = makeShield(100);
   auto hostile = quietHostile(0, 0, 60);  // inside both circles
-  checkCollisions();
+  checkCollisions(world());
   EXPECT_EQ(hostile->lastOther, shield);
   EXPECT_EQ(shield->strength, 98);  // a hostile has strength 1 at least
   EXPECT_TRUE(window.errors().empty());
@@ -186,21 +186,21 @@ TEST_F(ShieldTest, AHostileOverTheShieldAndThePlanetIsCaughtByTheShield) {
 class PlanetTest : public ShieldTest {};
 
 TEST_F(PlanetTest, IsDrawnAtOnceAndJoinsTheDefenseList) {
-  Planet* planet = makeObject<Planet>(0, 0);
+  Planet* planet = makeObject<Planet>(world(), 0, 0);
   EXPECT_TRUE(planet->drawn);
   EXPECT_EQ(planet->radius, 80);
   EXPECT_EQ(planet->segmentId, 1);
   EXPECT_EQ(world().defenseList, planet);
   // Its image is the planet shape in its own colours, where it stands.
-  gameSurface().setModelTransform(identityMatrix);
-  gameSurface().setColor(0x123456);  // ignored: the shape sets its own
-  gameSurface().drawSegment(segmentOf(ShapeId::Planet));
+  surface().setModelTransform(identityMatrix);
+  surface().setColor(0x123456);  // ignored: the shape sets its own
+  surface().drawSegment(segmentOf(ShapeId::Planet));
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
   Shield* shield = makeShield(10);
-  Planet* planet = makeObject<Planet>(0, 0);
+  Planet* planet = makeObject<Planet>(world(), 0, 0);
   // Owned by the object list: the deletion step below takes them.
   TestHostile* first = quietHostile(9).release();
   shield->collide(first);  // the shield fails
@@ -218,7 +218,7 @@ TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
   EXPECT_EQ(world().objectList->x, 0);
 
   // The deletion step of the same tick takes the planet's image away.
-  deleteDeadObjects();
+  deleteDeadObjects(world());
   eraseLiveObjects();
   EXPECT_TRUE(surfaceIsBlack());
 }
@@ -226,7 +226,7 @@ TEST_F(PlanetTest, WithTheShieldDownTheNextHostileEndsTheGame) {
 TEST_F(PlanetTest, AHostileAlreadyDestroyedStillEndsTheGame) {
   Shield* shield = makeShield(1);
   shield->strength = 0;
-  Planet* planet = makeObject<Planet>(0, 0);
+  Planet* planet = makeObject<Planet>(world(), 0, 0);
   auto hostile = quietHostile(1, 0, 50);
   hostile->dead = true;
   planet->collide(hostile.get());
@@ -237,7 +237,7 @@ TEST_F(PlanetTest, AHostileAlreadyDestroyedStillEndsTheGame) {
 
 TEST_F(PlanetTest, StruckWhileTheShieldStandsReportsAnInternalErrorAndHandsTheHitOn) {
   Shield* shield = makeShield(50);
-  Planet* planet = makeObject<Planet>(0, 0);
+  Planet* planet = makeObject<Planet>(world(), 0, 0);
   auto hostile = quietHostile(4, 0, 50);
   planet->collide(hostile.get());
   EXPECT_EQ(window.errors(),

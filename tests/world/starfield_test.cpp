@@ -16,18 +16,18 @@ class StarfieldTest : public WorldTest {};
 
 TEST_F(StarfieldTest, NoStarFallsWithinTheShieldsDisc) {
   // One pixel per world unit around the centre, so that distances can be read off the pixels.
-  gameSurface().resize(2000, 2000);
-  gameSurface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 1000, 1000, 1});
+  surface().resize(2000, 2000);
+  surface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 1000, 1000, 1});
   for (uint32_t seed : {1u, 2u, 77u, 0xDEADBEEFu, 123456789u}) {
     world().randomSeed = seed;
-    auto field = std::make_unique<Starfield>();
+    auto field = std::make_unique<Starfield>(world());
     listObject(*field);
     EXPECT_EQ(field->radius, 0);
     EXPECT_EQ(field->segmentId, 12);
     int stars = 0;
     for (int py = 0; py < 2000; ++py)
       for (int px = 0; px < 2000; ++px) {
-        const uint32_t p = gameSurface().pixel(px, py);
+        const uint32_t p = surface().pixel(px, py);
         if (!p) continue;
         ++stars;
         EXPECT_EQ(p, 0xBFBFFFu);
@@ -42,18 +42,18 @@ TEST_F(StarfieldTest, NoStarFallsWithinTheShieldsDisc) {
 }
 
 TEST_F(StarfieldTest, EachFieldIsBuiltAfresh) {
-  auto first = std::make_unique<Starfield>();
+  auto first = std::make_unique<Starfield>(world());
   listObject(*first);
-  const std::vector<uint32_t> firstImage(gameSurface().backBuffer());
+  const std::vector<uint32_t> firstImage(surface().backBuffer());
   first.reset();
-  auto second = std::make_unique<Starfield>();
+  auto second = std::make_unique<Starfield>(world());
   listObject(*second);
-  EXPECT_NE(gameSurface().backBuffer(), firstImage);
+  EXPECT_NE(surface().backBuffer(), firstImage);
   // Its image never moves: a repaint and a tick bring back the same stars.
-  const std::vector<uint32_t> secondImage(gameSurface().backBuffer());
-  repaintWorld();
+  const std::vector<uint32_t> secondImage(surface().backBuffer());
+  repaintWorld(world());
   second->tick();
-  EXPECT_EQ(gameSurface().backBuffer(), secondImage);
+  EXPECT_EQ(surface().backBuffer(), secondImage);
 }
 
 }  // namespace

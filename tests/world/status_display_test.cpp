@@ -18,20 +18,20 @@ class StatusDisplayTest : public WorldTest {
  protected:
   // True when the surface shows exactly `text` as a white half-size text with its left end at
   // (x, y): a reference drawn there cancels it.
-  static bool showsOnly(const char* text, int32_t x, int32_t y) {
-    PlacedText reference(150, text, 0xFFFFFF, x, y, 0x8000);
+  bool showsOnly(const char* text, int32_t x, int32_t y) {
+    PlacedText reference(world(), 150, text, 0xFFFFFF, x, y, 0x8000);
     listObject(reference);
     return surfaceIsBlack();
   }
 };
 
 TEST_F(StatusDisplayTest, LabelsStandAtTheirPlaces) {
-  createStatusLabels();
-  PlacedText wave(150, "WAVE", 0xFFFFFF, -950, -950, 0x8000);
+  createStatusLabels(world());
+  PlacedText wave(world(), 150, "WAVE", 0xFFFFFF, -950, -950, 0x8000);
   listObject(wave);
-  PlacedText scoreLabel(151, "SCORE", 0xFFFFFF, 500, -950, 0x8000);
+  PlacedText scoreLabel(world(), 151, "SCORE", 0xFFFFFF, 500, -950, 0x8000);
   listObject(scoreLabel);
-  PlacedText shield(152, "SHIELD", 0xFFFFFF, 550, 900, 0x8000);
+  PlacedText shield(world(), 152, "SHIELD", 0xFFFFFF, 550, 900, 0x8000);
   listObject(shield);
   EXPECT_TRUE(surfaceIsBlack());
   // Made in the order WAVE, SCORE, SHIELD: the list holds them newest first.
@@ -55,7 +55,7 @@ class ScoreFormatTest : public StatusDisplayTest, public ::testing::WithParamInt
 TEST_P(ScoreFormatTest, ScoreIsRightAlignedInSixCharacters) {
   world().score = GetParam().score;
   world().scoreChanged = true;
-  updateScoreDisplay();
+  updateScoreDisplay(world());
   ASSERT_NE(world().kept.scoreNumberText, nullptr);
   EXPECT_EQ(world().kept.scoreNumberText->segmentId, 104);
   EXPECT_FALSE(world().scoreChanged);
@@ -68,44 +68,44 @@ INSTANTIATE_TEST_SUITE_P(Scores, ScoreFormatTest,
                                            ScoreCase{4294967295u, "4294967295"}));
 
 TEST_F(StatusDisplayTest, ScoreTextIsMadeOnlyWhenTheScoreChanged) {
-  updateScoreDisplay();
+  updateScoreDisplay(world());
   EXPECT_EQ(world().kept.scoreNumberText, nullptr);
   EXPECT_TRUE(surfaceIsBlack());
 
   // Several changes before one update give one text, and the old digits leave no trace.
   world().score = 10;
   world().scoreChanged = true;
-  updateScoreDisplay();
+  updateScoreDisplay(world());
   world().score += 25;
   world().scoreChanged = true;
   world().score += 100;
   world().scoreChanged = true;
-  updateScoreDisplay();
+  updateScoreDisplay(world());
   EXPECT_EQ(countObjects(), 1);
   EXPECT_TRUE(showsOnly("   135", 750, -950));
-  updateScoreDisplay();
+  updateScoreDisplay(world());
   EXPECT_EQ(countObjects(), 1);
 }
 
 TEST_F(StatusDisplayTest, WaveNumberHasNoLeadingBlanksAndIsReplacedEachWave) {
   world().waveNumber = 6;
-  advanceWaveNumber();
+  advanceWaveNumber(world());
   EXPECT_EQ(world().waveNumber, 7);
   ASSERT_NE(world().kept.waveNumberText, nullptr);
   EXPECT_EQ(world().kept.waveNumberText->segmentId, 103);
   EXPECT_TRUE(showsOnly("7", -650, -950));
   world().waveNumber = 49;
-  advanceWaveNumber();
+  advanceWaveNumber(world());
   EXPECT_EQ(countObjects(), 1);
   EXPECT_TRUE(showsOnly("50", -650, -950));
 }
 
 TEST_F(StatusDisplayTest, ClearingTheWorldForgetsTheNumbers) {
-  createStatusLabels();
+  createStatusLabels(world());
   world().scoreChanged = true;
-  updateScoreDisplay();
-  advanceWaveNumber();
-  clearWorld();
+  updateScoreDisplay(world());
+  advanceWaveNumber(world());
+  clearWorld(world());
   EXPECT_EQ(world().kept.scoreNumberText, nullptr);
   EXPECT_EQ(world().kept.waveNumberText, nullptr);
   EXPECT_EQ(world().objectList, nullptr);

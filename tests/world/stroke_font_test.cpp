@@ -90,8 +90,8 @@ class TextLayoutTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    gameSurface().resize(1200, 200);
-    gameSurface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 600, 50, 1});
+    surface().resize(1200, 200);
+    surface().setViewMatrix({0x10000, 0, 0, 0, 0x10000, 0, 600, 50, 1});
   }
 
   struct Piece {
@@ -99,8 +99,8 @@ class TextLayoutTest : public WorldTest {
     int32_t x;
   };
 
-  static void expectLayout(const char* text, int32_t x, int32_t scale, std::initializer_list<Piece> pieces) {
-    PlacedText whole(60, text, 0xFFFFFF, x, 0, scale);
+  void expectLayout(const char* text, int32_t x, int32_t scale, std::initializer_list<Piece> pieces) {
+    PlacedText whole(world(), 60, text, 0xFFFFFF, x, 0, scale);
     listObject(whole);
     const int lit = litPixels();
     ASSERT_GT(lit, 0) << text;
@@ -108,7 +108,8 @@ class TextLayoutTest : public WorldTest {
       std::vector<std::unique_ptr<PlacedText>> drawn;
       int32_t segment = 61;
       for (const Piece& piece : pieces) {
-        drawn.push_back(std::make_unique<PlacedText>(segment++, piece.text, 0xFFFFFF, piece.x, 0, scale));
+        drawn.push_back(
+            std::make_unique<PlacedText>(world(), segment++, piece.text, 0xFFFFFF, piece.x, 0, scale));
         listObject(*drawn.back());
       }
       EXPECT_TRUE(surfaceIsBlack()) << text;
@@ -132,25 +133,25 @@ TEST_F(TextLayoutTest, CharactersWithoutAGlyphAdvance60AndDrawNothing) {
       "A\xC9"
       "C",
       0, 0x10000, {{"A", 0}, {"C", 150}});
-  PlacedText blanks(60, "abc\x80\xFF~", 0xFFFFFF, 0, 0, 0x10000);
+  PlacedText blanks(world(), 60, "abc\x80\xFF~", 0xFFFFFF, 0, 0, 0x10000);
   listObject(blanks);
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(TextLayoutTest, AnEmptyTextGivesAnEmptySegment) {
   for (const char* text : {"", static_cast<const char*>(nullptr)}) {
-    PlacedText empty(60, text, 0xFFFFFF, 0, 0, 0x10000);
+    PlacedText empty(world(), 60, text, 0xFFFFFF, 0, 0, 0x10000);
     listObject(empty);
-    EXPECT_TRUE(gameSurface().segmentExists(60));
+    EXPECT_TRUE(surface().segmentExists(60));
     EXPECT_TRUE(surfaceIsBlack());
   }
 }
 
 TEST_F(TextLayoutTest, RebuildingASegmentReplacesWhatItHeld) {
-  buildTextSegment(60, "OLD", 0x10000);
-  PlacedText fresh(60, "NEW", 0xFFFFFF, 0, 0, 0x10000);
+  buildTextSegment(surface(), 60, "OLD", 0x10000);
+  PlacedText fresh(world(), 60, "NEW", 0xFFFFFF, 0, 0, 0x10000);
   listObject(fresh);
-  PlacedText reference(61, "NEW", 0xFFFFFF, 0, 0, 0x10000);
+  PlacedText reference(world(), 61, "NEW", 0xFFFFFF, 0, 0, 0x10000);
   listObject(reference);
   EXPECT_TRUE(surfaceIsBlack());
 }

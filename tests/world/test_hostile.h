@@ -13,9 +13,10 @@
 class TestHostile final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = ObjectGroup::Hostile;
-  TestHostile(int32_t startX, int32_t startY, int32_t initialStrength, int32_t hitRadius = 20,
+  TestHostile(World& w, int32_t startX, int32_t startY, int32_t initialStrength, int32_t hitRadius = 20,
               int32_t pointsWorth = 50)
-      : GameObject(static_cast<int32_t>(ShapeId::Asteroid), startX, startY, hitRadius, initialStrength, 1) {
+      : GameObject(w, static_cast<int32_t>(ShapeId::Asteroid), startX, startY, hitRadius, initialStrength,
+                   1) {
     points = pointsWorth;
   }
   ~TestHostile() override { retire(); }
@@ -43,7 +44,7 @@ class TestHostile final : public GameObject {
     if (destroyedCount) ++*destroyedCount;
     lastOther = other;
     dead = true;
-    if (leavesBurst) makeObject<SmallSparkBurst>(x, y);
+    if (leavesBurst) makeObject<SmallSparkBurst>(world(), x, y);
   }
 
   int32_t dx = 0;

@@ -20,23 +20,23 @@ namespace {
 class TextObjectTest : public WorldTest {
  protected:
   // The colour a drawn text shows on black: every lit pixel holds it.
-  static std::set<uint32_t> shownColours() {
+  std::set<uint32_t> shownColours() {
     std::set<uint32_t> colours;
     uint32_t last = 0;
-    for (uint32_t p : gameSurface().backBuffer())
+    for (uint32_t p : surface().backBuffer())
       if (p && p != last) colours.insert(last = p);
     return colours;
   }
 
   // One game tick for the objects alone: delete the dead, then tick the rest.
-  static void objectTick() {
-    deleteDeadObjects();
-    tickAllObjects();
+  void objectTick() {
+    deleteDeadObjects(world());
+    tickAllObjects(world());
   }
 };
 
 TEST_F(TextObjectTest, FadingTextDimsAtEightAndFourTicksLeftAndEndsAtZero) {
-  auto* text = makeObject<FadingText>(111, "WAVE ENDED", 0xFF7F7F, 500, 0x10000, 45);
+  auto* text = makeObject<FadingText>(world(), 111, "WAVE ENDED", 0xFF7F7F, 500, 0x10000, 45);
   EXPECT_EQ(shownColours(), std::set<uint32_t>{0xFF7F7F});  // drawn at creation
   for (int tick = 1; tick <= 46; ++tick) {
     objectTick();
@@ -54,13 +54,13 @@ TEST_F(TextObjectTest, FadingTextDimsAtEightAndFourTicksLeftAndEndsAtZero) {
 }
 
 TEST_F(TextObjectTest, FadingTextWithFourTicksLeftTakesOnlyTheSixBitMask) {
-  makeObject<FadingText>(111, "GO", 0xFF7F7F, 0, 0x10000, 4);
+  makeObject<FadingText>(world(), 111, "GO", 0xFF7F7F, 0, 0x10000, 4);
   objectTick();
   EXPECT_EQ(shownColours(), std::set<uint32_t>{0x3F3F3F});
 }
 
 TEST_F(TextObjectTest, BlinkingTextShowsSixTicksAndHidesSixFromAgeThree) {
-  auto* text = makeObject<BlinkingText>(111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
+  auto* text = makeObject<BlinkingText>(world(), 111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
   EXPECT_TRUE(surfaceIsBlack());  // not drawn at creation; phase 1
   for (int tick = 1; tick <= 37; ++tick) {
     objectTick();
@@ -74,7 +74,7 @@ TEST_F(TextObjectTest, BlinkingTextShowsSixTicksAndHidesSixFromAgeThree) {
 }
 
 TEST_F(TextObjectTest, SparkleTextShowsForItsTicksInPaletteColoursAndDiesAfter) {
-  auto* text = makeObject<SparkleText>("+3", 100, 100, 0x8000, 30);
+  auto* text = makeObject<SparkleText>(world(), "+3", 100, 100, 0x8000, 30);
   EXPECT_TRUE(surfaceIsBlack());
   const std::set<uint32_t> palette(std::begin(sparklePalette), std::end(sparklePalette));
   std::set<uint32_t> seen;
@@ -95,39 +95,40 @@ TEST_F(TextObjectTest, SparkleTextShowsForItsTicksInPaletteColoursAndDiesAfter) 
 TEST_F(TextObjectTest, SparkleTextsTakeSegments60To79InTurn) {
   std::vector<int32_t> ids;
   ids.reserve(22);
-  for (int i = 0; i < 22; ++i) ids.push_back((makeObject<SparkleText>("1", 0, 0, 0x8000, 5))->segmentId);
+  for (int i = 0; i < 22; ++i)
+    ids.push_back((makeObject<SparkleText>(world(), "1", 0, 0, 0x8000, 5))->segmentId);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(ids[i], 60 + i);
   EXPECT_EQ(ids[20], 60);
   EXPECT_EQ(ids[21], 61);
 }
 
 TEST_F(TextObjectTest, SteadyTextsRedrawAfterARepaintAndLeaveNothingWhenDeleted) {
-  auto placed = std::make_unique<PlacedText>(106, "100%", 0xFFFFFF, 850, 900, 0x8000);
+  auto placed = std::make_unique<PlacedText>(world(), 106, "100%", 0xFFFFFF, 850, 900, 0x8000);
   listObject(*placed);
-  auto centred = std::make_unique<CenteredText>(107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
+  auto centred = std::make_unique<CenteredText>(world(), 107, "GAME PAUSED", 0xFFFFFF, 500, 0x10000);
   listObject(*centred);
-  const std::vector<uint32_t> shown(gameSurface().backBuffer());
+  const std::vector<uint32_t> shown(surface().backBuffer());
   objectTick();  // already drawn: nothing changes
-  EXPECT_EQ(gameSurface().backBuffer(), shown);
-  repaintWorld();
+  EXPECT_EQ(surface().backBuffer(), shown);
+  repaintWorld(world());
   EXPECT_TRUE(surfaceIsBlack());
   objectTick();
-  EXPECT_EQ(gameSurface().backBuffer(), shown);
+  EXPECT_EQ(surface().backBuffer(), shown);
   placed.reset();
   centred.reset();
   EXPECT_TRUE(surfaceIsBlack());
-  EXPECT_FALSE(gameSurface().segmentExists(106));  // a text owns its segment
+  EXPECT_FALSE(surface().segmentExists(106));  // a text owns its segment
 
   // Deleting one that is not drawn (after a repaint) draws nothing.
-  placed = std::make_unique<PlacedText>(106, "0%", 0xFFFFFF, 850, 900, 0x8000);
+  placed = std::make_unique<PlacedText>(world(), 106, "0%", 0xFFFFFF, 850, 900, 0x8000);
   listObject(*placed);
-  repaintWorld();
+  repaintWorld(world());
   placed.reset();
   EXPECT_TRUE(surfaceIsBlack());
 }
 
 TEST_F(TextObjectTest, AnEraseRepeatsTheLastImageEvenAfterAMove) {
-  PlacedText text(106, "50%", 0xFFFFFF, 850, 900, 0x8000);
+  PlacedText text(world(), 106, "50%", 0xFFFFFF, 850, 900, 0x8000);
   listObject(text);
   text.x = 0;
   text.y = 0;
@@ -137,7 +138,7 @@ TEST_F(TextObjectTest, AnEraseRepeatsTheLastImageEvenAfterAMove) {
 
 struct BurstCase {
   const char* name;
-  GameObject* (*make)(int32_t x, int32_t y);
+  GameObject* (*make)(World& w, int32_t x, int32_t y);
   int32_t life;
   uint32_t lastColour;
   int32_t lastScale;  // 16.16, of the last image
@@ -155,7 +156,7 @@ int32_t scaleOf(const Matrix& m) {
 TEST_P(SparkBurstTest, GrowsFadesAndEndsAtItsLife) {
   const BurstCase& c = GetParam();
   useWindowSize(9);
-  GameObject* burst = c.make(100, -200);
+  GameObject* burst = c.make(world(), 100, -200);
   uint32_t lastColour = 0;
   int32_t lastScale = 0;
   int ticks = 0;
@@ -180,24 +181,28 @@ TEST_P(SparkBurstTest, GrowsFadesAndEndsAtItsLife) {
   EXPECT_EQ(world().objectList, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SparkBurstTest,
-    ::testing::Values(
-        BurstCase{"Large",
-                  [](int32_t x, int32_t y) -> GameObject* { return makeObject<LargeSparkBurst>(x, y); }, 64,
-                  0x818181, 0x10000},
-        BurstCase{"Medium",
-                  [](int32_t x, int32_t y) -> GameObject* { return makeObject<MediumSparkBurst>(x, y); }, 30,
-                  0xA8A8A8, 30 << 12},
-        BurstCase{"Small",
-                  [](int32_t x, int32_t y) -> GameObject* { return makeObject<SmallSparkBurst>(x, y); }, 20,
-                  0x7A7A7A, 20 << 12}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, SparkBurstTest,
+                         ::testing::Values(BurstCase{"Large",
+                                                     [](World& w, int32_t x, int32_t y) -> GameObject* {
+                                                       return makeObject<LargeSparkBurst>(w, x, y);
+                                                     },
+                                                     64, 0x818181, 0x10000},
+                                           BurstCase{"Medium",
+                                                     [](World& w, int32_t x, int32_t y) -> GameObject* {
+                                                       return makeObject<MediumSparkBurst>(w, x, y);
+                                                     },
+                                                     30, 0xA8A8A8, 30 << 12},
+                                           BurstCase{"Small",
+                                                     [](World& w, int32_t x, int32_t y) -> GameObject* {
+                                                       return makeObject<SmallSparkBurst>(w, x, y);
+                                                     },
+                                                     20, 0x7A7A7A, 20 << 12}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TextObjectTest, SparkBurstsTakeTheirAngleFromTheGameRandom) {
   std::set<int32_t> angles;
   for (int i = 0; i < 20; ++i) {
-    auto burst = std::make_unique<SmallSparkBurst>(0, 0);
+    auto burst = std::make_unique<SmallSparkBurst>(world(), 0, 0);
     listObject(*burst);
     EXPECT_EQ(burst->angle & 0xFFFF, 0);  // whole degrees
     EXPECT_LT(burst->angle >> 16, 360);
@@ -206,7 +211,7 @@ TEST_F(TextObjectTest, SparkBurstsTakeTheirAngleFromTheGameRandom) {
   }
   EXPECT_GT(angles.size(), 10u);
   EXPECT_TRUE(surfaceIsBlack());  // a burst leaves the shared shape alone
-  EXPECT_TRUE(gameSurface().segmentExists(segmentOf(ShapeId::SparksSmall)));
+  EXPECT_TRUE(surface().segmentExists(segmentOf(ShapeId::SparksSmall)));
 }
 
 }  // namespace

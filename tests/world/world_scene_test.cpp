@@ -21,20 +21,20 @@ namespace {
 class WorldSceneTest : public WorldTest, public ::testing::WithParamInterface<int> {
  protected:
   // Draws a segment the way the world should have: the given placement and colour.
-  static void drawPlaced(int32_t segment, Matrix model, uint32_t colour) {
-    gameSurface().setModelTransform(model);
-    gameSurface().setColor(colour);
-    gameSurface().drawSegment(segment);
+  void drawPlaced(int32_t segment, Matrix model, uint32_t colour) {
+    surface().setModelTransform(model);
+    surface().setColor(colour);
+    surface().drawSegment(segment);
   }
 
-  static void drawLabel(const char* text, int32_t x, int32_t y) {
-    buildTextSegment(150, text, 0x8000);
+  void drawLabel(const char* text, int32_t x, int32_t y) {
+    buildTextSegment(surface(), 150, text, 0x8000);
     drawPlaced(150, {0x8000, 0, 0, 0, 0x8000, 0, x, y, 1}, 0xFFFFFF);
-    gameSurface().deleteSegment(150);
+    surface().deleteSegment(150);
   }
 
   // The expected picture after a start: every element drawn straight from its segment.
-  static void drawExpectedStart() {
+  void drawExpectedStart() {
     drawLabel("WAVE", -950, -950);
     drawLabel("SCORE", 500, -950);
     drawLabel("SHIELD", 550, 900);
@@ -50,12 +50,12 @@ class WorldSceneTest : public WorldTest, public ::testing::WithParamInterface<in
 
   // True when the world point's pixel, or one within two of it, has one of the colours. Where
   // two elements cross, exclusive-or mixes their colours.
-  static bool colourNear(Point world, std::initializer_list<uint32_t> colours) {
+  bool colourNear(Point world, std::initializer_list<uint32_t> colours) {
     const Point p = toPixel(world);
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx)
         for (uint32_t colour : colours)
-          if (gameSurface().pixel(p.x + dx, p.y + dy) == colour) return true;
+          if (surface().pixel(p.x + dx, p.y + dy) == colour) return true;
     return false;
   }
 };
@@ -63,8 +63,8 @@ class WorldSceneTest : public WorldTest, public ::testing::WithParamInterface<in
 TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
   const int n = GetParam();
   useWindowSize(n);
-  startGame(0, 100);
-  runGameTick();  // the start asked for a repaint; the shield shows itself now
+  startGame(world(), 0, 100);
+  runGameTick(world());  // the start asked for a repaint; the shield shows itself now
   ASSERT_TRUE(world().kept.shieldObject->drawn);
 
   constexpr uint32_t sea = 0x007FFF, land = 0x00BF00, white = 0xFFFFFF, star = 0xBFBFFF;
@@ -84,9 +84,9 @@ TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
   const Box labels[] = {
       {-950, -950, -770, -910}, {500, -950, 695, -910}, {550, 900, 770, 940}, {850, 900, 975, 940}};
   int whites = 0, stars = 0, planet = 0;
-  for (int py = 0; py < gameSurface().height(); ++py)
-    for (int px = 0; px < gameSurface().width(); ++px) {
-      const uint32_t colour = gameSurface().pixel(px, py);
+  for (int py = 0; py < surface().height(); ++py)
+    for (int px = 0; px < surface().width(); ++px) {
+      const uint32_t colour = surface().pixel(px, py);
       if (!colour) continue;
       const double wx = (px - centre) / unit, wy = (py - centre) / unit;
       const double r = std::hypot(wx, wy);
@@ -124,12 +124,12 @@ TEST_P(WorldSceneTest, StartShowsPlanetShieldStarsAndLabelsInTheirPlaces) {
 TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
   const int n = GetParam();
   useWindowSize(n);
-  states[static_cast<int>(GameState::Playing)] = [](World&) {
-    checkCollisions();
-    updateScoreDisplay();
+  states[static_cast<int>(GameState::Playing)] = [](World& w) {
+    checkCollisions(w);
+    updateScoreDisplay(w);
   };
-  startGame(0, 100);
-  enterState(GameState::Playing);
+  startGame(world(), 0, 100);
+  enterState(world(), GameState::Playing);
   std::mt19937 choose(1000 + n);
   auto chance = [&](int percent) { return static_cast<int>(choose() % 100) < percent; };
   auto anywhere = [&] { return static_cast<int32_t>(choose() % 2000) - 1000; };
@@ -138,26 +138,27 @@ TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
   for (int tick = 1; tick <= 400; ++tick) {
     if (chance(40)) {
       const int before = world().liveBlasts;
-      fireBlast({static_cast<int32_t>(choose() % (100 * n)), static_cast<int32_t>(choose() % (100 * n))});
+      fireBlast(world(),
+                {static_cast<int32_t>(choose() % (100 * n)), static_cast<int32_t>(choose() % (100 * n))});
       blastsFired += world().liveBlasts > before;
     }
     if (chance(15)) {
       // From the edge, drifting inwards, slow enough to meet blasts and the shield.
       const double heading = (choose() % 628) / 100.0;
       auto* hostile =
-          makeObject<TestHostile>(static_cast<int32_t>(900 * std::cos(heading)),
+          makeObject<TestHostile>(world(), static_cast<int32_t>(900 * std::cos(heading)),
                                   static_cast<int32_t>(900 * std::sin(heading)), 1 + choose() % 3);
       hostile->dx = static_cast<int32_t>(-12 * std::cos(heading)) + static_cast<int32_t>(choose() % 9) - 4;
       hostile->dy = static_cast<int32_t>(-12 * std::sin(heading)) + static_cast<int32_t>(choose() % 9) - 4;
       ++hostilesMade;
     }
-    if (chance(5)) makeObject<SparkleText>("+2", anywhere(), anywhere(), 0x8000, 20);
-    if (chance(3)) makeObject<MediumSparkBurst>(anywhere(), anywhere());
-    if (tick % 100 == 1) makeObject<LargeSparkBurst>(anywhere(), anywhere());
+    if (chance(5)) makeObject<SparkleText>(world(), "+2", anywhere(), anywhere(), 0x8000, 20);
+    if (chance(3)) makeObject<MediumSparkBurst>(world(), anywhere(), anywhere());
+    if (tick % 100 == 1) makeObject<LargeSparkBurst>(world(), anywhere(), anywhere());
     if (tick % 60 == 1)
-      makeObject<FadingText>(115, "100 BONUS FOR SURVIVING WAVE", 0xFFFF00, 300, 0x8000, 45);
-    if (tick % 80 == 1) makeObject<BlinkingText>(111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
-    if (tick % 50 == 25) advanceWaveNumber();
+      makeObject<FadingText>(world(), 115, "100 BONUS FOR SURVIVING WAVE", 0xFFFF00, 300, 0x8000, 45);
+    if (tick % 80 == 1) makeObject<BlinkingText>(world(), 111, "INCOMING WAVE", 0x00FFFF, 400, 0x10000, 35);
+    if (tick % 50 == 25) advanceWaveNumber(world());
     if (world().kept.shieldObject && chance(5))
       world().kept.shieldObject->addShield(1 + static_cast<int32_t>(choose() % 3));
     if (chance(2)) world().repaintPending = true;
@@ -166,9 +167,9 @@ TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
       world().scoreChanged = true;
     }
     if (world().gameState != GameState::Playing)
-      enterState(GameState::Playing);  // play on after the planet falls
+      enterState(world(), GameState::Playing);  // play on after the planet falls
 
-    runGameTick();
+    runGameTick(world());
 
     if (tick % 20 == 0) {
       eraseLiveObjects();
@@ -183,8 +184,8 @@ TEST_P(WorldSceneTest, AfterManyTicksTheWindowHoldsExactlyTheLiveObjects) {
   EXPECT_EQ(checks, 20);
 
   // Clearing the world erases every image.
-  runGameTick();
-  clearWorld();
+  runGameTick(world());
+  clearWorld(world());
   EXPECT_TRUE(surfaceIsBlack());
   EXPECT_EQ(world().liveBlasts, 0);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/game_thread.h"
+#include "render/surface.h"
 #include "tests/support/recording_window.h"
 #include "world/game_object.h"
 
@@ -23,7 +24,7 @@ template <ObjectGroup Group>
 class Counted final : public GameObject {
  public:
   static constexpr ObjectGroup listGroup = Group;
-  Counted() : GameObject(0, 0, 0, 10, 1, 1) {}
+  explicit Counted(World& w) : GameObject(w, 0, 0, 0, 10, 1, 1) {}
   ~Counted() override {
     retire();
     ++deleted;
@@ -50,11 +51,11 @@ class WorldOwnership : public ::testing::Test {
 };
 
 TEST_F(WorldOwnership, MakeObjectPutsEachKindOnTheObjectListAndItsOwnGroup) {
-  World w;
-  ScopedWorld use{w};
-  GameObject* const plain = makeObject<Plain>();
-  GameObject* const hostile = makeObject<Hostile>();
-  GameObject* const defender = makeObject<Defender>();
+  Surface surface;
+  World w{surface};
+  GameObject* const plain = makeObject<Plain>(w);
+  GameObject* const hostile = makeObject<Hostile>(w);
+  GameObject* const defender = makeObject<Defender>(w);
   // Newest first on the object list.
   EXPECT_EQ(w.objectList, defender);
   EXPECT_EQ(defender->nextObject, hostile);
@@ -67,23 +68,22 @@ TEST_F(WorldOwnership, MakeObjectPutsEachKindOnTheObjectListAndItsOwnGroup) {
   EXPECT_TRUE(defender->inDefenseList);
 }
 
-TEST_F(WorldOwnership, AWorldDeletesItsObjectsAndLeavesTheWorldBeforeItAsItWas) {
-  World outer;
-  ScopedWorld useOuter{outer};
-  GameObject* const kept = makeObject<Hostile>();
+TEST_F(WorldOwnership, AWorldDeletesItsObjectsAndLeavesAnotherWorldAsItWas) {
+  Surface surface;
+  World outer{surface};
+  GameObject* const kept = makeObject<Hostile>(outer);
   {
-    auto inner = std::make_unique<World>();
+    auto inner = std::make_unique<World>(surface);
     {
-      ScopedWorld useInner{*inner};
-      EXPECT_EQ(&world(), inner.get());
-      makeObject<Plain>();
-      makeObject<Hostile>();
-      makeObject<Defender>();
-      EXPECT_EQ(outer.objectList, kept) << "objects go to the current world only";
+      GameObject* const made = makeObject<Plain>(*inner);
+      EXPECT_EQ(&made->world(), inner.get());
+      makeObject<Hostile>(*inner);
+      makeObject<Defender>(*inner);
+      EXPECT_EQ(outer.objectList, kept) << "objects go to the world they are made in only";
     }
-    EXPECT_EQ(&world(), &outer);
+    EXPECT_EQ(&kept->world(), &outer);
     EXPECT_EQ(deleted, 0);
-    inner.reset();  // no longer current: it still deletes what it owns, from its own lists
+    inner.reset();  // it deletes what it owns, from its own lists
     EXPECT_EQ(deleted, 3);
   }
   EXPECT_EQ(outer.objectList, kept);
@@ -98,9 +98,9 @@ World* ranIn = nullptr;
 int ranCount = 0;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-TEST_F(WorldOwnership, TheTickRunsTheStateThroughTheCurrentWorldsOwnTable) {
-  World w;
-  ScopedWorld use{w};
+TEST_F(WorldOwnership, TheTickRunsTheStateThroughTheWorldsOwnTable) {
+  Surface surface;
+  World w{surface};
   StateTable states{};
   states[static_cast<int>(GameState::Playing)] = [](World& in) {
     ranIn = &in;
@@ -109,12 +109,12 @@ TEST_F(WorldOwnership, TheTickRunsTheStateThroughTheCurrentWorldsOwnTable) {
   w.states = &states;
   w.repaintPending = false;
   ranCount = 0;
-  enterState(GameState::Playing);
-  runGameTick();
+  enterState(w, GameState::Playing);
+  runGameTick(w);
   EXPECT_EQ(ranCount, 1);
   EXPECT_EQ(ranIn, &w);
-  enterState(GameState::Title);  // the table has nothing for it
-  runGameTick();
+  enterState(w, GameState::Title);  // the table has nothing for it
+  runGameTick(w);
   EXPECT_EQ(ranCount, 1);
 }
 
