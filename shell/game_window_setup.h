@@ -3,15 +3,45 @@
 // Making and releasing the run's game window, connected to the real game and sound.
 #pragma once
 
-// Makes `gamePointer`, the pointer shown over the field, for the primary screen.
-void loadGamePointer();
+#include <QCursor>
+#include <functional>
+#include <memory>
+#include <optional>
 
-// Creates the frame and client, invisible, and their event handler on the real game and sound,
-// and makes them the window game code reaches.
-void createGameWindows();
-// Hands game code the do-nothing window again and destroys the frame, the client, their event
-// handler and the pointer.
-void destroyGameWindows();
+class GameWindowEvents;
+class MainFrame;
+class QtGameWindow;
+class SoundOutput;
 
-// Gives back every hold the user-interface thread has on the game, the window's among them.
-void releaseAllHolds();
+// What the run owns of its game window: its frame and client, the game-window interface on them,
+// their event handler, and the pointer shown over the field. User-interface thread only; made
+// and released while the application exists.
+class ProgramWindows {
+ public:
+  ProgramWindows();
+  // Whatever is still there is released as destroy() does.
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+  // Makes the pointer shown over the field for the primary screen.
+  void loadGamePointer();
+  // Creates the frame and client, invisible, and their event handler on the real game and
+  // `sound`, and makes them the window game code reaches. `settingsChanged` saves the settings.
+  void create(SoundOutput& sound, std::function<void()> settingsChanged);
+  // Hands game code the do-nothing window again and destroys the frame, the client, their event
+  // handler and the pointer.
+  void destroy();
+  // Gives back every hold the user-interface thread has on the game, the window's among them.
+  void releaseAllHolds();
+
+  // Null before create() and after destroy().
+  MainFrame* frame() const { return frame_.get(); }
+  GameWindowEvents* events() const { return events_.get(); }
+
+ private:
+  std::optional<QCursor> gamePointer_;
+  std::unique_ptr<MainFrame> frame_;
+  std::unique_ptr<QtGameWindow> window_;
+  std::unique_ptr<GameWindowEvents> events_;
+};

@@ -34,7 +34,6 @@
 #include "shell/full_screen.h"
 #include "shell/game_window_events.h"
 #include "shell/game_window_setup.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/name_dialog.h"
@@ -48,53 +47,46 @@
 #include "sound/sound_device.h"
 #include "world/game_object.h"
 
+void StartUpWindow::showError(const std::string& text) { showErrorBox(text); }
+
 namespace {
 
-// Until the game window exists an error box is all that a report can show.
-class StartUpWindow final : public NullGameWindow {
- public:
-  void showError(const std::string& text) override { showErrorBox(text); }
-};
+// Any value that differs from run to run serves: the windows' handles and a fresh random word.
+uint32_t seedFromHandles(const MainFrame& frame) {
+  auto frameHandle = static_cast<uint64_t>(frame.winId());
+  auto clientHandle = reinterpret_cast<uintptr_t>(frame.client());
+  auto surfaceHandle = reinterpret_cast<uintptr_t>(&gameSurface());
+  uint64_t mixed = frameHandle ^ clientHandle ^ surfaceHandle ^ std::random_device{}();
+  return static_cast<uint32_t>(mixed ^ (mixed >> 32));
+}
 
-// What a run of the program has started, for the shutdown (or an exit from inside the message
-// loop) to end. The process runs the program once; tests run it again in the same process.
-struct ProgramRun {
-  StartUpWindow startUpWindow;
-  bool timerStarted = false;
-  // Set while the event loop runs: an exit() then comes from inside the loop, as when Qt ends
-  // the process on a broken display connection.
-  bool inEventLoop = false;
-  bool exitHandlerSet = false;
-  bool soundStarted = false;
-};
+}  // namespace
 
-ProgramRun& programRun() {
-  static ProgramRun run;
-  return run;
+Program::Program() : profile_([] { return programEnding(); }) {}
+
+// What the run made of Qt is gone with the shutdown; the exit handler, which outlives this
+// object, finds no program any more.
+Program::~Program() {
+  if (exitHook_) *exitHook_ = nullptr;
+}
+
+void Program::watchAtStart(const QString& file, bool timed) {
+  replayAtStart_ = file;
+  timedemo_ = timed;
 }
 
 // The sound output opens once the window has shown its first frame, and on a thread of its own,
 // so that finding the audio device and converting the sounds keep the window waiting for
 // nothing; a window that is not painted by then (hidden at start) gets its sound after 250 ms,
 // still well before the title screen's first sound half a second into the game.
-void startSoundAfterFirstFrame() {
-  auto start = [] {
-    ProgramRun& run = programRun();
-    if (run.soundStarted) return;
-    run.soundStarted = true;
-    startSoundDevice();
+void Program::startSoundAfterFirstFrame() {
+  auto start = [this] {
+    if (soundStarted_) return;
+    soundStarted_ = true;
+    sound_.start();
   };
-  clientWindow()->callAfterFirstPaint(start);
+  windows_.frame()->client()->callAfterFirstPaint(start);
   QTimer::singleShot(250, qApp, start);
-}
-
-// Any value that differs from run to run serves: the windows' handles and a fresh random word.
-uint32_t seedFromHandles() {
-  auto frameHandle = static_cast<uint64_t>(mainFrame()->winId());
-  auto clientHandle = reinterpret_cast<uintptr_t>(clientWindow());
-  auto surfaceHandle = reinterpret_cast<uintptr_t>(&gameSurface());
-  uint64_t mixed = frameHandle ^ clientHandle ^ surfaceHandle ^ std::random_device{}();
-  return static_cast<uint32_t>(mixed ^ (mixed >> 32));
 }
 
 // Qt's X11 plugin ends the process with exit(1) when the display connection breaks. exit() would
@@ -104,14 +96,15 @@ uint32_t seedFromHandles() {
 // without running the remaining destructors (the windows they would release are gone with the
 // display). An open name dialog hands over what was typed, so that the game thread stores the
 // score; a game thread stuck in a tick is left behind.
-void endWithTheEventLoopBroken(int status, void* started) {
-  ProgramRun& run = *static_cast<ProgramRun*>(started);
-  if (!run.inEventLoop) return;
-  run.inEventLoop = false;
-  saveSettingsAtExit();
+void Program::endWithTheEventLoopBroken(int status, void* hook) {
+  Program* program = *static_cast<Program**>(hook);
+  if (!program || !program->inEventLoop_) return;
+  Program& run = *program;
+  run.inEventLoop_ = false;
+  run.saveSettings();
   gameLoop().running = false;
   answerNameRequestsUnasked();
-  releaseAllHolds();
+  run.windows_.releaseAllHolds();
   handOverOpenNameDialog(gameControl());
   world().tickEvent.post();
   for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
@@ -119,29 +112,27 @@ void endWithTheEventLoopBroken(int status, void* started) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   if (gameLoop().threadId == 0) enterHighScoreOfLeftGame();
-  if (run.timerStarted) stopTickTimer();
+  if (run.timerStarted_) stopTickTimer();
   endGameThread();
   std::fflush(nullptr);
   std::_Exit(status);
 }
 
-}  // namespace
-
 // The order is fixed: the profile before the window (its size comes from there), the window and
 // its surface before the shapes are built into it, and the thread only when all it uses exists.
-bool startUp(ProfilePlace profilePlace) {
-  ProgramRun& run = programRun();
-  setGameWindow(&run.startUpWindow);
-  run.soundStarted = false;
+bool Program::startUp(ProfilePlace profilePlace) {
+  setGameWindow(&startUpWindow_);
+  soundStarted_ = false;
   settings = Settings{};
   const std::string directory = profileDirectory(profilePlace);
   if (!checkRestartCodeTables()) return false;
-  formProfilePath(directory);
-  readProfile();
-  useProfileForHighScores();
-  keepGamesBesideProfile(directory);
-  loadGamePointer();
-  createGameWindows();
+  profile_.formPath(directory);
+  profile_.read();
+  profile_.useForHighScores();
+  replays_.emplace(directory);
+  keepGamesIn(&*replays_);
+  windows_.loadGamePointer();
+  windows_.create(sound_, [this] { saveSettings(); });
   // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
   // exclusive-or. Sizing the window shows it.
   if (settings.windowSize == 0)
@@ -152,7 +143,7 @@ bool startUp(ProfilePlace profilePlace) {
   gameSurface().present();
   startSoundAfterFirstFrame();
   updateWindowSizeMenu();
-  world().randomSeed = seedFromHandles();
+  world().randomSeed = seedFromHandles(*windows_.frame());
   buildShapeLibrary(gameRandom);
   world().dialogDoneEvent.reset();
   world().tickEvent.reset();
@@ -164,24 +155,27 @@ bool startUp(ProfilePlace profilePlace) {
     reportFailure("Starting the timer", 1);
     return false;
   }
-  run.timerStarted = true;
+  timerStarted_ = true;
   return true;
 }
 
-void saveSettingsAtExit() { saveChangedSettings(); }
+void Program::saveSettings() {
+  // Full screen does not move the window: its place is the one it comes back to.
+  const QPoint position = windowedFramePosition();
+  profile_.save(position.x(), position.y());
+}
 
 // What the quit gives the sound output to close, at most, before the game ends without it.
 constexpr std::chrono::seconds soundCloseLimit{1};
 
 // Ask the game thread to end and give it a second; clear the world; only then, with the timer
 // stopped, leave behind a thread that did not end; the same for the sound thread.
-void shutDown() {
-  ProgramRun& run = programRun();
+void Program::shutDown() {
   gameLoop().running = false;
   answerNameRequestsUnasked();
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
-  releaseAllHolds();
+  windows_.releaseAllHolds();
   // A game thread that asked for a name in the last moment waits for an answer the ended loop
   // would never give.
   for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
@@ -189,13 +183,13 @@ void shutDown() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   stopGameKeepingScore();
-  if (run.timerStarted) stopTickTimer();
-  run.timerStarted = false;
+  if (timerStarted_) stopTickTimer();
+  timerStarted_ = false;
   GameLock lastWait(world().gameMutex, GameLock::holdLimit);
   const bool leftBehind = gameLoop().threadId != 0;
   endGameThread();
   // A sound server that does not answer holds the sound thread inside its library for good.
-  const bool soundClosed = closeSoundDevice(soundCloseLimit);
+  const bool soundClosed = sound_.close(soundCloseLimit);
   if (leftBehind || !soundClosed) {
     // The game thread may still be inside a tick, using the world, the surface and the window,
     // and the sound thread inside the sound library: nothing is released; the process ends
@@ -203,30 +197,38 @@ void shutDown() {
     std::fflush(nullptr);
     std::_Exit(0);
   }
+  // No game ends any more: the kept games' store may go with the program.
+  keepGamesIn(nullptr);
   if (shapesBuilt) deleteShapeLibrary();
   closeHelpWindow();
-  destroyGameWindows();
+  replayWatch_ = nullptr;
+  windows_.destroy();
+  // Also when the start-up stopped before the window: the start-up's window goes with this object.
+  setGameWindow(nullptr);
 }
 
-int runGameProgram(ProfilePlace profilePlace) {
-  ProgramRun& run = programRun();
+int Program::runGame(ProfilePlace profilePlace) {
   // Message boxes come and go: only the Quit command and closing the frame end the loop.
   QApplication::setQuitOnLastWindowClosed(false);
   if (startUp(profilePlace)) {
     // Registered after every static object of the program has been made, so it runs before
-    // their destructors.
-    if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheEventLoopBroken, &run) == 0;
-    if (timedemoAtStart()) {
-      installReplayWatch(*mainFrame(), {});
-      const int status = playTimedemo(replayToWatchAtStart());
+    // their destructors. The hook it is handed outlives this object, which clears it.
+    if (!exitHandlerSet_) {
+      // Kept by the C library to the process's end, so never freed.
+      if (!exitHook_) exitHook_ = new Program*(this);
+      exitHandlerSet_ = on_exit(endWithTheEventLoopBroken, exitHook_) == 0;
+    }
+    if (timedemo_) {
+      replayWatch_ = installReplayWatch(*windows_.frame(), &*replays_, {});
+      const int status = playTimedemo(*windows_.frame(), replayAtStart_);
       shutDown();
       return status;
     }
-    installReplayWatch(*mainFrame(), replayToWatchAtStart());
-    run.inEventLoop = true;
+    replayWatch_ = installReplayWatch(*windows_.frame(), &*replays_, replayAtStart_);
+    inEventLoop_ = true;
     QApplication::exec();
-    run.inEventLoop = false;
-    saveSettingsAtExit();
+    inEventLoop_ = false;
+    saveSettings();
   }
   shutDown();
   return 0;
@@ -258,16 +260,15 @@ constexpr ProgramOption gameOptions[] = {
 
 }  // namespace
 
-int runTibbon(int argc, char** argv) {
+int Program::run(int argc, char** argv) {
   const ProgramInfo program{"tibbon", "Tibbon: defend the planet ZAVO against fifty waves of robot ships.",
                             gameOptions, "FILE", "A replay file to watch (.tibbonreplay)."};
   QCoreApplication::setApplicationName(QStringLiteral("tibbon"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(releaseVersion()));
   const CommandLine line = readWholeCommandLine(argc, argv, program);
   const std::set<std::string>& options = line.options;
-  replayToWatchAtStart() = QString::fromLocal8Bit(line.file.c_str());
-  timedemoAtStart() = options.contains("timedemo");
-  if (timedemoAtStart() && line.file.empty()) {
+  watchAtStart(QString::fromLocal8Bit(line.file.c_str()), options.contains("timedemo"));
+  if (timedemo_ && line.file.empty()) {
     std::fputs("tibbon: --timedemo needs a replay FILE. Try 'tibbon --help'.\n", stderr);
     return 2;
   }
@@ -282,5 +283,5 @@ int runTibbon(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.tibbon.Tibbon"));
   if (!pixelRatioServes()) return 1;
   quitOnSignals();
-  return runGameProgram(profilePlace);
+  return runGame(profilePlace);
 }

@@ -50,8 +50,7 @@ class ReplayStore {
   std::string profileName_;
 };
 
-// From now on every game that ends is kept beside the profile in `profileDirectory`: the last
-// game always, and a game that entered the high-score table as its entry's game.
-void keepGamesBesideProfile(const std::string& profileDirectory);
-// The store that keepGamesBesideProfile set up; null before it.
-const ReplayStore* keptGames();
+// From now on every game that ends is kept in `store`: the last game always, and a game that
+// entered the high-score table as its entry's game. The store must outlive the game thread's
+// use of the world (until the program's shutdown); null: no game is kept.
+void keepGamesIn(const ReplayStore* store);

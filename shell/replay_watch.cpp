@@ -37,11 +37,13 @@ namespace {
 
 constexpr const char* replayFilter = "Tibbon replays (*.tibbonreplay);;All files (*)";
 
+}  // namespace
+
 // The replay being watched, and the window it plays in. User-interface thread only, but for the
 // run, which the game thread reads under the game mutex.
 class ReplayWatch final : public QObject {
  public:
-  explicit ReplayWatch(MainFrame& frame);
+  ReplayWatch(MainFrame& frame, const ReplayStore* store);
 
   bool watch(std::span<const uint8_t> file, const QString& who);
   bool watchFile(const QString& path);
@@ -59,6 +61,8 @@ class ReplayWatch final : public QObject {
   void showProblem(const QString& text);
 
   QPointer<MainFrame> frame_;
+  // The kept games; null: none are kept.
+  const ReplayStore* store_;
   QString ownTitle_;
   QMenu* highScoreMenu_ = nullptr;
   std::unique_ptr<ReplayRun> run_;
@@ -66,13 +70,8 @@ class ReplayWatch final : public QObject {
   int speed_ = 1;
 };
 
-// The window's one watch, made with the frame and gone with it.
-QPointer<ReplayWatch>& theWatch() {
-  static QPointer<ReplayWatch> watch;
-  return watch;
-}
-
-ReplayWatch::ReplayWatch(MainFrame& frame) : QObject(&frame), frame_(&frame), ownTitle_(frame.windowTitle()) {
+ReplayWatch::ReplayWatch(MainFrame& frame, const ReplayStore* store)
+    : QObject(&frame), frame_(&frame), store_(store), ownTitle_(frame.windowTitle()) {
   buildMenu();
   frame.setAcceptDrops(true);
   frame.installEventFilter(this);
@@ -84,8 +83,7 @@ void ReplayWatch::buildMenu() {
   QMenu* menu = frame_->menuBar()->addMenu(QStringLiteral("&Replay"));
   QAction* last = menu->addAction(QStringLiteral("Watch the &last game"));
   connect(last, &QAction::triggered, this, [this] {
-    const ReplayStore* store = keptGames();
-    const auto file = store ? store->lastGame() : std::nullopt;
+    const auto file = store_ ? store_->lastGame() : std::nullopt;
     if (!file)
       showProblem(QStringLiteral("No game has been kept yet."));
     else
@@ -115,7 +113,6 @@ void ReplayWatch::buildMenu() {
 
 void ReplayWatch::fillHighScoreMenu() {
   highScoreMenu_->clear();
-  const ReplayStore* store = keptGames();
   int place = 0;
   for (const HighScoreEntry& entry : highScoreTable.entries) {
     ++place;
@@ -126,7 +123,7 @@ void ReplayWatch::fillHighScoreMenu() {
                                                   .arg(name)
                                                   .arg(entry.scoreValue)
                                                   .arg(entry.waveReached));
-    const auto file = store ? store->highScoreGame(entry) : std::nullopt;
+    const auto file = store_ ? store_->highScoreGame(entry) : std::nullopt;
     item->setEnabled(file.has_value());
     if (file) {
       const QString who = QStringLiteral("%1's game, %2 points").arg(name).arg(entry.scoreValue);
@@ -194,8 +191,7 @@ void ReplayWatch::setSpeed(int speed) {
 void ReplayWatch::saveAs() {
   std::vector<uint8_t> file = watchedFile_;
   if (file.empty() || !run_) {
-    const ReplayStore* store = keptGames();
-    if (const auto last = store ? store->lastGame() : std::nullopt) file = *last;
+    if (const auto last = store_ ? store_->lastGame() : std::nullopt) file = *last;
   }
   if (file.empty()) {
     showProblem(QStringLiteral("No game has been kept yet."));
@@ -278,31 +274,20 @@ bool ReplayWatch::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace
-
-void installReplayWatch(MainFrame& frame, const QString& fileToWatch) {
-  theWatch() = new ReplayWatch(frame);  // owned by the frame
+ReplayWatch* installReplayWatch(MainFrame& frame, const ReplayStore* store, const QString& fileToWatch) {
+  auto* watch = new ReplayWatch(frame, store);  // owned by the frame
   if (!fileToWatch.isEmpty()) {
     QMetaObject::invokeMethod(
-        theWatch().data(), [path = fileToWatch] { watchReplayFile(path); }, Qt::QueuedConnection);
+        watch, [watch, path = fileToWatch] { watch->watchFile(path); }, Qt::QueuedConnection);
   }
+  return watch;
 }
 
-bool watchReplay(std::span<const uint8_t> file, const QString& who) {
-  return theWatch() && theWatch()->watch(file, who);
+bool watchReplay(ReplayWatch& watch, std::span<const uint8_t> file, const QString& who) {
+  return watch.watch(file, who);
 }
 
-bool watchReplayFile(const QString& path) { return theWatch() && theWatch()->watchFile(path); }
-
-QString& replayToWatchAtStart() {
-  static QString file;
-  return file;
-}
-
-bool& timedemoAtStart() {
-  static bool timed = false;
-  return timed;
-}
+bool watchReplayFile(ReplayWatch& watch, const QString& path) { return watch.watchFile(path); }
 
 QString replayWindowTitle(const QString& who) {
   return QStringLiteral("Tibbon \u2014 Replay of %1").arg(who);

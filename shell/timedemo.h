@@ -5,7 +5,9 @@
 
 #include <QString>
 
-// Plays the replay file as fast as it can, each tick's frame drawn and presented to the window,
+class MainFrame;
+
+// Plays the replay file as fast as it can, each tick's frame drawn and presented to `frame`,
 // then prints the frames per second and the frame-time percentiles on standard output. Returns
 // the program's exit status: 0, or 1 when the file would not play or went another way.
-int playTimedemo(const QString& path);
+int playTimedemo(MainFrame& frame, const QString& path);

@@ -29,8 +29,9 @@ namespace {
 
 // Start-up's reading of the profile in `directory`: the Settings record and the high-score table.
 void readProfileFile(const std::string& directory) {
-  formProfilePath(directory);
-  readProfile();
+  GameProfile profile;
+  profile.formPath(directory);
+  profile.read();
 }
 
 }  // namespace

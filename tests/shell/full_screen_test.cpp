@@ -137,14 +137,14 @@ TEST_F(FullScreenTest, AWindowSizeBringsTheWindowBackAtThatSize) {
 
 TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   QTemporaryDir directory;
-  formProfilePath(directory.path().toStdString());
-  const QString path = QString::fromStdString(profilePath());
-  saveSettings(12, 34);
+  profile.formPath(directory.path().toStdString());
+  const QString path = QString::fromStdString(profile.path());
+  profile.save(12, 34);
   const QByteArray windowed =
       QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();
 
   menuItem(MenuItem::FullScreen)->trigger();
-  saveSettings(12, 34);
+  profile.save(12, 34);
   QSettings file(path, QSettings::IniFormat);
   EXPECT_EQ(file.value("Tibbon by Quenmar/Settings").toByteArray(), windowed);
   EXPECT_EQ(windowed.size(), 20);
@@ -156,15 +156,15 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Full Screen").toByteArray(),
             QByteArray(1, '\0'));
   QSettings(path, QSettings::IniFormat).setValue("Tibbon by Quenmar/Full Screen", QByteArray(1, '\x01'));
-  readProfile();
+  profile.read();
   EXPECT_TRUE(fullScreenChosen);
   applyWindowSize(gameControl(), settings.windowSize);
   EXPECT_TRUE(mainFrame()->isFullScreen());
   EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);
   menuItem(MenuItem::FullScreen)->trigger();
-  saveSettings(12, 34);
-  readProfile();
+  profile.save(12, 34);
+  profile.read();
   EXPECT_FALSE(fullScreenChosen);
   expectWindowOfSize(5);
 }

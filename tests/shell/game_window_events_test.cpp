@@ -147,7 +147,7 @@ class GameWindowEventsTest : public ShellTest {
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents();
-    gameWindowEvents()->useGame(gameControl(), soundDevice());
+    gameWindowEvents()->useGame(gameControl(), sound);
     ShellTest::TearDown();
   }
 

@@ -29,7 +29,7 @@ class ReplayWatchTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    installReplayWatch(*mainFrame(), {});
+    installReplayWatch(*mainFrame(), nullptr, {});
   }
   void TearDown() override {
     stopReplay();

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "core/game_thread.h"
-#include "shell/game_window_setup.h"
+#include "shell/full_screen.h"
 #include "shell/game_windows.h"
 #include "shell/message_boxes.h"
 #include "sound/settings.h"
@@ -19,14 +19,18 @@ void ShellTest::SetUp() {
   settings = Settings{};
   settings.windowSize = 5;
   enterState(GameState::Title);
-  loadGamePointer();
-  createGameWindows();
+  profile.formPath(profileDirectory.path().toStdString());
+  windows.loadGamePointer();
+  windows.create(sound, [this] {
+    const QPoint position = windowedFramePosition();
+    profile.save(position.x(), position.y());
+  });
 }
 
 void ShellTest::TearDown() {
   QCoreApplication::sendPostedEvents();
-  releaseAllHolds();
-  destroyGameWindows();
+  windows.releaseAllHolds();
+  windows.destroy();
   while (world().objectList) delete world().objectList;
 }
 

@@ -7,16 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "shell/game_window_setup.h"
+#include "shell/profile.h"
+#include "sound/sound_device.h"
 #include "world/game_object.h"
 
+// What the program owns, made for each test: the profile (in a directory of the test's own), the
+// sound output and the game window on them.
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  QTemporaryDir profileDirectory;
+  GameProfile profile;
+  SoundDevice sound;
+  ProgramWindows windows;
 };
 
 // True when another thread could take the game mutex now, i.e. the game thread could tick.

@@ -36,7 +36,8 @@ void blockForever(World&) { neverPosted.wait(); }
     quitEventLoop();
   });
   const auto start = std::chrono::steady_clock::now();
-  runGameProgram();
+  Program program;
+  program.runGame();
   std::fprintf(stderr, "shutdown came back after %lld ms\n",
                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                           std::chrono::steady_clock::now() - start)

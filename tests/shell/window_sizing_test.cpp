@@ -65,18 +65,18 @@ TEST_F(WindowSizingTest, TheDefaultSizeFitsTheScreenAndIsStoredAsANumber) {
 
 TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
   QTemporaryDir directory;
-  formProfilePath(directory.path().toStdString());
+  profile.formPath(directory.path().toStdString());
   for (auto [storedSize, shown] : {std::pair{3, 4}, std::pair{12, 9}}) {
     SCOPED_TRACE(storedSize);
     settings.windowSize = storedSize;
-    saveSettings(0, 0);
-    readProfile();
+    profile.save(0, 0);
+    profile.read();
     applyWindowSize(gameControl(), settings.windowSize);
     updateWindowSizeMenu();
     EXPECT_EQ(clientWindow()->width(), 100 * shown);
     EXPECT_EQ(checkedSize(), shown);
-    saveSettings(0, 0);
-    readProfile();
+    profile.save(0, 0);
+    profile.read();
     EXPECT_EQ(settings.windowSize, shown);
   }
 }

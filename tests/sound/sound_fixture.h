@@ -16,9 +16,12 @@ class SoundTest : public testing::Test {
     settings.volume = 70;
   }
   void TearDown() override {
-    closeSoundDevice();
+    device.close();
     settings = saved_;
   }
+
+  // Each test's own output: nothing one test opened or said is there for the next.
+  SoundDevice device;
 
  private:
   Settings saved_{};
