@@ -47,6 +47,3 @@ class GameMenu {
  private:
   std::map<MenuItem, QPointer<QAction>> items_;
 };
-
-// The game window's item; null when there is no window.
-QAction* menuItem(MenuItem id);

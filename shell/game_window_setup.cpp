@@ -14,7 +14,6 @@
 #include "shell/client_widget.h"
 #include "shell/game_images.h"
 #include "shell/game_window_events.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/qt_game_window.h"
 #include "sound/sound_output.h"
@@ -29,23 +28,19 @@ void ProgramWindows::loadGamePointer() {
   gamePointer_ = makeGamePointer(screen ? screen->devicePixelRatio() : 1);
 }
 
-void ProgramWindows::create(SoundOutput& sound, std::function<void()> settingsChanged) {
+void ProgramWindows::create(SoundOutput& sound, WindowRun& run, std::function<void()> settingsChanged) {
   frame_ = std::make_unique<MainFrame>([](const QScreen* screen) { return bufferScaling(screen); });
   if (gamePointer_) frame_->client()->setCursor(*gamePointer_);
-  window_ = std::make_unique<QtGameWindow>(frame_->client());
+  window_ = std::make_unique<QtGameWindow>(*frame_, run);
   MainFrame* frame = frame_.get();
   events_ = std::make_unique<GameWindowEvents>(
-      *frame_, gameControl(), sound,
+      *frame_, window_.get(), run, gameControl(), sound,
       WindowHooks{[frame] { showHelpWindow(frame); }, std::move(settingsChanged)});
-  registerGameWindows(frame_.get(), window_.get(), events_.get());
   setGameWindow(window_.get());
 }
 
 void ProgramWindows::destroy() {
-  if (frame_ || window_ || events_) {
-    setGameWindow(nullptr);
-    registerGameWindows(nullptr, nullptr, nullptr);
-  }
+  if (window_) setGameWindow(nullptr);
   // The handler goes first: what the frame's teardown sends is no command of the player's.
   events_.reset();
   frame_.reset();

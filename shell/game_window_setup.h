@@ -12,6 +12,7 @@ class GameWindowEvents;
 class MainFrame;
 class QtGameWindow;
 class SoundOutput;
+class WindowRun;
 
 // What the run owns of its game window: its frame and client, the game-window interface on them,
 // their event handler, and the pointer shown over the field. User-interface thread only; made
@@ -27,8 +28,9 @@ class ProgramWindows {
   // Makes the pointer shown over the field for the primary screen.
   void loadGamePointer();
   // Creates the frame and client, invisible, and their event handler on the real game and
-  // `sound`, and makes them the window game code reaches. `settingsChanged` saves the settings.
-  void create(SoundOutput& sound, std::function<void()> settingsChanged);
+  // `sound`, and makes them the window game code reaches; `run` runs their dialogs and boxes and
+  // ends the program. `settingsChanged` saves the settings.
+  void create(SoundOutput& sound, WindowRun& run, std::function<void()> settingsChanged);
   // Hands game code the do-nothing window again and destroys the frame, the client, their event
   // handler and the pointer.
   void destroy();
@@ -38,6 +40,7 @@ class ProgramWindows {
   // Null before create() and after destroy().
   MainFrame* frame() const { return frame_.get(); }
   GameWindowEvents* events() const { return events_.get(); }
+  QtGameWindow* gameWindow() const { return window_.get(); }
 
  private:
   std::optional<QCursor> gamePointer_;

@@ -47,7 +47,7 @@
 #include "sound/sound_device.h"
 #include "world/game_object.h"
 
-void StartUpWindow::showError(const std::string& text) { showErrorBox(text); }
+void StartUpWindow::showError(const std::string& text) { run_.showErrorBox(text, nullptr); }
 
 namespace {
 
@@ -62,7 +62,7 @@ uint32_t seedFromHandles(const MainFrame& frame) {
 
 }  // namespace
 
-Program::Program() : profile_([] { return programEnding(); }) {}
+Program::Program() : profile_([this] { return run_.programEnding(); }) {}
 
 // What the run made of Qt is gone with the shutdown; the exit handler, which outlives this
 // object, finds no program any more.
@@ -103,12 +103,12 @@ void Program::endWithTheEventLoopBroken(int status, void* hook) {
   run.inEventLoop_ = false;
   run.saveSettings();
   gameLoop().running = false;
-  answerNameRequestsUnasked();
+  run.run_.answerNameRequestsUnasked();
   run.windows_.releaseAllHolds();
-  handOverOpenNameDialog(gameControl());
+  handOverOpenNameDialog(run.run_, gameControl());
   world().tickEvent.post();
   for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
-    answerNameRequestsUnasked();
+    run.run_.answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   if (gameLoop().threadId == 0) enterHighScoreOfLeftGame();
@@ -132,18 +132,19 @@ bool Program::startUp(ProfilePlace profilePlace) {
   replays_.emplace(directory);
   keepGamesIn(&*replays_);
   windows_.loadGamePointer();
-  windows_.create(sound_, [this] { saveSettings(); });
+  windows_.create(sound_, run_, [this] { saveSettings(); });
   // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
   // exclusive-or. Sizing the window shows it.
+  MainFrame& frame = *windows_.frame();
   if (settings.windowSize == 0)
-    chooseDefaultWindowSize(gameControl());
+    chooseDefaultWindowSize(frame, gameControl());
   else
-    applyWindowSize(gameControl(), settings.windowSize);
+    applyWindowSize(frame, gameControl(), settings.windowSize);
   gameSurface().fillBlack();
   gameSurface().present();
   startSoundAfterFirstFrame();
-  updateWindowSizeMenu();
-  world().randomSeed = seedFromHandles(*windows_.frame());
+  updateWindowSizeMenu(frame);
+  world().randomSeed = seedFromHandles(frame);
   buildShapeLibrary(gameRandom);
   world().dialogDoneEvent.reset();
   world().tickEvent.reset();
@@ -161,7 +162,8 @@ bool Program::startUp(ProfilePlace profilePlace) {
 
 void Program::saveSettings() {
   // Full screen does not move the window: its place is the one it comes back to.
-  const QPoint position = windowedFramePosition();
+  // Without the window (gone with the display) the frame stands nowhere that could be read.
+  const QPoint position = windows_.frame() ? windowedFramePosition(*windows_.frame()) : QPoint();
   profile_.save(position.x(), position.y());
 }
 
@@ -172,14 +174,14 @@ constexpr std::chrono::seconds soundCloseLimit{1};
 // stopped, leave behind a thread that did not end; the same for the sound thread.
 void Program::shutDown() {
   gameLoop().running = false;
-  answerNameRequestsUnasked();
+  run_.answerNameRequestsUnasked();
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
   windows_.releaseAllHolds();
   // A game thread that asked for a name in the last moment waits for an answer the ended loop
   // would never give.
   for (int i = 0; i < 10 && gameLoop().threadId != 0; ++i) {
-    answerNameRequestsUnasked();
+    run_.answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   stopGameKeepingScore();
@@ -219,12 +221,12 @@ int Program::runGame(ProfilePlace profilePlace) {
       exitHandlerSet_ = on_exit(endWithTheEventLoopBroken, exitHook_) == 0;
     }
     if (timedemo_) {
-      replayWatch_ = installReplayWatch(*windows_.frame(), &*replays_, {});
+      replayWatch_ = installReplayWatch(*windows_.frame(), run_, &*replays_, {});
       const int status = playTimedemo(*windows_.frame(), replayAtStart_);
       shutDown();
       return status;
     }
-    replayWatch_ = installReplayWatch(*windows_.frame(), &*replays_, replayAtStart_);
+    replayWatch_ = installReplayWatch(*windows_.frame(), run_, &*replays_, replayAtStart_);
     inEventLoop_ = true;
     QApplication::exec();
     inEventLoop_ = false;
@@ -282,6 +284,12 @@ int Program::run(int argc, char** argv) {
   // The desktop entry, the icon and the software centre's record all go by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.tibbon.Tibbon"));
   if (!pixelRatioServes()) return 1;
-  quitOnSignals();
+  quitOnSignals(
+      [this] {
+        // The whole window again from what the game last presented, the world untouched: what a
+        // full repaint shows is what every incremental one must have left on the screen.
+        if (windows_.frame()) windows_.frame()->client()->update();
+      },
+      [this] { run_.quitEventLoop(); });
   return runGame(profilePlace);
 }

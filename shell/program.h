@@ -11,6 +11,7 @@
 #include "shell/game_window_setup.h"
 #include "shell/profile.h"
 #include "shell/replay_store.h"
+#include "shell/window_run.h"
 #include "sound/sound_device.h"
 
 class ReplayWatch;
@@ -18,13 +19,18 @@ class ReplayWatch;
 // Until the game window exists an error box is all that a report can show.
 class StartUpWindow final : public NullGameWindow {
  public:
+  explicit StartUpWindow(WindowRun& run) : run_(run) {}
   void showError(const std::string& text) override;
+
+ private:
+  WindowRun& run_;
 };
 
 // Made once by main(), before the application, and destroyed after it: what it holds of Qt is
 // made in the run and released by the shutdown. Its members are in the order they are needed,
-// so that each goes after everything that uses it: the profile (and through it the high-score
-// store), the kept games, the sound output, then the windows, which are handed the sound.
+// so that each goes after everything that uses it: the run's boxes and ending, the profile (and
+// through it the high-score store), the kept games, the sound output, then the windows, which
+// are handed the sound and the run.
 class Program {
  public:
   Program();
@@ -57,6 +63,7 @@ class Program {
   // help window and the game's windows released. Returns only when the game thread ended by itself.
   void shutDown();
 
+  WindowRun& windowRun() { return run_; }
   GameProfile& profile() { return profile_; }
   SoundDevice& sound() { return sound_; }
   ProgramWindows& windows() { return windows_; }
@@ -68,12 +75,13 @@ class Program {
   // Qt's X11 plugin ends the process with exit(1) when the display connection breaks.
   static void endWithTheEventLoopBroken(int status, void* hook);
 
+  WindowRun run_;
   GameProfile profile_;
   std::optional<ReplayStore> replays_;
   SoundDevice sound_;
   ProgramWindows windows_;
   ReplayWatch* replayWatch_ = nullptr;  // the frame's child
-  StartUpWindow startUpWindow_;
+  StartUpWindow startUpWindow_{run_};
   QString replayAtStart_;
   bool timedemo_ = false;
   bool timerStarted_ = false;

@@ -7,12 +7,15 @@
 
 #include "platform/game_window.h"
 
+class MainFrame;
 class QWidget;
+class WindowRun;
 
 class QtGameWindow final : public GameWindow {
  public:
-  // `client` receives the posted events; it lives on the user-interface thread.
-  explicit QtGameWindow(QWidget* client) : client_(client) {}
+  // The frame's client receives the posted events; it lives on the user-interface thread. `run`
+  // shows the error boxes.
+  QtGameWindow(MainFrame& frame, WindowRun& run);
 
   void playSound(SoundId id) override;
   void askHighScoreName() override;
@@ -27,7 +30,9 @@ class QtGameWindow final : public GameWindow {
   void frameTaken() { frameQueued_ = false; }
 
  private:
+  MainFrame& frame_;
   QWidget* client_;
+  WindowRun& run_;
   // Invalidations and frames between two visits of the event loop collapse into one event each,
   // as a window system merges update regions into one paint.
   std::atomic<bool> paintQueued_{false};

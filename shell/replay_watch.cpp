@@ -28,8 +28,8 @@
 #include "screens/high_scores.h"
 #include "screens/replay_file.h"
 #include "shell/main_frame.h"
-#include "shell/message_boxes.h"
 #include "shell/replay_store.h"
+#include "shell/window_run.h"
 #include "world/game_sync.h"
 #include "world/world.h"
 
@@ -43,7 +43,7 @@ constexpr const char* replayFilter = "Tibbon replays (*.tibbonreplay);;All files
 // run, which the game thread reads under the game mutex.
 class ReplayWatch final : public QObject {
  public:
-  ReplayWatch(MainFrame& frame, const ReplayStore* store);
+  ReplayWatch(MainFrame& frame, WindowRun& run, const ReplayStore* store);
 
   bool watch(std::span<const uint8_t> file, const QString& who);
   bool watchFile(const QString& path);
@@ -61,6 +61,7 @@ class ReplayWatch final : public QObject {
   void showProblem(const QString& text);
 
   QPointer<MainFrame> frame_;
+  WindowRun& windowRun_;
   // The kept games; null: none are kept.
   const ReplayStore* store_;
   QString ownTitle_;
@@ -70,8 +71,8 @@ class ReplayWatch final : public QObject {
   int speed_ = 1;
 };
 
-ReplayWatch::ReplayWatch(MainFrame& frame, const ReplayStore* store)
-    : QObject(&frame), frame_(&frame), store_(store), ownTitle_(frame.windowTitle()) {
+ReplayWatch::ReplayWatch(MainFrame& frame, WindowRun& run, const ReplayStore* store)
+    : QObject(&frame), frame_(&frame), windowRun_(run), store_(store), ownTitle_(frame.windowTitle()) {
   buildMenu();
   frame.setAcceptDrops(true);
   frame.installEventFilter(this);
@@ -233,7 +234,7 @@ void ReplayWatch::ended(ReplayEnd end, const ReplayRun* which) {
 
 void ReplayWatch::showProblem(const QString& text) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Tibbon Replay"), text, QMessageBox::Ok, frame_);
-  runMessageBox(box);
+  windowRun_.runMessageBox(box);
 }
 
 bool ReplayWatch::eventFilter(QObject* watched, QEvent* event) {
@@ -274,8 +275,9 @@ bool ReplayWatch::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-ReplayWatch* installReplayWatch(MainFrame& frame, const ReplayStore* store, const QString& fileToWatch) {
-  auto* watch = new ReplayWatch(frame, store);  // owned by the frame
+ReplayWatch* installReplayWatch(MainFrame& frame, WindowRun& run, const ReplayStore* store,
+                                const QString& fileToWatch) {
+  auto* watch = new ReplayWatch(frame, run, store);  // owned by the frame
   if (!fileToWatch.isEmpty()) {
     QMetaObject::invokeMethod(
         watch, [watch, path = fileToWatch] { watch->watchFile(path); }, Qt::QueuedConnection);

@@ -11,11 +11,13 @@
 class MainFrame;
 class ReplayStore;
 class ReplayWatch;
+class WindowRun;
 
 // The Replay menu after the bar's own menus, the window's drops, and Esc while a replay plays;
-// the kept games come from `store` (null: none). `fileToWatch`, when not empty, is played at
-// once. The watch returned is the frame's child, gone with it.
-ReplayWatch* installReplayWatch(MainFrame& frame, const ReplayStore* store, const QString& fileToWatch);
+// the kept games come from `store` (null: none), and `run` shows its boxes. `fileToWatch`, when not empty, is
+// played at once. The watch returned is the frame's child, gone with it.
+ReplayWatch* installReplayWatch(MainFrame& frame, WindowRun& run, const ReplayStore* store,
+                                const QString& fileToWatch);
 
 // Plays the bytes of a replay file; a file that is no playable replay gives the box that says why
 // and leaves the game as it was. `who` is said in the window title. True when it plays.

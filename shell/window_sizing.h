@@ -4,6 +4,7 @@
 #pragma once
 
 class GameCommands;
+class MainFrame;
 
 // The frame's decorations around the client, in pixels.
 struct FrameDecorations {
@@ -13,16 +14,16 @@ struct FrameDecorations {
   int borderHeight;
 };
 // From the frame's real geometry once the desktop has shown it; before that from the style.
-FrameDecorations measureFrameDecorations();
+FrameDecorations measureFrameDecorations(const MainFrame& frame);
 
 // The largest size that fits the screen height, then applyWindowSize.
-void chooseDefaultWindowSize(GameCommands& game);
+void chooseDefaultWindowSize(MainFrame& frame, GameCommands& game);
 // Clamps and stores `windowSize` in the settings, then, holding the game (1000 ms at most, or
 // nothing more changes), sizes, places, shows and activates the frame (full screen when that was
 // chosen), lays the surface out on its device pixels and resets the view.
-void applyWindowSize(GameCommands& game, int windowSize);
+void applyWindowSize(MainFrame& frame, GameCommands& game, int windowSize);
 // After the window moved to a screen of another device pixel ratio: the surface laid out anew,
 // holding the game as applyWindowSize does, and a repaint.
-void relayOutField(GameCommands& game);
+void relayOutField(MainFrame& frame, GameCommands& game);
 // Checks the item of the current size and clears the other five.
-void updateWindowSizeMenu();
+void updateWindowSizeMenu(MainFrame& frame);

@@ -11,7 +11,6 @@
 #include "shell/client_widget.h"
 #include "shell/game_events.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/order_writer.h"
 
@@ -34,7 +33,7 @@ class ClientPaintTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  static void draw(Point at, uint32_t colour) {
+  void draw(Point at, uint32_t colour) {
     Matrix m = identityMatrix;
     m.m31 = at.x;
     m.m32 = at.y;
@@ -44,9 +43,9 @@ class ClientPaintTest : public ShellTest {
   }
 
   // What the widget shows now, as Qt paints it.
-  static QImage shown() { return clientWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage shown() { return clientWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-  static QImage front() {
+  QImage front() {
     QImage image;
     gameSurface().withFrontBuffer([&](const uint32_t* pixels, int w, int h) {
       image = QImage(reinterpret_cast<const uchar*>(pixels), w, h, w * 4, QImage::Format_RGB32).copy();

@@ -10,7 +10,6 @@
 #include "core/game_thread.h"
 #include "shell/game_menu.h"
 #include "shell/game_window_events.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "tests/shell/shell_fixture.h"
@@ -43,7 +42,7 @@ TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << int(c.state));
     for (auto answer : {QMessageBox::Yes, QMessageBox::No}) {
-      AnsweringRunner player(answer);
+      AnsweringRunner player(run, answer);
       enterState(static_cast<GameState>(c.state));
       const bool agreed = gameWindowEvents()->confirmQuit();
       EXPECT_EQ(player.seen().size(), c.asks ? 1u : 0u);
@@ -53,7 +52,7 @@ TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
 }
 
 TEST_F(ConfirmQuitTest, TheQuestionIsAWarningWithYesAndNoAndNoTheDefault) {
-  AnsweringRunner player(QMessageBox::No);
+  AnsweringRunner player(run, QMessageBox::No);
   enterState(GameState::Playing);
   gameWindowEvents()->confirmQuit();
   ASSERT_EQ(player.seen().size(), 1u);
@@ -83,7 +82,7 @@ TEST_F(ConfirmQuitTest, TheQuestionIsATitledDialogOfTheGameWindowModalToItAlone)
 }
 
 TEST_F(ConfirmQuitTest, AsksAllTheSameWhenTheGameCannotBeHad) {
-  AnsweringRunner player(QMessageBox::Yes);
+  AnsweringRunner player(run, QMessageBox::Yes);
   enterState(GameState::Playing);
   ForeignHold stuckGame;
   EXPECT_TRUE(gameWindowEvents()->confirmQuit());
@@ -97,9 +96,9 @@ TEST_F(ConfirmQuitTest, TheQuitCommandEndsTheMessageLoopOnlyWhenAgreed) {
     bool ends;
   };
   for (Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
-    AnsweringRunner player(c.answer);
+    AnsweringRunner player(run, c.answer);
     enterState(GameState::Playing);
-    QTimer::singleShot(0, [] { menuItem(MenuItem::Quit)->trigger(); });
+    QTimer::singleShot(0, [this] { menuItem(MenuItem::Quit)->trigger(); });
     // When the command does not end the loop, this ends it with another code.
     QTimer fallback;
     fallback.setSingleShot(true);
@@ -127,10 +126,10 @@ TEST_F(ConfirmQuitTest, ClosingTheFrameAsksDuringAGameAndNoPlaysOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << int(c.state) << ", answer " << c.answer);
-    AnsweringRunner player(c.answer);
+    AnsweringRunner player(run, c.answer);
     enterState(c.state);
     mainFrame()->show();
-    QTimer::singleShot(0, [] { mainFrame()->close(); });
+    QTimer::singleShot(0, [this] { mainFrame()->close(); });
     QTimer fallback;
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(5); });

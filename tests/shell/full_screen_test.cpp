@@ -20,7 +20,6 @@
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/profile.h"
 #include "shell/window_sizing.h"
@@ -43,26 +42,26 @@ class FullScreenTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  static QSize screen() { return mainFrame()->screen()->geometry().size(); }
-  static int side() { return std::min(screen().width(), screen().height()); }
+  QSize screen() { return mainFrame()->screen()->geometry().size(); }
+  int side() { return std::min(screen().width(), screen().height()); }
 
-  static void key(Qt::Key k) {
+  void key(Qt::Key k) {
     QTest::keyClick(clientWindow(), k);
     QCoreApplication::processEvents();
   }
-  static void pointerAt(QPoint p) {
+  void pointerAt(QPoint p) {
     QMouseEvent move(QEvent::MouseMove, p, clientWindow()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(clientWindow(), &move);
   }
-  static bool barShown() { return mainFrame()->menuBar()->isVisible(); }
+  bool barShown() { return mainFrame()->menuBar()->isVisible(); }
   // The field takes the size the window has once the window system gave it the screen.
-  static bool laidOutForScreen() {
-    return QTest::qWaitFor([] { return gameSurface().width() == side() && gameSurface().height() == side(); },
-                           5000);
+  bool laidOutForScreen() {
+    return QTest::qWaitFor(
+        [this] { return gameSurface().width() == side() && gameSurface().height() == side(); }, 5000);
   }
 
-  static void expectWindowOfSize(int n) {
+  void expectWindowOfSize(int n) {
     EXPECT_FALSE(mainFrame()->isFullScreen());
     EXPECT_FALSE(menuItem(MenuItem::FullScreen)->isChecked());
     EXPECT_TRUE(barShown());
@@ -158,7 +157,7 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   QSettings(path, QSettings::IniFormat).setValue("Tibbon by Quenmar/Full Screen", QByteArray(1, '\x01'));
   profile.read();
   EXPECT_TRUE(fullScreenChosen);
-  applyWindowSize(gameControl(), settings.windowSize);
+  applyWindowSize(*mainFrame(), gameControl(), settings.windowSize);
   EXPECT_TRUE(mainFrame()->isFullScreen());
   EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);

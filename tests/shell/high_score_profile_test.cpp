@@ -35,7 +35,8 @@ class HighScoreProfileTest : public ::testing::Test {
   QSettings file() const { return {QString::fromStdString(profile.path()), QSettings::IniFormat}; }
 
   QTemporaryDir directory;
-  GameProfile profile;
+  WindowRun run;
+  GameProfile profile{[this] { return run.programEnding(); }};
 };
 
 TEST_F(HighScoreProfileTest, TheStoredTableBecomesTheGamesWithEveryNameCutTo15) {
@@ -134,7 +135,7 @@ TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
 TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   RecordingWindow window;
   // A program that runs, not one on its way out (an earlier test may have shut one down).
-  programStarts();
+  run.programStarts();
   profile.read();
   profile.useForHighScores();
   QDir(directory.path()).mkdir("TIBBON.INI.merge.lock");

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "tests/shell/shell_fixture.h"
 

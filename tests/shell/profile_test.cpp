@@ -41,30 +41,28 @@ class ProfileTest : public ::testing::Test {
     return file.value(QString("Tibbon by Quenmar/") + key);
   }
 
-  static QByteArray bytes(size_t size, char first) {
+  QByteArray bytes(size_t size, char first) {
     QByteArray value(static_cast<qsizetype>(size), 0);
     for (qsizetype i = 0; i < value.size(); ++i) value[i] = static_cast<char>(first + i);
     return value;
   }
-  static void writeFile(const QString& name, const QByteArray& contents) {
+  void writeFile(const QString& name, const QByteArray& contents) {
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
   }
   // The bytes of a regular file; nothing for anything else (reading a FIFO would block).
-  static QByteArray contentsOf(const QString& name) {
+  QByteArray contentsOf(const QString& name) {
     QFile file(name);
     if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
   }
-  static QByteArray settingsBytes() {
-    return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings);
-  }
-  static bool highScoresAre(const HighScoreRecord& record, const QByteArray& expected) {
+  QByteArray settingsBytes() { return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings); }
+  bool highScoresAre(const HighScoreRecord& record, const QByteArray& expected) {
     return expected.size() == highScoreRecordSize &&
            std::memcmp(record.data(), expected.constData(), highScoreRecordSize) == 0;
   }
-  static void expectDefaultSettings() {
+  void expectDefaultSettings() {
     Settings defaults{};
     defaults.volume = 70;
     EXPECT_EQ(std::memcmp(&settings, &defaults, sizeof settings), 0);

@@ -11,8 +11,6 @@
 
 #include "core/game_thread.h"
 #include "shell/full_screen.h"
-#include "shell/game_windows.h"
-#include "shell/message_boxes.h"
 #include "sound/settings.h"
 
 void ShellTest::SetUp() {
@@ -21,8 +19,8 @@ void ShellTest::SetUp() {
   enterState(GameState::Title);
   profile.formPath(profileDirectory.path().toStdString());
   windows.loadGamePointer();
-  windows.create(sound, [this] {
-    const QPoint position = windowedFramePosition();
+  windows.create(sound, run, [this] {
+    const QPoint position = windowedFramePosition(*windows.frame());
     profile.save(position.x(), position.y());
   });
 }
@@ -66,8 +64,9 @@ struct AnsweringRunner::State {
   std::vector<SeenBox> seen;
 };
 
-AnsweringRunner::AnsweringRunner(QMessageBox::StandardButton answer) : state_(std::make_shared<State>()) {
-  setMessageBoxRunner([state = state_, answer](QMessageBox& box) {
+AnsweringRunner::AnsweringRunner(WindowRun& run, QMessageBox::StandardButton answer)
+    : run_(run), state_(std::make_shared<State>()) {
+  run_.setMessageBoxRunner([state = state_, answer](QMessageBox& box) {
     SeenBox seen{box.windowTitle().toStdString(),
                  box.text().toStdString(),
                  box.icon(),
@@ -80,7 +79,7 @@ AnsweringRunner::AnsweringRunner(QMessageBox::StandardButton answer) : state_(st
   });
 }
 
-AnsweringRunner::~AnsweringRunner() { setMessageBoxRunner({}); }
+AnsweringRunner::~AnsweringRunner() { run_.setMessageBoxRunner({}); }
 
 std::vector<SeenBox> AnsweringRunner::seen() const {
   std::lock_guard guard(state_->lock);

@@ -16,8 +16,8 @@
 namespace {
 
 // The player dismisses each box at once; its text goes to the standard error for the parent.
-void answerBoxesOnStandardError() {
-  setMessageBoxRunner([](QMessageBox& box) {
+void answerBoxesOnStandardError(WindowRun& run) {
+  run.setMessageBoxRunner([](QMessageBox& box) {
     std::fprintf(stderr, "box \"%s\": %s\n", qPrintable(box.windowTitle()), qPrintable(box.text()));
     return QMessageBox::Ok;
   });
@@ -30,13 +30,13 @@ void blockForever(World&) { neverPosted.wait(); }
 
 // Ends with 7 when the shutdown came back, so a forced end (which ends with 0) tells apart.
 [[noreturn]] void runThenQuit(int quitAfterMs, void (*beforeQuit)()) {
-  answerBoxesOnStandardError();
-  QTimer::singleShot(quitAfterMs, [beforeQuit] {
+  Program program;
+  answerBoxesOnStandardError(program.windowRun());
+  QTimer::singleShot(quitAfterMs, [beforeQuit, &program] {
     if (beforeQuit) beforeQuit();
-    quitEventLoop();
+    program.windowRun().quitEventLoop();
   });
   const auto start = std::chrono::steady_clock::now();
-  Program program;
   program.runGame();
   std::fprintf(stderr, "shutdown came back after %lld ms\n",
                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(

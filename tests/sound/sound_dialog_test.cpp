@@ -21,6 +21,7 @@
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "shell/sound_command.h"
+#include "shell/window_run.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -180,9 +181,10 @@ class SoundCommand : public SoundTest {
       }).join();
       act(*dialog);
     });
-    return runSoundDialog(&owner_, gameControl(), device);
+    return runSoundDialog(&owner_, run_, gameControl(), device);
   }
 
+  WindowRun run_;
   QWidget owner_;
   Qt::WindowModality modality_ = Qt::NonModal;
   bool gameFree_ = true;
