@@ -100,9 +100,10 @@ int main(int argc, char** argv) {
   // The recorder's first second comes late and all at once, which would pass for the output's
   // latency; it settles before the output opens.
   std::this_thread::sleep_for(std::chrono::seconds(2));
+  Settings settings{};
   settings.soundFlags = 0;
   settings.volume = 100;
-  SoundDevice device;
+  SoundDevice device(settings);
   device.open();
   if (device.id() == 0) {
     std::fprintf(stderr, "sound_latency: no sound output\n");

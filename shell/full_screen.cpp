@@ -13,8 +13,7 @@
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
 #include "shell/main_frame.h"
-
-bool fullScreenChosen = false;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see the header
+#include "shell/window_run.h"
 
 namespace {
 
@@ -42,12 +41,12 @@ QPoint windowedFramePosition(const MainFrame& frame) {
   return frame.windowedPlace().position;
 }
 
-void setFullScreen(MainFrame& frame, GameCommands& game, bool on) {
+void setFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run, bool on) {
   if (frame.showsFullScreenField() == on) return;
   // The game thread draws into the surface that is about to change its size.
   GameLock lock = game.freezeForResize();
   if (!lock) return;
-  fullScreenChosen = on;
+  run.fullScreenChosen() = on;
   // The field keeps the size it has: full screen shows it larger, never as another size.
   const int windowSize = playfieldWindowSize();
   if (on) {
@@ -65,8 +64,8 @@ void setFullScreen(MainFrame& frame, GameCommands& game, bool on) {
   updateFullScreenMenu(frame);
 }
 
-void toggleFullScreen(MainFrame& frame, GameCommands& game) {
-  setFullScreen(frame, game, !frame.showsFullScreenField());
+void toggleFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run) {
+  setFullScreen(frame, game, run, !frame.showsFullScreenField());
 }
 
 void updateFullScreenMenu(MainFrame& frame) {

@@ -8,17 +8,14 @@
 
 class GameCommands;
 class MainFrame;
-
-// Read at start-up with the profile's records and written at exit with the settings: the player's
-// choice, kept beside the settings record as the profile keeps it. User-interface thread only.
-extern bool fullScreenChosen;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+class WindowRun;
 
 // Shows the frame covering the screen, or as the window of the stored size where it stood before,
 // holding the game (1000 ms at most, or nothing changes); then the window is painted anew. The
-// view stays as it is, so an introduction keeps its zoom.
-void setFullScreen(MainFrame& frame, GameCommands& game, bool on);
+// view stays as it is, so an introduction keeps its zoom. The run keeps the choice, for the save.
+void setFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run, bool on);
 // F11 and the Options menu's "Full screen".
-void toggleFullScreen(MainFrame& frame, GameCommands& game);
+void toggleFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run);
 // Checks "Full screen" while the frame covers the screen.
 void updateFullScreenMenu(MainFrame& frame);
 

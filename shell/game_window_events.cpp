@@ -100,33 +100,33 @@ void GameWindowEvents::quitCommand() {
 
 // The dialog holds the game while it is open and restarts the sound with what it chose.
 void GameWindowEvents::chooseSound() {
-  runSoundDialog(frame_.client(), run_, *game_, *sound_);
+  runSoundDialog(frame_.client(), run_, run_.settings(), *game_, *sound_);
   hooks_.settingsChanged();
 }
 
 // A window size asks for a window.
 void GameWindowEvents::chooseDefaultSize() {
-  setFullScreen(frame_, *game_, false);
-  chooseDefaultWindowSize(frame_, *game_);
-  updateWindowSizeMenu(frame_);
+  setFullScreen(frame_, *game_, run_, false);
+  chooseDefaultWindowSize(frame_, *game_, run_);
+  updateWindowSizeMenu(frame_, run_.settings().windowSize);
   hooks_.settingsChanged();
 }
 
 void GameWindowEvents::chooseWindowSize(int windowSize) {
-  setFullScreen(frame_, *game_, false);
-  applyWindowSize(frame_, *game_, windowSize);
-  updateWindowSizeMenu(frame_);
+  setFullScreen(frame_, *game_, run_, false);
+  applyWindowSize(frame_, *game_, run_, windowSize);
+  updateWindowSizeMenu(frame_, run_.settings().windowSize);
   hooks_.settingsChanged();
 }
 
 void GameWindowEvents::toggleFullScreenCommand() {
-  toggleFullScreen(frame_, *game_);
+  toggleFullScreen(frame_, *game_, run_);
   hooks_.settingsChanged();
 }
 void GameWindowEvents::togglePause() { game_->togglePause(); }
 void GameWindowEvents::showHelp() { gameWindow().showHelp(); }
 void GameWindowEvents::leaveFullScreen() {
-  setFullScreen(frame_, *game_, false);
+  setFullScreen(frame_, *game_, run_, false);
   hooks_.settingsChanged();
 }
 void GameWindowEvents::fieldGeometryChanged() { relayOutField(frame_, *game_); }

@@ -488,7 +488,8 @@ std::string Profile::lastFailure() const {
   return lastFailure_;
 }
 
-GameProfile::GameProfile(std::function<bool()> programEnding) : programEnding_(std::move(programEnding)) {}
+GameProfile::GameProfile(Settings& settings, bool& fullScreenChosen, std::function<bool()> programEnding)
+    : settings_(settings), fullScreenChosen_(fullScreenChosen), programEnding_(std::move(programEnding)) {}
 
 GameProfile::~GameProfile() { releaseProfileStore(this); }
 
@@ -501,7 +502,7 @@ void GameProfile::formPath(const std::string& directory) {
 
 HighScoreRecord GameProfile::read() {
   HighScoreRecord record{};
-  profile_.readRecords(settings, record, &fullScreenChosen);
+  profile_.readRecords(settings_, record, &fullScreenChosen_);
   highScoreTable = highScoreTableOf(record);
   return record;
 }
@@ -518,12 +519,12 @@ std::optional<HighScoreTable> GameProfile::flushPendingLocked() {
 }
 
 void GameProfile::save(int32_t windowX, int32_t windowY) {
-  settings.windowX = windowX;
-  settings.windowY = windowY;
-  settings.saveMark[0] = 1;
-  settings.saveMark[1] = 0;
-  settings.saveMark[2] = 32;
-  profile_.saveSettings(settings, fullScreenChosen);
+  settings_.windowX = windowX;
+  settings_.windowY = windowY;
+  settings_.saveMark[0] = 1;
+  settings_.saveMark[1] = 0;
+  settings_.saveMark[2] = 32;
+  profile_.saveSettings(settings_, fullScreenChosen_);
   std::optional<HighScoreTable> stored;
   {
     std::lock_guard guard(pendingLock_);

@@ -152,8 +152,10 @@ class Profile {
 // stores them. Made by the program, which hands it what it needs.
 class GameProfile final : public ProfileStore {
  public:
-  // `programEnding` tells whether the program is on its way out: a failed save then shows no box.
-  explicit GameProfile(std::function<bool()> programEnding = [] { return false; });
+  // Reads into and saves from the run's `settings` and full-screen choice; `programEnding` tells
+  // whether the program is on its way out: a failed save then shows no box.
+  GameProfile(
+      Settings& settings, bool& fullScreenChosen, std::function<bool()> programEnding = [] { return false; });
   // No longer the game's store once gone.
   ~GameProfile() override;
   GameProfile(const GameProfile&) = delete;
@@ -165,14 +167,13 @@ class GameProfile final : public ProfileStore {
   void formPath(const std::string& directory);
   std::string path() const { return profile_.path(); }
 
-  // Start-up: reads both records, the Settings into `settings` and the full-screen choice into
-  // `fullScreenChosen` (missing: a window), and makes the game's high-score table from the stored
-  // one. Returns the High Scores record as read, byte for byte (its layout belongs to the
-  // high-score table): zeros when the profile could not be opened.
+  // Start-up: reads both records, the Settings and the full-screen choice (missing: a window), and makes the
+  // game's high-score table from the stored one. Returns the High Scores record as read, byte for byte (its
+  // layout belongs to the high-score table): zeros when the profile could not be opened.
   HighScoreRecord read();
   // From now on a new high score is stored in the profile file at once.
   void useForHighScores();
-  // Exit: stores the frame position and the save mark in `settings` and writes it, and the
+  // Exit: stores the frame position and the save mark in the settings and writes them, and the
   // full-screen choice beside it. Also stores the high scores whose saving failed before, and
   // shows the run's table with them once they are stored.
   void save(int32_t windowX, int32_t windowY);
@@ -186,6 +187,8 @@ class GameProfile final : public ProfileStore {
   std::optional<HighScoreTable> flushPendingLocked();
 
   Profile profile_;
+  Settings& settings_;
+  bool& fullScreenChosen_;
   std::function<bool()> programEnding_;
   // Reached by the game thread (a new score) and the user-interface thread (a save).
   std::mutex pendingLock_;

@@ -62,7 +62,9 @@ uint32_t seedFromHandles(const MainFrame& frame) {
 
 }  // namespace
 
-Program::Program() : profile_([this] { return run_.programEnding(); }) {}
+Program::Program()
+    : profile_(run_.settings(), run_.fullScreenChosen(), [this] { return run_.programEnding(); }),
+      sound_(run_.settings()) {}
 
 // What the run made of Qt is gone with the shutdown; the exit handler, which outlives this
 // object, finds no program any more.
@@ -123,6 +125,7 @@ void Program::endWithTheEventLoopBroken(int status, void* hook) {
 bool Program::startUp(ProfilePlace profilePlace) {
   setGameWindow(&startUpWindow_);
   soundStarted_ = false;
+  Settings& settings = run_.settings();
   settings = Settings{};
   const std::string directory = profileDirectory(profilePlace);
   if (!checkRestartCodeTables()) return false;
@@ -137,13 +140,13 @@ bool Program::startUp(ProfilePlace profilePlace) {
   // exclusive-or. Sizing the window shows it.
   MainFrame& frame = *windows_.frame();
   if (settings.windowSize == 0)
-    chooseDefaultWindowSize(frame, gameControl());
+    chooseDefaultWindowSize(frame, gameControl(), run_);
   else
-    applyWindowSize(frame, gameControl(), settings.windowSize);
+    applyWindowSize(frame, gameControl(), run_, settings.windowSize);
   gameSurface().fillBlack();
   gameSurface().present();
   startSoundAfterFirstFrame();
-  updateWindowSizeMenu(frame);
+  updateWindowSizeMenu(frame, settings.windowSize);
   world().randomSeed = seedFromHandles(frame);
   buildShapeLibrary(gameRandom);
   world().dialogDoneEvent.reset();

@@ -9,7 +9,8 @@
 #include "sound/sound_dialog.h"
 #include "sound/sound_output.h"
 
-bool runSoundDialog(QWidget* owner, WindowRun& run, GameCommands& game, SoundOutput& sound) {
+bool runSoundDialog(QWidget* owner, WindowRun& run, Settings& settings, GameCommands& game,
+                    SoundOutput& sound) {
   // The game stands still while the dialog is open; a game that cannot be had in time does not
   // keep the dialog from opening.
   bool done = false;

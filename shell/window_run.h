@@ -12,6 +12,8 @@
 #include <mutex>
 #include <string>
 
+#include "sound/settings.h"
+
 class QDialog;
 class QWidget;
 
@@ -44,6 +46,12 @@ class WindowRun {
   void setOpenNameDialog(QDialog* dialog) { openNameDialog_ = dialog; }
   QDialog* openNameDialog() const { return openNameDialog_.data(); }
 
+  // The player's choices for the run: the profile's Settings record, and the full-screen choice
+  // kept beside it. User-interface thread only; the sound reads the record on its thread only
+  // when asked to open, from a copy taken on this one.
+  Settings& settings() { return settings_; }
+  bool& fullScreenChosen() { return fullScreenChosen_; }
+
   // Ends the event loop once the events before it have been handled.
   void quitEventLoop();
   // True once the quit has ended the event loop (and with it any dialog's loop).
@@ -58,6 +66,8 @@ class WindowRun {
   void programStarts();
 
  private:
+  Settings settings_{};
+  bool fullScreenChosen_ = false;
   std::mutex runnerLock_;
   MessageBoxRunner runner_;
   int dialogsRunning_ = 0;

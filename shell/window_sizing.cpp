@@ -16,6 +16,7 @@
 #include "shell/full_screen.h"
 #include "shell/game_menu.h"
 #include "shell/main_frame.h"
+#include "shell/window_run.h"
 #include "sound/settings.h"
 
 FrameDecorations measureFrameDecorations(const MainFrame& frame) {
@@ -36,13 +37,15 @@ FrameDecorations measureFrameDecorations(const MainFrame& frame) {
   return decorations;
 }
 
-void chooseDefaultWindowSize(MainFrame& frame, GameCommands& game) {
+void chooseDefaultWindowSize(MainFrame& frame, GameCommands& game, WindowRun& run) {
   FrameDecorations d = measureFrameDecorations(frame);
-  applyWindowSize(frame, game,
+  applyWindowSize(frame, game, run,
                   defaultWindowSize(frame.screenHeight(), d.titleBarHeight, d.menuHeight, d.borderHeight));
 }
 
-void applyWindowSize(MainFrame& frame, GameCommands& game, int windowSize) {
+void applyWindowSize(MainFrame& frame, GameCommands& game, WindowRun& run, int windowSize) {
+  Settings& settings = run.settings();
+  const bool fullScreenChosen = run.fullScreenChosen();
   // Stored even when the game cannot be had: the menu marks it and the exit saves it. The game
   // thread never reads it; its view follows the surface, which changes only under the mutex.
   settings.windowSize = clampWindowSize(windowSize);
@@ -73,8 +76,8 @@ void relayOutField(MainFrame& frame, GameCommands& game) {
   gameWindow().invalidate();
 }
 
-void updateWindowSizeMenu(MainFrame& frame) {
+void updateWindowSizeMenu(MainFrame& frame, int windowSize) {
   for (int n = smallestWindowSize; n <= largestWindowSize; ++n) {
-    if (QAction* item = frame.menuItem(windowSizeItem(n))) item->setChecked(n == settings.windowSize);
+    if (QAction* item = frame.menuItem(windowSizeItem(n))) item->setChecked(n == windowSize);
   }
 }

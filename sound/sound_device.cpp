@@ -471,7 +471,7 @@ bool waitForWork(Output& output, std::chrono::milliseconds limit) {
   return true;
 }
 
-Request fromSettings() { return {Work::Open, settings.soundFlags, settings.volume}; }
+Request fromSettings(const Settings& settings) { return {Work::Open, settings.soundFlags, settings.volume}; }
 
 void play(Output& output, Source source, SoundId id) {
   std::unique_lock hold(output.lock);
@@ -491,7 +491,8 @@ void play(Output& output, Source source, SoundId id) {
 // thread hold a place that does not move.
 struct SoundDevice::State : Output {};
 
-SoundDevice::SoundDevice() : output_(std::make_unique<State>()) {}
+SoundDevice::SoundDevice(const Settings& settings)
+    : settings_(settings), output_(std::make_unique<State>()) {}
 
 // An output still open, or a sound thread still at work, is closed and waited for: nothing may
 // run on an output that is gone. The program closes it with a limit before this.
@@ -515,12 +516,12 @@ uint16_t SoundDevice::id() const {
 int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * SoundMixer::fullLevel / 100; }
 
 bool SoundDevice::open() {
-  ask(*output_, fromSettings());
+  ask(*output_, fromSettings(settings_));
   waitForWork(*output_);
   return true;
 }
 
-void SoundDevice::start() { ask(*output_, fromSettings()); }
+void SoundDevice::start() { ask(*output_, fromSettings(settings_)); }
 
 void SoundDevice::close() {
   ask(*output_, Request{});
@@ -540,7 +541,7 @@ void SoundDevice::playSpeaker(SoundId id) { ::play(*output_, Source::Speaker, id
 
 void SoundDevice::play(SoundId id) {
   routeSound(
-      settings.soundFlags, id, [this](SoundId card) { playCard(card); },
+      settings_.soundFlags, id, [this](SoundId card) { playCard(card); },
       [this](SoundId beeps) { playSpeaker(beeps); });
 }
 

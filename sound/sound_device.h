@@ -11,15 +11,16 @@
 #include <memory>
 
 #include "platform/sound_id.h"
+#include "sound/settings.h"
 #include "sound/sound_output.h"
 #include "sound/sound_routing.h"
 
 // The program's audio output: one object, made by the program and handed to the window as its
-// SoundOutput. Its sound thread and SDL's device thread work on it until it is closed; destroying
-// it closes it first.
+// SoundOutput, playing as the run's `settings` say. Its sound thread and SDL's device thread
+// work on it until it is closed; destroying it closes it first.
 class SoundDevice final : public SoundOutput {
  public:
-  SoundDevice();
+  explicit SoundDevice(const Settings& settings);
   ~SoundDevice() override;
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
@@ -69,6 +70,7 @@ class SoundDevice final : public SoundOutput {
   struct State;
 
  private:
+  const Settings& settings_;
   std::unique_ptr<State> output_;
 };
 

@@ -29,7 +29,9 @@ namespace {
 
 // Start-up's reading of the profile in `directory`: the Settings record and the high-score table.
 void readProfileFile(const std::string& directory) {
-  GameProfile profile;
+  Settings settings{};
+  bool fullScreen = false;
+  GameProfile profile(settings, fullScreen);
   profile.formPath(directory);
   profile.read();
 }

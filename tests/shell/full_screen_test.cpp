@@ -157,7 +157,7 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   QSettings(path, QSettings::IniFormat).setValue("Tibbon by Quenmar/Full Screen", QByteArray(1, '\x01'));
   profile.read();
   EXPECT_TRUE(fullScreenChosen);
-  applyWindowSize(*mainFrame(), gameControl(), settings.windowSize);
+  applyWindowSize(*mainFrame(), gameControl(), run, settings.windowSize);
   EXPECT_TRUE(mainFrame()->isFullScreen());
   EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);

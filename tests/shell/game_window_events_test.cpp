@@ -124,6 +124,7 @@ class FakeGame final : public GameCommands {
 // whether a dialog was still open then.
 class FakeSound final : public SoundOutput {
  public:
+  explicit FakeSound(const Settings& settings) : settings_(settings) {}
   std::vector<SoundId> played;
   struct Restart {
     uint32_t soundFlags;
@@ -133,8 +134,11 @@ class FakeSound final : public SoundOutput {
 
   void play(SoundId id) override { played.push_back(id); }
   void restart() override {
-    restarts.push_back({settings.soundFlags, QApplication::activeModalWidget() != nullptr});
+    restarts.push_back({settings_.soundFlags, QApplication::activeModalWidget() != nullptr});
   }
+
+ private:
+  const Settings& settings_;
 };
 
 class GameWindowEventsTest : public ShellTest {
@@ -146,7 +150,7 @@ class GameWindowEventsTest : public ShellTest {
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents();
-    gameWindowEvents()->useGame(gameControl(), sound);
+    gameWindowEvents()->useGame(gameControl(), ShellTest::sound);
     ShellTest::TearDown();
   }
 
@@ -154,7 +158,7 @@ class GameWindowEventsTest : public ShellTest {
   QPoint qtPoint(int x, int yFromBottom) { return QPoint(x, clientWindow()->height() - 1 - yFromBottom); }
 
   FakeGame game;
-  FakeSound sound;
+  FakeSound sound{settings};
 };
 
 TEST_F(GameWindowEventsTest, TheMenusGameCommandsReachTheGame) {

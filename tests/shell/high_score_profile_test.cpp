@@ -36,7 +36,8 @@ class HighScoreProfileTest : public ::testing::Test {
 
   QTemporaryDir directory;
   WindowRun run;
-  GameProfile profile{[this] { return run.programEnding(); }};
+  Settings& settings = run.settings();
+  GameProfile profile{settings, run.fullScreenChosen(), [this] { return run.programEnding(); }};
 };
 
 TEST_F(HighScoreProfileTest, TheStoredTableBecomesTheGamesWithEveryNameCutTo15) {
@@ -98,7 +99,9 @@ TEST_F(HighScoreProfileTest, TwoOwnersInOneDirectoryKeepBothNames) {
 // A profile that goes leaves the game thread no store of its own to reach.
 TEST_F(HighScoreProfileTest, AProfileThatGoesIsNoLongerTheGamesStore) {
   {
-    GameProfile gone;
+    Settings goneSettings{};
+    bool goneFullScreen = false;
+    GameProfile gone(goneSettings, goneFullScreen);
     gone.formPath(directory.path().toStdString());
     gone.useForHighScores();
   }

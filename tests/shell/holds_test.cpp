@@ -84,7 +84,7 @@ TEST_F(HoldsTest, ARepeatedLossOfActivationTakesOneHoldOnly) {
 }
 
 TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
-  applyWindowSize(*mainFrame(), gameControl(), settings.windowSize);
+  applyWindowSize(*mainFrame(), gameControl(), run, settings.windowSize);
   QApplication::setActiveWindow(mainFrame());
   QWidget otherApplication;
   otherApplication.show();
@@ -100,7 +100,7 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
 // one of them takes no hold, so the window never waits for the mutex there: while the name
 // dialog is open the game thread keeps it, and a hold would stand the window still for a second.
 TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
-  applyWindowSize(*mainFrame(), gameControl(), settings.windowSize);
+  applyWindowSize(*mainFrame(), gameControl(), run, settings.windowSize);
   struct Dialog {
     const char* name;
     std::function<void()> open;

@@ -70,7 +70,9 @@ class ProfileTest : public ::testing::Test {
 
   QTemporaryDir directory;
   // Each test's own: no path, lock or pending score of one test is there for the next.
-  GameProfile profile;
+  Settings settings{};
+  bool fullScreenChosen = false;
+  GameProfile profile{settings, fullScreenChosen};
 };
 
 TEST_F(ProfileTest, TheFileLiesInTheStartUpDirectory) {

@@ -34,9 +34,11 @@ class ShellTest : public ::testing::Test {
   QAction* menuItem(MenuItem id) const { return windows.frame() ? windows.frame()->menuItem(id) : nullptr; }
 
   WindowRun run;
+  Settings& settings = run.settings();
+  bool& fullScreenChosen = run.fullScreenChosen();
   QTemporaryDir profileDirectory;
-  GameProfile profile{[this] { return run.programEnding(); }};
-  SoundDevice sound;
+  GameProfile profile{settings, fullScreenChosen, [this] { return run.programEnding(); }};
+  SoundDevice sound{settings};
   ProgramWindows windows;
 };
 

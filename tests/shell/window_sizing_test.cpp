@@ -70,8 +70,8 @@ TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
     settings.windowSize = storedSize;
     profile.save(0, 0);
     profile.read();
-    applyWindowSize(*mainFrame(), gameControl(), settings.windowSize);
-    updateWindowSizeMenu(*mainFrame());
+    applyWindowSize(*mainFrame(), gameControl(), run, settings.windowSize);
+    updateWindowSizeMenu(*mainFrame(), settings.windowSize);
     EXPECT_EQ(clientWindow()->width(), 100 * shown);
     EXPECT_EQ(checkedSize(*mainFrame()), shown);
     profile.save(0, 0);

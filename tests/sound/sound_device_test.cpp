@@ -298,7 +298,7 @@ TEST_F(SoundDevice, ASoundAfterALongQuietIsStillPlayed) {
 // and what it played was never the other's.
 TEST_F(SoundDevice, AnOutputDestroyedOpenClosesItselfAndSDLsAudio) {
   {
-    ::SoundDevice other;
+    ::SoundDevice other(settings);
     other.open();
     ASSERT_NE(other.id(), 0);
     other.play(SoundId::BigExplosion);

@@ -181,7 +181,7 @@ class SoundCommand : public SoundTest {
       }).join();
       act(*dialog);
     });
-    return runSoundDialog(&owner_, run_, gameControl(), device);
+    return runSoundDialog(&owner_, run_, settings, gameControl(), device);
   }
 
   WindowRun run_;
