@@ -12,6 +12,7 @@
 #include "shell/game_window_events.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
+#include "shell/window_run.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -143,6 +144,30 @@ TEST_F(ConfirmQuitTest, ClosingTheFrameAsksDuringAGameAndNoPlaysOn) {
     EXPECT_TRUE(mainFrame()->isVisible());
     EXPECT_EQ(world().gameState, c.state);
   }
+}
+
+// Each run has its own end: the quit one run posts ends the loop and that run only, and a quit
+// still queued when its run is gone reaches nothing of it.
+TEST(WindowRunTest, AQuitPostedEndsOnlyItsOwnRun) {
+  // A quit that never comes ends the loop with another code.
+  QTimer fallback;
+  fallback.setInterval(2000);
+  QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(5); });
+  fallback.start();
+  WindowRun first;
+  WindowRun second;
+  first.quitEventLoop();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(first.quitPosted());
+  EXPECT_TRUE(first.programEnding());
+  EXPECT_FALSE(second.quitPosted());
+  EXPECT_FALSE(second.programEnding());
+  {
+    WindowRun gone;
+    gone.quitEventLoop();
+  }
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(second.programEnding());
 }
 
 }  // namespace

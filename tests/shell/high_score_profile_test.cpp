@@ -137,8 +137,6 @@ TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
 // where and why, and stores every pending score at the next save of the settings.
 TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   RecordingWindow window;
-  // A program that runs, not one on its way out (an earlier test may have shut one down).
-  run.programStarts();
   profile.read();
   profile.useForHighScores();
   QDir(directory.path()).mkdir("TIBBON.INI.merge.lock");
