@@ -153,10 +153,10 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
     void (HoldsTest::*end)();
     std::function<bool()> inForce;
   };
-  for (Holder holder : {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore,
-                               [this] { return gameWindowEvents()->minimiseHoldInForce(); }},
-                        Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation,
-                               [this] { return gameWindowEvents()->activationHoldInForce(); }}}) {
+  for (const Holder& holder : {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore,
+                                      [this] { return gameWindowEvents()->minimiseHoldInForce(); }},
+                               Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation,
+                                      [this] { return gameWindowEvents()->activationHoldInForce(); }}}) {
     SCOPED_TRACE(holder.name);
     ForeignHold gameThreadInDialog;
     (this->*holder.take)();
