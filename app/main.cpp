@@ -3,4 +3,8 @@
 // The game program's entry.
 #include "shell/program.h"
 
-int main(int argc, char** argv) { return runTibbon(argc, argv); }
+// The program owns the run's parts; it outlives the application it makes.
+int main(int argc, char** argv) {
+  Program program;
+  return program.run(argc, argv);
+}

@@ -64,7 +64,7 @@ double median(std::vector<double> v) {
 
 // Asks for the click after `quiet` and returns how long it took to reach the sink, in ms; a
 // negative value when it was not heard within a second.
-double timeOneClick(Listener& listener, std::chrono::milliseconds quiet) {
+double timeOneClick(SoundDevice& device, Listener& listener, std::chrono::milliseconds quiet) {
   std::this_thread::sleep_for(quiet);
   {
     std::lock_guard hold(listener.lock);
@@ -72,7 +72,7 @@ double timeOneClick(Listener& listener, std::chrono::milliseconds quiet) {
     listener.heard = false;
   }
   const Clock::time_point asked = Clock::now();
-  playCardSound(SoundId::MissileLaunch);
+  device.playCard(SoundId::MissileLaunch);
   for (int waited = 0; !listener.heard && waited < 1000; ++waited)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::lock_guard hold(listener.lock);
@@ -100,10 +100,12 @@ int main(int argc, char** argv) {
   // The recorder's first second comes late and all at once, which would pass for the output's
   // latency; it settles before the output opens.
   std::this_thread::sleep_for(std::chrono::seconds(2));
+  Settings settings{};
   settings.soundFlags = 0;
   settings.volume = 100;
-  openSoundDevice();
-  if (soundDeviceId() == 0) {
+  SoundDevice device(settings);
+  device.open();
+  if (device.id() == 0) {
     std::fprintf(stderr, "sound_latency: no sound output\n");
     return 1;
   }
@@ -112,17 +114,17 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   for (int trial = 0; trial < trials; ++trial) {
     // Past the click's 40 ms, so that the output has gone quiet, at a random point of a period.
-    const double took = timeOneClick(listener, std::chrono::milliseconds(300 + random() % 50));
+    const double took = timeOneClick(device, listener, std::chrono::milliseconds(300 + random() % 50));
     if (took >= 0) latencies.push_back(took);
     if (took >= 0 && trial == 0) std::printf("the first request after the opening: %.1f ms\n", took);
   }
   std::vector<double> afterQuiet;
   for (int trial = 0; trial < quietTrials; ++trial) {
     const double took =
-        timeOneClick(listener, std::chrono::milliseconds(1000 * quietSeconds + random() % 50));
+        timeOneClick(device, listener, std::chrono::milliseconds(1000 * quietSeconds + random() % 50));
     if (took >= 0) afterQuiet.push_back(took);
   }
-  closeSoundDevice();
+  device.close();
   std::sort(latencies.begin(), latencies.end());
   if (latencies.empty()) {
     std::printf("no sound was heard\n");

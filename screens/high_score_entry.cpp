@@ -29,7 +29,7 @@ namespace {
 // The screen shows what is stored, other copies' scores included. A profile that is no profile
 // is never written: the entry stays in this run's table.
 void storeHighScore(const HighScoreEntry& entry) {
-  if (std::optional<HighScoreTable> stored = profileStore().insertHighScore(entry))
+  if (std::optional<HighScoreTable> stored = storeInProfile(entry))
     highScoreTable = *stored;
   else
     rankHighScore(highScoreTable, entry);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
-// The current profile store and its do-nothing stand-in.
+// The current profile store.
 #include "screens/profile_store.h"
 
 #include <atomic>
@@ -9,11 +9,6 @@
 
 namespace {
 
-class NullProfileStore final : public ProfileStore {
- public:
-  std::optional<HighScoreTable> insertHighScore(const HighScoreEntry&) override { return std::nullopt; }
-};
-
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the one store the game saves
 // high scores through, set by the shell or a test; null: none, and nothing is saved.
 std::atomic<ProfileStore*> currentStore{nullptr};
@@ -21,11 +16,11 @@ std::atomic<ProfileStore*> currentStore{nullptr};
 
 }  // namespace
 
-ProfileStore& profileStore() {
-  // Holds no state, so one made on first use serves every caller.
-  static NullProfileStore nullStore;
+std::optional<HighScoreTable> storeInProfile(const HighScoreEntry& entry) {
   ProfileStore* const store = currentStore.load();
-  return store ? *store : nullStore;
+  return store ? store->insertHighScore(entry) : std::nullopt;
 }
 
 void setProfileStore(ProfileStore* store) { currentStore.store(store); }
+
+void releaseProfileStore(ProfileStore* store) { currentStore.compare_exchange_strong(store, nullptr); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tibbon developers
 // The profile store as the game sees it: where a new high score is stored at once.
-// The shell implements it on the profile file; a do-nothing store stands in until one is set.
+// The shell implements it on the profile file; until one is set, nothing is stored.
 #pragma once
 
 #include <optional>
@@ -18,7 +18,9 @@ class ProfileStore {
   virtual std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) = 0;
 };
 
-// The store in use; never null.
-ProfileStore& profileStore();
-// Sets the store in use; null restores the do-nothing store.
+// Sets the store in use; null: none, and no score is stored.
 void setProfileStore(ProfileStore* store);
+// Sets none, when `store` is the one in use: a store that goes leaves no pointer to itself.
+void releaseProfileStore(ProfileStore* store);
+// Stores `entry` through the store in use: what insertHighScore returns, nothing without a store.
+std::optional<HighScoreTable> storeInProfile(const HighScoreEntry& entry);

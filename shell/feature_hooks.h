@@ -5,12 +5,15 @@
 #pragma once
 
 class GameCommands;
+class QWidget;
+class WindowRun;
 
 // Start-up: checks the restart-code tables; false stops the start-up (the check has reported).
 bool checkRestartCodeTables();
 
-// The Restart command: its dialog and the game it restarts. True when the program is to end.
-[[nodiscard]] bool restartCommand(GameCommands& game);
+// The Restart command: its dialog over `owner` and the game it restarts. True when the program is
+// to end.
+[[nodiscard]] bool restartCommand(QWidget* owner, WindowRun& run, GameCommands& game);
 
-// The high-score name dialog, modal to the game window; the name it takes goes to `game`.
-void runHighScoreNameDialog(GameCommands& game);
+// The high-score name dialog, modal to `owner`; the name it takes goes to `game`.
+void runHighScoreNameDialog(QWidget* owner, WindowRun& run, GameCommands& game);

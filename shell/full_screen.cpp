@@ -13,33 +13,16 @@
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
-
-bool fullScreenChosen = false;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see the header
+#include "shell/window_run.h"
 
 namespace {
-
-// Where the frame stood while windowed, to go back to. One frame per process, on the
-// user-interface thread.
-struct WindowedPlace {
-  QPoint position;
-  bool positionKnown = false;
-  // Where the client area stood within the desktop's frame, once the frame was seen windowed.
-  QPoint clientOffset;
-  bool clientOffsetKnown = false;
-};
-
-WindowedPlace& windowed() {
-  static WindowedPlace place;
-  return place;
-}
 
 // Back where the frame was. In full screen the frame has no decorations, so Qt would take a
 // frame position for the client area's own and the decorations would come back above and left
 // of it: the client area's place goes to the window system instead, the frame around it.
 void moveFrameBack(MainFrame& frame) {
-  const WindowedPlace& place = windowed();
+  const MainFrame::WindowedPlace& place = frame.windowedPlace();
   if (!place.positionKnown) return;
   if (place.clientOffsetKnown && frame.windowHandle())
     frame.windowHandle()->setPosition(place.position + place.clientOffset);
@@ -49,46 +32,43 @@ void moveFrameBack(MainFrame& frame) {
 
 }  // namespace
 
-void rememberWindowedPosition(QPoint position) {
-  windowed().position = position;
-  windowed().positionKnown = true;
+void rememberWindowedPosition(MainFrame& frame, QPoint position) {
+  frame.windowedPlace().position = position;
+  frame.windowedPlace().positionKnown = true;
 }
 
-QPoint windowedFramePosition() {
-  MainFrame* frame = mainFrame();
-  if (frame && !frame->showsFullScreenField()) return frame->pos();
-  return windowed().position;
+QPoint windowedFramePosition(const MainFrame& frame) {
+  if (!frame.showsFullScreenField()) return frame.pos();
+  return frame.windowedPlace().position;
 }
 
-void setFullScreen(GameCommands& game, bool on) {
-  MainFrame* frame = mainFrame();
-  if (!frame || frame->showsFullScreenField() == on) return;
+void setFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run, bool on) {
+  if (frame.showsFullScreenField() == on) return;
   // The game thread draws into the surface that is about to change its size.
   GameLock lock = game.freezeForResize();
   if (!lock) return;
-  fullScreenChosen = on;
+  run.fullScreenChosen() = on;
   // The field keeps the size it has: full screen shows it larger, never as another size.
-  const int windowSize = playfieldWindowSize(frame->client()->surface());
+  const int windowSize = playfieldWindowSize(frame.client()->surface());
   if (on) {
-    rememberWindowedPosition(frame->pos());
-    windowed().clientOffset = frame->geometry().topLeft() - frame->pos();
-    windowed().clientOffsetKnown = frame->isVisible();
-    frame->showFullScreenField();
+    rememberWindowedPosition(frame, frame.pos());
+    frame.windowedPlace().clientOffset = frame.geometry().topLeft() - frame.pos();
+    frame.windowedPlace().clientOffsetKnown = frame.isVisible();
+    frame.showFullScreenField();
   } else {
-    frame->showWindowed(100 * windowSize);
-    moveFrameBack(*frame);
+    frame.showWindowed(100 * windowSize);
+    moveFrameBack(frame);
   }
-  frame->client()->layOutField(windowSize, on);
+  frame.client()->layOutField(windowSize, on);
   gameWindow().invalidate();
   lock.reset();
-  updateFullScreenMenu();
+  updateFullScreenMenu(frame);
 }
 
-void toggleFullScreen(GameCommands& game) {
-  setFullScreen(game, !(mainFrame() && mainFrame()->showsFullScreenField()));
+void toggleFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run) {
+  setFullScreen(frame, game, run, !frame.showsFullScreenField());
 }
 
-void updateFullScreenMenu() {
-  if (QAction* item = menuItem(MenuItem::FullScreen))
-    item->setChecked(mainFrame() && mainFrame()->showsFullScreenField());
+void updateFullScreenMenu(MainFrame& frame) {
+  if (QAction* item = frame.menuItem(MenuItem::FullScreen)) item->setChecked(frame.showsFullScreenField());
 }

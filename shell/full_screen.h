@@ -7,21 +7,19 @@
 #include <QPoint>
 
 class GameCommands;
-
-// Read at start-up with the profile's records and written at exit with the settings: the player's
-// choice, kept beside the settings record as the profile keeps it. User-interface thread only.
-extern bool fullScreenChosen;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+class MainFrame;
+class WindowRun;
 
 // Shows the frame covering the screen, or as the window of the stored size where it stood before,
 // holding the game (1000 ms at most, or nothing changes); then the window is painted anew. The
-// view stays as it is, so an introduction keeps its zoom.
-void setFullScreen(GameCommands& game, bool on);
+// view stays as it is, so an introduction keeps its zoom. The run keeps the choice, for the save.
+void setFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run, bool on);
 // F11 and the Options menu's "Full screen".
-void toggleFullScreen(GameCommands& game);
+void toggleFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run);
 // Checks "Full screen" while the frame covers the screen.
-void updateFullScreenMenu();
+void updateFullScreenMenu(MainFrame& frame);
 
 // Where the frame stands as a window (its place before full screen while it covers the screen).
-QPoint windowedFramePosition();
+QPoint windowedFramePosition(const MainFrame& frame);
 // Where the window goes back to when full screen ends.
-void rememberWindowedPosition(QPoint position);
+void rememberWindowedPosition(MainFrame& frame, QPoint position);

@@ -6,12 +6,15 @@
 #include "screens/restart_code.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
-#include "shell/game_windows.h"
 #include "shell/name_dialog.h"
 #include "shell/restart_dialog.h"
 
 bool checkRestartCodeTables() { return checkRestartTables(); }
 
-bool restartCommand(GameCommands& game) { return game.restartGame(runRestartDialog(clientWindow(), game)); }
+bool restartCommand(QWidget* owner, WindowRun& run, GameCommands& game) {
+  return game.restartGame(runRestartDialog(owner, run, game));
+}
 
-void runHighScoreNameDialog(GameCommands& game) { runNameDialog(clientWindow(), game); }
+void runHighScoreNameDialog(QWidget* owner, WindowRun& run, GameCommands& game) {
+  runNameDialog(owner, run, game);
+}

@@ -52,6 +52,3 @@ class GameMenu {
 // The menu's shortcuts as --help lists them: a "Keys:" heading, then a line for each item with
 // keys, its keys and its text.
 QString menuKeysHelp();
-
-// The game window's item; null when there is no window.
-QAction* menuItem(MenuItem id);

@@ -18,12 +18,11 @@
 #include "shell/full_screen.h"
 #include "shell/game_events.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
-#include "shell/modal_run.h"
 #include "shell/qt_game_window.h"
 #include "shell/sound_command.h"
+#include "shell/window_run.h"
 #include "shell/window_sizing.h"
 #include "sound/sound_output.h"
 
@@ -50,24 +49,12 @@ constexpr MenuCommand menuCommands[] = {
     {MenuItem::Help, &GameWindowEvents::showHelp},
 };
 
-// Whether the program is on its way out. Of the run, not of one window: the quit and the end of the
-// program outlive the window, and the profile asks after it when the window is gone.
-struct Ending {
-  bool quitPosted = false;
-  bool ending = false;  // no name is asked any more
-};
-
-Ending& ending() {
-  static Ending state;
-  return state;
-}
-
 }  // namespace
 
-GameWindowEvents::GameWindowEvents(MainFrame& frame, GameCommands& game, SoundOutput& sound,
-                                   WindowHooks hooks)
-    : frame_(frame), game_(&game), sound_(&sound), hooks_(std::move(hooks)) {
-  programStarts();
+GameWindowEvents::GameWindowEvents(MainFrame& frame, QtGameWindow* window, WindowRun& run, GameCommands& game,
+                                   SoundOutput& sound, WindowHooks hooks)
+    : frame_(frame), window_(window), run_(run), game_(&game), sound_(&sound), hooks_(std::move(hooks)) {
+  run_.programStarts();
   // A command may change what the game presents: it is shown at once, not at the next frame.
   for (const MenuCommand& command : menuCommands)
     connect(frame.menuItem(command.item), &QAction::triggered, this, [this, slot = command.slot] {
@@ -95,12 +82,12 @@ void GameWindowEvents::askThenAbandon(GameState screen) {
 
 void GameWindowEvents::newGame() {
   if (!confirmQuit()) return;
-  if (!game_->stopGame()) quitEventLoop();
+  if (!game_->stopGame()) run_.quitEventLoop();
   game_->startGame(0, 100);
 }
 
 void GameWindowEvents::restart() {
-  if (restartCommand(*game_)) quitEventLoop();
+  if (restartCommand(frame_.client(), run_, *game_)) run_.quitEventLoop();
 }
 
 void GameWindowEvents::showTitle() { askThenAbandon(GameState::Title); }
@@ -108,44 +95,44 @@ void GameWindowEvents::showHighScores() { askThenAbandon(GameState::HighScores);
 void GameWindowEvents::showIntroduction() { askThenAbandon(GameState::Intro); }
 
 void GameWindowEvents::quitCommand() {
-  if (confirmQuit()) quitEventLoop();
+  if (confirmQuit()) run_.quitEventLoop();
 }
 
 // The dialog holds the game while it is open and restarts the sound with what it chose.
 void GameWindowEvents::chooseSound() {
-  runSoundDialog(frame_.client(), *game_, *sound_);
+  runSoundDialog(frame_.client(), run_, run_.settings(), *game_, *sound_);
   hooks_.settingsChanged();
 }
 
 // A window size asks for a window.
 void GameWindowEvents::chooseDefaultSize() {
-  setFullScreen(*game_, false);
-  chooseDefaultWindowSize(*game_);
-  updateWindowSizeMenu();
+  setFullScreen(frame_, *game_, run_, false);
+  chooseDefaultWindowSize(frame_, *game_, run_);
+  updateWindowSizeMenu(frame_, run_.settings().windowSize);
   hooks_.settingsChanged();
 }
 
 void GameWindowEvents::chooseWindowSize(int windowSize) {
-  setFullScreen(*game_, false);
-  applyWindowSize(*game_, windowSize);
-  updateWindowSizeMenu();
+  setFullScreen(frame_, *game_, run_, false);
+  applyWindowSize(frame_, *game_, run_, windowSize);
+  updateWindowSizeMenu(frame_, run_.settings().windowSize);
   hooks_.settingsChanged();
 }
 
 void GameWindowEvents::toggleFullScreenCommand() {
-  toggleFullScreen(*game_);
+  toggleFullScreen(frame_, *game_, run_);
   hooks_.settingsChanged();
 }
 void GameWindowEvents::togglePause() { game_->togglePause(); }
 void GameWindowEvents::showHelp() { gameWindow().showHelp(); }
 void GameWindowEvents::leaveFullScreen() {
-  setFullScreen(*game_, false);
+  setFullScreen(frame_, *game_, run_, false);
   hooks_.settingsChanged();
 }
-void GameWindowEvents::fieldGeometryChanged() { relayOutField(*game_); }
+void GameWindowEvents::fieldGeometryChanged() { relayOutField(frame_, *game_); }
 
 void GameWindowEvents::paintClient() {
-  if (QtGameWindow* window = qtGameWindow()) window->paintTaken();
+  if (window_) window_->paintTaken();
   game_->repaintWorld();
   frame_.client()->showChanges();
 }
@@ -153,12 +140,12 @@ void GameWindowEvents::paintClient() {
 void GameWindowEvents::askHighScoreName() {
   // A request that comes after the quit was never seen by the player: the dialog's own empty
   // answer, so that the score is stored and the game thread can end.
-  if (programEnding()) {
+  if (run_.programEnding()) {
     game_->enterHighScoreName("");
     game_->nameDialogDone();
     return;
   }
-  runHighScoreNameDialog(*game_);
+  runHighScoreNameDialog(frame_.client(), run_, *game_);
   // The game thread waits inside its tick for this, whatever the dialog did.
   game_->nameDialogDone();
 }
@@ -168,7 +155,7 @@ void GameWindowEvents::activationChanged(bool active) {
     // Activation going to one of the game's own dialogs or message boxes takes no hold: they
     // freeze the game already, and while the name dialog is open the game thread keeps the mutex,
     // so the hold's wait would stand the whole window still for its full second.
-    if (!activationHold_ && ownDialogsRunning() == 0) activationHold_ = game_->holdGame();
+    if (!activationHold_ && run_.ownDialogsRunning() == 0) activationHold_ = game_->holdGame();
   } else if (activationHold_) {
     game_->releaseGame();
     activationHold_ = false;
@@ -248,7 +235,7 @@ bool GameWindowEvents::handleEvent(QEvent* event) {
     return true;
   }
   if (type == frameReadyEventType) {
-    if (QtGameWindow* window = qtGameWindow()) window->frameTaken();
+    if (window_) window_->frameTaken();
     frame_.client()->showChanges();
     return true;
   }
@@ -273,7 +260,7 @@ bool GameWindowEvents::handleEvent(QEvent* event) {
     case QEvent::Close:
       // Closing the frame is the Quit command: during a game it asks the same question first.
       event->ignore();
-      if (confirmQuit()) quitEventLoop();
+      if (confirmQuit()) run_.quitEventLoop();
       return true;
     default:
       return false;
@@ -286,7 +273,7 @@ bool GameWindowEvents::confirmQuit() {
   const GameLock freeze = game_->freezeForDialog();
   if (freeze && !game_->gameInProgress()) return true;
   auto box = makeQuitQuestionBox(&frame_);
-  return runMessageBox(*box) == QMessageBox::Yes;
+  return run_.runMessageBox(*box) == QMessageBox::Yes;
 }
 
 void GameWindowEvents::releaseAllHolds() {
@@ -294,26 +281,3 @@ void GameWindowEvents::releaseAllHolds() {
   minimiseHold_ = false;
   game_->releaseEveryHold();
 }
-
-// exit(), not quit(): Qt's quit first asks every window to close, and the frame answers a close
-// by asking for this very quit.
-void quitEventLoop() {
-  QMetaObject::invokeMethod(
-      qApp,
-      [] {
-        ending().quitPosted = true;
-        QCoreApplication::exit(0);
-      },
-      Qt::QueuedConnection);
-}
-
-bool quitPosted() { return ending().quitPosted; }
-
-bool programEnding() { return ending().quitPosted || ending().ending; }
-
-void answerNameRequestsUnasked() {
-  ending().ending = true;
-  QCoreApplication::sendPostedEvents(nullptr, highScoreNameEventType);
-}
-
-void programStarts() { ending() = Ending{}; }

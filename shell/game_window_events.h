@@ -13,7 +13,9 @@ enum class GameState : std::uint8_t;
 class GameCommands;
 class MainFrame;
 class QEvent;
+class QtGameWindow;
 class SoundOutput;
+class WindowRun;
 
 // What the handler asks of the program around it.
 struct WindowHooks {
@@ -26,8 +28,11 @@ struct WindowHooks {
 class GameWindowEvents final : public QObject {
  public:
   // Connects the frame's menu items and its Esc to the slots below and watches the frame's and
-  // the client's events. The program runs from now on (see programStarts).
-  GameWindowEvents(MainFrame& frame, GameCommands& game, SoundOutput& sound, WindowHooks hooks);
+  // the client's events; `window` is the game-window interface on the frame (null: none), `run`
+  // runs the dialogs and boxes and ends the program. The program runs from now on (see
+  // WindowRun::programStarts).
+  GameWindowEvents(MainFrame& frame, QtGameWindow* window, WindowRun& run, GameCommands& game,
+                   SoundOutput& sound, WindowHooks hooks);
 
   // What the handler reaches from now on: a test may hand it fakes while the window exists.
   void useGame(GameCommands& game, SoundOutput& sound);
@@ -73,6 +78,8 @@ class GameWindowEvents final : public QObject {
   void minimisedOrRestored();
 
   MainFrame& frame_;
+  QtGameWindow* window_;
+  WindowRun& run_;
   GameCommands* game_;
   SoundOutput* sound_;
   WindowHooks hooks_;
@@ -83,16 +90,3 @@ class GameWindowEvents final : public QObject {
   QPoint pressPosition_;
   bool buttonOneDown_ = false;
 };
-
-// Ends the event loop once the events before it have been handled.
-void quitEventLoop();
-// True once the quit has ended the event loop (and with it any dialog's loop).
-bool quitPosted();
-// The program is ending: a name request still queued, or made from now on, is answered at once
-// with an empty name (the dialog's own empty answer) instead of asking.
-void answerNameRequestsUnasked();
-// True once the quit was posted or the program began to end otherwise: no window is shown any
-// more.
-bool programEnding();
-// The program runs (again): no quit posted, not ending.
-void programStarts();

@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <memory>
+#include <utility>
 
 #include "core/game.h"
 #include "core/game_commands.h"
@@ -14,64 +14,46 @@
 #include "shell/client_widget.h"
 #include "shell/game_images.h"
 #include "shell/game_window_events.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
-#include "shell/profile.h"
 #include "shell/qt_game_window.h"
-#include "sound/sound_device.h"
+#include "sound/sound_output.h"
 
-namespace {
+ProgramWindows::ProgramWindows() = default;
 
-// What the run owns of its game window: its frame and client, the game-window interface on them,
-// their event handler, and the pointer shown over the field.
-struct OwnedWindows {
-  QCursor gamePointer;
-  std::unique_ptr<MainFrame> frame;
-  std::unique_ptr<QtGameWindow> window;
-  std::unique_ptr<GameWindowEvents> events;
-};
-
-OwnedWindows& ownedWindows() {
-  static OwnedWindows windows;
-  return windows;
-}
-
-}  // namespace
+ProgramWindows::~ProgramWindows() { destroy(); }
 
 // Before the window exists its screen is the primary one.
-void loadGamePointer() {
+void ProgramWindows::loadGamePointer() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  ownedWindows().gamePointer = makeGamePointer(screen ? screen->devicePixelRatio() : 1);
+  gamePointer_ = makeGamePointer(screen ? screen->devicePixelRatio() : 1);
 }
 
-void createGameWindows(Game& game) {
-  OwnedWindows& windows = ownedWindows();
-  windows.frame = std::make_unique<MainFrame>(game.surface(),
-                                              [](const QScreen* screen) { return bufferScaling(screen); });
-  windows.frame->client()->setCursor(windows.gamePointer);
-  windows.window = std::make_unique<QtGameWindow>(windows.frame->client(), game.surface());
-  windows.events = std::make_unique<GameWindowEvents>(
-      *windows.frame, game.commands(), soundDevice(),
-      WindowHooks{[] { showHelpWindow(mainFrame()); }, [&game] { saveChangedSettings(game.world()); }});
-  registerGameWindows(windows.frame.get(), windows.window.get(), windows.events.get());
-  setGameWindow(windows.window.get());
+void ProgramWindows::create(Game& game, SoundOutput& sound, WindowRun& run,
+                            std::function<void()> settingsChanged) {
+  frame_ = std::make_unique<MainFrame>(game.surface(),
+                                       [](const QScreen* screen) { return bufferScaling(screen); });
+  if (gamePointer_) frame_->client()->setCursor(*gamePointer_);
+  window_ = std::make_unique<QtGameWindow>(*frame_, run, game.surface());
+  MainFrame* frame = frame_.get();
+  events_ = std::make_unique<GameWindowEvents>(
+      *frame_, window_.get(), run, game.commands(), sound,
+      WindowHooks{[frame] { showHelpWindow(frame); }, std::move(settingsChanged)});
+  setGameWindow(window_.get());
 }
 
-void destroyGameWindows() {
-  OwnedWindows& windows = ownedWindows();
-  setGameWindow(nullptr);
-  registerGameWindows(nullptr, nullptr, nullptr);
+void ProgramWindows::destroy() {
+  if (window_) setGameWindow(nullptr);
   // The handler goes first: what the frame's teardown sends is no command of the player's.
-  windows.events.reset();
-  windows.frame.reset();
-  windows.window.reset();
+  events_.reset();
+  frame_.reset();
+  window_.reset();
   // A pointer made from a picture must go before the application that made it.
-  windows.gamePointer = QCursor();
+  gamePointer_.reset();
 }
 
-void releaseAllHolds(GameCommands& game) {
-  if (GameWindowEvents* events = ownedWindows().events.get())
-    events->releaseAllHolds();
+void ProgramWindows::releaseAllHolds(GameCommands& game) {
+  if (events_)
+    events_->releaseAllHolds();
   else
     game.releaseEveryHold();
 }

@@ -3,18 +3,50 @@
 // Making and releasing the run's game window, connected to the real game and sound.
 #pragma once
 
-// Makes `gamePointer`, the pointer shown over the field, for the primary screen.
-void loadGamePointer();
+#include <QCursor>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class Game;
 class GameCommands;
+class GameWindowEvents;
+class MainFrame;
+class QtGameWindow;
+class SoundOutput;
+class WindowRun;
 
-// Creates the frame and client on the game's surface, invisible, and their event handler on the
-// game and the real sound, and makes them the window game code reaches.
-void createGameWindows(Game& game);
-// Hands game code the do-nothing window again and destroys the frame, the client, their event
-// handler and the pointer.
-void destroyGameWindows();
+// What the run owns of its game window: its frame and client, the game-window interface on them,
+// their event handler, and the pointer shown over the field. User-interface thread only; made
+// and released while the application exists.
+class ProgramWindows {
+ public:
+  ProgramWindows();
+  // Whatever is still there is released as destroy() does.
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-// Gives back every hold the user-interface thread has on the game, the window's among them.
-void releaseAllHolds(GameCommands& game);
+  // Makes the pointer shown over the field for the primary screen.
+  void loadGamePointer();
+  // Creates the frame and client on the game's surface, invisible, and their event handler on
+  // `game` and `sound`, and makes them the window game code reaches; `run` runs their dialogs and
+  // boxes and ends the program. `settingsChanged` saves the settings.
+  void create(Game& game, SoundOutput& sound, WindowRun& run, std::function<void()> settingsChanged);
+  // Hands game code the do-nothing window again and destroys the frame, the client, their event
+  // handler and the pointer.
+  void destroy();
+  // Gives back every hold the user-interface thread has on `game`, the window's among them.
+  void releaseAllHolds(GameCommands& game);
+
+  // Null before create() and after destroy().
+  MainFrame* frame() const { return frame_.get(); }
+  GameWindowEvents* events() const { return events_.get(); }
+  QtGameWindow* gameWindow() const { return window_.get(); }
+
+ private:
+  std::optional<QCursor> gamePointer_;
+  std::unique_ptr<MainFrame> frame_;
+  std::unique_ptr<QtGameWindow> window_;
+  std::unique_ptr<GameWindowEvents> events_;
+};

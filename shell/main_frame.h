@@ -45,6 +45,17 @@ class MainFrame final : public QMainWindow {
   // the key was taken.
   bool keyForHiddenBar(QKeyEvent* event);
 
+  // Where the frame stood while windowed, to go back to after full screen.
+  struct WindowedPlace {
+    QPoint position;
+    bool positionKnown = false;
+    // Where the client area stood within the desktop's frame, once the frame was seen windowed.
+    QPoint clientOffset;
+    bool clientOffsetKnown = false;
+  };
+  WindowedPlace& windowedPlace() { return windowedPlace_; }
+  const WindowedPlace& windowedPlace() const { return windowedPlace_; }
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,4 +72,5 @@ class MainFrame final : public QMainWindow {
   bool fullScreenField_ = false;
   bool altAlone_ = false;  // Alt is down and no other key came since
   QSize paintedBuffer_;    // the buffer's device size at the last repaint
+  WindowedPlace windowedPlace_;
 };

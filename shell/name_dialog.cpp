@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -16,8 +15,7 @@
 
 #include "core/game_commands.h"
 #include "screens/name_filter.h"
-#include "shell/game_window_events.h"
-#include "shell/modal_run.h"
+#include "shell/window_run.h"
 
 namespace {
 
@@ -94,35 +92,25 @@ void NameDialog::finish() {
 
 QString NameDialog::typed() const { return entry_->text().left(highScoreNameLength); }
 
-namespace {
-
-// The one name dialog open, for the exit that comes from under it. User-interface thread only.
-QPointer<NameDialog>& openNameDialog() {
-  static QPointer<NameDialog> open;
-  return open;
-}
-
-}  // namespace
-
-void runNameDialog(QWidget* owner, GameCommands& game) {
+void runNameDialog(QWidget* owner, WindowRun& run, GameCommands& game) {
   NameDialog dialog(owner);
   dialog.setWindowModality(Qt::WindowModal);
-  openNameDialog() = &dialog;
-  const int result = execModal(dialog);
-  openNameDialog() = nullptr;
+  run.setOpenNameDialog(&dialog);
+  const int result = run.execModal(dialog);
+  run.setOpenNameDialog(nullptr);
   // Done is the only way to accept; a name not taken leaves the one kept from before. An exit
   // ends the dialog's loop as well: the player had no chance to press Done, and what was typed
   // is theirs.
   if (result == QDialog::Accepted)
     game.enterHighScoreName(dialog.name().toLatin1().toStdString());
-  else if (quitPosted())
+  else if (run.quitPosted())
     game.enterHighScoreName(dialog.typed().toLatin1().toStdString());
 }
 
-void handOverOpenNameDialog(GameCommands& game) {
-  NameDialog* dialog = openNameDialog();
+void handOverOpenNameDialog(WindowRun& run, GameCommands& game) {
+  auto* dialog = static_cast<NameDialog*>(run.openNameDialog());
   if (!dialog) return;
-  openNameDialog() = nullptr;
+  run.setOpenNameDialog(nullptr);
   game.enterHighScoreName(dialog->typed().toLatin1().toStdString());
   game.nameDialogDone();
 }

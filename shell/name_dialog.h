@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class GameCommands;
+class WindowRun;
 class QLineEdit;
 class QPushButton;
 
@@ -38,7 +39,7 @@ class NameDialog final : public QDialog {
 // Runs the dialog modally over `owner` and hands the name Done took to `game` (at most 15
 // characters; the game upper-cases it). The program ending under the open dialog (a signal, the
 // Quit command) hands over what was typed instead.
-void runNameDialog(QWidget* owner, GameCommands& game);
+void runNameDialog(QWidget* owner, WindowRun& run, GameCommands& game);
 // The display gone under an open name dialog: what was typed goes to `game`, and the game thread
 // waiting for the dialog goes on. Nothing when no name dialog is open.
-void handOverOpenNameDialog(GameCommands& game);
+void handOverOpenNameDialog(WindowRun& run, GameCommands& game);

@@ -39,7 +39,6 @@
 #include "platform/game_window.h"
 #include "platform/sync.h"
 #include "screens/profile_store.h"
-#include "shell/game_window_events.h"
 #include "shell/profile_files.h"
 #include "sound/settings.h"
 #include "world/world.h"
@@ -159,15 +158,6 @@ std::string profileDirectory(ProfilePlace place) {
   if (mkdir(directory.c_str(), 0700) == 0) chmod(directory.c_str(), 0700);
   return directory;
 }
-
-void formProfilePath(const std::string& directory) {
-  std::string path = directory;
-  if (path.empty() || path.back() != '/') path += '/';
-  path += "TIBBON.INI";
-  gameProfile().setPath(std::move(path));
-}
-
-std::string profilePath() { return gameProfile().path(); }
 
 Profile::Profile(std::string path) { setPath(std::move(path)); }
 
@@ -498,83 +488,49 @@ std::string Profile::lastFailure() const {
   return lastFailure_;
 }
 
-Profile& gameProfile() {
-  static Profile profile;
-  return profile;
+GameProfile::GameProfile(Settings& settings, bool& fullScreenChosen, std::function<bool()> programEnding)
+    : settings_(settings), fullScreenChosen_(fullScreenChosen), programEnding_(std::move(programEnding)) {}
+
+GameProfile::~GameProfile() { releaseProfileStore(this); }
+
+void GameProfile::formPath(const std::string& directory) {
+  std::string path = directory;
+  if (path.empty() || path.back() != '/') path += '/';
+  path += "TIBBON.INI";
+  profile_.setPath(std::move(path));
 }
 
-bool openProfile() { return gameProfile().open(); }
-void closeProfile() { gameProfile().close(); }
-bool profileIsOpen() { return gameProfile().isOpen(); }
-
-HighScoreRecord readProfile() {
+HighScoreRecord GameProfile::read() {
   HighScoreRecord record{};
-  gameProfile().readRecords(settings, record, &fullScreenChosen);
+  profile_.readRecords(settings_, record, &fullScreenChosen_);
   highScoreTable = highScoreTableOf(record);
   return record;
 }
 
-namespace {
-
-// The scores whose saving failed, oldest first, kept until a later save stores them. Reached by
-// the game thread (a new score) and the user-interface thread (a save of the settings).
-class PendingHighScores {
- public:
-  // Stores `entry` after those still pending; the stored table, or nothing when the profile
-  // took none of them (the entries not stored stay pending).
-  std::optional<HighScoreTable> store(const HighScoreEntry& entry) {
-    std::lock_guard guard(lock_);
-    entries_.push_back(entry);
-    return flushLocked();
+std::optional<HighScoreTable> GameProfile::flushPendingLocked() {
+  std::optional<HighScoreTable> stored;
+  while (!pending_.empty()) {
+    std::optional<HighScoreTable> table = profile_.insertHighScore(pending_.front());
+    if (!table) break;
+    stored = table;
+    pending_.erase(pending_.begin());
   }
-  std::optional<HighScoreTable> retry() {
-    std::lock_guard guard(lock_);
-    return entries_.empty() ? std::nullopt : flushLocked();
-  }
-  // The player hears of a failed save once a run, and not only on the standard error: a game
-  // started from a menu has none.
-  bool firstFailure() {
-    std::lock_guard guard(lock_);
-    return !std::exchange(told_, true);
-  }
-  void clear() {
-    std::lock_guard guard(lock_);
-    entries_.clear();
-    told_ = false;
-  }
-
- private:
-  std::optional<HighScoreTable> flushLocked() {
-    std::optional<HighScoreTable> stored;
-    while (!entries_.empty()) {
-      std::optional<HighScoreTable> table = gameProfile().insertHighScore(entries_.front());
-      if (!table) break;
-      stored = table;
-      entries_.erase(entries_.begin());
-    }
-    return stored;
-  }
-
-  std::mutex lock_;
-  std::vector<HighScoreEntry> entries_;
-  bool told_ = false;
-};
-
-PendingHighScores& pendingHighScores() {
-  static PendingHighScores pending;
-  return pending;
+  return stored;
 }
 
-}  // namespace
-
-void saveSettings(World& world, int32_t windowX, int32_t windowY) {
-  settings.windowX = windowX;
-  settings.windowY = windowY;
-  settings.saveMark[0] = 1;
-  settings.saveMark[1] = 0;
-  settings.saveMark[2] = 32;
-  gameProfile().saveSettings(settings, fullScreenChosen);
-  if (std::optional<HighScoreTable> stored = pendingHighScores().retry()) {
+void GameProfile::save(World& world, int32_t windowX, int32_t windowY) {
+  settings_.windowX = windowX;
+  settings_.windowY = windowY;
+  settings_.saveMark[0] = 1;
+  settings_.saveMark[1] = 0;
+  settings_.saveMark[2] = 32;
+  profile_.saveSettings(settings_, fullScreenChosen_);
+  std::optional<HighScoreTable> stored;
+  {
+    std::lock_guard guard(pendingLock_);
+    if (!pending_.empty()) stored = flushPendingLocked();
+  }
+  if (stored) {
     // The game thread reads the table on its screens; not had at once (the thread is in a long
     // tick, or gone), the table on screen waits for the next start.
     const GameLock lock(world.gameMutex, GameLock::shotLimit);
@@ -582,33 +538,34 @@ void saveSettings(World& world, int32_t windowX, int32_t windowY) {
   }
 }
 
-void useProfileForHighScores() {
-  class ProfileFileStore final : public ProfileStore {
-   public:
-    std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) override {
-      if (std::optional<HighScoreTable> stored = pendingHighScores().store(entry)) return stored;
-      // A file that this run never writes keeps the score in this run's table, as it said.
-      if (gameProfile().neverWritten()) {
-        pendingHighScores().clear();
-        return std::nullopt;
-      }
-      // Not stored, so not shown as kept: the table stays as stored, and the entry waits for the
-      // next save. A program on its way out shows no box that would hold it up (or that a gone
-      // display could not show); the standard error has the reason.
-      if (!programEnding() && pendingHighScores().firstFailure())
-        gameWindow().showError("Your high score could not be saved: " + gameProfile().lastFailure() +
-                               ".\n\nThe game tries again when a setting changes and when it ends.");
-      return highScoreTable;
+std::optional<HighScoreTable> GameProfile::insertHighScore(const HighScoreEntry& entry) {
+  bool tell = false;
+  {
+    std::lock_guard guard(pendingLock_);
+    pending_.push_back(entry);
+    if (std::optional<HighScoreTable> stored = flushPendingLocked()) return stored;
+    // A file that this run never writes keeps the score in this run's table, as it said.
+    if (profile_.neverWritten()) {
+      pending_.clear();
+      failureTold_ = false;
+      return std::nullopt;
     }
-  };
-  // Holds no state: one store serves the whole run.
-  static ProfileFileStore store;
-  pendingHighScores().clear();
-  setProfileStore(&store);
+    // Not stored, so not shown as kept: the table stays as stored, and the entry waits for the
+    // next save. A program on its way out shows no box that would hold it up (or that a gone
+    // display could not show); the standard error has the reason.
+    tell = !programEnding_() && !std::exchange(failureTold_, true);
+  }
+  if (tell)
+    gameWindow().showError("Your high score could not be saved: " + profile_.lastFailure() +
+                           ".\n\nThe game tries again when a setting changes and when it ends.");
+  return highScoreTable;
 }
 
-void saveChangedSettings(World& world) {
-  // Full screen does not move the window: its place is the one it comes back to.
-  QPoint position = windowedFramePosition();
-  saveSettings(world, position.x(), position.y());
+void GameProfile::useForHighScores() {
+  {
+    std::lock_guard guard(pendingLock_);
+    pending_.clear();
+    failureTold_ = false;
+  }
+  setProfileStore(this);
 }

@@ -7,14 +7,17 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "screens/high_score_table.h"
+#include "screens/profile_store.h"
 #include "shell/full_screen.h"
 
 class World;
@@ -38,11 +41,6 @@ enum class ProfilePlace { StartUpDirectory, UserData };
 // The directory of the profile file for `place`, as bytes: the current directory, or
 // $XDG_DATA_HOME/tibbon (by default ~/.local/share/tibbon), made 0700 when missing.
 std::string profileDirectory(ProfilePlace place);
-
-// The full path of the profile file is formed once from its directory at start-up and kept by
-// the game's profile owner.
-void formProfilePath(const std::string& directory);
-std::string profilePath();
 
 // The one owner of a profile file. The user-interface thread (start-up, the save at exit) and the
 // game thread (a new high score) both reach the file only through it, one at a time. It uses a
@@ -151,27 +149,53 @@ class Profile {
   bool unwritableShown_ = false;
 };
 
-// The game's profile, at `profilePath()`.
-Profile& gameProfile();
+// The game's profile for a run: the file's owner, and the store through which the game thread
+// keeps a new high score at once, holding the scores whose saving failed until a later save
+// stores them. Made by the program, which hands it what it needs.
+class GameProfile final : public ProfileStore {
+ public:
+  // Reads into and saves from the run's `settings` and full-screen choice; `programEnding` tells
+  // whether the program is on its way out: a failed save then shows no box.
+  GameProfile(
+      Settings& settings, bool& fullScreenChosen, std::function<bool()> programEnding = [] { return false; });
+  // No longer the game's store once gone.
+  ~GameProfile() override;
+  GameProfile(const GameProfile&) = delete;
+  GameProfile& operator=(const GameProfile&) = delete;
 
-// The game's profile, opened and closed as the counted opening above.
-bool openProfile();
-void closeProfile();
-bool profileIsOpen();
+  Profile& file() { return profile_; }
 
-// Start-up: reads both records, the Settings into `settings` and the full-screen choice into
-// `fullScreenChosen` (missing: a window), and makes the game's high-score table from the stored
-// one. Returns the High Scores record as read, byte for byte (its layout belongs to the
-// high-score table): zeros when the profile could not be opened.
-HighScoreRecord readProfile();
-// From now on a new high score is stored in the profile file at once.
-void useProfileForHighScores();
-// Exit: stores the frame position and the save mark in `settings` and writes it, and the
-// full-screen choice beside it.
-// Also stores the high scores whose saving failed before, and shows the run's table with them
-// once they are stored.
-void saveSettings(World& world, int32_t windowX, int32_t windowY);
-// The same save with the frame's windowed position, at exit and whenever the player changes a
-// setting (the sound dialog, a window size, full screen): a desktop that dies under the program
-// (Qt's Wayland plugin ends the process without any exit handler) then takes nothing with it.
-void saveChangedSettings(World& world);
+  // The full path of the profile file is formed once from its directory at start-up.
+  void formPath(const std::string& directory);
+  std::string path() const { return profile_.path(); }
+
+  // Start-up: reads both records, the Settings and the full-screen choice (missing: a window), and makes the
+  // game's high-score table from the stored one. Returns the High Scores record as read, byte for byte (its
+  // layout belongs to the high-score table): zeros when the profile could not be opened.
+  HighScoreRecord read();
+  // From now on a new high score is stored in the profile file at once.
+  void useForHighScores();
+  // Exit: stores the frame position and the save mark in the settings and writes them, and the
+  // full-screen choice beside it. Also stores the high scores whose saving failed before, and
+  // shows the run's table with them once they are stored (in `world`, under its mutex).
+  void save(World& world, int32_t windowX, int32_t windowY);
+
+  // The game thread's new high score (see ProfileStore).
+  std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) override;
+
+ private:
+  // The scores not stored yet, oldest first; the stored table, or nothing when the profile took
+  // none of them (those not stored stay pending).
+  std::optional<HighScoreTable> flushPendingLocked();
+
+  Profile profile_;
+  Settings& settings_;
+  bool& fullScreenChosen_;
+  std::function<bool()> programEnding_;
+  // Reached by the game thread (a new score) and the user-interface thread (a save).
+  std::mutex pendingLock_;
+  std::vector<HighScoreEntry> pending_;
+  // The player hears of a failed save once a run, and not only on the standard error: a game
+  // started from a menu has none.
+  bool failureTold_ = false;
+};

@@ -32,8 +32,9 @@ DirectoryVerdict judgeProfileDirectory(const DirectoryFacts& directory, uid_t pl
 }
 
 std::optional<gid_t> privateGroupOf(uid_t user) {
-  // getpwent walks one database cursor for the whole process.
-  static std::mutex walking;
+  // getpwent walks one database cursor for the whole process, so every thread and every profile
+  // of the process takes turns at it: the lock is the process's, as the cursor is, not a store's.
+  static std::mutex walking;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
   std::lock_guard guard(walking);
   const passwd* account = getpwuid(user);
   if (!account) return std::nullopt;
@@ -140,11 +141,11 @@ int writeAll(int fd, const std::string& bytes, off_t at) {
   return 0;
 }
 
+// Drawn fresh for each file from the system's randomness: a replacement is rare, and no generator
+// state is shared between the threads that write files.
 std::string scratchSuffix() {
-  static std::mutex drawing;
-  static std::mt19937 random{std::random_device{}()};
   static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::lock_guard guard(drawing);
+  std::random_device random;
   std::string suffix(6, 'x');
   for (char& letter : suffix) letter = letters[random() % (sizeof letters - 1)];
   return suffix;

@@ -35,7 +35,6 @@
 #include "shell/game_menu.h"
 #include "shell/game_window_events.h"
 #include "shell/game_window_setup.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/name_dialog.h"
@@ -49,55 +48,48 @@
 #include "sound/sound_device.h"
 #include "world/game_object.h"
 
+void StartUpWindow::showError(const std::string& text) { run_.showErrorBox(text, nullptr); }
+
 namespace {
 
-// Until the game window exists an error box is all that a report can show.
-class StartUpWindow final : public NullGameWindow {
- public:
-  void showError(const std::string& text) override { showErrorBox(text); }
-};
+// Any value that differs from run to run serves: the windows' handles and a fresh random word.
+uint32_t seedFromHandles(const MainFrame& frame, const Surface& surface) {
+  auto frameHandle = static_cast<uint64_t>(frame.winId());
+  auto clientHandle = reinterpret_cast<uintptr_t>(frame.client());
+  auto surfaceHandle = reinterpret_cast<uintptr_t>(&surface);
+  uint64_t mixed = frameHandle ^ clientHandle ^ surfaceHandle ^ std::random_device{}();
+  return static_cast<uint32_t>(mixed ^ (mixed >> 32));
+}
 
-// What a run of the program has started, for the shutdown (or an exit from inside the message
-// loop) to end. The process runs the program once; tests run it again in the same process.
-struct ProgramRun {
-  StartUpWindow startUpWindow;
-  bool timerStarted = false;
-  // Set while the event loop runs: an exit() then comes from inside the loop, as when Qt ends
-  // the process on a broken display connection.
-  bool inEventLoop = false;
-  bool exitHandlerSet = false;
-  bool soundStarted = false;
-  // The game the run plays, owned by runGameProgram for as long as it runs.
-  Game* game = nullptr;
-};
+}  // namespace
 
-ProgramRun& programRun() {
-  static ProgramRun run;
-  return run;
+Program::Program()
+    : profile_(run_.settings(), run_.fullScreenChosen(), [this] { return run_.programEnding(); }),
+      sound_(run_.settings()) {}
+
+// What the run made of Qt is gone with the shutdown; the exit handler, which outlives this
+// object, finds no program any more.
+Program::~Program() {
+  if (exitHook_) *exitHook_ = nullptr;
+}
+
+void Program::watchAtStart(const QString& file, bool timed) {
+  replayAtStart_ = file;
+  timedemo_ = timed;
 }
 
 // The sound output opens once the window has shown its first frame, and on a thread of its own,
 // so that finding the audio device and converting the sounds keep the window waiting for
 // nothing; a window that is not painted by then (hidden at start) gets its sound after 250 ms,
 // still well before the title screen's first sound half a second into the game.
-void startSoundAfterFirstFrame() {
-  auto start = [] {
-    ProgramRun& run = programRun();
-    if (run.soundStarted) return;
-    run.soundStarted = true;
-    startSoundDevice();
+void Program::startSoundAfterFirstFrame() {
+  auto start = [this] {
+    if (soundStarted_) return;
+    soundStarted_ = true;
+    sound_.start();
   };
-  clientWindow()->callAfterFirstPaint(start);
+  windows_.frame()->client()->callAfterFirstPaint(start);
   QTimer::singleShot(250, qApp, start);
-}
-
-// Any value that differs from run to run serves: the windows' handles and a fresh random word.
-uint32_t seedFromHandles(const Surface& surface) {
-  auto frameHandle = static_cast<uint64_t>(mainFrame()->winId());
-  auto clientHandle = reinterpret_cast<uintptr_t>(clientWindow());
-  auto surfaceHandle = reinterpret_cast<uintptr_t>(&surface);
-  uint64_t mixed = frameHandle ^ clientHandle ^ surfaceHandle ^ std::random_device{}();
-  return static_cast<uint32_t>(mixed ^ (mixed >> 32));
 }
 
 // Qt's X11 plugin ends the process with exit(1) when the display connection breaks. exit() would
@@ -107,100 +99,105 @@ uint32_t seedFromHandles(const Surface& surface) {
 // without running the remaining destructors (the windows they would release are gone with the
 // display). An open name dialog hands over what was typed, so that the game thread stores the
 // score; a game thread stuck in a tick is left behind.
-void endWithTheEventLoopBroken(int status, void* started) {
-  ProgramRun& run = *static_cast<ProgramRun*>(started);
-  if (!run.inEventLoop || !run.game) return;
-  run.inEventLoop = false;
-  Game& game = *run.game;
-  saveSettingsAtExit(game.world());
+void Program::endWithTheEventLoopBroken(int status, void* hook) {
+  Program* program = *static_cast<Program**>(hook);
+  if (!program || !program->inEventLoop_) return;
+  Program& run = *program;
+  run.inEventLoop_ = false;
+  run.saveSettings();
+  Game& game = run.game_;
   game.loop().running = false;
-  answerNameRequestsUnasked();
-  releaseAllHolds(game.commands());
-  handOverOpenNameDialog(game.commands());
+  run.run_.answerNameRequestsUnasked();
+  run.windows_.releaseAllHolds(game.commands());
+  handOverOpenNameDialog(run.run_, game.commands());
   game.world().tickEvent.post();
   for (int i = 0; i < 10 && game.loop().threadId != 0; ++i) {
-    answerNameRequestsUnasked();
+    run.run_.answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   if (game.loop().threadId == 0) enterHighScoreOfLeftGame(game.world());
-  if (run.timerStarted) stopTickTimer(game.loop());
+  if (run.timerStarted_) stopTickTimer(game.loop());
   endGameThread(game.loop());
   std::fflush(nullptr);
   std::_Exit(status);
 }
 
-}  // namespace
-
 // The order is fixed: the profile before the window (its size comes from there), the window and
 // its surface before the shapes are built into it, and the thread only when all it uses exists.
-bool startUp(Game& game, ProfilePlace profilePlace) {
-  ProgramRun& run = programRun();
-  setGameWindow(&run.startUpWindow);
-  run.soundStarted = false;
+bool Program::startUp(ProfilePlace profilePlace) {
+  setGameWindow(&startUpWindow_);
+  soundStarted_ = false;
+  Settings& settings = run_.settings();
   settings = Settings{};
   const std::string directory = profileDirectory(profilePlace);
   if (!checkRestartCodeTables()) return false;
-  formProfilePath(directory);
-  readProfile();
-  useProfileForHighScores();
-  keepGamesBesideProfile(game.world(), directory);
-  loadGamePointer();
-  createGameWindows(game);
+  profile_.formPath(directory);
+  profile_.read();
+  profile_.useForHighScores();
+  replays_.emplace(directory);
+  keepGamesIn(game_.world(), &*replays_);
+  windows_.loadGamePointer();
+  windows_.create(game_, sound_, run_, [this] { saveSettings(); });
   // The surface needs no set-up: it is RGB, records segments without drawing, and always draws
   // exclusive-or. Sizing the window shows it.
+  MainFrame& frame = *windows_.frame();
   if (settings.windowSize == 0)
-    chooseDefaultWindowSize(game.commands());
+    chooseDefaultWindowSize(frame, game_.commands(), run_);
   else
-    applyWindowSize(game.commands(), settings.windowSize);
-  game.surface().fillBlack();
-  game.surface().present();
+    applyWindowSize(frame, game_.commands(), run_, settings.windowSize);
+  game_.surface().fillBlack();
+  game_.surface().present();
   startSoundAfterFirstFrame();
-  updateWindowSizeMenu();
-  World& world = game.world();
-  world.randomSeed = seedFromHandles(game.surface());
-  buildShapeLibrary(game.surface(), randomOf(world));
+  updateWindowSizeMenu(frame, settings.windowSize);
+  World& world = game_.world();
+  world.randomSeed = seedFromHandles(frame, game_.surface());
+  buildShapeLibrary(game_.surface(), randomOf(world));
   world.dialogDoneEvent.reset();
   world.tickEvent.reset();
-  if (!startGameThread(game.loop(), world)) {
+  if (!startGameThread(game_.loop(), world)) {
     reportError("Error creating thread.");
     return false;
   }
-  if (!startTickTimer(game.loop(), world)) {
+  if (!startTickTimer(game_.loop(), world)) {
     reportFailure("Starting the timer", 1);
     return false;
   }
-  run.timerStarted = true;
+  timerStarted_ = true;
   return true;
 }
 
-void saveSettingsAtExit(World& world) { saveChangedSettings(world); }
+void Program::saveSettings() {
+  // Full screen does not move the window: its place is the one it comes back to.
+  // Without the window (gone with the display) the frame stands nowhere that could be read.
+  const QPoint position = windows_.frame() ? windowedFramePosition(*windows_.frame()) : QPoint();
+  profile_.save(game_.world(), position.x(), position.y());
+}
 
 // What the quit gives the sound output to close, at most, before the game ends without it.
 constexpr std::chrono::seconds soundCloseLimit{1};
 
 // Ask the game thread to end and give it a second; clear the world; only then, with the timer
 // stopped, leave behind a thread that did not end; the same for the sound thread.
-void shutDown(Game& game) {
-  ProgramRun& run = programRun();
-  game.loop().running = false;
-  answerNameRequestsUnasked();
+void Program::shutDown() {
+  game_.loop().running = false;
+  run_.answerNameRequestsUnasked();
   // A pause or another hold keeps the game thread waiting for the mutex: it could never end by
   // itself and would be left behind like a stuck one.
-  releaseAllHolds(game.commands());
+  windows_.releaseAllHolds(game_.commands());
   // A game thread that asked for a name in the last moment waits for an answer the ended loop
   // would never give.
-  for (int i = 0; i < 10 && game.loop().threadId != 0; ++i) {
-    answerNameRequestsUnasked();
+  for (int i = 0; i < 10 && game_.loop().threadId != 0; ++i) {
+    run_.answerNameRequestsUnasked();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  stopGameKeepingScore(game.world());
-  if (run.timerStarted) stopTickTimer(game.loop());
-  run.timerStarted = false;
-  GameLock lastWait(game.world().gameMutex, GameLock::holdLimit);
-  const bool leftBehind = game.loop().threadId != 0;
-  endGameThread(game.loop());
+  stopGameKeepingScore(game_.world());
+  if (timerStarted_) stopTickTimer(game_.loop());
+  timerStarted_ = false;
+  GameLock lastWait(game_.world().gameMutex, GameLock::holdLimit);
+  const bool leftBehind = game_.loop().threadId != 0;
+  endGameThread(game_.loop());
   // A sound server that does not answer holds the sound thread inside its library for good.
-  const bool soundClosed = closeSoundDevice(soundCloseLimit);
+  const bool soundClosed = sound_.close(soundCloseLimit);
   if (leftBehind || !soundClosed) {
     // The game thread may still be inside a tick, using the world, the surface and the window,
     // and the sound thread inside the sound library: nothing is released; the process ends
@@ -208,53 +205,41 @@ void shutDown(Game& game) {
     std::fflush(nullptr);
     std::_Exit(0);
   }
-  if (shapesBuilt) deleteShapeLibrary(game.surface());
+  // No game ends any more: the kept games' store may go with the program.
+  keepGamesIn(game_.world(), nullptr);
+  if (shapesBuilt) deleteShapeLibrary(game_.surface());
   closeHelpWindow();
-  destroyGameWindows();
+  replayWatch_ = nullptr;
+  windows_.destroy();
+  // Also when the start-up stopped before the window: the start-up's window goes with this object.
+  setGameWindow(nullptr);
 }
 
-namespace {
-
-// The run itself, from the start-up to the shutdown.
-int runGameInEventLoop(Game& game, ProfilePlace profilePlace) {
-  ProgramRun& run = programRun();
+int Program::runGame(ProfilePlace profilePlace) {
   // Message boxes come and go: only the Quit command and closing the frame end the loop.
   QApplication::setQuitOnLastWindowClosed(false);
-  if (startUp(game, profilePlace)) {
+  if (startUp(profilePlace)) {
     // Registered after every static object of the program has been made, so it runs before
-    // their destructors.
-    if (!run.exitHandlerSet) run.exitHandlerSet = on_exit(endWithTheEventLoopBroken, &run) == 0;
-    if (timedemoAtStart()) {
-      installReplayWatch(game, *mainFrame(), {});
-      const int status = playTimedemo(game, replayToWatchAtStart());
-      shutDown(game);
+    // their destructors. The hook it is handed outlives this object, which clears it.
+    if (!exitHandlerSet_) {
+      // Kept by the C library to the process's end, so never freed.
+      if (!exitHook_) exitHook_ = new Program*(this);
+      exitHandlerSet_ = on_exit(endWithTheEventLoopBroken, exitHook_) == 0;
+    }
+    if (timedemo_) {
+      replayWatch_ = installReplayWatch(game_, *windows_.frame(), run_, &*replays_, {});
+      const int status = playTimedemo(game_, *windows_.frame(), replayAtStart_);
+      shutDown();
       return status;
     }
-    installReplayWatch(game, *mainFrame(), replayToWatchAtStart());
-    run.inEventLoop = true;
+    replayWatch_ = installReplayWatch(game_, *windows_.frame(), run_, &*replays_, replayAtStart_);
+    inEventLoop_ = true;
     QApplication::exec();
-    run.inEventLoop = false;
-    saveSettingsAtExit(game.world());
+    inEventLoop_ = false;
+    saveSettings();
   }
-  shutDown(game);
+  shutDown();
   return 0;
-}
-
-}  // namespace
-
-int runGame(Game& game, ProfilePlace profilePlace) {
-  ProgramRun& run = programRun();
-  run.game = &game;
-  const int status = runGameInEventLoop(game, profilePlace);
-  run.game = nullptr;
-  return status;
-}
-
-int runGameProgram(ProfilePlace profilePlace) {
-  // The program's one object graph: made before anything that is handed a part of it, and gone
-  // after the shutdown has ended or left behind everything that uses it.
-  Game game;
-  return runGame(game, profilePlace);
 }
 
 namespace {
@@ -283,7 +268,7 @@ constexpr ProgramOption gameOptions[] = {
 
 }  // namespace
 
-int runTibbon(int argc, char** argv) {
+int Program::run(int argc, char** argv) {
   const std::string keys = menuKeysHelp().toStdString();
   const ProgramInfo program{"tibbon",
                             "Tibbon: defend the planet ZAVO against fifty waves of robot ships.",
@@ -295,9 +280,8 @@ int runTibbon(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QString::fromLatin1(releaseVersion()));
   const CommandLine line = readWholeCommandLine(argc, argv, program);
   const std::set<std::string>& options = line.options;
-  replayToWatchAtStart() = QString::fromLocal8Bit(line.file.c_str());
-  timedemoAtStart() = options.contains("timedemo");
-  if (timedemoAtStart() && line.file.empty()) {
+  watchAtStart(QString::fromLocal8Bit(line.file.c_str()), options.contains("timedemo"));
+  if (timedemo_ && line.file.empty()) {
     std::fputs("tibbon: --timedemo needs a replay FILE. Try 'tibbon --help'.\n", stderr);
     return 2;
   }
@@ -311,6 +295,12 @@ int runTibbon(int argc, char** argv) {
   // The desktop entry, the icon and the software centre's record all go by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.tibbon.Tibbon"));
   if (!pixelRatioServes()) return 1;
-  quitOnSignals();
-  return runGameProgram(profilePlace);
+  quitOnSignals(
+      [this] {
+        // The whole window again from what the game last presented, the world untouched: what a
+        // full repaint shows is what every incremental one must have left on the screen.
+        if (windows_.frame()) windows_.frame()->client()->update();
+      },
+      [this] { run_.quitEventLoop(); });
+  return runGame(profilePlace);
 }

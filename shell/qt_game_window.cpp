@@ -12,7 +12,11 @@
 #include "render/surface.h"
 #include "shell/game_events.h"
 #include "shell/game_menu.h"
-#include "shell/message_boxes.h"
+#include "shell/main_frame.h"
+#include "shell/window_run.h"
+
+QtGameWindow::QtGameWindow(MainFrame& frame, WindowRun& run, const Surface& surface)
+    : frame_(frame), client_(frame.client()), run_(run), surface_(surface) {}
 
 // The queue owns each event; one queue keeps the requests in the order they were made.
 void QtGameWindow::playSound(SoundId id) { QCoreApplication::postEvent(client_, new PlaySoundEvent(id)); }
@@ -24,8 +28,8 @@ void QtGameWindow::askHighScoreName() {
 void QtGameWindow::showHelp() { QCoreApplication::postEvent(client_, new QEvent(showHelpEventType)); }
 
 void QtGameWindow::enablePause(bool enabled) {
-  auto apply = [enabled] {
-    if (QAction* item = menuItem(MenuItem::Pause)) item->setEnabled(enabled);
+  auto apply = [this, enabled] {
+    if (QAction* item = frame_.menuItem(MenuItem::Pause)) item->setEnabled(enabled);
   };
   if (QThread::currentThread() == client_->thread())
     apply();
@@ -37,7 +41,7 @@ void QtGameWindow::invalidate() {
   if (!paintQueued_.exchange(true)) QCoreApplication::postEvent(client_, new QEvent(gamePaintEventType));
 }
 
-void QtGameWindow::showError(const std::string& text) { showErrorBox(text); }
+void QtGameWindow::showError(const std::string& text) { run_.showErrorBox(text, &frame_); }
 
 void QtGameWindow::framePresented() {
   // A tick that changed no pixel leaves the window asleep.

@@ -7,14 +7,16 @@
 
 #include "platform/game_window.h"
 
+class MainFrame;
 class QWidget;
 class Surface;
+class WindowRun;
 
 class QtGameWindow final : public GameWindow {
  public:
-  // `client` receives the posted events; it lives on the user-interface thread. `surface` is the
-  // one the game presents its frames on.
-  QtGameWindow(QWidget* client, const Surface& surface) : client_(client), surface_(surface) {}
+  // The frame's client receives the posted events; it lives on the user-interface thread. `run`
+  // shows the error boxes; `surface` is the one the game presents its frames on.
+  QtGameWindow(MainFrame& frame, WindowRun& run, const Surface& surface);
 
   void playSound(SoundId id) override;
   void askHighScoreName() override;
@@ -29,7 +31,9 @@ class QtGameWindow final : public GameWindow {
   void frameTaken() { frameQueued_ = false; }
 
  private:
+  MainFrame& frame_;
   QWidget* client_;
+  WindowRun& run_;
   const Surface& surface_;
   // Invalidations and frames between two visits of the event loop collapse into one event each,
   // as a window system merges update regions into one paint.

@@ -12,10 +12,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include "shell/client_widget.h"
-#include "shell/game_window_events.h"
-#include "shell/game_windows.h"
-
 namespace {
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): a signal handler reaches only
@@ -48,21 +44,19 @@ extern "C" void onRepaintSignal(int) {
 
 }  // namespace
 
-void quitOnSignals() {
+void quitOnSignals(std::function<void()> repaint, std::function<void()> quit) {
   if (pipeEnds[0] >= 0) return;
   if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
   auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-    char byte;
-    bool quit = false;
-    bool repaint = false;
-    while (read(pipeEnds[0], &byte, 1) > 0) (byte == 2 ? repaint : quit) = true;
-    // The whole window again from what the game last presented, the world untouched: what a
-    // full repaint shows is what every incremental one must have left on the screen.
-    if (repaint && clientWindow()) clientWindow()->update();
-    // The Quit command without its question: whoever sent the signal has decided already.
-    if (quit) quitEventLoop();
-  });
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                   [repaint = std::move(repaint), quit = std::move(quit)] {
+                     char byte;
+                     bool quitAsked = false;
+                     bool repaintAsked = false;
+                     while (read(pipeEnds[0], &byte, 1) > 0) (byte == 2 ? repaintAsked : quitAsked) = true;
+                     if (repaintAsked) repaint();
+                     if (quitAsked) quit();
+                   });
   struct sigaction action {};
   action.sa_handler = onQuitSignal;
   sigemptyset(&action.sa_mask);

@@ -152,17 +152,9 @@ std::optional<std::vector<uint8_t>> ReplayStore::highScoreGame(const HighScoreEn
 
 namespace {
 
-// The one store of a run, set up at start-up before the game thread runs.
-std::unique_ptr<ReplayStore>& runStore() {
-  static std::unique_ptr<ReplayStore> store;
-  return store;
-}
-
 // On the game thread, under the game mutex, as a game ends: the high-score entry it made, if any,
 // is in this run's table by now (stored at once by the game-over screen).
-void keepEndedGame(const GameRecord& record) {
-  const ReplayStore* store = runStore().get();
-  if (!store) return;
+void keepEndedGame(const ReplayStore* store, const GameRecord& record) {
   const std::vector<uint8_t> file = encodeReplay(record);
   store->keepLastGame(file);
   const std::string name = record.playerName();
@@ -179,9 +171,9 @@ void keepEndedGame(const GameRecord& record) {
 
 }  // namespace
 
-void keepGamesBesideProfile(World& world, const std::string& profileDirectory) {
-  runStore() = std::make_unique<ReplayStore>(profileDirectory);
-  world.recordEnded = keepEndedGame;
+void keepGamesIn(World& world, const ReplayStore* store) {
+  if (store)
+    world.recordEnded = [store](const GameRecord& record) { keepEndedGame(store, record); };
+  else
+    world.recordEnded = nullptr;
 }
-
-const ReplayStore* keptGames() { return runStore().get(); }

@@ -17,6 +17,8 @@
 // player's own and no one else's to write. Each file is replaced whole by a rename, so a reader
 // never sees half of one; the high-score games are written and pruned under the profile's merge
 // lock, as the table they follow is.
+class World;
+
 class ReplayStore {
  public:
   static constexpr const char* folderName = "TIBBON-REPLAYS";
@@ -50,8 +52,7 @@ class ReplayStore {
   std::string profileName_;
 };
 
-// From now on every game that ends is kept beside the profile in `profileDirectory`: the last
-// game always, and a game that entered the high-score table as its entry's game.
-void keepGamesBesideProfile(World& world, const std::string& profileDirectory);
-// The store that keepGamesBesideProfile set up; null before it.
-const ReplayStore* keptGames();
+// From now on every game that ends in `world` is kept in `store`: the last game always, and a game
+// that entered the high-score table as its entry's game. The store must outlive the game thread's
+// use of the world (until the program's shutdown); null: no game is kept.
+void keepGamesIn(World& world, const ReplayStore* store);

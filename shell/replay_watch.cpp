@@ -29,8 +29,8 @@
 #include "screens/high_scores.h"
 #include "screens/replay_file.h"
 #include "shell/main_frame.h"
-#include "shell/message_boxes.h"
 #include "shell/replay_store.h"
+#include "shell/window_run.h"
 #include "world/game_sync.h"
 #include "world/world.h"
 
@@ -38,11 +38,13 @@ namespace {
 
 constexpr const char* replayFilter = "Tibbon replays (*.tibbonreplay);;All files (*)";
 
+}  // namespace
+
 // The replay being watched, and the window it plays in. User-interface thread only, but for the
 // run, which the game thread reads under the game mutex.
 class ReplayWatch final : public QObject {
  public:
-  ReplayWatch(Game& game, MainFrame& frame);
+  ReplayWatch(Game& game, MainFrame& frame, WindowRun& run, const ReplayStore* store);
 
   bool watch(std::span<const uint8_t> file, const QString& who);
   bool watchFile(const QString& path);
@@ -62,6 +64,9 @@ class ReplayWatch final : public QObject {
   World& world_;
   GameCommands& game_;
   QPointer<MainFrame> frame_;
+  WindowRun& windowRun_;
+  // The kept games; null: none are kept.
+  const ReplayStore* store_;
   QString ownTitle_;
   QMenu* highScoreMenu_ = nullptr;
   std::unique_ptr<ReplayRun> run_;
@@ -69,17 +74,13 @@ class ReplayWatch final : public QObject {
   int speed_ = 1;
 };
 
-// The window's one watch, made with the frame and gone with it.
-QPointer<ReplayWatch>& theWatch() {
-  static QPointer<ReplayWatch> watch;
-  return watch;
-}
-
-ReplayWatch::ReplayWatch(Game& game, MainFrame& frame)
+ReplayWatch::ReplayWatch(Game& game, MainFrame& frame, WindowRun& run, const ReplayStore* store)
     : QObject(&frame),
       world_(game.world()),
       game_(game.commands()),
       frame_(&frame),
+      windowRun_(run),
+      store_(store),
       ownTitle_(frame.windowTitle()) {
   buildMenu();
   frame.setAcceptDrops(true);
@@ -92,8 +93,7 @@ void ReplayWatch::buildMenu() {
   QMenu* menu = frame_->menuBar()->addMenu(QStringLiteral("&Replay"));
   QAction* last = menu->addAction(QStringLiteral("Watch the &last game"));
   connect(last, &QAction::triggered, this, [this] {
-    const ReplayStore* store = keptGames();
-    const auto file = store ? store->lastGame() : std::nullopt;
+    const auto file = store_ ? store_->lastGame() : std::nullopt;
     if (!file)
       showProblem(QStringLiteral("No game has been kept yet."));
     else
@@ -123,7 +123,6 @@ void ReplayWatch::buildMenu() {
 
 void ReplayWatch::fillHighScoreMenu() {
   highScoreMenu_->clear();
-  const ReplayStore* store = keptGames();
   int place = 0;
   for (const HighScoreEntry& entry : highScoreTable.entries) {
     ++place;
@@ -134,7 +133,7 @@ void ReplayWatch::fillHighScoreMenu() {
                                                   .arg(name)
                                                   .arg(entry.scoreValue)
                                                   .arg(entry.waveReached));
-    const auto file = store ? store->highScoreGame(entry) : std::nullopt;
+    const auto file = store_ ? store_->highScoreGame(entry) : std::nullopt;
     item->setEnabled(file.has_value());
     if (file) {
       const QString who = QStringLiteral("%1's game, %2 points").arg(name).arg(entry.scoreValue);
@@ -202,8 +201,7 @@ void ReplayWatch::setSpeed(int speed) {
 void ReplayWatch::saveAs() {
   std::vector<uint8_t> file = watchedFile_;
   if (file.empty() || !run_) {
-    const ReplayStore* store = keptGames();
-    if (const auto last = store ? store->lastGame() : std::nullopt) file = *last;
+    if (const auto last = store_ ? store_->lastGame() : std::nullopt) file = *last;
   }
   if (file.empty()) {
     showProblem(QStringLiteral("No game has been kept yet."));
@@ -245,7 +243,7 @@ void ReplayWatch::ended(ReplayEnd end, const ReplayRun* which) {
 
 void ReplayWatch::showProblem(const QString& text) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Tibbon Replay"), text, QMessageBox::Ok, frame_);
-  runMessageBox(box);
+  windowRun_.runMessageBox(box);
 }
 
 bool ReplayWatch::eventFilter(QObject* watched, QEvent* event) {
@@ -286,31 +284,21 @@ bool ReplayWatch::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace
-
-void installReplayWatch(Game& game, MainFrame& frame, const QString& fileToWatch) {
-  theWatch() = new ReplayWatch(game, frame);  // owned by the frame
+ReplayWatch* installReplayWatch(Game& game, MainFrame& frame, WindowRun& run, const ReplayStore* store,
+                                const QString& fileToWatch) {
+  auto* watch = new ReplayWatch(game, frame, run, store);  // owned by the frame
   if (!fileToWatch.isEmpty()) {
     QMetaObject::invokeMethod(
-        theWatch().data(), [path = fileToWatch] { watchReplayFile(path); }, Qt::QueuedConnection);
+        watch, [watch, path = fileToWatch] { watch->watchFile(path); }, Qt::QueuedConnection);
   }
+  return watch;
 }
 
-bool watchReplay(std::span<const uint8_t> file, const QString& who) {
-  return theWatch() && theWatch()->watch(file, who);
+bool watchReplay(ReplayWatch& watch, std::span<const uint8_t> file, const QString& who) {
+  return watch.watch(file, who);
 }
 
-bool watchReplayFile(const QString& path) { return theWatch() && theWatch()->watchFile(path); }
-
-QString& replayToWatchAtStart() {
-  static QString file;
-  return file;
-}
-
-bool& timedemoAtStart() {
-  static bool timed = false;
-  return timed;
-}
+bool watchReplayFile(ReplayWatch& watch, const QString& path) { return watch.watchFile(path); }
 
 QString replayWindowTitle(const QString& who) {
   return QStringLiteral("Tibbon \u2014 Replay of %1").arg(who);

@@ -12,7 +12,7 @@
 #include "core/game_commands.h"
 #include "screens/restart_code.h"
 #include "shell/message_boxes.h"
-#include "shell/modal_run.h"
+#include "shell/window_run.h"
 
 namespace {
 
@@ -28,14 +28,17 @@ const char* const explanation[] = {
 };
 // clang-format on
 
-void showCodeError(const char* text) {
-  auto box = makeErrorBox(text);
-  runMessageBox(*box);
+// Over the game window, which owns the dialog.
+void showCodeError(WindowRun& run, QWidget* dialog, const char* text) {
+  QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+  auto box = makeErrorBox(text, owner);
+  run.runMessageBox(*box);
 }
 
 }  // namespace
 
-RestartDialog::RestartDialog(GameCommands& game, QWidget* parent) : QDialog(parent) {
+RestartDialog::RestartDialog(GameCommands& game, WindowRun& run, QWidget* parent)
+    : QDialog(parent), run_(run) {
   setWindowTitle(QStringLiteral("Tibbon Restart Game"));
   auto* layout = new QVBoxLayout(this);
   for (const char* line : explanation) layout->addWidget(new QLabel(QString::fromLatin1(line), this));
@@ -69,7 +72,7 @@ RestartDialog::~RestartDialog() = default;
 void RestartDialog::tryRestart() {
   const QByteArray typed = entry_->text().left(codeEntryLimit).toLatin1();
   if (typed.isEmpty()) {
-    showCodeError("Enter restart code and press ENTER.");
+    showCodeError(run_, this, "Enter restart code and press ENTER.");
     entry_->setFocus();
     return;
   }
@@ -78,7 +81,7 @@ void RestartDialog::tryRestart() {
   std::copy(typed.begin(), typed.end(), copy);
   const uint32_t value = decodeRestartCode(copy);
   if (value == 0) {
-    showCodeError("Invalid restart code.");
+    showCodeError(run_, this, "Invalid restart code.");
     entry_->setFocus();
     return;
   }
@@ -87,9 +90,9 @@ void RestartDialog::tryRestart() {
   accept();
 }
 
-uint32_t runRestartDialog(QWidget* owner, GameCommands& game) {
-  RestartDialog dialog(game, owner);
+uint32_t runRestartDialog(QWidget* owner, WindowRun& run, GameCommands& game) {
+  RestartDialog dialog(game, run, owner);
   dialog.setWindowModality(Qt::WindowModal);
-  if (execModal(dialog) != QDialog::Accepted) return 0;
+  if (run.execModal(dialog) != QDialog::Accepted) return 0;
   return dialog.codeValue();
 }

@@ -9,13 +9,15 @@
 #include "platform/sync.h"
 
 class GameCommands;
+class WindowRun;
 class QLineEdit;
 class QPushButton;
 
 class RestartDialog final : public QDialog {
  public:
   // `game` is frozen from the opening of the dialog to its closing.
-  explicit RestartDialog(GameCommands& game, QWidget* parent = nullptr);
+  // `run` shows the boxes that say why a code was not taken.
+  RestartDialog(GameCommands& game, WindowRun& run, QWidget* parent = nullptr);
   ~RestartDialog() override;
 
   // The decoded code value once Restart has accepted a code; 0 otherwise.
@@ -34,8 +36,9 @@ class RestartDialog final : public QDialog {
   uint32_t codeValue_ = 0;
   // The game stands still from the opening of the dialog to its closing.
   GameLock hold_;
+  WindowRun& run_;
 };
 
 // Runs the dialog modally over `owner`, `game` frozen behind it: 0 when cancelled, else the code
 // value.
-uint32_t runRestartDialog(QWidget* owner, GameCommands& game);
+uint32_t runRestartDialog(QWidget* owner, WindowRun& run, GameCommands& game);

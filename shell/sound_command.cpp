@@ -4,12 +4,13 @@
 #include "shell/sound_command.h"
 
 #include "core/game_commands.h"
-#include "shell/modal_run.h"
+#include "shell/window_run.h"
 #include "sound/settings.h"
 #include "sound/sound_dialog.h"
 #include "sound/sound_output.h"
 
-bool runSoundDialog(QWidget* owner, GameCommands& game, SoundOutput& sound) {
+bool runSoundDialog(QWidget* owner, WindowRun& run, Settings& settings, GameCommands& game,
+                    SoundOutput& sound) {
   // The game stands still while the dialog is open; a game that cannot be had in time does not
   // keep the dialog from opening.
   bool done = false;
@@ -17,7 +18,7 @@ bool runSoundDialog(QWidget* owner, GameCommands& game, SoundOutput& sound) {
     const GameLock freeze = game.freezeForDialog();
     SoundDialog dialog(settings, owner);
     dialog.setWindowModality(Qt::WindowModal);
-    done = execModal(dialog) == QDialog::Accepted;
+    done = run.execModal(dialog) == QDialog::Accepted;
     if (done) dialog.store(settings);
   }
   sound.restart();

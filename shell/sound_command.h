@@ -6,9 +6,12 @@
 class GameCommands;
 class QWidget;
 class SoundOutput;
+struct Settings;
+class WindowRun;
 
 // The Options menu's Sound command: freezes `game` (waiting at most 3000 ms for it, and going
 // on without it), runs the dialog modal to `owner`, keeps what "Done" chose in `settings`, lets
 // the game go and restarts `sound` with the settings as they now are (also after "Cancel").
 // Returns true for "Done".
-bool runSoundDialog(QWidget* owner, GameCommands& game, SoundOutput& sound);
+bool runSoundDialog(QWidget* owner, WindowRun& run, Settings& settings, GameCommands& game,
+                    SoundOutput& sound);

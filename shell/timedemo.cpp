@@ -18,7 +18,6 @@
 #include "screens/replay_file.h"
 #include "shell/client_widget.h"
 #include "shell/game_events.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 
 namespace {
@@ -29,7 +28,7 @@ double percentile(const std::vector<double>& sorted, int perThousand) {
 
 }  // namespace
 
-int playTimedemo(Game& game, const QString& path) {
+int playTimedemo(Game& game, MainFrame& frame, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "tibbon: %s cannot be read\n", qPrintable(path));
@@ -57,7 +56,7 @@ int playTimedemo(Game& game, const QString& path) {
     const auto frameStart = Clock::now();
     runGameTick(game.world());
     // The frame the tick presented goes to the window now, not at the event loop's leisure.
-    QCoreApplication::sendPostedEvents(clientWindow(), frameReadyEventType);
+    QCoreApplication::sendPostedEvents(frame.client(), frameReadyEventType);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
@@ -73,10 +72,10 @@ int playTimedemo(Game& game, const QString& path) {
   }
   std::vector<double> sorted = frames;
   std::sort(sorted.begin(), sorted.end());
-  const QSize client = clientWindow()->size() * clientWindow()->devicePixelRatioF();
+  const QSize client = frame.client()->size() * frame.client()->devicePixelRatioF();
   std::printf("timedemo %s: %zu frames in %.2f s, %.1f frames/s at %dx%d device pixels%s\n", qPrintable(path),
               frames.size(), seconds, static_cast<double>(frames.size()) / seconds, client.width(),
-              client.height(), mainFrame()->showsFullScreenField() ? ", full screen" : "");
+              client.height(), frame.showsFullScreenField() ? ", full screen" : "");
   std::printf("frame ms: p50 %.3f  p90 %.3f  p99 %.3f  p99.9 %.3f  max %.3f\n", percentile(sorted, 500),
               percentile(sorted, 900), percentile(sorted, 990), percentile(sorted, 999), sorted.back());
   std::fflush(stdout);

@@ -7,7 +7,9 @@ class Game;
 
 #include <QString>
 
-// Plays the replay file as fast as it can, each tick's frame drawn and presented to the window,
+class MainFrame;
+
+// Plays the replay file as fast as it can, each tick's frame drawn and presented to `frame`,
 // then prints the frames per second and the frame-time percentiles on standard output. Returns
 // the program's exit status: 0, or 1 when the file would not play or went another way.
-int playTimedemo(Game& game, const QString& path);
+int playTimedemo(Game& game, MainFrame& frame, const QString& path);

@@ -4,6 +4,8 @@
 #pragma once
 
 class GameCommands;
+class MainFrame;
+class WindowRun;
 
 // The frame's decorations around the client, in pixels.
 struct FrameDecorations {
@@ -13,16 +15,16 @@ struct FrameDecorations {
   int borderHeight;
 };
 // From the frame's real geometry once the desktop has shown it; before that from the style.
-FrameDecorations measureFrameDecorations();
+FrameDecorations measureFrameDecorations(const MainFrame& frame);
 
 // The largest size that fits the screen height, then applyWindowSize.
-void chooseDefaultWindowSize(GameCommands& game);
-// Clamps and stores `windowSize` in the settings, then, holding the game (1000 ms at most, or
-// nothing more changes), sizes, places, shows and activates the frame (full screen when that was
-// chosen), lays the surface out on its device pixels and resets the view.
-void applyWindowSize(GameCommands& game, int windowSize);
+void chooseDefaultWindowSize(MainFrame& frame, GameCommands& game, WindowRun& run);
+// Clamps and stores `windowSize` in the run's settings, then, holding the game (1000 ms at most,
+// or nothing more changes), sizes, places, shows and activates the frame (full screen when that
+// was chosen), lays the surface out on its device pixels and resets the view.
+void applyWindowSize(MainFrame& frame, GameCommands& game, WindowRun& run, int windowSize);
 // After the window moved to a screen of another device pixel ratio: the surface laid out anew,
 // holding the game as applyWindowSize does, and a repaint.
-void relayOutField(GameCommands& game);
-// Checks the item of the current size and clears the other five.
-void updateWindowSizeMenu();
+void relayOutField(MainFrame& frame, GameCommands& game);
+// Checks the item of `windowSize` and clears the other five.
+void updateWindowSizeMenu(MainFrame& frame, int windowSize);

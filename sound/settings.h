@@ -24,6 +24,3 @@ static_assert(offsetof(Settings, soundFlags) == 4);
 static_assert(offsetof(Settings, windowSize) == 8);
 static_assert(offsetof(Settings, windowX) == 12);
 static_assert(offsetof(Settings, windowY) == 16);
-
-// The one record for the whole run.
-extern Settings settings;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)

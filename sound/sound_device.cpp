@@ -65,6 +65,8 @@ struct LoadedAudio {
   std::string failure;
 };
 
+void quietenAlsa();
+
 LoadedAudio loadAudioLibrary() {
   LoadedAudio result;
   AudioLibrary& a = result.functions;
@@ -90,10 +92,11 @@ LoadedAudio loadAudioLibrary() {
   find("SDL_ConvertAudio", a.convertAudio);
   if (!all) result.failure = "SDL2 lacks a function the game uses";
   result.loaded = all;
+  if (all) quietenAlsa();
   return result;
 }
 
-// Loaded once: the library stays for the run.
+// Loaded once: a library is loaded into the process, not into one output, and stays for the run.
 const LoadedAudio& loadedAudio() {
   static const LoadedAudio loaded = loadAudioLibrary();
   return loaded;
@@ -110,12 +113,10 @@ const AudioLibrary& audio() { return *audioLibrary(); }
 // messages go nowhere, and the one line below says what the player needs to know.
 extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
+// Done once, as the library is loaded: the handler is libasound's own, one for the process.
 void quietenAlsa() {
   using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
   using SetErrorHandler = int (*)(ErrorHandler);
-  static bool done = false;
-  if (done) return;
-  done = true;
   // The same library SDL uses: already loaded with SDL, or loaded now for SDL to find.
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
   if (!alsa) return;
@@ -123,9 +124,8 @@ void quietenAlsa() {
     set(ignoreAlsaMessage);
 }
 
-// Once a run, whatever the sound dialog tries afterwards.
-void sayThereIsNoSound() {
-  static bool said = false;
+// Once for the output, whatever the sound dialog tries afterwards.
+void sayThereIsNoSound(bool& said) {
   if (said) return;
   said = true;
   std::string why = audioLibrary() ? audio().getError() : loadedAudio().failure;
@@ -139,7 +139,6 @@ bool startAudio() {
   if (!audioLibrary()) return false;
   // Qt keeps Ctrl+C and the other signals.
   audio().setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  quietenAlsa();
   audio().setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tibbon");
   return audio().initSubSystem(SDL_INIT_AUDIO) == 0;
 }
@@ -177,6 +176,8 @@ struct Output {
   bool working = false;
   std::thread worker;
   std::function<void()> openingHook;
+  // The one line that says the game is silent has been said.
+  bool noSoundSaid = false;
 
   SoundMixer mixer;
   // The mixer, shared with the device's thread, and that thread's sleep while nothing plays.
@@ -193,29 +194,27 @@ struct Output {
   }
 };
 
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the process's one sound output.
-Output output;
-
 constexpr SoundId allSounds[] = {SoundId::Explosion, SoundId::BigExplosion,  SoundId::MissileLaunch,
                                  SoundId::ShieldHit, SoundId::EnergyRelease, SoundId::Victory,
                                  SoundId::Title};
 
-void askToSleep();
+void askToSleep(Output& output);
 
 // The device's thread asks for each period here. While no voice plays it sleeps here until the
 // next sound wakes it: a paused SDL 2 device would still wake every period to write silence.
 // The buffer before the sleep holds the last sound's end and silence after it, and the server
 // plays silence while no buffer comes, so neither the sleep nor the wake-up makes a click. A
 // quiet that lasts has the sound thread close the device, which this thread cannot do itself.
-void SDLCALL fillPeriod(void*, Uint8* stream, int length) {
+void SDLCALL fillPeriod(void* userdata, Uint8* stream, int length) {
+  Output& output = *static_cast<Output*>(userdata);
   const std::span<int16_t> out(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length) / 2);
   Output::Feed& feed = output.feed;
   std::unique_lock hold(feed.lock);
   feed.waiting = true;
-  const auto due = [] { return output.feed.closing || output.mixer.voices() > 0; };
+  const auto due = [&output] { return output.feed.closing || output.mixer.voices() > 0; };
   if (!feed.wake.wait_for(hold, quietBeforeSleep, due)) {
     hold.unlock();
-    askToSleep();
+    askToSleep(output);
     hold.lock();
     feed.wake.wait(hold, due);
   }
@@ -249,7 +248,7 @@ std::vector<int16_t> toOutput(std::span<const uint8_t> samples, const WaveFormat
   return converted;
 }
 
-void loadCardSounds(const SDL_AudioSpec& deviceFormat, int volume) {
+void loadCardSounds(Output& output, const SDL_AudioSpec& deviceFormat, int volume) {
   for (SoundId id : allSounds) {
     const std::span<const uint8_t> file = findResource(resourceTypeSound, soundOf(id));
     output.mixer.setSound(id, toOutput(waveSamples(file), readWaveFormat(file), deviceFormat));
@@ -258,7 +257,7 @@ void loadCardSounds(const SDL_AudioSpec& deviceFormat, int volume) {
 }
 
 // A speaker has no volume control: its beeps play at full level.
-void loadSpeakerSounds(const SDL_AudioSpec& deviceFormat) {
+void loadSpeakerSounds(Output& output, const SDL_AudioSpec& deviceFormat) {
   const WaveFormat beepFormat{1, waveSampleRate, 8};
   for (SoundId id : allSounds)
     output.mixer.setSound(id, toOutput(speakerWave(id, waveSampleRate), beepFormat, deviceFormat));
@@ -266,22 +265,22 @@ void loadSpeakerSounds(const SDL_AudioSpec& deviceFormat) {
 }
 
 // Starts a voice on the open output, `from` samples in, and wakes the device's thread at once.
-void startVoice(SoundId id, size_t from = 0) {
+void startVoice(Output& output, SoundId id, size_t from = 0) {
   std::lock_guard hold(output.feed.lock);
   if (output.mixer.start(id, from)) output.feed.wake.notify_one();
 }
 
 // On the sound thread: the output opened for the given settings, and the sounds asked for
 // meanwhile played from where they would be now, those already over left out.
-void openWith(uint32_t soundFlags, int volume) {
+void openWith(Output& output, uint32_t soundFlags, int volume) {
   if (soundFlags & soundOffFlag) return;
-  if (std::function<void()> hook = [] {
+  if (std::function<void()> hook = [&output] {
         std::lock_guard hold(output.lock);
         return output.openingHook;
       }())
     hook();
   if (!startAudio()) {
-    sayThereIsNoSound();
+    sayThereIsNoSound(output.noSoundSaid);
     return;
   }
   // The stored sounds all have the first one's channels.
@@ -292,20 +291,21 @@ void openWith(uint32_t soundFlags, int volume) {
   wanted.channels = static_cast<Uint8>(format.channels ? format.channels : 1);
   wanted.samples = periodSamples;
   wanted.callback = fillPeriod;
+  wanted.userdata = &output;
   SDL_AudioSpec deviceFormat{};
   const SDL_AudioDeviceID device = audio().openAudioDevice(
       nullptr, 0, &wanted, &deviceFormat, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device == 0) {
-    sayThereIsNoSound();
+    sayThereIsNoSound(output.noSoundSaid);
     audio().quitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   // The device opens paused: the sounds are loaded before its thread first asks for a period.
   const Source source = (soundFlags & speakerFlag) ? Source::Speaker : Source::Card;
   if (source == Source::Card)
-    loadCardSounds(deviceFormat, volume);
+    loadCardSounds(output, deviceFormat, volume);
   else
-    loadSpeakerSounds(deviceFormat);
+    loadSpeakerSounds(output, deviceFormat);
   audio().pauseAudioDevice(device, 0);
   // The conversions' working buffers were freed into this thread's own heap, which would keep
   // them for the rest of the run.
@@ -317,11 +317,12 @@ void openWith(uint32_t soundFlags, int volume) {
   const auto now = PendingSounds<Source>::Clock::now();
   for (const auto& asked : output.pending.take())
     if (asked.source == source)
-      startVoice(asked.id, catchUpSamples(asked.asked, now, deviceFormat.freq, deviceFormat.channels));
+      startVoice(output, asked.id,
+                 catchUpSamples(asked.asked, now, deviceFormat.freq, deviceFormat.channels));
 }
 
 // On the sound thread: the device closed, its thread ended.
-void closeDevice(SDL_AudioDeviceID device) {
+void closeDevice(Output& output, SDL_AudioDeviceID device) {
   {
     std::lock_guard hold(output.feed.lock);
     output.feed.closing = true;
@@ -336,7 +337,7 @@ void closeDevice(SDL_AudioDeviceID device) {
 
 // On the sound thread: the device closed for the quiet, if it is open and still nothing plays.
 // A sound asked for from here on wakes it.
-void sleepNow() {
+void sleepNow(Output& output) {
   SDL_AudioDeviceID device = 0;
   {
     std::lock_guard hold(output.lock);
@@ -345,13 +346,13 @@ void sleepNow() {
     std::swap(device, output.device);
     output.asleep = true;
   }
-  closeDevice(device);
+  closeDevice(output, device);
 }
 
 // On the sound thread: the device opened again in the format it had, and the sounds asked for
 // while it slept started from their beginnings, as an open output would have started them: the
 // opening takes less than the period an open output may take to start one.
-void wakeNow() {
+void wakeNow(Output& output) {
   SDL_AudioSpec wanted{};
   {
     std::lock_guard hold(output.lock);
@@ -359,6 +360,7 @@ void wakeNow() {
     wanted = output.format;
   }
   wanted.callback = fillPeriod;
+  wanted.userdata = &output;
   SDL_AudioSpec got{};
   const SDL_AudioDeviceID device = audio().openAudioDevice(nullptr, 0, &wanted, &got, 0);
   {
@@ -371,14 +373,14 @@ void wakeNow() {
     output.device = device;
     output.asleep = false;
     for (const auto& asked : output.pending.take())
-      if (asked.source == output.source) startVoice(asked.id);
+      if (asked.source == output.source) startVoice(output, asked.id);
   }
   // The voices are there before the device's thread first asks for a period.
   audio().pauseAudioDevice(device, 0);
 }
 
 // On the sound thread: the output closed, if it was open.
-void closeNow() {
+void closeNow(Output& output) {
   SDL_AudioDeviceID device = 0;
   {
     std::lock_guard hold(output.lock);
@@ -386,14 +388,14 @@ void closeNow() {
     if (!device && !output.asleep) return;
     output.asleep = false;
   }
-  if (device) closeDevice(device);
+  if (device) closeDevice(output, device);
   audio().quitSubSystem(SDL_INIT_AUDIO);
   std::lock_guard hold(output.feed.lock);
   output.mixer.clear();
 }
 
 // The sound thread's work: each request in turn, the latest one winning over those not begun.
-void carryOut() {
+void carryOut(Output& output) {
   pthread_setname_np(pthread_self(), "sound");
   for (;;) {
     Request request;
@@ -411,24 +413,24 @@ void carryOut() {
     }
     switch (request.work) {
       case Work::Close:
-        closeNow();
+        closeNow(output);
         break;
       case Work::Open:
-        closeNow();
-        openWith(request.soundFlags, request.volume);
+        closeNow(output);
+        openWith(output, request.soundFlags, request.volume);
         break;
       case Work::Sleep:
-        sleepNow();
+        sleepNow(output);
         break;
       case Work::Wake:
-        wakeNow();
+        wakeNow(output);
         break;
     }
   }
 }
 
 // A Sleep or Wake gives way to an opening or closing already asked for; those replace anything.
-void ask(Request request) {
+void ask(Output& output, Request request) {
   registerSoundResources();
   std::unique_lock hold(output.lock);
   const bool minor = request.work == Work::Sleep || request.work == Work::Wake;
@@ -438,7 +440,7 @@ void ask(Request request) {
   // A thread that has said it is done has nothing left to do but end.
   if (output.worker.joinable()) output.worker.join();
   try {
-    output.worker = std::thread(carryOut);
+    output.worker = std::thread(carryOut, std::ref(output));
     return;
   } catch (const std::system_error&) {
   }
@@ -450,97 +452,111 @@ void ask(Request request) {
     return;
   }
   hold.unlock();
-  carryOut();
+  carryOut(output);
 }
 
-void askToSleep() { ask(Request{Work::Sleep}); }
+void askToSleep(Output& output) { ask(output, Request{Work::Sleep}); }
 
-void waitUntilDone() {
+void waitForWork(Output& output) {
   std::unique_lock hold(output.lock);
-  output.done.wait(hold, [] { return !output.working; });
+  output.done.wait(hold, [&output] { return !output.working; });
   if (output.worker.joinable()) output.worker.join();
 }
 
 // A thread still working after `limit` is held inside the sound library; it is not joined.
-bool waitUntilDone(std::chrono::milliseconds limit) {
+bool waitForWork(Output& output, std::chrono::milliseconds limit) {
   std::unique_lock hold(output.lock);
-  if (!output.done.wait_for(hold, limit, [] { return !output.working; })) return false;
+  if (!output.done.wait_for(hold, limit, [&output] { return !output.working; })) return false;
   if (output.worker.joinable()) output.worker.join();
   return true;
 }
 
-Request fromSettings() { return {Work::Open, settings.soundFlags, settings.volume}; }
+Request fromSettings(const Settings& settings) { return {Work::Open, settings.soundFlags, settings.volume}; }
 
-void play(Source source, SoundId id) {
+void play(Output& output, Source source, SoundId id) {
   std::unique_lock hold(output.lock);
   if (output.device) {
-    if (output.source == source) startVoice(id);
+    if (output.source == source) startVoice(output, id);
   } else if (output.working || output.asleep) {
     output.pending.ask(source, id, PendingSounds<Source>::Clock::now());
     if (!output.asleep) return;
     hold.unlock();
-    ask(Request{Work::Wake});
+    ask(output, Request{Work::Wake});
   }
 }
 
 }  // namespace
 
-uint16_t soundDeviceId() {
-  std::lock_guard hold(output.lock);
-  return output.device || output.asleep ? 1 : 0;
+// The output's state lives apart from the object, so that the device's thread and the sound
+// thread hold a place that does not move.
+struct SoundDevice::State : Output {};
+
+SoundDevice::SoundDevice(const Settings& settings)
+    : settings_(settings), output_(std::make_unique<State>()) {}
+
+// An output still open, or a sound thread still at work, is closed and waited for: nothing may
+// run on an output that is gone. The program closes it with a limit before this.
+SoundDevice::~SoundDevice() {
+  bool busy = false;
+  {
+    std::lock_guard hold(output_->lock);
+    busy = output_->working || output_->device || output_->asleep;
+  }
+  if (busy)
+    close();
+  else
+    waitForWork(*output_);
+}
+
+uint16_t SoundDevice::id() const {
+  std::lock_guard hold(output_->lock);
+  return output_->device || output_->asleep ? 1 : 0;
 }
 
 int mixerVolume(int percent) { return std::clamp(percent, 0, 100) * SoundMixer::fullLevel / 100; }
 
-bool openSoundDevice() {
-  ask(fromSettings());
-  waitUntilDone();
+bool SoundDevice::open() {
+  ask(*output_, fromSettings(settings_));
+  waitForWork(*output_);
   return true;
 }
 
-void startSoundDevice() { ask(fromSettings()); }
+void SoundDevice::start() { ask(*output_, fromSettings(settings_)); }
 
-void closeSoundDevice() {
-  ask(Request{});
-  waitUntilDone();
+void SoundDevice::close() {
+  ask(*output_, Request{});
+  waitForWork(*output_);
 }
 
-bool closeSoundDevice(std::chrono::milliseconds limit) {
-  ask(Request{});
-  return waitUntilDone(limit);
+bool SoundDevice::close(std::chrono::milliseconds limit) {
+  ask(*output_, Request{});
+  return waitForWork(*output_, limit);
 }
 
-void waitForSoundDevice() { waitUntilDone(); }
+void SoundDevice::waitUntilDone() { waitForWork(*output_); }
 
-void playCardSound(SoundId id) { play(Source::Card, id); }
+void SoundDevice::playCard(SoundId id) { ::play(*output_, Source::Card, id); }
 
-void playSpeakerSound(SoundId id) { play(Source::Speaker, id); }
+void SoundDevice::playSpeaker(SoundId id) { ::play(*output_, Source::Speaker, id); }
 
-void playSound(SoundId id) { routeSound(settings.soundFlags, id, playCardSound, playSpeakerSound); }
-
-int soundVoicesPlaying() {
-  std::lock_guard hold(output.feed.lock);
-  return output.mixer.voices();
+void SoundDevice::play(SoundId id) {
+  routeSound(
+      settings_.soundFlags, id, [this](SoundId card) { playCard(card); },
+      [this](SoundId beeps) { playSpeaker(beeps); });
 }
 
-bool soundOutputWaiting() {
-  std::lock_guard hold(output.lock);
-  std::lock_guard feedHold(output.feed.lock);
-  return output.feed.waiting || output.asleep;
+int SoundDevice::voicesPlaying() const {
+  std::lock_guard hold(output_->feed.lock);
+  return output_->mixer.voices();
 }
 
-void setSoundOpeningHook(std::function<void()> hook) {
-  std::lock_guard hold(output.lock);
-  output.openingHook = std::move(hook);
+bool SoundDevice::waiting() const {
+  std::lock_guard hold(output_->lock);
+  std::lock_guard feedHold(output_->feed.lock);
+  return output_->feed.waiting || output_->asleep;
 }
 
-SoundOutput& soundDevice() {
-  class Device final : public SoundOutput {
-   public:
-    void play(SoundId id) override { playSound(id); }
-    // The sound dialog's new settings: the window goes on while the output opens again.
-    void restart() override { startSoundDevice(); }
-  };
-  static Device device;
-  return device;
+void SoundDevice::setOpeningHook(std::function<void()> hook) {
+  std::lock_guard hold(output_->lock);
+  output_->openingHook = std::move(hook);
 }

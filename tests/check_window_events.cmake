@@ -32,7 +32,7 @@ endfunction()
 # What the seams hand it, and its own files.
 set(i 0)
 foreach(header IN ITEMS core/game_commands.h render/surface.h screens/restart_code.h sound/sound_output.h
-                        sound/settings.h shell/feature_hooks.h shell/game_windows.h)
+                        sound/settings.h shell/feature_hooks.h shell/window_run.h)
   probe(own_${i} ${header})
   if(NOT result EQUAL 0)
     list(APPEND failures "the window's event code cannot include ${header}:\n${errors}")

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/sync.h"
 #include "world/game_record.h"
@@ -126,7 +127,8 @@ class World {
   // end, under the game mutex); `recordEnded`, when set, is handed each record as it ends.
   GameRecord record;
   bool recording = false;
-  void (*recordEnded)(const GameRecord&) = nullptr;
+  // A function with its owner's context: the shell hands the store that keeps the games.
+  std::function<void(const GameRecord&)> recordEnded;
   // The replay being played in this world, if any: it feeds the recorded inputs, and the
   // player's clicks and the high-score entry do nothing while it plays.
   ReplayRun* replay = nullptr;

@@ -30,8 +30,11 @@ namespace {
 
 // Start-up's reading of the profile in `directory`: the Settings record and the high-score table.
 void readProfileFile(const std::string& directory) {
-  formProfilePath(directory);
-  readProfile();
+  Settings settings{};
+  bool fullScreen = false;
+  GameProfile profile(settings, fullScreen);
+  profile.formPath(directory);
+  profile.read();
 }
 
 }  // namespace

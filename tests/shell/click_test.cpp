@@ -7,7 +7,6 @@
 
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "sound/settings.h"
 #include "tests/shell/shell_fixture.h"
 #include "world/kept_objects.h"
@@ -30,7 +29,7 @@ class ClickTest : public ShellTest {
     world().kept.clickPromptText = makeObject<ProbeObject>(world());
   }
   // Qt counts rows from the top.
-  static void clickAt(int x, int yFromBottom) {
+  void clickAt(int x, int yFromBottom) {
     QTest::mouseClick(clientWindow(), Qt::LeftButton, {},
                       QPoint(x, clientWindow()->height() - 1 - yFromBottom));
   }

@@ -11,7 +11,6 @@
 #include "shell/client_widget.h"
 #include "shell/game_events.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/order_writer.h"
 
@@ -44,7 +43,7 @@ class ClientPaintTest : public ShellTest {
   }
 
   // What the widget shows now, as Qt paints it.
-  static QImage shown() { return clientWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage shown() { return clientWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   QImage front() {
     QImage image;

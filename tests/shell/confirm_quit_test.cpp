@@ -10,9 +10,9 @@
 #include "core/game_thread.h"
 #include "shell/game_menu.h"
 #include "shell/game_window_events.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
+#include "shell/window_run.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << int(c.state));
     for (auto answer : {QMessageBox::Yes, QMessageBox::No}) {
-      AnsweringRunner player(answer);
+      AnsweringRunner player(run, answer);
       enterState(world(), static_cast<GameState>(c.state));
       const bool agreed = gameWindowEvents()->confirmQuit();
       EXPECT_EQ(player.seen().size(), c.asks ? 1u : 0u);
@@ -53,7 +53,7 @@ TEST_F(ConfirmQuitTest, AsksOnlyWhileAGameIsInProgress) {
 }
 
 TEST_F(ConfirmQuitTest, TheQuestionIsAWarningWithYesAndNoAndNoTheDefault) {
-  AnsweringRunner player(QMessageBox::No);
+  AnsweringRunner player(run, QMessageBox::No);
   enterState(world(), GameState::Playing);
   gameWindowEvents()->confirmQuit();
   ASSERT_EQ(player.seen().size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(ConfirmQuitTest, TheQuestionIsATitledDialogOfTheGameWindowModalToItAlone)
 }
 
 TEST_F(ConfirmQuitTest, AsksAllTheSameWhenTheGameCannotBeHad) {
-  AnsweringRunner player(QMessageBox::Yes);
+  AnsweringRunner player(run, QMessageBox::Yes);
   enterState(world(), GameState::Playing);
   ForeignHold stuckGame(world());
   EXPECT_TRUE(gameWindowEvents()->confirmQuit());
@@ -97,9 +97,9 @@ TEST_F(ConfirmQuitTest, TheQuitCommandEndsTheMessageLoopOnlyWhenAgreed) {
     bool ends;
   };
   for (Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
-    AnsweringRunner player(c.answer);
+    AnsweringRunner player(run, c.answer);
     enterState(world(), GameState::Playing);
-    QTimer::singleShot(0, [] { menuItem(MenuItem::Quit)->trigger(); });
+    QTimer::singleShot(0, [this] { menuItem(MenuItem::Quit)->trigger(); });
     // When the command does not end the loop, this ends it with another code.
     QTimer fallback;
     fallback.setSingleShot(true);
@@ -127,10 +127,10 @@ TEST_F(ConfirmQuitTest, ClosingTheFrameAsksDuringAGameAndNoPlaysOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << int(c.state) << ", answer " << c.answer);
-    AnsweringRunner player(c.answer);
+    AnsweringRunner player(run, c.answer);
     enterState(world(), c.state);
     mainFrame()->show();
-    QTimer::singleShot(0, [] { mainFrame()->close(); });
+    QTimer::singleShot(0, [this] { mainFrame()->close(); });
     QTimer fallback;
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(5); });
@@ -144,6 +144,30 @@ TEST_F(ConfirmQuitTest, ClosingTheFrameAsksDuringAGameAndNoPlaysOn) {
     EXPECT_TRUE(mainFrame()->isVisible());
     EXPECT_EQ(world().gameState, c.state);
   }
+}
+
+// Each run has its own end: the quit one run posts ends the loop and that run only, and a quit
+// still queued when its run is gone reaches nothing of it.
+TEST(WindowRunTest, AQuitPostedEndsOnlyItsOwnRun) {
+  // A quit that never comes ends the loop with another code.
+  QTimer fallback;
+  fallback.setInterval(2000);
+  QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(5); });
+  fallback.start();
+  WindowRun first;
+  WindowRun second;
+  first.quitEventLoop();
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(first.quitPosted());
+  EXPECT_TRUE(first.programEnding());
+  EXPECT_FALSE(second.quitPosted());
+  EXPECT_FALSE(second.programEnding());
+  {
+    WindowRun gone;
+    gone.quitEventLoop();
+  }
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(second.programEnding());
 }
 
 }  // namespace

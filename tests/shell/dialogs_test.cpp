@@ -52,7 +52,7 @@ class RestartDialogTest : public ShellTest {
 
 TEST_F(RestartDialogTest, ShowsItsLinesAndHoldsTheGameWhileItIsOpen) {
   {
-    RestartDialog dialog(commands());
+    RestartDialog dialog(commands(), run);
     EXPECT_EQ(dialog.windowTitle(), "Tibbon Restart Game");
     EXPECT_EQ(labelsOf(dialog),
               (QStringList{"Enter 'restart code' to start from a", "certain point in the game.  The wave",
@@ -69,7 +69,7 @@ TEST_F(RestartDialogTest, ShowsItsLinesAndHoldsTheGameWhileItIsOpen) {
 
 TEST_F(RestartDialogTest, OpensAllTheSameWhenTheGameCannotBeHad) {
   ForeignHold gameThreadInATick(world());
-  RestartDialog dialog(commands());
+  RestartDialog dialog(commands(), run);
   dialog.show();
   EXPECT_TRUE(dialog.isVisible());
   gameThreadInATick.release();
@@ -77,8 +77,8 @@ TEST_F(RestartDialogTest, OpensAllTheSameWhenTheGameCannotBeHad) {
 }
 
 TEST_F(RestartDialogTest, RefusesAnEmptyEntryAndABadCodeAndStaysOpenWithTheTextAsTyped) {
-  AnsweringRunner player(QMessageBox::Ok);
-  RestartDialog dialog(commands());
+  AnsweringRunner player(run, QMessageBox::Ok);
+  RestartDialog dialog(commands(), run);
   dialog.show();
   QTest::keyClick(dialog.codeEntry(), Qt::Key_Return);
   QString typed = codeOf(9, 9).toLower();
@@ -102,7 +102,7 @@ TEST_F(RestartDialogTest, RefusesAnEmptyEntryAndABadCodeAndStaysOpenWithTheTextA
 }
 
 TEST_F(RestartDialogTest, TheEntryTakesSevenCharactersAtMost) {
-  RestartDialog dialog(commands());
+  RestartDialog dialog(commands(), run);
   QTest::keyClicks(dialog.codeEntry(), "ABCDEFGHIJ");
   EXPECT_EQ(dialog.codeEntry()->text(), "ABCDEFG");
 }
@@ -116,7 +116,7 @@ TEST_F(RestartDialogTest, CancelAndEscapeGiveNothingAndLetTheGameGoOn) {
       else
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(runRestartDialog(nullptr, commands()), 0u);
+    EXPECT_EQ(runRestartDialog(nullptr, run, commands()), 0u);
     EXPECT_TRUE(player.ran());
     EXPECT_TRUE(gameCouldTick(world()));
   }
@@ -195,7 +195,7 @@ TEST_F(NameDialogTest, PastedTextPassesTheSameFilterAsTypedText) {
     EXPECT_EQ(dialog.nameEntry()->text(), "ABCDEBCDEFG");
     dialog.doneButton()->click();
   });
-  runNameDialog(nullptr, commands());
+  runNameDialog(nullptr, run, commands());
   ASSERT_TRUE(player.ran());
   EXPECT_STREQ(world().enteredName, "ABCDEBCDEFG");
 }
@@ -223,7 +223,7 @@ TEST_F(NameDialogTest, DoneStoresUpTo15CapitalsForTheGameThread) {
     QTest::keyClicks(dialog.nameEntry(), "abcdefghijklmnopqrst");
     QTest::keyClick(dialog.nameEntry(), Qt::Key_Return);
   });
-  runNameDialog(nullptr, commands());
+  runNameDialog(nullptr, run, commands());
   EXPECT_TRUE(player.ran());
   EXPECT_STREQ(world().enteredName, "ABCDEFGHIJKLMNO");
 }
@@ -250,7 +250,7 @@ TEST_F(NameDialogTest, ARequestLeftAtTheEndIsAnsweredWithAnEmptyName) {
   setEnteredName(world(), "earlier");
   world().dialogDoneEvent.reset();
   gameWindow().askHighScoreName();
-  answerNameRequestsUnasked();
+  run.answerNameRequestsUnasked();
   EXPECT_TRUE(world().dialogDoneEvent.isPosted());
   EXPECT_STREQ(world().enteredName, "");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

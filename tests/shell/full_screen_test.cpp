@@ -20,7 +20,6 @@
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/profile.h"
 #include "shell/window_sizing.h"
@@ -43,19 +42,19 @@ class FullScreenTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  static QSize screen() { return mainFrame()->screen()->geometry().size(); }
-  static int side() { return std::min(screen().width(), screen().height()); }
+  QSize screen() { return mainFrame()->screen()->geometry().size(); }
+  int side() { return std::min(screen().width(), screen().height()); }
 
-  static void key(Qt::Key k) {
+  void key(Qt::Key k) {
     QTest::keyClick(clientWindow(), k);
     QCoreApplication::processEvents();
   }
-  static void pointerAt(QPoint p) {
+  void pointerAt(QPoint p) {
     QMouseEvent move(QEvent::MouseMove, p, clientWindow()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(clientWindow(), &move);
   }
-  static bool barShown() { return mainFrame()->menuBar()->isVisible(); }
+  bool barShown() { return mainFrame()->menuBar()->isVisible(); }
   // The field takes the size the window has once the window system gave it the screen.
   bool laidOutForScreen() {
     return QTest::qWaitFor([this] { return surface().width() == side() && surface().height() == side(); },
@@ -137,14 +136,14 @@ TEST_F(FullScreenTest, AWindowSizeBringsTheWindowBackAtThatSize) {
 
 TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   QTemporaryDir directory;
-  formProfilePath(directory.path().toStdString());
-  const QString path = QString::fromStdString(profilePath());
-  saveSettings(world(), 12, 34);
+  profile.formPath(directory.path().toStdString());
+  const QString path = QString::fromStdString(profile.path());
+  profile.save(world(), 12, 34);
   const QByteArray windowed =
       QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();
 
   menuItem(MenuItem::FullScreen)->trigger();
-  saveSettings(world(), 12, 34);
+  profile.save(world(), 12, 34);
   QSettings file(path, QSettings::IniFormat);
   EXPECT_EQ(file.value("Tibbon by Quenmar/Settings").toByteArray(), windowed);
   EXPECT_EQ(windowed.size(), 20);
@@ -156,15 +155,15 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Full Screen").toByteArray(),
             QByteArray(1, '\0'));
   QSettings(path, QSettings::IniFormat).setValue("Tibbon by Quenmar/Full Screen", QByteArray(1, '\x01'));
-  readProfile();
+  profile.read();
   EXPECT_TRUE(fullScreenChosen);
-  applyWindowSize(commands(), settings.windowSize);
+  applyWindowSize(*mainFrame(), commands(), run, settings.windowSize);
   EXPECT_TRUE(mainFrame()->isFullScreen());
   EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);
   menuItem(MenuItem::FullScreen)->trigger();
-  saveSettings(world(), 12, 34);
-  readProfile();
+  profile.save(world(), 12, 34);
+  profile.read();
   EXPECT_FALSE(fullScreenChosen);
   expectWindowOfSize(5);
 }

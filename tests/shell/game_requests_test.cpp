@@ -42,7 +42,7 @@ TEST_F(GameRequestsTest, MenuItemsChangedFromTheGameThreadChangeOnTheWindowsThre
 }
 
 TEST_F(GameRequestsTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWaits) {
-  AnsweringRunner player(QMessageBox::Ok);
+  AnsweringRunner player(run, QMessageBox::Ok);
   std::atomic<bool> returned{false};
   std::thread gameThread([&returned] {
     reportFailure("Starting the timer", 8);

@@ -26,7 +26,6 @@
 #include "shell/client_widget.h"
 #include "shell/game_events.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/name_dialog.h"
 #include "shell/restart_dialog.h"
@@ -125,6 +124,7 @@ class FakeGame final : public GameCommands {
 // whether a dialog was still open then.
 class FakeSound final : public SoundOutput {
  public:
+  explicit FakeSound(const Settings& settings) : settings_(settings) {}
   std::vector<SoundId> played;
   struct Restart {
     uint32_t soundFlags;
@@ -134,8 +134,11 @@ class FakeSound final : public SoundOutput {
 
   void play(SoundId id) override { played.push_back(id); }
   void restart() override {
-    restarts.push_back({settings.soundFlags, QApplication::activeModalWidget() != nullptr});
+    restarts.push_back({settings_.soundFlags, QApplication::activeModalWidget() != nullptr});
   }
+
+ private:
+  const Settings& settings_;
 };
 
 class GameWindowEventsTest : public ShellTest {
@@ -147,17 +150,15 @@ class GameWindowEventsTest : public ShellTest {
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents();
-    gameWindowEvents()->useGame(commands(), soundDevice());
+    gameWindowEvents()->useGame(commands(), ShellTest::sound);
     ShellTest::TearDown();
   }
 
   // Pixels given from the client's bottom-left; Qt counts rows from the top.
-  static QPoint qtPoint(int x, int yFromBottom) {
-    return QPoint(x, clientWindow()->height() - 1 - yFromBottom);
-  }
+  QPoint qtPoint(int x, int yFromBottom) { return QPoint(x, clientWindow()->height() - 1 - yFromBottom); }
 
   FakeGame game;
-  FakeSound sound;
+  FakeSound sound{settings};
 };
 
 TEST_F(GameWindowEventsTest, TheMenusGameCommandsReachTheGame) {
@@ -183,7 +184,7 @@ TEST_F(GameWindowEventsTest, TheMenusGameCommandsReachTheGame) {
     SCOPED_TRACE(testing::Message() << "item " << static_cast<int>(c.item)
                                     << (c.inProgress ? " in a game" : " between games")
                                     << (c.answer == QMessageBox::Yes ? ", agreeing" : ", refusing"));
-    AnsweringRunner player(c.answer);
+    AnsweringRunner player(run, c.answer);
     game.inProgress = c.inProgress;
     game.calls.clear();
     menuItem(c.item)->trigger();
@@ -314,24 +315,24 @@ TEST_F(GameWindowEventsTest, ButtonOneFiresWhereItGoesDownAndClicksTheWorldWhere
 TEST_F(GameWindowEventsTest, MinimisingAndLosingActivationHoldTheGameAndOnlyAGrantedHoldIsReleased) {
   struct Holder {
     const char* name;
-    void (*take)();
-    void (*end)();
-    bool (*inForce)();
+    std::function<void()> take;
+    std::function<void()> end;
+    std::function<bool()> inForce;
   };
   const Holder holders[] = {
-      {"minimise", [] { mainFrame()->setWindowState(Qt::WindowMinimized); },
-       [] { mainFrame()->setWindowState(Qt::WindowNoState); },
-       [] { return gameWindowEvents()->minimiseHoldInForce(); }},
+      {"minimise", [this] { mainFrame()->setWindowState(Qt::WindowMinimized); },
+       [this] { mainFrame()->setWindowState(Qt::WindowNoState); },
+       [this] { return gameWindowEvents()->minimiseHoldInForce(); }},
       {"activation",
-       [] {
+       [this] {
          QEvent event(QEvent::WindowDeactivate);
          QCoreApplication::sendEvent(mainFrame(), &event);
        },
-       [] {
+       [this] {
          QEvent event(QEvent::WindowActivate);
          QCoreApplication::sendEvent(mainFrame(), &event);
        },
-       [] { return gameWindowEvents()->activationHoldInForce(); }},
+       [this] { return gameWindowEvents()->activationHoldInForce(); }},
   };
   for (const Holder& holder : holders) {
     for (bool granted : {true, false}) {
@@ -379,7 +380,7 @@ TEST_F(GameWindowEventsTest, TheQuitQuestionAsksTheGameUnderAFreezeWhetherAGameI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AnsweringRunner player(QMessageBox::Yes);
+    AnsweringRunner player(run, QMessageBox::Yes);
     game.inProgress = c.inProgress;
     game.grantsFreezes = c.granted;
     game.freezes.clear();

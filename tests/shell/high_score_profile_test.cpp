@@ -26,16 +26,19 @@ class HighScoreProfileTest : public GameTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(directory.isValid());
-    formProfilePath(directory.path().toStdString());
+    profile.formPath(directory.path().toStdString());
     highScoreTable = {};
   }
   void TearDown() override {
     setProfileStore(nullptr);
     highScoreTable = {};
   }
-  QSettings file() const { return {QString::fromStdString(profilePath()), QSettings::IniFormat}; }
+  QSettings file() const { return {QString::fromStdString(profile.path()), QSettings::IniFormat}; }
 
   QTemporaryDir directory;
+  WindowRun run;
+  Settings& settings = run.settings();
+  GameProfile profile{settings, run.fullScreenChosen(), [this] { return run.programEnding(); }};
 };
 
 TEST_F(HighScoreProfileTest, TheStoredTableBecomesTheGamesWithEveryNameCutTo15) {
@@ -45,15 +48,15 @@ TEST_F(HighScoreProfileTest, TheStoredTableBecomesTheGamesWithEveryNameCutTo15) 
   stored[4] = 12;
   std::memcpy(stored.data() + 8, "ABCDEFGHIJKLMNOP", 16);  // no terminating zero
   file().setValue("Tibbon by Quenmar/High Scores", stored);
-  readProfile();
+  profile.read();
   EXPECT_EQ(highScoreTable.entries[0].scoreValue, 12345);
   EXPECT_EQ(highScoreTable.entries[0].waveReached, 12);
   EXPECT_STREQ(highScoreTable.entries[0].playerName, "ABCDEFGHIJKLMNO");
 }
 
 TEST_F(HighScoreProfileTest, ANewEntryIsWrittenUnderHighScoresAtOnce) {
-  useProfileForHighScores();
-  const std::optional<HighScoreTable> stored = profileStore().insertHighScore({4200, 9, "TIBBON"});
+  profile.useForHighScores();
+  const std::optional<HighScoreTable> stored = storeInProfile({4200, 9, "TIBBON"});
   ASSERT_TRUE(stored.has_value());
   HighScoreTable table{};
   table.entries[0] = {4200, 9, "TIBBON"};
@@ -68,8 +71,8 @@ TEST_F(HighScoreProfileTest, ANewEntryIsWrittenUnderHighScoresAtOnce) {
 // and each enters a score. Neither name may be lost, whichever order they come in, and a
 // settings save in between keeps them.
 TEST_F(HighScoreProfileTest, TwoOwnersInOneDirectoryKeepBothNames) {
-  Profile first(profilePath());
-  Profile second(profilePath());
+  Profile first(profile.path());
+  Profile second(profile.path());
   Settings settingsOfEach{};
   HighScoreRecord loaded{};
   first.readRecords(settingsOfEach, loaded);
@@ -84,7 +87,7 @@ TEST_F(HighScoreProfileTest, TwoOwnersInOneDirectoryKeepBothNames) {
   EXPECT_STREQ(shown->entries[1].playerName, "FIRST");
 
   // What a third copy finds in the file: both names, in order.
-  Profile reader(profilePath());
+  Profile reader(profile.path());
   reader.readRecords(settingsOfEach, loaded);
   const HighScoreTable inFile = highScoreTableOf(loaded);
   EXPECT_EQ(inFile.entries[0].scoreValue, 500);
@@ -94,24 +97,38 @@ TEST_F(HighScoreProfileTest, TwoOwnersInOneDirectoryKeepBothNames) {
   EXPECT_EQ(settingsOfEach.volume, 30);
 }
 
+// A profile that goes leaves the game thread no store of its own to reach.
+TEST_F(HighScoreProfileTest, AProfileThatGoesIsNoLongerTheGamesStore) {
+  {
+    Settings goneSettings{};
+    bool goneFullScreen = false;
+    GameProfile gone(goneSettings, goneFullScreen);
+    gone.formPath(directory.path().toStdString());
+    gone.useForHighScores();
+  }
+  EXPECT_FALSE(storeInProfile({100, 2, "GONE"}).has_value());
+  profile.useForHighScores();
+  EXPECT_TRUE(storeInProfile({100, 2, "HERE"}).has_value());
+}
+
 // Another program wrote the file since this one read it (QSettings of this process never saw it):
 // the insert still ranks into what the file holds now.
 TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
-  Profile profile(profilePath());
+  Profile reader(profile.path());
   Settings read{};
   HighScoreRecord loaded{};
-  profile.readRecords(read, loaded);
+  reader.readRecords(read, loaded);
   HighScoreTable elsewhere{};
   elsewhere.entries[0] = {900, 12, "ELSEWHERE"};
   const HighScoreRecord record = highScoreRecordOf(elsewhere);
   QByteArray escaped;
   for (uint8_t byte : record) escaped += QByteArray("\\x") + QByteArray::number(byte, 16) + "\"\"";
   {
-    QFile raw(QString::fromStdString(profilePath()));
+    QFile raw(QString::fromStdString(reader.path()));
     ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
     raw.write("[Tibbon%20by%20Quenmar]\nHigh%20Scores=\"@ByteArray(" + escaped + ")\"\n");
   }
-  const std::optional<HighScoreTable> shown = profile.insertHighScore({100, 2, "HERE"});
+  const std::optional<HighScoreTable> shown = reader.insertHighScore({100, 2, "HERE"});
   ASSERT_TRUE(shown.has_value());
   EXPECT_STREQ(shown->entries[0].playerName, "ELSEWHERE");
   EXPECT_STREQ(shown->entries[1].playerName, "HERE");
@@ -121,14 +138,12 @@ TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
 // where and why, and stores every pending score at the next save of the settings.
 TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   RecordingWindow window;
-  // A program that runs, not one on its way out (an earlier test may have shut one down).
-  programStarts();
-  readProfile();
-  useProfileForHighScores();
+  profile.read();
+  profile.useForHighScores();
   QDir(directory.path()).mkdir("TIBBON.INI.merge.lock");
   testing::internal::CaptureStderr();
-  const std::optional<HighScoreTable> first = profileStore().insertHighScore({700, 3, "FIRST"});
-  const std::optional<HighScoreTable> second = profileStore().insertHighScore({900, 5, "SECOND"});
+  const std::optional<HighScoreTable> first = storeInProfile({700, 3, "FIRST"});
+  const std::optional<HighScoreTable> second = storeInProfile({900, 5, "SECOND"});
   testing::internal::GetCapturedStderr();
   ASSERT_TRUE(first.has_value());
   ASSERT_TRUE(second.has_value());
@@ -142,7 +157,7 @@ TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   EXPECT_FALSE(file().contains("Tibbon by Quenmar/High Scores"));
 
   QDir(directory.path()).rmdir("TIBBON.INI.merge.lock");
-  saveSettings(world(), 0, 0);
+  profile.save(world(), 0, 0);
   HighScoreRecord record{};
   const QByteArray written = file().value("Tibbon by Quenmar/High Scores").toByteArray();
   ASSERT_EQ(written.size(), 240);

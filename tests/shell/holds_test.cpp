@@ -15,7 +15,6 @@
 #include "shell/feature_hooks.h"
 #include "shell/game_menu.h"
 #include "shell/game_window_events.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "shell/window_sizing.h"
@@ -85,7 +84,7 @@ TEST_F(HoldsTest, ARepeatedLossOfActivationTakesOneHoldOnly) {
 }
 
 TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
-  applyWindowSize(commands(), settings.windowSize);
+  applyWindowSize(*mainFrame(), commands(), run, settings.windowSize);
   QApplication::setActiveWindow(mainFrame());
   QWidget otherApplication;
   otherApplication.show();
@@ -101,22 +100,22 @@ TEST_F(HoldsTest, SwitchingToAnotherWindowAndBackTakesAndEndsOneHold) {
 // one of them takes no hold, so the window never waits for the mutex there: while the name
 // dialog is open the game thread keeps it, and a hold would stand the window still for a second.
 TEST_F(HoldsTest, ActivationGoingToOneOfTheGamesOwnDialogsTakesNoHold) {
-  applyWindowSize(commands(), settings.windowSize);
+  applyWindowSize(*mainFrame(), commands(), run, settings.windowSize);
   struct Dialog {
     const char* name;
     std::function<void()> open;
   };
   const Dialog dialogs[] = {
-      {"name dialog", [this] { runHighScoreNameDialog(commands()); }},
-      {"restart dialog", [] { menuItem(MenuItem::Restart)->trigger(); }},
-      {"sound dialog", [] { menuItem(MenuItem::Sound)->trigger(); }},
+      {"name dialog", [this] { runHighScoreNameDialog(clientWindow(), run, commands()); }},
+      {"restart dialog", [this] { menuItem(MenuItem::Restart)->trigger(); }},
+      {"sound dialog", [this] { menuItem(MenuItem::Sound)->trigger(); }},
       {"quit question",
        [this] {
          enterState(world(), GameState::Playing);
          menuItem(MenuItem::Quit)->trigger();
          enterState(world(), GameState::Title);
        }},
-      {"error box", [] { showErrorBox("Unable to stop game!"); }},
+      {"error box", [this] { run.showErrorBox("Unable to stop game!", mainFrame()); }},
   };
   for (const Dialog& dialog : dialogs) {
     SCOPED_TRACE(dialog.name);
@@ -152,12 +151,12 @@ TEST_F(HoldsTest, AHoldNotGrantedIsNotReleasedLater) {
     const char* name;
     void (HoldsTest::*take)();
     void (HoldsTest::*end)();
-    bool (*inForce)();
+    std::function<bool()> inForce;
   };
-  for (Holder holder : {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore,
-                               [] { return gameWindowEvents()->minimiseHoldInForce(); }},
-                        Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation,
-                               [] { return gameWindowEvents()->activationHoldInForce(); }}}) {
+  for (const Holder& holder : {Holder{"minimise", &HoldsTest::minimise, &HoldsTest::restore,
+                                      [this] { return gameWindowEvents()->minimiseHoldInForce(); }},
+                               Holder{"activation", &HoldsTest::loseActivation, &HoldsTest::regainActivation,
+                                      [this] { return gameWindowEvents()->activationHoldInForce(); }}}) {
     SCOPED_TRACE(holder.name);
     ForeignHold gameThreadInDialog(world());
     (this->*holder.take)();

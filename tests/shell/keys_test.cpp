@@ -12,7 +12,6 @@
 #include "help/help_window.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/message_boxes.h"
 #include "tests/shell/shell_fixture.h"
@@ -34,7 +33,7 @@ class KeysTest : public ShellTest {
   }
 
   // A key pressed where the player is: in the active window.
-  static void press(Qt::Key key) {
+  void press(Qt::Key key) {
     QTest::keyClick(QApplication::activeWindow(), key);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "tests/shell/shell_fixture.h"
 

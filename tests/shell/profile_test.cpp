@@ -27,11 +27,11 @@ class ProfileTest : public GameTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(directory.isValid());
-    formProfilePath(directory.path().toStdString());
+    profile.formPath(directory.path().toStdString());
     settings = Settings{};
   }
 
-  static QString path() { return QString::fromStdString(profilePath()); }
+  QString path() const { return QString::fromStdString(profile.path()); }
 
   void store(const char* key, const QVariant& value) {
     QSettings file(path(), QSettings::IniFormat);
@@ -42,41 +42,43 @@ class ProfileTest : public GameTest {
     return file.value(QString("Tibbon by Quenmar/") + key);
   }
 
-  static QByteArray bytes(size_t size, char first) {
+  QByteArray bytes(size_t size, char first) {
     QByteArray value(static_cast<qsizetype>(size), 0);
     for (qsizetype i = 0; i < value.size(); ++i) value[i] = static_cast<char>(first + i);
     return value;
   }
-  static void writeFile(const QString& name, const QByteArray& contents) {
+  void writeFile(const QString& name, const QByteArray& contents) {
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
   }
   // The bytes of a regular file; nothing for anything else (reading a FIFO would block).
-  static QByteArray contentsOf(const QString& name) {
+  QByteArray contentsOf(const QString& name) {
     QFile file(name);
     if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
   }
-  static QByteArray settingsBytes() {
-    return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings);
-  }
-  static bool highScoresAre(const HighScoreRecord& record, const QByteArray& expected) {
+  QByteArray settingsBytes() { return QByteArray(reinterpret_cast<const char*>(&settings), sizeof settings); }
+  bool highScoresAre(const HighScoreRecord& record, const QByteArray& expected) {
     return expected.size() == highScoreRecordSize &&
            std::memcmp(record.data(), expected.constData(), highScoreRecordSize) == 0;
   }
-  static void expectDefaultSettings() {
+  void expectDefaultSettings() {
     Settings defaults{};
     defaults.volume = 70;
     EXPECT_EQ(std::memcmp(&settings, &defaults, sizeof settings), 0);
   }
 
   QTemporaryDir directory;
+  // Each test's own: no path, lock or pending score of one test is there for the next.
+  Settings settings{};
+  bool fullScreenChosen = false;
+  GameProfile profile{settings, fullScreenChosen};
 };
 
 TEST_F(ProfileTest, TheFileLiesInTheStartUpDirectory) {
-  formProfilePath("/home/player/games");
-  EXPECT_EQ(profilePath(), "/home/player/games/TIBBON.INI");
+  profile.formPath("/home/player/games");
+  EXPECT_EQ(profile.path(), "/home/player/games/TIBBON.INI");
 }
 
 TEST_F(ProfileTest, ThePackagedPlaceIsTibbonInTheUserDataDirectoryMadeWhenMissing) {
@@ -102,8 +104,8 @@ TEST_F(ProfileTest, ThePackagedPlaceIsTibbonInTheUserDataDirectoryMadeWhenMissin
     EXPECT_TRUE(std::filesystem::is_directory(c.expected));
     EXPECT_EQ(std::filesystem::status(c.expected).permissions(), std::filesystem::perms::owner_all);
     // Used as the game uses it, the file lands there and nowhere else.
-    formProfilePath(profileDirectory(ProfilePlace::UserData));
-    saveSettings(world(), 0, 0);
+    profile.formPath(profileDirectory(ProfilePlace::UserData));
+    profile.save(world(), 0, 0);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(c.expected + "/TIBBON.INI")));
   }
   qputenv("HOME", savedHome);
@@ -119,23 +121,23 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedOnceOnTheStandardError) {
   QFile plain(directory.filePath("plain"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
-  formProfilePath(directory.filePath("plain").toStdString());
+  profile.formPath(directory.filePath("plain").toStdString());
   testing::internal::CaptureStderr();
-  readProfile();
-  saveSettings(world(), 1, 2);
-  saveSettings(world(), 3, 4);
+  profile.read();
+  profile.save(world(), 1, 2);
+  profile.save(world(), 3, 4);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "tibbon: cannot write " + profilePath() + ": Not a directory\n");
+            "tibbon: cannot write " + profile.path() + ": Not a directory\n");
 
-  formProfilePath(directory.path().toStdString());
+  profile.formPath(directory.path().toStdString());
   testing::internal::CaptureStderr();
-  saveSettings(world(), 1, 2);
+  profile.save(world(), 1, 2);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(ProfileTest, WithoutAFileTheSettingsTakeTheirDefaults) {
   settings.windowSize = 7;  // whatever was in memory goes
-  const HighScoreRecord scoresRead = readProfile();
+  const HighScoreRecord scoresRead = profile.read();
   expectDefaultSettings();
   EXPECT_TRUE(highScoresAre(scoresRead, QByteArray(highScoreRecordSize, 0)));
 }
@@ -162,7 +164,7 @@ TEST_F(ProfileTest, MissingShortAndUnreadableValuesGiveTheDefaultsAndSpareTheOth
     QFile::remove(path());
     store(settingsKey, c.settingsValue);
     store(highScoresKey, c.highScoresValue);
-    const HighScoreRecord scoresRead = readProfile();
+    const HighScoreRecord scoresRead = profile.read();
     if (c.settingsRead)
       EXPECT_EQ(settingsBytes(), goodSettings);
     else
@@ -176,9 +178,9 @@ TEST_F(ProfileTest, TheSaveWritesTheMarkAndThePositionAndKeepsTheHighScores) {
   const QByteArray scores = bytes(240, 3);
   store(highScoresKey, scores);
   store(settingsKey, bytes(12, 1));
-  readProfile();
+  profile.read();
   settings.windowSize = 6;
-  saveSettings(world(), -4, 1234);
+  profile.save(world(), -4, 1234);
 
   QByteArray saved = stored(settingsKey).toByteArray();
   ASSERT_EQ(saved.size(), 20);
@@ -195,11 +197,11 @@ TEST_F(ProfileTest, ADamagedFileNeitherCrashesNorLosesTheRecordItStillHolds) {
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("Settings=@ByteArray(\\x1\\0 \n\xff\xfe\x00 broken \"quote\n[unclosed\n", 52);
   }
-  HighScoreRecord scoresRead = readProfile();
+  HighScoreRecord scoresRead = profile.read();
   expectDefaultSettings();
   EXPECT_TRUE(highScoresAre(scoresRead, scores));
-  saveSettings(world(), 0, 0);
-  scoresRead = readProfile();
+  profile.save(world(), 0, 0);
+  scoresRead = profile.read();
   EXPECT_TRUE(highScoresAre(scoresRead, scores));
   EXPECT_EQ(settings.saveMark[2], 32);
 }
@@ -225,25 +227,25 @@ TEST_F(ProfileTest, AFileThatIsNoProfileGivesTheDefaultsAndIsLeftAsItWas) {
          ASSERT_TRUE(QFile::link(linkedText, path()));
        },
        "holds no record"},
-      {"a FIFO", [&] { ASSERT_EQ(mkfifo(profilePath().c_str(), 0600), 0); }, "not a regular file"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(profile.path().c_str(), 0600), 0); }, "not a regular file"},
       {"a directory", [&] { ASSERT_TRUE(QDir().mkdir(path())); }, "not a regular file"},
       {"a file too large", [&] { writeFile(path(), QByteArray(profileSizeLimit + 1, '\n')); }, "larger"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gameProfile().setPath({});  // a new run
-    formProfilePath(directory.path().toStdString());
+    profile.file().setPath({});  // a new run
+    profile.formPath(directory.path().toStdString());
     c.make();
     const QByteArray before = contentsOf(path());
     const QFileInfo info(path());
     settings.volume = 3;  // whatever was in memory goes
 
     testing::internal::CaptureStderr();
-    const HighScoreRecord scoresRead = readProfile();
+    const HighScoreRecord scoresRead = profile.read();
     expectDefaultSettings();
     EXPECT_TRUE(highScoresAre(scoresRead, QByteArray(highScoreRecordSize, 0)));
-    EXPECT_FALSE(gameProfile().insertHighScore({500, 3, "CAT"}).has_value());
-    saveSettings(world(), 10, 20);
+    EXPECT_FALSE(profile.file().insertHighScore({500, 3, "CAT"}).has_value());
+    profile.save(world(), 10, 20);
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -262,14 +264,14 @@ TEST_F(ProfileTest, AFileThatIsNoProfileGivesTheDefaultsAndIsLeftAsItWas) {
 }
 
 TEST_F(ProfileTest, OpeningIsCounted) {
-  ASSERT_TRUE(openProfile());
-  ASSERT_TRUE(openProfile());
-  closeProfile();
-  EXPECT_TRUE(profileIsOpen());
-  closeProfile();
-  EXPECT_FALSE(profileIsOpen());
-  closeProfile();  // one close too many is harmless
-  EXPECT_FALSE(profileIsOpen());
+  ASSERT_TRUE(profile.file().open());
+  ASSERT_TRUE(profile.file().open());
+  profile.file().close();
+  EXPECT_TRUE(profile.file().isOpen());
+  profile.file().close();
+  EXPECT_FALSE(profile.file().isOpen());
+  profile.file().close();  // one close too many is harmless
+  EXPECT_FALSE(profile.file().isOpen());
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ namespace {
 using QuitOnSignalDeathTest = ShellTest;
 
 // Ends with 0 and says so when the event loop ended by the signal; 5 when it went on.
-[[noreturn]] void raiseDuringAGame(World& w, int number) {
-  AnsweringRunner player(QMessageBox::No);
+[[noreturn]] void raiseDuringAGame(World& w, WindowRun& run, int number) {
+  AnsweringRunner player(run, QMessageBox::No);
   enterState(w, GameState::Playing);
-  quitOnSignals();
+  quitOnSignals([] {}, [&run] { run.quitEventLoop(); });
   QTimer::singleShot(0, [number] { std::raise(number); });
   QTimer::singleShot(2000, [] { QCoreApplication::exit(5); });
   const int result = QApplication::exec();
@@ -40,7 +40,7 @@ using QuitOnSignalDeathTest = ShellTest;
 TEST_F(QuitOnSignalDeathTest, EachSignalEndsTheMessageLoopWithoutAsking) {
   for (int number : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(testing::Message() << "signal " << number);
-    EXPECT_EXIT(raiseDuringAGame(world(), number), testing::ExitedWithCode(0),
+    EXPECT_EXIT(raiseDuringAGame(world(), run, number), testing::ExitedWithCode(0),
                 "loop ended with 0 after 0 questions");
   }
 }
@@ -48,7 +48,7 @@ TEST_F(QuitOnSignalDeathTest, EachSignalEndsTheMessageLoopWithoutAsking) {
 TEST_F(QuitOnSignalDeathTest, ASecondSignalDuringTheShutdownEndsTheProgramAtOnce) {
   EXPECT_EXIT(
       {
-        quitOnSignals();
+        quitOnSignals([] {}, [this] { run.quitEventLoop(); });
         std::raise(SIGTERM);  // the quit is on its way, the loop has not even run yet
         std::raise(SIGTERM);
         std::fprintf(stderr, "still running\n");
@@ -61,13 +61,13 @@ TEST_F(QuitOnSignalDeathTest, ASecondSignalDuringTheShutdownEndsTheProgramAtOnce
 TEST_F(QuitOnSignalDeathTest, ASignalInTheNameDialogKeepsWhatWasTyped) {
   EXPECT_EXIT(
       {
-        quitOnSignals();
+        quitOnSignals([] {}, [this] { run.quitEventLoop(); });
         setEnteredName(world(), "earlier");
         DialogDriver<NameDialog> player([](NameDialog& dialog) {
           QTest::keyClicks(dialog.nameEntry(), "zavo");
           std::raise(SIGTERM);
         });
-        runNameDialog(nullptr, commands());
+        runNameDialog(nullptr, run, commands());
         std::fprintf(stderr, "dialog ran: %d, name: %s\n", player.ran() ? 1 : 0, world().enteredName);
         // The driver and the dialog's notifier die with the process, not in static destructors.
         std::fflush(stderr);

@@ -19,7 +19,6 @@
 #include "core/game_thread.h"
 #include "core/replay_run.h"
 #include "screens/replay_file.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -29,7 +28,7 @@ class ReplayWatchTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    installReplayWatch(testGame, *mainFrame(), {});
+    installReplayWatch(testGame, *mainFrame(), run, nullptr, {});
   }
   void TearDown() override {
     stopReplay(world());
@@ -44,7 +43,7 @@ class ReplayWatchTest : public ShellTest {
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     return path;
   }
-  static void drop(const QString& path) {
+  void drop(const QString& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     // A drop comes after the drag has entered the window and been taken.
@@ -58,9 +57,9 @@ class ReplayWatchTest : public ShellTest {
   QTemporaryDir dir;
 };
 
-// The Replay menu's item of `text`, or null.
-QAction* replayItem(const QString& text) {
-  for (const QAction* bar : mainFrame()->menuBar()->actions()) {
+// The Replay menu's item of `text` in `frame`, or null.
+QAction* replayItem(const MainFrame& frame, const QString& text) {
+  for (const QAction* bar : frame.menuBar()->actions()) {
     if (bar->text() != QStringLiteral("&Replay") || !bar->menu()) continue;
     for (QAction* item : bar->menu()->actions())
       if (item->text() == text) return item;
@@ -68,7 +67,9 @@ QAction* replayItem(const QString& text) {
   return nullptr;
 }
 
-QAction* speedItem(int speed) { return replayItem(QStringLiteral("Speed \u00D7&%1").arg(speed)); }
+QAction* speedItem(const MainFrame& frame, int speed) {
+  return replayItem(frame, QStringLiteral("Speed \u00D7&%1").arg(speed));
+}
 
 GameRecord shortGame() {
   GameRecord record;
@@ -86,7 +87,7 @@ TEST_F(ReplayWatchTest, TheReplayMenuComesAfterTheBarsOwnItems) {
 
 TEST_F(ReplayWatchTest, AReplayDroppedOnTheWindowPlaysUnderItsTitle) {
   const QString ownTitle = mainFrame()->windowTitle();
-  const AnsweringRunner boxes(QMessageBox::Ok);
+  const AnsweringRunner boxes(run, QMessageBox::Ok);
   drop(fileWith(encodeReplay(shortGame())));
   EXPECT_TRUE(replayPlaying(world()));
   EXPECT_EQ(mainFrame()->windowTitle(), replayWindowTitle("dropped.tibbonreplay (ACE)"));
@@ -112,7 +113,7 @@ TEST_F(ReplayWatchTest, ADamagedOrForeignFileGivesOneBoxAndPlaysNothing) {
                         {encodeReplay(shortGame(), rulesIdentity() + 1), ReplayError::OtherRules},
                         {{'G', 'I', 'F', '8', '9', 'a'}, ReplayError::NotAReplay}};
   for (const Case& c : cases) {
-    const AnsweringRunner boxes(QMessageBox::Ok);
+    const AnsweringRunner boxes(run, QMessageBox::Ok);
     drop(fileWith(c.bytes));
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen()[0].title, "Tibbon Replay");
@@ -123,11 +124,11 @@ TEST_F(ReplayWatchTest, ADamagedOrForeignFileGivesOneBoxAndPlaysNothing) {
 }
 
 TEST_F(ReplayWatchTest, EachSpeedPlaysThatManyRecordedTicksToOneOfTheTimer) {
-  const AnsweringRunner boxes(QMessageBox::Ok);
+  const AnsweringRunner boxes(run, QMessageBox::Ok);
   for (const int speed : {1, 2, 4}) {
     SCOPED_TRACE(speed);
-    ASSERT_NE(speedItem(speed), nullptr);
-    speedItem(speed)->trigger();
+    ASSERT_NE(speedItem(*mainFrame(), speed), nullptr);
+    speedItem(*mainFrame(), speed)->trigger();
     drop(fileWith(encodeReplay(shortGame())));
     ASSERT_TRUE(replayPlaying(world()));
     for (uint32_t tick = 1; tick <= 3; ++tick) {
@@ -138,10 +139,10 @@ TEST_F(ReplayWatchTest, EachSpeedPlaysThatManyRecordedTicksToOneOfTheTimer) {
     QCoreApplication::processEvents();
   }
   // A speed chosen while a replay plays goes on from where it is.
-  speedItem(1)->trigger();
+  speedItem(*mainFrame(), 1)->trigger();
   drop(fileWith(encodeReplay(shortGame())));
   runGameTick(world());
-  speedItem(4)->trigger();
+  speedItem(*mainFrame(), 4)->trigger();
   runGameTick(world());
   EXPECT_EQ(world().replay->tick, 5u);
   EXPECT_TRUE(boxes.seen().empty());
@@ -163,8 +164,8 @@ TEST_F(ReplayWatchTest, SaveAsWritesTheWatchedFileByteForByte) {
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
   answer.start(10);
-  const AnsweringRunner boxes(QMessageBox::Ok);
-  replayItem(QStringLiteral("&Save replay as..."))->trigger();
+  const AnsweringRunner boxes(run, QMessageBox::Ok);
+  replayItem(*mainFrame(), QStringLiteral("&Save replay as..."))->trigger();
   answer.stop();
   ASSERT_TRUE(answered);
   EXPECT_TRUE(boxes.seen().empty());

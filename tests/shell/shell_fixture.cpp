@@ -10,23 +10,25 @@
 #include <thread>
 
 #include "core/game_thread.h"
-#include "shell/game_window_setup.h"
-#include "shell/game_windows.h"
-#include "shell/message_boxes.h"
+#include "shell/full_screen.h"
 #include "sound/settings.h"
 
 void ShellTest::SetUp() {
   settings = Settings{};
   settings.windowSize = 5;
   enterState(world(), GameState::Title);
-  loadGamePointer();
-  createGameWindows(testGame);
+  profile.formPath(profileDirectory.path().toStdString());
+  windows.loadGamePointer();
+  windows.create(testGame, sound, run, [this] {
+    const QPoint position = windowedFramePosition(*windows.frame());
+    profile.save(world(), position.x(), position.y());
+  });
 }
 
 void ShellTest::TearDown() {
   QCoreApplication::sendPostedEvents();
-  releaseAllHolds(commands());
-  destroyGameWindows();
+  windows.releaseAllHolds(commands());
+  windows.destroy();
   while (world().objectList) delete world().objectList;
 }
 
@@ -61,8 +63,9 @@ struct AnsweringRunner::State {
   std::vector<SeenBox> seen;
 };
 
-AnsweringRunner::AnsweringRunner(QMessageBox::StandardButton answer) : state_(std::make_shared<State>()) {
-  setMessageBoxRunner([state = state_, answer](QMessageBox& box) {
+AnsweringRunner::AnsweringRunner(WindowRun& run, QMessageBox::StandardButton answer)
+    : run_(run), state_(std::make_shared<State>()) {
+  run_.setMessageBoxRunner([state = state_, answer](QMessageBox& box) {
     SeenBox seen{box.windowTitle().toStdString(),
                  box.text().toStdString(),
                  box.icon(),
@@ -75,7 +78,7 @@ AnsweringRunner::AnsweringRunner(QMessageBox::StandardButton answer) : state_(st
   });
 }
 
-AnsweringRunner::~AnsweringRunner() { setMessageBoxRunner({}); }
+AnsweringRunner::~AnsweringRunner() { run_.setMessageBoxRunner({}); }
 
 std::vector<SeenBox> AnsweringRunner::seen() const {
   std::lock_guard guard(state_->lock);

@@ -7,17 +7,40 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "shell/game_menu.h"
+#include "shell/game_window_setup.h"
+#include "shell/main_frame.h"
+#include "shell/profile.h"
+#include "shell/window_run.h"
+#include "sound/sound_device.h"
 #include "tests/support/game_fixture.h"
 #include "world/game_object.h"
 
+// What the program owns, made for each test: the run's boxes and ending, the profile (in a
+// directory of the test's own), the sound output and the game window on them.
 class ShellTest : public GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  MainFrame* mainFrame() const { return windows.frame(); }
+  ClientWidget* clientWindow() const { return windows.frame() ? windows.frame()->client() : nullptr; }
+  QtGameWindow* qtGameWindow() const { return windows.gameWindow(); }
+  GameWindowEvents* gameWindowEvents() const { return windows.events(); }
+  QAction* menuItem(MenuItem id) const { return windows.frame() ? windows.frame()->menuItem(id) : nullptr; }
+
+  WindowRun run;
+  Settings& settings = run.settings();
+  bool& fullScreenChosen = run.fullScreenChosen();
+  QTemporaryDir profileDirectory;
+  GameProfile profile{settings, fullScreenChosen, [this] { return run.programEnding(); }};
+  SoundDevice sound{settings};
+  ProgramWindows windows;
 };
 
 // True when another thread could take the game mutex now, i.e. the game thread could tick.
@@ -47,15 +70,16 @@ struct SeenBox {
   bool onGuiThread;
 };
 
-// Answers every box with `answer` and keeps what it saw.
+// Answers every box `run` shows with `answer` and keeps what it saw.
 class AnsweringRunner {
  public:
-  explicit AnsweringRunner(QMessageBox::StandardButton answer);
+  AnsweringRunner(WindowRun& run, QMessageBox::StandardButton answer);
   ~AnsweringRunner();
   std::vector<SeenBox> seen() const;
 
  private:
   struct State;
+  WindowRun& run_;
   std::shared_ptr<State> state_;
 };
 

@@ -16,7 +16,6 @@
 #include "render/surface.h"
 #include "shell/client_widget.h"
 #include "shell/game_menu.h"
-#include "shell/game_windows.h"
 #include "shell/main_frame.h"
 #include "shell/profile.h"
 #include "sound/settings.h"
@@ -26,10 +25,10 @@ namespace {
 
 using WindowSizingTest = ShellTest;
 
-int checkedSize() {
+int checkedSize(const MainFrame& frame) {
   int checked = 0;
   for (int n = 4; n <= 9; ++n) {
-    if (menuItem(windowSizeItem(n))->isChecked()) checked = checked ? -1 : n;
+    if (frame.menuItem(windowSizeItem(n))->isChecked()) checked = checked ? -1 : n;
   }
   return checked;  // -1 when more than one is checked
 }
@@ -43,40 +42,40 @@ TEST_F(WindowSizingTest, EachSizeGivesItsClientAreaAndSurfaceAndOneCheckMark) {
     EXPECT_EQ(surface().width(), 100 * n);
     EXPECT_EQ(surface().height(), 100 * n + 2);
     EXPECT_EQ(mainFrame()->size(), QSize(100 * n, 100 * n + 2 + mainFrame()->menuBar()->height()));
-    EXPECT_EQ(checkedSize(), n);
+    EXPECT_EQ(checkedSize(*mainFrame()), n);
   }
 }
 
 TEST_F(WindowSizingTest, ChoosingTheCheckedSizeKeepsItChecked) {
   menuItem(windowSizeItem(6))->trigger();
   menuItem(windowSizeItem(6))->trigger();
-  EXPECT_EQ(checkedSize(), 6);
+  EXPECT_EQ(checkedSize(*mainFrame()), 6);
 }
 
 TEST_F(WindowSizingTest, TheDefaultSizeFitsTheScreenAndIsStoredAsANumber) {
   menuItem(MenuItem::DefaultSize)->trigger();
-  const FrameDecorations d = measureFrameDecorations();
+  const FrameDecorations d = measureFrameDecorations(*mainFrame());
   const int fits =
       (mainFrame()->screenHeight() - 10 - d.titleBarHeight - d.menuHeight - 2 * d.borderHeight) / 100;
   EXPECT_EQ(settings.windowSize, std::clamp(fits, 4, 9));
-  EXPECT_EQ(checkedSize(), settings.windowSize);
+  EXPECT_EQ(checkedSize(*mainFrame()), settings.windowSize);
   EXPECT_FALSE(menuItem(MenuItem::DefaultSize)->isChecked());
 }
 
 TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
   QTemporaryDir directory;
-  formProfilePath(directory.path().toStdString());
+  profile.formPath(directory.path().toStdString());
   for (auto [storedSize, shown] : {std::pair{3, 4}, std::pair{12, 9}}) {
     SCOPED_TRACE(storedSize);
     settings.windowSize = storedSize;
-    saveSettings(world(), 0, 0);
-    readProfile();
-    applyWindowSize(commands(), settings.windowSize);
-    updateWindowSizeMenu();
+    profile.save(world(), 0, 0);
+    profile.read();
+    applyWindowSize(*mainFrame(), commands(), run, settings.windowSize);
+    updateWindowSizeMenu(*mainFrame(), settings.windowSize);
     EXPECT_EQ(clientWindow()->width(), 100 * shown);
-    EXPECT_EQ(checkedSize(), shown);
-    saveSettings(world(), 0, 0);
-    readProfile();
+    EXPECT_EQ(checkedSize(*mainFrame()), shown);
+    profile.save(world(), 0, 0);
+    profile.read();
     EXPECT_EQ(settings.windowSize, shown);
   }
 }
@@ -88,7 +87,7 @@ TEST_F(WindowSizingTest, WhenTheGameCannotBeHadTheSizeIsStoredButTheWindowStays)
     menuItem(windowSizeItem(8))->trigger();
   }
   EXPECT_EQ(settings.windowSize, 8);
-  EXPECT_EQ(checkedSize(), 8);
+  EXPECT_EQ(checkedSize(*mainFrame()), 8);
   EXPECT_EQ(clientWindow()->width(), 500);
   EXPECT_EQ(surface().width(), 500);
 }

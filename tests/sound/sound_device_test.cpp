@@ -29,7 +29,7 @@ namespace {
 
 const bool resourcesRegistered = (registerSoundResources(), true);
 
-int playing() { return soundVoicesPlaying(); }
+int playing(const ::SoundDevice& device) { return device.voicesPlaying(); }
 
 // Waits (at most five seconds) until `done` holds.
 template <typename Condition>
@@ -42,8 +42,8 @@ bool eventually(Condition done) {
 }
 
 // The voices have ended and the device's thread sleeps.
-bool settles() {
-  return eventually([] { return playing() == 0 && soundOutputWaiting(); });
+bool settles(const ::SoundDevice& device) {
+  return eventually([&device] { return playing(device) == 0 && device.waiting(); });
 }
 
 // Sets the SDL output for the next opening; the dummy one back at the end.
@@ -58,19 +58,19 @@ class AudioDriver {
 
 // Plays the sounds one after another on the disk output, each once the one before has ended
 // and the device has paused, and returns what it recorded.
-std::vector<uint8_t> record(std::initializer_list<SoundId> ids) {
+std::vector<uint8_t> record(::SoundDevice& device, std::initializer_list<SoundId> ids) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("tibbon_sound_" + std::to_string(getpid()) + ".raw");
   {
     AudioDriver disk("disk", file.string());
-    openSoundDevice();
-    EXPECT_NE(soundDeviceId(), 0);
+    device.open();
+    EXPECT_NE(device.id(), 0);
     for (SoundId id : ids) {
-      playSound(id);
+      device.play(id);
       // The disk output runs in real time; the device's thread sleeps once the sound has ended.
-      EXPECT_TRUE(settles());
+      EXPECT_TRUE(settles(device));
     }
-    closeSoundDevice();
+    device.close();
   }
   std::ifstream in(file, std::ios::binary);
   std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -78,7 +78,7 @@ std::vector<uint8_t> record(std::initializer_list<SoundId> ids) {
   return bytes;
 }
 
-std::vector<uint8_t> record(SoundId id) { return record({id}); }
+std::vector<uint8_t> record(::SoundDevice& device, SoundId id) { return record(device, {id}); }
 
 bool contains(const std::vector<uint8_t>& haystack, std::span<const uint8_t> needle) {
   return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
@@ -117,39 +117,42 @@ std::vector<int16_t> samplesOf(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+namespace {
+
+// The tests keep their suite's name; the class itself is ::SoundDevice here.
 using SoundDevice = SoundTest;
 
 TEST_F(SoundDevice, SoundOffOpensNothingAndPlaysNothing) {
   settings.soundFlags = soundOffFlag;
-  EXPECT_TRUE(openSoundDevice());
-  EXPECT_EQ(soundDeviceId(), 0);
+  EXPECT_TRUE(device.open());
+  EXPECT_EQ(device.id(), 0);
   // Not even SDL's audio is started.
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-  playSound(SoundId::BigExplosion);
+  device.play(SoundId::BigExplosion);
 
   // Switched off after the card was opened: still nothing.
   settings.soundFlags = 0;
-  openSoundDevice();
-  ASSERT_NE(soundDeviceId(), 0);
+  device.open();
+  ASSERT_NE(device.id(), 0);
   settings.soundFlags = soundOffFlag;
-  playSound(SoundId::BigExplosion);
+  device.play(SoundId::BigExplosion);
   settings.soundFlags = soundOffFlag | speakerFlag;
-  playSound(SoundId::BigExplosion);
-  EXPECT_EQ(playing(), 0);
+  device.play(SoundId::BigExplosion);
+  EXPECT_EQ(playing(device), 0);
 }
 
 TEST_F(SoundDevice, CardSoundsStartAtOnceAndMix) {
-  openSoundDevice();
-  ASSERT_NE(soundDeviceId(), 0);
+  device.open();
+  ASSERT_NE(device.id(), 0);
   // Long sounds only, so that none can end before the count.
-  playSound(SoundId::BigExplosion);
-  playSound(SoundId::Title);
-  EXPECT_EQ(playing(), 2);
-  for (int i = 0; i < 10; ++i) playSound(i % 2 ? SoundId::Victory : SoundId::BigExplosion);
-  EXPECT_EQ(playing(), 8);
-  closeSoundDevice();
-  EXPECT_EQ(soundDeviceId(), 0);
-  EXPECT_EQ(playing(), 0);
+  device.play(SoundId::BigExplosion);
+  device.play(SoundId::Title);
+  EXPECT_EQ(playing(device), 2);
+  for (int i = 0; i < 10; ++i) device.play(i % 2 ? SoundId::Victory : SoundId::BigExplosion);
+  EXPECT_EQ(playing(device), 8);
+  device.close();
+  EXPECT_EQ(device.id(), 0);
+  EXPECT_EQ(playing(device), 0);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
@@ -161,26 +164,26 @@ TEST_F(SoundDevice, VolumeMapsPerCentToTheMixersScale) {
 TEST_F(SoundDevice, SpeakerPlaysBeepsAndNoStoredSounds) {
   settings.soundFlags = speakerFlag;
   settings.volume = 30;
-  openSoundDevice();
-  ASSERT_NE(soundDeviceId(), 0);
+  device.open();
+  ASSERT_NE(device.id(), 0);
   // The victory and title sounds have no beeps.
-  playSound(SoundId::Victory);
-  playSound(SoundId::Title);
-  EXPECT_EQ(playing(), 0);
-  playSound(SoundId::BigExplosion);
-  EXPECT_EQ(playing(), 1);
+  device.play(SoundId::Victory);
+  device.play(SoundId::Title);
+  EXPECT_EQ(playing(device), 0);
+  device.play(SoundId::BigExplosion);
+  EXPECT_EQ(playing(device), 1);
   // The card's call plays nothing on the speaker, and the speaker's nothing on the card.
-  playCardSound(SoundId::Explosion);
-  EXPECT_EQ(playing(), 1);
+  device.playCard(SoundId::Explosion);
+  EXPECT_EQ(playing(device), 1);
   settings.soundFlags = 0;
-  openSoundDevice();
-  playSpeakerSound(SoundId::Explosion);
-  EXPECT_EQ(playing(), 0);
+  device.open();
+  device.playSpeaker(SoundId::Explosion);
+  EXPECT_EQ(playing(device), 0);
 }
 
 TEST_F(SoundDevice, DiskOutputRecordsTheStoredSamplesAtFullVolume) {
   settings.volume = 100;
-  const std::vector<uint8_t> heard = record(SoundId::MissileLaunch);
+  const std::vector<uint8_t> heard = record(device, SoundId::MissileLaunch);
   const std::span<const uint8_t> stored = waveSamples(findResource(resourceTypeSound, 903));
   ASSERT_EQ(stored.size(), 410u);
   const std::vector<int16_t> played = asPlayed(stored);
@@ -190,7 +193,7 @@ TEST_F(SoundDevice, DiskOutputRecordsTheStoredSamplesAtFullVolume) {
 
 TEST_F(SoundDevice, DiskOutputRecordsTheSamplesScaledByTheVolume) {
   settings.volume = 50;
-  const std::vector<uint8_t> heard = record(SoundId::MissileLaunch);
+  const std::vector<uint8_t> heard = record(device, SoundId::MissileLaunch);
   const std::vector<int16_t> half = atVolume(asPlayed(waveSamples(findResource(resourceTypeSound, 903))), 64);
   ASSERT_GT(half.size(), 1700u);
   EXPECT_TRUE(contains(heard, bytesOf(half)));
@@ -200,7 +203,7 @@ TEST_F(SoundDevice, DiskOutputRecordsTheSamplesScaledByTheVolume) {
 TEST_F(SoundDevice, DiskOutputRecordsTheSpeakerBeepSequence) {
   settings.soundFlags = speakerFlag;
   settings.volume = 30;
-  const std::vector<uint8_t> heard = record(SoundId::EnergyRelease);
+  const std::vector<uint8_t> heard = record(device, SoundId::EnergyRelease);
   const std::vector<uint8_t> beeps = speakerWave(SoundId::EnergyRelease, waveSampleRate);
   ASSERT_EQ(beeps.size(), 3u * 1102);
   EXPECT_TRUE(contains(heard, bytesOf(asPlayed(beeps))));
@@ -210,7 +213,7 @@ TEST_F(SoundDevice, DiskOutputRecordsTheSpeakerBeepSequence) {
 // where 8-bit output left it 23 (its peak of 127 scaled to 11).
 TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
   settings.volume = 10;
-  const std::vector<uint8_t> heard = record(SoundId::Title);
+  const std::vector<uint8_t> heard = record(device, SoundId::Title);
   std::set<int16_t> levels;
   for (size_t i = 0; i + 1 < heard.size(); i += 2)
     levels.insert(static_cast<int16_t>(heard[i] | heard[i + 1] << 8));
@@ -223,21 +226,22 @@ TEST_F(SoundDevice, AQuietSoundKeepsItsManyLevels) {
 // sound has ended; closing wakes it for good. What it recorded meanwhile is the two sounds and
 // silence, so neither the sleep nor the wake-up leaves a click.
 TEST_F(SoundDevice, TheDeviceSleepsWhileSilentAndWakesForTheNextSound) {
-  openSoundDevice();
-  ASSERT_NE(soundDeviceId(), 0);
-  EXPECT_TRUE(settles()) << "asleep with nothing to play";
-  playSound(SoundId::BigExplosion);
-  EXPECT_TRUE(eventually([] { return !soundOutputWaiting(); })) << "woken by the sound";
-  EXPECT_EQ(playing(), 1);
-  closeSoundDevice();
-  EXPECT_EQ(soundDeviceId(), 0);
-  openSoundDevice();
-  EXPECT_TRUE(settles());
-  closeSoundDevice();
-  EXPECT_FALSE(soundOutputWaiting()) << "closing ends the sleep";
+  device.open();
+  ASSERT_NE(device.id(), 0);
+  EXPECT_TRUE(settles(device)) << "asleep with nothing to play";
+  device.play(SoundId::BigExplosion);
+  EXPECT_TRUE(eventually([&] { return !device.waiting(); })) << "woken by the sound";
+  EXPECT_EQ(playing(device), 1);
+  device.close();
+  EXPECT_EQ(device.id(), 0);
+  device.open();
+  EXPECT_TRUE(settles(device));
+  device.close();
+  EXPECT_FALSE(device.waiting()) << "closing ends the sleep";
 
   settings.volume = 100;
-  const std::vector<int16_t> heard = samplesOf(record({SoundId::MissileLaunch, SoundId::MissileLaunch}));
+  const std::vector<int16_t> heard =
+      samplesOf(record(device, {SoundId::MissileLaunch, SoundId::MissileLaunch}));
   const std::vector<int16_t> played = asPlayed(waveSamples(findResource(resourceTypeSound, 903)));
   std::vector<int16_t> rest = heard;
   for (int n = 0; n < 2; ++n) {
@@ -253,51 +257,66 @@ TEST_F(SoundDevice, TheDeviceSleepsWhileSilentAndWakesForTheNextSound) {
 TEST_F(SoundDevice, ASlowOpeningKeepsNobodyWaitingAndPlaysOnlyTheSoundsNotYetOver) {
   std::promise<void> released;
   std::shared_future<void> release = released.get_future().share();
-  setSoundOpeningHook([release] { release.wait(); });
-  startSoundDevice();
+  device.setOpeningHook([release] { release.wait(); });
+  device.start();
   // The opening is held: the requests return at once, and nothing plays yet.
-  playSound(SoundId::Explosion);     // 0.27 s long
-  playSound(SoundId::BigExplosion);  // 2.6 s long
-  EXPECT_EQ(soundDeviceId(), 0);
-  EXPECT_EQ(playing(), 0);
+  device.play(SoundId::Explosion);     // 0.27 s long
+  device.play(SoundId::BigExplosion);  // 2.6 s long
+  EXPECT_EQ(device.id(), 0);
+  EXPECT_EQ(playing(device), 0);
   // Released once the explosion would have ended, with the rumble still sounding.
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   released.set_value();
-  waitForSoundDevice();
-  setSoundOpeningHook({});
-  EXPECT_NE(soundDeviceId(), 0);
-  EXPECT_EQ(playing(), 1) << "the rumble plays on, the explosion is over";
+  device.waitUntilDone();
+  device.setOpeningHook({});
+  EXPECT_NE(device.id(), 0);
+  EXPECT_EQ(playing(device), 1) << "the rumble plays on, the explosion is over";
   // The open output plays what is asked of it now.
-  playSound(SoundId::Explosion);
-  EXPECT_EQ(playing(), 2);
-  startSoundDevice();
-  closeSoundDevice();
-  EXPECT_EQ(soundDeviceId(), 0);
+  device.play(SoundId::Explosion);
+  EXPECT_EQ(playing(device), 2);
+  device.start();
+  device.close();
+  EXPECT_EQ(device.id(), 0);
 }
 
 // After a quiet the output closes its device, so that the sound server has no stream of the game's
 // to mix; the next sound opens it again and plays through.
 TEST_F(SoundDevice, ASoundAfterALongQuietIsStillPlayed) {
-  openSoundDevice();
+  device.open();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_TRUE(soundOutputWaiting());
-    EXPECT_NE(soundDeviceId(), 0) << "closed for the quiet, the output is still open to the game";
-    playSound(SoundId::Explosion);
-    EXPECT_TRUE(eventually([] { return playing() == 1; }));
-    EXPECT_TRUE(settles());
+    EXPECT_TRUE(device.waiting());
+    EXPECT_NE(device.id(), 0) << "closed for the quiet, the output is still open to the game";
+    device.play(SoundId::Explosion);
+    EXPECT_TRUE(eventually([&] { return playing(device) == 1; }));
+    EXPECT_TRUE(settles(device));
   }
+}
+
+// Each output is its own: one destroyed while open closes its device and SDL's audio with it,
+// and what it played was never the other's.
+TEST_F(SoundDevice, AnOutputDestroyedOpenClosesItselfAndSDLsAudio) {
+  {
+    ::SoundDevice other(settings);
+    other.open();
+    ASSERT_NE(other.id(), 0);
+    other.play(SoundId::BigExplosion);
+    EXPECT_EQ(other.voicesPlaying(), 1);
+    EXPECT_EQ(device.id(), 0);
+    EXPECT_EQ(playing(device), 0);
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 // ALSA explains a missing sound card in some ten lines on the standard error; the player gets one.
 TEST_F(SoundDevice, WithoutASoundCardOneLineOfOurOwnStandsForALSAsMessages) {
   AudioDriver alsa("alsa", "");
   testing::internal::CaptureStderr();
-  openSoundDevice();
-  openSoundDevice();  // the sound dialog opens it again: still the one line
+  device.open();
+  device.open();  // the sound dialog opens it again: still the one line
   const std::string said = testing::internal::GetCapturedStderr();
-  if (soundDeviceId() != 0) {
+  if (device.id() != 0) {
     EXPECT_EQ(said, "");
     GTEST_SKIP() << "this machine has a sound card: nothing to say";
   }
@@ -305,3 +324,5 @@ TEST_F(SoundDevice, WithoutASoundCardOneLineOfOurOwnStandsForALSAsMessages) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_EQ(said.rfind("tibbon: no sound device could be opened, so the game is silent", 0), 0u) << said;
 }
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "core/game_control.h"
 #include "core/game_thread.h"
 #include "shell/sound_command.h"
+#include "shell/window_run.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -185,9 +186,10 @@ class SoundCommand : public SoundTest {
       }).join();
       act(*dialog);
     });
-    return runSoundDialog(&owner_, commands(), soundDevice());
+    return runSoundDialog(&owner_, run_, settings, commands(), device);
   }
 
+  WindowRun run_;
   QWidget owner_;
   Qt::WindowModality modality_ = Qt::NonModal;
   bool gameFree_ = true;
@@ -209,12 +211,12 @@ TEST_F(SoundCommand, DoneKeepsTheChoiceAndRestartsTheSound) {
   EXPECT_EQ(settings.volume, 50);
   EXPECT_EQ(settings.soundFlags, speakerFlag);
   // Opened again for the speaker: stored sounds no longer play, beeps do.
-  waitForSoundDevice();
-  EXPECT_NE(soundDeviceId(), 0);
-  playSound(SoundId::Title);
-  EXPECT_EQ(soundVoicesPlaying(), 0);
-  playSound(SoundId::BigExplosion);
-  EXPECT_EQ(soundVoicesPlaying(), 1);
+  device.waitUntilDone();
+  EXPECT_NE(device.id(), 0);
+  device.play(SoundId::Title);
+  EXPECT_EQ(device.voicesPlaying(), 0);
+  device.play(SoundId::BigExplosion);
+  EXPECT_EQ(device.voicesPlaying(), 1);
   // The game is free again.
   EXPECT_TRUE(GameLock(world().gameMutex, std::chrono::milliseconds(0)));
 }
@@ -223,9 +225,9 @@ TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {
   for (bool closeWindow : {false, true}) {
     SCOPED_TRACE(closeWindow ? "closed" : "cancelled");
     settings.volume = 70;
-    openSoundDevice();
-    playSound(SoundId::BigExplosion);
-    ASSERT_EQ(soundVoicesPlaying(), 1);
+    device.open();
+    device.play(SoundId::BigExplosion);
+    ASSERT_EQ(device.voicesPlaying(), 1);
     const bool done = run([closeWindow](SoundDialog& dialog) {
       Controls c(dialog);
       c.enable->click();
@@ -240,8 +242,8 @@ TEST_F(SoundCommand, CancelAndClosingChangeNothingButStillRestartTheSound) {
     EXPECT_EQ(settings.volume, 70);
     EXPECT_EQ(settings.soundFlags, 0u);
     // Closed and opened again: what was playing has stopped.
-    waitForSoundDevice();
-    EXPECT_NE(soundDeviceId(), 0);
-    EXPECT_EQ(soundVoicesPlaying(), 0);
+    device.waitUntilDone();
+    EXPECT_NE(device.id(), 0);
+    EXPECT_EQ(device.voicesPlaying(), 0);
   }
 }

@@ -10,16 +10,11 @@
 
 class SoundTest : public testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = settings;
-    settings = Settings{};
-    settings.volume = 70;
-  }
-  void TearDown() override {
-    closeSoundDevice();
-    settings = saved_;
-  }
+  void SetUp() override { settings.volume = 70; }
+  void TearDown() override { device.close(); }
 
- private:
-  Settings saved_{};
+  // Each test's own settings and output: nothing one test chose, opened or said is there for the
+  // next.
+  Settings settings{};
+  SoundDevice device{settings};
 };

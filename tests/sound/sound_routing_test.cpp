@@ -63,13 +63,13 @@ TEST_F(SoundOutputRouting, TheWindowsSoundIsHeardWhereTheFlagsSay) {
   for (const Route& route : routes) {
     SCOPED_TRACE(route.name);
     settings.soundFlags = route.soundFlags & ~soundOffFlag;
-    soundDevice().restart();
-    waitForSoundDevice();
-    ASSERT_NE(soundDeviceId(), 0);
+    device.restart();
+    device.waitUntilDone();
+    ASSERT_NE(device.id(), 0);
     settings.soundFlags = route.soundFlags;
     // Long enough that it cannot end before the count, and it has beeps.
-    soundDevice().play(SoundId::BigExplosion);
-    EXPECT_EQ(soundVoicesPlaying(), route.heard == Heard::Nowhere ? 0 : 1);
-    closeSoundDevice();
+    device.play(SoundId::BigExplosion);
+    EXPECT_EQ(device.voicesPlaying(), route.heard == Heard::Nowhere ? 0 : 1);
+    device.close();
   }
 }
