@@ -156,7 +156,7 @@ bool ClientWidget::putOnWindow(const QRegion& region, qreal ratio, QPointF offse
       for (const QRect& black : QRegion(device) - QRegion(shown))
         xPainter_->fillBlack(own, black.translated(-place));
       if (!shown.isEmpty())
-        xPainter_->put(own, pixels, width, shown.translated(-origin), shown.topLeft() - place);
+        xPainter_->put(own, pixels, width, height, shown.translated(-origin), shown.topLeft() - place);
     }
   });
   xPainter_->flush();
