@@ -37,8 +37,6 @@ class XFieldPainter {
   // Puts `source` of the pixel rows `pixels` (`stride` pixels a row, `rows` rows) onto `window`
   // at `to`.
   void put(WId window, const uint32_t* pixels, int stride, int rows, QRect source, QPoint to);
-  // Whether the pixels go through memory shared with the server.
-  bool sharesMemory() const { return shared_ != nullptr; }
   void fillBlack(WId window, QRect rect);
   // Hands what was put to the server.
   void flush();
