@@ -99,6 +99,7 @@ QPoint ClientWidget::surfaceOrigin() const {
 void ClientWidget::showChanges() {
   const std::vector<PixelRect> changed = surface_.takeChangedRegion();
   if (changed.empty()) return;
+  if (xPainter_ && putChangesOnWindow(changed)) return;
   const qreal ratio = devicePixelRatioF();
   const QPointF offset = offsetInWindow();
   const QPoint origin = surfaceOrigin();
@@ -113,6 +114,28 @@ void ClientWidget::showChanges() {
     repaint(region);
   else
     update(region);
+}
+
+bool ClientWidget::putChangesOnWindow(const std::vector<PixelRect>& changed) {
+  // A hidden window has nothing to show them on: its exposure paints all of it.
+  if (!isVisible()) return true;
+  const WId own = winId();
+  if (!xPainter_->canPaint(own)) return false;
+  // The changed pixels lie within the surface and so within the field: nothing black beside them,
+  // and no paint event to go through Qt's repaint bookkeeping for what is put as it is.
+  const QPoint origin = surfaceOrigin();
+  const QPoint place =
+      xPainter_->placeOn(own, window()->winId(), (offsetInWindow() * devicePixelRatioF()).toPoint());
+  gameSurface().withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
+    const QRect surface(0, 0, width, height);
+    for (const PixelRect& r : changed) {
+      const QRect source = QRect(r.x, r.y, r.width, r.height) & surface;
+      if (!source.isEmpty())
+        xPainter_->put(own, pixels, width, height, source, source.topLeft() + origin - place);
+    }
+  });
+  xPainter_->flush();
+  return true;
 }
 
 // Through Qt (on Wayland, and on X where the window cannot take the pixels as they are): the front
@@ -156,7 +179,7 @@ bool ClientWidget::putOnWindow(const QRegion& region, qreal ratio, QPointF offse
       for (const QRect& black : QRegion(device) - QRegion(shown))
         xPainter_->fillBlack(own, black.translated(-place));
       if (!shown.isEmpty())
-        xPainter_->put(own, pixels, width, shown.translated(-origin), shown.topLeft() - place);
+        xPainter_->put(own, pixels, width, height, shown.translated(-origin), shown.topLeft() - place);
     }
   });
   xPainter_->flush();

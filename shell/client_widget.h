@@ -10,12 +10,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "render/field_layout.h"
 #include "render/matrix.h"
 #include "shell/x_field_painter.h"
 
 class QScreen;
+struct PixelRect;
 
 // What the desktop scales a window's buffer on a screen by (0: unknown, or not at all).
 class Surface;
@@ -58,6 +60,9 @@ class ClientWidget final : public QWidget {
   // Puts the paint's region onto the widget's X window; false when the window cannot take the
   // front buffer's pixels, and the widget paints through Qt from then on.
   bool putOnWindow(const QRegion& region, qreal ratio, QPointF offset, QPoint origin);
+  // Puts the surface's changed rectangles onto the widget's X window at once; false when the
+  // window cannot take them, and they go through a repaint.
+  bool putChangesOnWindow(const std::vector<PixelRect>& changed);
   void afterPaint();
   // Draws the window's device pixels `device`, which lie within the field, from the front buffer.
   void drawFront(QPainter& painter, const uint32_t* pixels, int width, QRect device, qreal ratio,

@@ -3,12 +3,16 @@
 // The field's pixels onto the client's X window through the program's own X connection.
 #include "shell/x_field_painter.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +38,19 @@ bool isRgbVisual(const xcb_screen_t& screen, xcb_visualid_t id) {
                v.data->red_mask == 0xFF0000u && v.data->green_mask == 0xFF00u && v.data->blue_mask == 0xFFu;
   }
   return false;
+}
+
+// Whether the server takes shared memory as a file descriptor, which it can map without the
+// program's memory having a name on the machine.
+bool serverTakesSharedMemory(xcb_connection_t* connection) {
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
+  if (!extension || !extension->present) return false;
+  xcb_shm_query_version_reply_t* version =
+      xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr);
+  const bool takesDescriptors =
+      version && (version->major_version > 1 || (version->major_version == 1 && version->minor_version >= 2));
+  std::free(version);
+  return takesDescriptors;
 }
 
 const xcb_screen_t* screenOfRoot(xcb_connection_t* connection, xcb_window_t root) {
@@ -69,9 +86,54 @@ XFieldPainter::XFieldPainter(xcb_connection_t* connection, uint32_t root)
 XFieldPainter::~XFieldPainter() {
   // The connection goes with the application; a painter outliving it has nothing to free.
   if (qGuiApp && programConnection() == connection_) {
+    dropShared();
     xcb_free_gc(connection_, gc_);
     xcb_flush(connection_);
+  } else if (shared_) {
+    munmap(shared_, static_cast<size_t>(sharedStride_) * sharedRows_ * 4);
   }
+}
+
+void XFieldPainter::dropShared() {
+  if (!shared_) return;
+  // The server serves the detach after every put before it, so none reads the segment after.
+  xcb_shm_detach(connection_, segment_);
+  munmap(shared_, static_cast<size_t>(sharedStride_) * sharedRows_ * 4);
+  shared_ = nullptr;
+  sharedStride_ = sharedRows_ = 0;
+}
+
+bool XFieldPainter::shareFor(int stride, int rows) {
+  if (shared_ && stride == sharedStride_ && rows == sharedRows_) return true;
+  dropShared();
+  if (sharingRefused_ || stride <= 0 || rows <= 0) return false;
+  sharingRefused_ = true;  // until the server has taken the segment
+  if (!serverTakesSharedMemory(connection_)) return false;
+  const size_t bytes = static_cast<size_t>(stride) * rows * 4;
+  const int fd = memfd_create("tibbon-field", MFD_CLOEXEC);
+  if (fd < 0) return false;
+  void* memory = MAP_FAILED;
+  if (ftruncate(fd, static_cast<off_t>(bytes)) == 0)
+    memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (memory == MAP_FAILED) {
+    close(fd);
+    return false;
+  }
+  // The request hands the descriptor on and closes it here.
+  const uint32_t segment = xcb_generate_id(connection_);
+  xcb_generic_error_t* error =
+      xcb_request_check(connection_, xcb_shm_attach_fd_checked(connection_, segment, fd, 1));
+  if (error) {
+    std::free(error);
+    munmap(memory, bytes);
+    return false;
+  }
+  sharingRefused_ = false;
+  shared_ = static_cast<uint32_t*>(memory);
+  segment_ = segment;
+  sharedStride_ = stride;
+  sharedRows_ = rows;
+  return true;
 }
 
 bool XFieldPainter::canPaint(WId window) {
@@ -109,20 +171,32 @@ QPoint XFieldPainter::placeOn(WId window, WId topLevel, QPoint qtPlace) {
   return placeOnTopLevel_;
 }
 
-void XFieldPainter::put(WId window, const uint32_t* pixels, int stride, QRect source, QPoint to) {
+void XFieldPainter::put(WId window, const uint32_t* pixels, int stride, int rows, QRect source, QPoint to) {
   if (source.isEmpty()) return;
   const auto id = static_cast<xcb_window_t>(window);
+  if (shareFor(stride, rows)) {
+    for (int row = source.top(); row <= source.bottom(); ++row) {
+      const size_t first = static_cast<size_t>(row) * stride + source.left();
+      std::memcpy(shared_ + first, pixels + first, static_cast<size_t>(source.width()) * 4);
+    }
+    xcb_shm_put_image(connection_, id, gc_, static_cast<uint16_t>(stride), static_cast<uint16_t>(rows),
+                      static_cast<uint16_t>(source.left()), static_cast<uint16_t>(source.top()),
+                      static_cast<uint16_t>(source.width()), static_cast<uint16_t>(source.height()),
+                      static_cast<int16_t>(to.x()), static_cast<int16_t>(to.y()), fieldDepth,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+    return;
+  }
   const auto width = static_cast<uint32_t>(source.width());
   // Whole rows lie one after another in the buffer and go several to a request; part rows one
   // to a request, straight from where they lie.
   const int rowsAtOnce =
       source.width() == stride ? std::max<int>(1, static_cast<int>(rowsAtOnceBytes_ / (width * 4))) : 1;
   for (int row = 0; row < source.height(); row += rowsAtOnce) {
-    const int rows = std::min(rowsAtOnce, source.height() - row);
+    const int count = std::min(rowsAtOnce, source.height() - row);
     const uint32_t* first = pixels + static_cast<size_t>(source.top() + row) * stride + source.left();
     xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc_, static_cast<uint16_t>(width),
-                  static_cast<uint16_t>(rows), static_cast<int16_t>(to.x()),
-                  static_cast<int16_t>(to.y() + row), 0, fieldDepth, width * 4 * static_cast<uint32_t>(rows),
+                  static_cast<uint16_t>(count), static_cast<int16_t>(to.x()),
+                  static_cast<int16_t>(to.y() + row), 0, fieldDepth, width * 4 * static_cast<uint32_t>(count),
                   reinterpret_cast<const uint8_t*>(first));
   }
 }

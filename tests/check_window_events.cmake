@@ -3,13 +3,13 @@
 # Fails when the window's event code could reach the game or the sound past GameCommands and
 # SoundOutput: when its library links to more than the two seams and Qt, or when through its
 # include roots a game or sound header beyond the seams, or a shell file outside it, can be found.
-# Arguments: ROOT (the top of the tree), COMPILER, WORK, XCB (the X library), ROOTS (the library's include roots, its links' among them), LINKS
+# Arguments: ROOT (the top of the tree), COMPILER, WORK, XCB and XCB_SHM (the X libraries), ROOTS (the library's include roots, its links' among them), LINKS
 # (what it links to).
 cmake_policy(SET CMP0057 NEW)
 set(failures "")
 
-# Beside Qt, the X library under Qt's own X connection, which the client paints the field through.
-set(expected tibbon_game_commands tibbon_sound_output Qt6::Widgets ${XCB})
+# Beside Qt, the X libraries under Qt's own X connection, which the client paints the field through.
+set(expected tibbon_game_commands tibbon_sound_output Qt6::Widgets ${XCB} ${XCB_SHM})
 foreach(link IN LISTS LINKS)
   if(NOT link IN_LIST expected)
     list(APPEND failures "tibbon_window_events links to ${link}: only the two seams and Qt are its to link")

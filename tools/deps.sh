@@ -7,7 +7,7 @@
 set -euo pipefail
 build=(
   build-essential cmake ninja-build pkg-config dpkg-dev
-  qt6-base-dev qt6-wayland libwayland-dev libxkbcommon-dev libgl-dev libsdl2-dev libxcb1-dev librsvg2-bin
+  qt6-base-dev qt6-wayland libwayland-dev libxkbcommon-dev libgl-dev libsdl2-dev libxcb1-dev libxcb-shm0-dev librsvg2-bin
 )
 tests=(
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev

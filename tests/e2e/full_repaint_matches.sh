@@ -5,8 +5,10 @@
 # the real tibbon plays a few seconds with blasts, pauses, the screen is taken; SIGUSR1 makes it
 # repaint its whole window from the last frame without touching the game, the screen is taken
 # again, and the two must be equal. Several such moments, on one platform and scale:
-#   full_repaint_matches.sh TIBBON x11|x11-full|wayland SCALE [OUT]
-# x11 runs under Xvfb with openbox (x11-full in full screen); wayland under weston inside Xvfb.
+#   full_repaint_matches.sh TIBBON x11|x11-full|x11-plain|wayland SCALE [OUT]
+# x11 runs under Xvfb with openbox (x11-full in full screen, x11-plain on a server that shares no
+# memory with its clients, so that the pixels go through the socket); wayland under weston inside
+# Xvfb.
 set -euo pipefail
 
 tibbon=$1
@@ -17,13 +19,14 @@ moments=${MOMENTS:-8}
 
 
 xvfb_options="-screen 0 1920x1080x24"
+[ "$platform" = x11-plain ] && xvfb_options+=" -extension MIT-SHM"
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 # Qt's painting log tells when the window has been flushed to the screen and when a menu has
 # been drawn, so that the script waits for those rather than for a guess at how long they take.
 environment=(QT_SCALE_FACTOR="$scale" QT_LOGGING_RULES=qt.widgets.painting=true)
 case $platform in
-  x11 | x11-full)
+  x11 | x11-full | x11-plain)
     command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
     start_openbox
     environment+=(QT_QPA_PLATFORM=xcb)
@@ -107,6 +110,12 @@ for attempt in 1 2 3 4 5; do
   xdotool key Escape Escape
 done
 (( started )) || { cp "$work/screen.png" "$out/repaint_${platform}_${scale}_no_game.png"; fail "Game, New showed no planet"; }
+# On X the field's pixels reach the server through memory shared with it where it can share it.
+shared_field() { grep -q 'memfd:tibbon-field' "/proc/$tibbon_pid/maps"; }
+case $platform in
+  x11 | x11-full) shared_field || fail "the field's pixels do not go through shared memory" ;;
+  x11-plain) ! shared_field || fail "the field was shared with a server that shares no memory" ;;
+esac
 if [ "$platform" = x11-full ]; then
   xdotool key F11
   limit=5 wait_for planet_centred || fail "no planet in the middle of the full screen"
