@@ -126,10 +126,10 @@ bool ClientWidget::putChangesOnWindow(const std::vector<PixelRect>& changed) {
   const QPoint origin = surfaceOrigin();
   const QPoint place =
       xPainter_->placeOn(own, window()->winId(), (offsetInWindow() * devicePixelRatioF()).toPoint());
-  gameSurface().withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
-    const QRect surface(0, 0, width, height);
+  surface_.withFrontBuffer([&](const uint32_t* pixels, int width, int height) {
+    const QRect bounds(0, 0, width, height);
     for (const PixelRect& r : changed) {
-      const QRect source = QRect(r.x, r.y, r.width, r.height) & surface;
+      const QRect source = QRect(r.x, r.y, r.width, r.height) & bounds;
       if (!source.isEmpty())
         xPainter_->put(own, pixels, width, height, source, source.topLeft() + origin - place);
     }
