@@ -28,11 +28,11 @@ namespace {
 
 // The screen shows what is stored, other copies' scores included. A profile that is no profile
 // is never written: the entry stays in this run's table.
-void storeHighScore(const HighScoreEntry& entry) {
-  if (std::optional<HighScoreTable> stored = storeInProfile(entry))
-    highScoreTable = *stored;
+void storeHighScore(World& w, const HighScoreEntry& entry) {
+  if (std::optional<HighScoreTable> stored = storeInProfile(w, entry))
+    w.highScores = *stored;
   else
-    rankHighScore(highScoreTable, entry);
+    rankHighScore(w.highScores, entry);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void enterHighScore(World& w) {
   if (w.replay) return;
   HighScoreEntry entry{static_cast<int32_t>(w.score), 0, {}};
   // Only a score that beats this run's tenth entry asks for a name.
-  HighScoreTable probe = highScoreTable;
+  HighScoreTable probe = w.highScores;
   if (makeHighScorePlace(probe, entry.scoreValue) < 0) return;
 
   // Reset before posting: the dialog may be done before this thread starts to wait.
@@ -57,7 +57,7 @@ void enterHighScore(World& w) {
   std::memcpy(entry.playerName, name, length);
   entry.playerName[length] = '\0';
   recordInput(w, RecordedKind::Name, 0, 0, entry.playerName);
-  storeHighScore(entry);
+  storeHighScore(w, entry);
 }
 
 void enterHighScoreOfLeftGame(World& w) {
@@ -65,7 +65,7 @@ void enterHighScoreOfLeftGame(World& w) {
   // Once only, whichever way out comes first.
   w.stateTick = highScoreEntryTick;
   HighScoreEntry entry{static_cast<int32_t>(w.score), static_cast<int32_t>(w.waveNumber), {}};
-  HighScoreTable probe = highScoreTable;
+  HighScoreTable probe = w.highScores;
   if (makeHighScorePlace(probe, entry.scoreValue) < 0) return;
-  storeHighScore(entry);
+  storeHighScore(w, entry);
 }

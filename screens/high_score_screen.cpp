@@ -20,8 +20,8 @@ constexpr int32_t rowInterval = 5;
 
 }  // namespace
 
-std::string highScoreRowText(int i) {
-  const HighScoreEntry& entry = highScoreTable.entries[i];
+std::string highScoreRowText(const World& w, int i) {
+  const HighScoreEntry& entry = w.highScores.entries[i];
   char text[64];
   std::snprintf(text, sizeof text, "%ld  %-16s  (%ld)", static_cast<long>(entry.scoreValue), entry.playerName,
                 static_cast<long>(entry.waveReached));
@@ -30,8 +30,8 @@ std::string highScoreRowText(int i) {
 
 void showHighScoreRow(World& w, int i) {
   // Row 0 at the top, each further row 150 lower, a little smaller and a little shorter-lived.
-  makeObject<FadingText>(w, segmentOf(TextSegment::Line1) + i, highScoreRowText(i).c_str(), sparklePalette[i],
-                         600 - 150 * i, 51000 - 2000 * i, 290 - 10 * i);
+  makeObject<FadingText>(w, segmentOf(TextSegment::Line1) + i, highScoreRowText(w, i).c_str(),
+                         sparklePalette[i], 600 - 150 * i, 51000 - 2000 * i, 290 - 10 * i);
 }
 
 void highScoresState(World& w) {

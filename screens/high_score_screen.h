@@ -8,7 +8,7 @@
 #include "world/world.h"
 
 // The text of row i: "%ld  %-16s  (%ld)" of score, name and wave.
-std::string highScoreRowText(int i);
+std::string highScoreRowText(const World& w, int i);
 void showHighScoreRow(World& w, int i);
 
 // The state function of the high-score screen.

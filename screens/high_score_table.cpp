@@ -7,7 +7,6 @@
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): one table for the whole run,
 // outliving every game and world: loaded once, saved on each entry.
-HighScoreTable highScoreTable{};
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 namespace {

@@ -3,37 +3,10 @@
 // The high-score table: ten entries, best first, kept in the profile as one 240-byte record.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 
-inline constexpr int highScoreCount = 10;
-inline constexpr int playerNameLength = 15;
-
-struct HighScoreEntry {
-  int32_t scoreValue;
-  int32_t waveReached;
-  // Upper case, zero-terminated; the bytes after the zero have no meaning.
-  char playerName[playerNameLength + 1];
-};
-
-struct HighScoreTable {
-  HighScoreEntry entries[highScoreCount];
-};
-
-// The stored record is this layout byte for byte, little-endian.
-static_assert(sizeof(HighScoreEntry) == 24);
-static_assert(offsetof(HighScoreEntry, scoreValue) == 0);
-static_assert(offsetof(HighScoreEntry, waveReached) == 4);
-static_assert(offsetof(HighScoreEntry, playerName) == 8);
-static_assert(sizeof(HighScoreTable) == 240);
-
-inline constexpr std::size_t highScoreRecordSize = sizeof(HighScoreTable);
-using HighScoreRecord = std::array<uint8_t, highScoreRecordSize>;
-
-// Held for the whole run; loaded at start-up and changed only by a new high score.
-extern HighScoreTable highScoreTable;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+#include "world/high_scores.h"
 
 HighScoreRecord highScoreRecordOf(const HighScoreTable& table);
 // The table of a stored record: one shorter than 240 bytes gives ten empty entries. Every name

@@ -8,6 +8,7 @@
 
 struct HighScoreEntry;
 struct HighScoreTable;
+class World;
 
 class ProfileStore {
  public:
@@ -18,9 +19,9 @@ class ProfileStore {
   virtual std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) = 0;
 };
 
-// Sets the store in use; null: none, and no score is stored.
-void setProfileStore(ProfileStore* store);
+// Sets the store `world` uses; null: none, and no score is stored.
+void setProfileStore(World& world, ProfileStore* store);
 // Sets none, when `store` is the one in use: a store that goes leaves no pointer to itself.
-void releaseProfileStore(ProfileStore* store);
-// Stores `entry` through the store in use: what insertHighScore returns, nothing without a store.
-std::optional<HighScoreTable> storeInProfile(const HighScoreEntry& entry);
+void releaseProfileStore(World& world, ProfileStore* store);
+// Stores `entry` through the world's store: what insertHighScore returns, nothing without a store.
+std::optional<HighScoreTable> storeInProfile(World& world, const HighScoreEntry& entry);

@@ -488,10 +488,14 @@ std::string Profile::lastFailure() const {
   return lastFailure_;
 }
 
-GameProfile::GameProfile(Settings& settings, bool& fullScreenChosen, std::function<bool()> programEnding)
-    : settings_(settings), fullScreenChosen_(fullScreenChosen), programEnding_(std::move(programEnding)) {}
+GameProfile::GameProfile(World& world, Settings& settings, bool& fullScreenChosen,
+                         std::function<bool()> programEnding)
+    : world_(world),
+      settings_(settings),
+      fullScreenChosen_(fullScreenChosen),
+      programEnding_(std::move(programEnding)) {}
 
-GameProfile::~GameProfile() { releaseProfileStore(this); }
+GameProfile::~GameProfile() { releaseProfileStore(world_, this); }
 
 void GameProfile::formPath(const std::string& directory) {
   std::string path = directory;
@@ -503,7 +507,7 @@ void GameProfile::formPath(const std::string& directory) {
 HighScoreRecord GameProfile::read() {
   HighScoreRecord record{};
   profile_.readRecords(settings_, record, &fullScreenChosen_);
-  highScoreTable = highScoreTableOf(record);
+  world_.highScores = highScoreTableOf(record);
   return record;
 }
 
@@ -518,7 +522,7 @@ std::optional<HighScoreTable> GameProfile::flushPendingLocked() {
   return stored;
 }
 
-void GameProfile::save(World& world, int32_t windowX, int32_t windowY) {
+void GameProfile::save(int32_t windowX, int32_t windowY) {
   settings_.windowX = windowX;
   settings_.windowY = windowY;
   settings_.saveMark[0] = 1;
@@ -533,8 +537,8 @@ void GameProfile::save(World& world, int32_t windowX, int32_t windowY) {
   if (stored) {
     // The game thread reads the table on its screens; not had at once (the thread is in a long
     // tick, or gone), the table on screen waits for the next start.
-    const GameLock lock(world.gameMutex, GameLock::shotLimit);
-    if (lock) highScoreTable = *stored;
+    const GameLock lock(world_.gameMutex, GameLock::shotLimit);
+    if (lock) world_.highScores = *stored;
   }
 }
 
@@ -558,7 +562,7 @@ std::optional<HighScoreTable> GameProfile::insertHighScore(const HighScoreEntry&
   if (tell)
     gameWindow().showError("Your high score could not be saved: " + profile_.lastFailure() +
                            ".\n\nThe game tries again when a setting changes and when it ends.");
-  return highScoreTable;
+  return world_.highScores;
 }
 
 void GameProfile::useForHighScores() {
@@ -567,5 +571,5 @@ void GameProfile::useForHighScores() {
     pending_.clear();
     failureTold_ = false;
   }
-  setProfileStore(this);
+  setProfileStore(world_, this);
 }

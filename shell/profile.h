@@ -156,8 +156,10 @@ class GameProfile final : public ProfileStore {
  public:
   // Reads into and saves from the run's `settings` and full-screen choice; `programEnding` tells
   // whether the program is on its way out: a failed save then shows no box.
+  // The high scores are `world`'s, and it is where a new one is stored from.
   GameProfile(
-      Settings& settings, bool& fullScreenChosen, std::function<bool()> programEnding = [] { return false; });
+      World& world, Settings& settings, bool& fullScreenChosen,
+      std::function<bool()> programEnding = [] { return false; });
   // No longer the game's store once gone.
   ~GameProfile() override;
   GameProfile(const GameProfile&) = delete;
@@ -177,8 +179,8 @@ class GameProfile final : public ProfileStore {
   void useForHighScores();
   // Exit: stores the frame position and the save mark in the settings and writes them, and the
   // full-screen choice beside it. Also stores the high scores whose saving failed before, and
-  // shows the run's table with them once they are stored (in `world`, under its mutex).
-  void save(World& world, int32_t windowX, int32_t windowY);
+  // shows the run's table with them once they are stored.
+  void save(int32_t windowX, int32_t windowY);
 
   // The game thread's new high score (see ProfileStore).
   std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) override;
@@ -188,6 +190,7 @@ class GameProfile final : public ProfileStore {
   // none of them (those not stored stay pending).
   std::optional<HighScoreTable> flushPendingLocked();
 
+  World& world_;
   Profile profile_;
   Settings& settings_;
   bool& fullScreenChosen_;

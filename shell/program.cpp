@@ -64,7 +64,8 @@ uint32_t seedFromHandles(const MainFrame& frame, const Surface& surface) {
 }  // namespace
 
 Program::Program()
-    : profile_(run_.settings(), run_.fullScreenChosen(), [this] { return run_.programEnding(); }),
+    : profile_(game_.world(), run_.settings(), run_.fullScreenChosen(),
+               [this] { return run_.programEnding(); }),
       sound_(run_.settings()) {}
 
 // What the run made of Qt is gone with the shutdown; the exit handler, which outlives this
@@ -170,7 +171,7 @@ void Program::saveSettings() {
   // Full screen does not move the window: its place is the one it comes back to.
   // Without the window (gone with the display) the frame stands nowhere that could be read.
   const QPoint position = windows_.frame() ? windowedFramePosition(*windows_.frame()) : QPoint();
-  profile_.save(game_.world(), position.x(), position.y());
+  profile_.save(position.x(), position.y());
 }
 
 // What the quit gives the sound output to close, at most, before the game ends without it.

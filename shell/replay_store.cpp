@@ -154,26 +154,28 @@ namespace {
 
 // On the game thread, under the game mutex, as a game ends: the high-score entry it made, if any,
 // is in this run's table by now (stored at once by the game-over screen).
-void keepEndedGame(const ReplayStore* store, const GameRecord& record) {
+void keepEndedGame(const ReplayStore* store, const HighScoreTable& highScores, const GameRecord& record) {
   const std::vector<uint8_t> file = encodeReplay(record);
   store->keepLastGame(file);
   const std::string name = record.playerName();
   if (!record.finished || name.empty()) return;
-  for (const HighScoreEntry& entry : highScoreTable.entries) {
+  for (const HighScoreEntry& entry : highScores.entries) {
     if (entry.scoreValue == static_cast<int32_t>(record.finalScore) &&
         entry.waveReached == record.finalWave && name == entry.playerName) {
       store->keepHighScoreGame(file, entry);
       break;
     }
   }
-  store->pruneBeaten(highScoreTable);
+  store->pruneBeaten(highScores);
 }
 
 }  // namespace
 
 void keepGamesIn(World& world, const ReplayStore* store) {
   if (store)
-    world.recordEnded = [store](const GameRecord& record) { keepEndedGame(store, record); };
+    world.recordEnded = [store, &world](const GameRecord& record) {
+      keepEndedGame(store, world.highScores, record);
+    };
   else
     world.recordEnded = nullptr;
 }

@@ -124,7 +124,7 @@ void ReplayWatch::buildMenu() {
 void ReplayWatch::fillHighScoreMenu() {
   highScoreMenu_->clear();
   int place = 0;
-  for (const HighScoreEntry& entry : highScoreTable.entries) {
+  for (const HighScoreEntry& entry : world_.highScores.entries) {
     ++place;
     if (entry.scoreValue <= 0) continue;
     const QString name = QString::fromLatin1(entry.playerName);

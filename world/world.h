@@ -14,8 +14,10 @@
 #include "platform/sync.h"
 #include "world/game_record.h"
 #include "world/game_state.h"
+#include "world/high_scores.h"
 
 class GameObject;
+class ProfileStore;
 class Surface;
 class Shield;
 class World;
@@ -114,6 +116,11 @@ class World {
   // one acquisition in `sharedHold`, declared after the mutex so that it goes first.
   std::atomic<int> holdCount{0};
   GameLock sharedHold;
+
+  // The run's high-score table: loaded at start-up and changed only by a new high score. The
+  // store a new score is written to at once (the profile), if any; a store that goes clears it.
+  HighScoreTable highScores{};
+  std::atomic<ProfileStore*> profileStore{nullptr};
 
   // What the dialogs hand the game. The name the player typed is filled by the name dialog on
   // the user-interface thread before it posts `dialogDoneEvent` and read by the game thread after

@@ -28,11 +28,11 @@
 
 namespace {
 
-// Start-up's reading of the profile in `directory`: the Settings record and the high-score table.
-void readProfileFile(const std::string& directory) {
-  Settings settings{};
+// Start-up's reading of the profile in `directory`: the Settings record into `settings` and the
+// high-score table into the world's.
+void readProfileFile(World& world, Settings& settings, const std::string& directory) {
   bool fullScreen = false;
-  GameProfile profile(settings, fullScreen);
+  GameProfile profile(world, settings, fullScreen);
   profile.formPath(directory);
   profile.read();
 }
@@ -51,17 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(out);
   }
 
-  settings = Settings{};
-  highScoreTable = HighScoreTable{};
-  readProfileFile(directory);
+  // A game of its own, whose high-score screen shows the rows read as it does.
+  Game game;
+  World& w = game.world();
+  Settings settings{};
+  readProfileFile(w, settings, directory);
 
-  for (const HighScoreEntry& entry : highScoreTable.entries)
+  for (const HighScoreEntry& entry : w.highScores.entries)
     if (std::memchr(entry.playerName, '\0', sizeof entry.playerName) == nullptr) std::abort();
   (void)viewTransformFor(clampWindowSize(settings.windowSize));
 
-  // The rows the high-score screen shows, built and drawn as it does, in a game of their own.
-  Game game;
-  World& w = game.world();
   w.surface().resize(100, 102);
   w.surface().setViewMatrix(viewTransformFor(smallestWindowSize));
   for (int i = 0; i < highScoreCount; ++i) showHighScoreRow(w, i);

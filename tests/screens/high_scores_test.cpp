@@ -37,6 +37,9 @@ std::vector<int32_t> scoresOf(const HighScoreTable& table) {
   return scores;
 }
 
+using EnteredName = GameTest;
+using HighScoreRow = GameTest;
+
 TEST(HighScorePlace, RankingCases) {
   const auto full = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   struct Case {
@@ -97,18 +100,16 @@ TEST(HighScoreRecord, AShortOrMissingRecordGivesTenEmptyEntries) {
 }
 
 // A profile file may hold a name that fills all 16 bytes: it is cut to 15 and terminated.
-TEST(HighScoreRecord, AStoredNameWithoutItsZeroIsCutTo15Characters) {
+TEST_F(HighScoreRow, AStoredNameWithoutItsZeroIsCutTo15Characters) {
   std::vector<uint8_t> stored(240, 0);
   std::memset(stored.data() + 8, 'A', 16);
   stored[24 + 8] = 'B';
-  highScoreTable = highScoreTableOf(stored);
-  EXPECT_EQ(std::string(highScoreTable.entries[0].playerName), std::string(15, 'A'));
-  EXPECT_EQ(highScoreRowText(0), "0  AAAAAAAAAAAAAAA   (0)");
-  EXPECT_EQ(highScoreRowText(1), "0  B                 (0)");
-  highScoreTable = {};
+  world().highScores = highScoreTableOf(stored);
+  EXPECT_EQ(std::string(world().highScores.entries[0].playerName), std::string(15, 'A'));
+  EXPECT_EQ(highScoreRowText(world(), 0), "0  AAAAAAAAAAAAAAA   (0)");
+  EXPECT_EQ(highScoreRowText(world(), 1), "0  B                 (0)");
+  world().highScores = {};
 }
-
-using EnteredName = GameTest;
 
 TEST_F(EnteredName, KeepsAtMost15CharactersInUpperCase) {
   setEnteredName(world(), "abcdefghijklmnopqrst");
@@ -122,7 +123,7 @@ TEST_F(EnteredName, KeepsAtMost15CharactersInUpperCase) {
 class HighScoreEntryTest : public ScreenTest {};
 
 TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
-  highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  world().highScores = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   world().score = 650;
   world().waveNumber = 17;
   window.typedName = "fifteen chars!!";
@@ -135,24 +136,24 @@ TEST_F(HighScoreEntryTest, AsksForTheNameStoresTheEntryAndSavesAtOnce) {
   }
 
   EXPECT_EQ(calls(), (std::vector<RecordingWindow::Call>{{RecordingWindow::AskHighScoreName}}));
-  const HighScoreEntry& entry = highScoreTable.entries[3];
+  const HighScoreEntry& entry = world().highScores.entries[3];
   EXPECT_EQ(entry.scoreValue, 650);
   EXPECT_EQ(entry.waveReached, 17);
   EXPECT_EQ(std::memcmp(entry.playerName, "FIFTEEN CHARS!!\0", 16), 0);
-  EXPECT_EQ(highScoreTable.entries[4].scoreValue, 600);
+  EXPECT_EQ(world().highScores.entries[4].scoreValue, 600);
   EXPECT_FALSE(world().tickEvent.isPosted());
   ASSERT_EQ(store.saved.size(), 1u);
-  EXPECT_EQ(store.saved[0], highScoreRecordOf(highScoreTable));
+  EXPECT_EQ(store.saved[0], highScoreRecordOf(world().highScores));
 }
 
 TEST_F(HighScoreEntryTest, AScoreThatDoesNotBeatTheTenthAsksNothing) {
-  highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
-  const HighScoreRecord before = highScoreRecordOf(highScoreTable);
+  world().highScores = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  const HighScoreRecord before = highScoreRecordOf(world().highScores);
   world().score = 50;
   enterHighScore(world());
   EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(store.saved.empty());
-  EXPECT_EQ(highScoreRecordOf(highScoreTable), before);
+  EXPECT_EQ(highScoreRecordOf(world().highScores), before);
 }
 
 // Another copy of the game in the same directory stored its scores meanwhile: the new entry is
@@ -163,17 +164,17 @@ TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIs
   std::strcpy(other.entries[3].playerName, "OTHER");
   for (bool profileThere : {true, false}) {
     SCOPED_TRACE(profileThere ? "stored by another copy" : "no profile");
-    highScoreTable = loaded;
+    world().highScores = loaded;
     store.storedByAnotherCopy = other;
-    if (!profileThere) setProfileStore(nullptr);
+    if (!profileThere) setProfileStore(world(), nullptr);
     world().score = 650;
     window.typedName = "me";
     enterHighScore(world());
     const HighScoreTable& base = profileThere ? other : loaded;
     HighScoreTable expected = base;
     ASSERT_TRUE(rankHighScore(expected, {650, 0, "ME"}));
-    EXPECT_EQ(highScoreRecordOf(highScoreTable), highScoreRecordOf(expected));
-    EXPECT_STREQ(highScoreTable.entries[profileThere ? 4 : 3].playerName, "ME");
+    EXPECT_EQ(highScoreRecordOf(world().highScores), highScoreRecordOf(expected));
+    EXPECT_STREQ(world().highScores.entries[profileThere ? 4 : 3].playerName, "ME");
   }
 }
 
@@ -184,13 +185,13 @@ TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
   world().waveNumber = 3;
   std::thread game([this] { enterHighScore(world()); });
   while (slowWindow.calls().empty()) std::this_thread::yield();
-  EXPECT_EQ(highScoreTable.entries[0].waveReached, 0);
+  EXPECT_EQ(world().highScores.entries[0].waveReached, 0);
   EXPECT_TRUE(store.saved.empty());
   setEnteredName(world(), "cat");
   world().dialogDoneEvent.post();
   game.join();
-  EXPECT_EQ(highScoreTable.entries[0].scoreValue, 10);
-  EXPECT_STREQ(highScoreTable.entries[0].playerName, "CAT");
+  EXPECT_EQ(world().highScores.entries[0].scoreValue, 10);
+  EXPECT_STREQ(world().highScores.entries[0].playerName, "CAT");
   EXPECT_EQ(store.saved.size(), 1u);
 }
 
@@ -219,7 +220,7 @@ TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
   for (const WayOut& way : waysOut) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(way.name) + " at tick " + std::to_string(c.stateTick));
-      highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+      world().highScores = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
       store.saved.clear();
       window.recorder.clear();
       setEnteredName(world(), "earlier");
@@ -231,9 +232,9 @@ TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
       EXPECT_TRUE(calls().empty());
       ASSERT_EQ(store.saved.size(), c.stored ? 1u : 0u);
       if (!c.stored) continue;
-      EXPECT_EQ(highScoreTable.entries[3].scoreValue, 650);
-      EXPECT_EQ(highScoreTable.entries[3].waveReached, 7);
-      EXPECT_STREQ(highScoreTable.entries[3].playerName, "");
+      EXPECT_EQ(world().highScores.entries[3].scoreValue, 650);
+      EXPECT_EQ(world().highScores.entries[3].waveReached, 7);
+      EXPECT_STREQ(world().highScores.entries[3].playerName, "");
       // Once only, whichever way out comes next.
       enterHighScoreOfLeftGame(world());
       EXPECT_EQ(store.saved.size(), 1u);
@@ -241,18 +242,18 @@ TEST_F(HighScoreEntryTest, AGameLeftAtGameOverBeforeTheQuestionKeepsItsScore) {
   }
 }
 
-TEST(HighScoreRow, FormatsScoreNamePaddedTo16AndWave) {
-  highScoreTable = {};
-  highScoreTable.entries[2] = {12345, 50, "CATWOMAN"};
-  EXPECT_EQ(highScoreRowText(2), "12345  CATWOMAN          (50)");
-  EXPECT_EQ(highScoreRowText(3), "0                    (0)");
-  highScoreTable = {};
+TEST_F(HighScoreRow, FormatsScoreNamePaddedTo16AndWave) {
+  world().highScores = {};
+  world().highScores.entries[2] = {12345, 50, "CATWOMAN"};
+  EXPECT_EQ(highScoreRowText(world(), 2), "12345  CATWOMAN          (50)");
+  EXPECT_EQ(highScoreRowText(world(), 3), "0                    (0)");
+  world().highScores = {};
 }
 
 class HighScoreScreen : public ScreenTest {};
 
 TEST_F(HighScoreScreen, ClearsTheWorldThenShowsTheTitleAndTenShrinkingRows) {
-  highScoreTable = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
+  world().highScores = tableOfScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
   makeObject<CenteredText>(world(), 107, "LEFT OVER", 0xFFFFFF, 0, 0x10000);
   enterState(world(), GameState::HighScores);
   runTicks(4);

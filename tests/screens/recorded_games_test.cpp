@@ -112,7 +112,7 @@ TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
   const PlayedGame& game = GetParam();
   window.typedName = game.highScoreName;
   // The table is full of small scores, so that only a real score asks for a name.
-  for (int i = 0; i < 10; ++i) highScoreTable.entries[i] = {i + 1, 1, "NOBODY"};
+  for (int i = 0; i < 10; ++i) world().highScores.entries[i] = {i + 1, 1, "NOBODY"};
   std::vector<uint64_t> frames;
   game.begin(world());
   ASSERT_TRUE(world().recording);
@@ -139,7 +139,7 @@ TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
   ASSERT_TRUE(std::holds_alternative<GameRecord>(read));
   EXPECT_EQ(std::get<GameRecord>(read), played);
 
-  const HighScoreRecord tableBefore = highScoreRecordOf(highScoreTable);
+  const HighScoreRecord tableBefore = highScoreRecordOf(world().highScores);
   const std::size_t savesBefore = store.saved.size();
   window.recorder.clear();
   ReplayRun run{std::get<GameRecord>(read), 1, [](const ReplayEnd&) {}};
@@ -158,7 +158,7 @@ TEST_P(RecordedGames, ReplayTheSameFramesTickForTick) {
   stopReplay(world());
   EXPECT_FALSE(replayPlaying(world()));
   EXPECT_EQ(ended().size(), 1u) << "the replay was recorded as a game";
-  EXPECT_EQ(highScoreRecordOf(highScoreTable), tableBefore);
+  EXPECT_EQ(highScoreRecordOf(world().highScores), tableBefore);
   EXPECT_EQ(store.saved.size(), savesBefore);
   for (const RecordingWindow::Call& call : calls())
     EXPECT_NE(call.request, RecordingWindow::AskHighScoreName) << "the replay asked for a name";

@@ -51,16 +51,21 @@ class AnsweringWindow final : public GameWindow {
 // Stands for a profile that holds what the game loaded, unless a test puts another table there.
 class RecordingStore final : public ProfileStore {
  public:
-  RecordingStore() { setProfileStore(this); }
-  ~RecordingStore() override { setProfileStore(nullptr); }
+  explicit RecordingStore(World& world) : world_(world) { setProfileStore(world_, this); }
+  ~RecordingStore() override { setProfileStore(world_, nullptr); }
+  RecordingStore(const RecordingStore&) = delete;
+  RecordingStore& operator=(const RecordingStore&) = delete;
   std::optional<HighScoreTable> insertHighScore(const HighScoreEntry& entry) override {
-    HighScoreTable table = storedByAnotherCopy ? *storedByAnotherCopy : highScoreTable;
+    HighScoreTable table = storedByAnotherCopy ? *storedByAnotherCopy : world_.highScores;
     rankHighScore(table, entry);
     saved.push_back(highScoreRecordOf(table));
     return table;
   }
   std::optional<HighScoreTable> storedByAnotherCopy;
   std::vector<HighScoreRecord> saved;
+
+ private:
+  World& world_;
 };
 
 class ScreenTest : public GameTest {
@@ -70,7 +75,7 @@ class ScreenTest : public GameTest {
     buildShapeLibrary(surface(), randomOf(world()));
     resetViewTransform(surface());
     testWorld.randomSeed = 0x5EED;
-    highScoreTable = {};
+    world().highScores = {};
     window.recorder.clear();
   }
 
@@ -93,5 +98,5 @@ class ScreenTest : public GameTest {
   // A fresh world for each test.
   World& testWorld = world();
   AnsweringWindow window{world()};
-  RecordingStore store;
+  RecordingStore store{world()};
 };

@@ -226,9 +226,9 @@ TEST_F(WaveFlow, AfterWave50TheGameIsWonAndEndsWithTheFullGameOverScreen) {
   runTicks(9);
   EXPECT_TRUE(store.saved.empty());
   runTicks(1);
-  EXPECT_EQ(highScoreTable.entries[0].scoreValue, 5000);
-  EXPECT_EQ(highScoreTable.entries[0].waveReached, 50);
-  EXPECT_STREQ(highScoreTable.entries[0].playerName, "WINNER");
+  EXPECT_EQ(world().highScores.entries[0].scoreValue, 5000);
+  EXPECT_EQ(world().highScores.entries[0].waveReached, 50);
+  EXPECT_STREQ(world().highScores.entries[0].playerName, "WINNER");
   EXPECT_EQ(store.saved.size(), 1u);
   runTicks(110);
   EXPECT_EQ(world().gameState, GameState::GameOver);
@@ -270,7 +270,7 @@ TEST_F(WaveFlow, DuringGameOverTheRemainingHostilesExplodeOnePerTickNewestFirst)
 }
 
 TEST_F(WaveFlow, ALostGameWithoutAHighScoreReturnsToTheTitle) {
-  highScoreTable.entries[9].scoreValue = 1000;
+  world().highScores.entries[9].scoreValue = 1000;
   startGame(world(), 0, 100);
   world().score = 999;
   enterState(world(), GameState::GameOver);

@@ -138,12 +138,12 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   QTemporaryDir directory;
   profile.formPath(directory.path().toStdString());
   const QString path = QString::fromStdString(profile.path());
-  profile.save(world(), 12, 34);
+  profile.save(12, 34);
   const QByteArray windowed =
       QSettings(path, QSettings::IniFormat).value("Tibbon by Quenmar/Settings").toByteArray();
 
   menuItem(MenuItem::FullScreen)->trigger();
-  profile.save(world(), 12, 34);
+  profile.save(12, 34);
   QSettings file(path, QSettings::IniFormat);
   EXPECT_EQ(file.value("Tibbon by Quenmar/Settings").toByteArray(), windowed);
   EXPECT_EQ(windowed.size(), 20);
@@ -162,7 +162,7 @@ TEST_F(FullScreenTest, TheChoiceIsKeptBesideTheRecordsWhichStayAsTheyWere) {
   EXPECT_TRUE(laidOutForScreen());
   EXPECT_EQ(settings.windowSize, 5);
   menuItem(MenuItem::FullScreen)->trigger();
-  profile.save(world(), 12, 34);
+  profile.save(12, 34);
   profile.read();
   EXPECT_FALSE(fullScreenChosen);
   expectWindowOfSize(5);

@@ -27,18 +27,18 @@ class HighScoreProfileTest : public GameTest {
   void SetUp() override {
     ASSERT_TRUE(directory.isValid());
     profile.formPath(directory.path().toStdString());
-    highScoreTable = {};
+    world().highScores = {};
   }
   void TearDown() override {
-    setProfileStore(nullptr);
-    highScoreTable = {};
+    setProfileStore(world(), nullptr);
+    world().highScores = {};
   }
   QSettings file() const { return {QString::fromStdString(profile.path()), QSettings::IniFormat}; }
 
   QTemporaryDir directory;
   WindowRun run;
   Settings& settings = run.settings();
-  GameProfile profile{settings, run.fullScreenChosen(), [this] { return run.programEnding(); }};
+  GameProfile profile{world(), settings, run.fullScreenChosen(), [this] { return run.programEnding(); }};
 };
 
 TEST_F(HighScoreProfileTest, TheStoredTableBecomesTheGamesWithEveryNameCutTo15) {
@@ -49,14 +49,14 @@ TEST_F(HighScoreProfileTest, TheStoredTableBecomesTheGamesWithEveryNameCutTo15) 
   std::memcpy(stored.data() + 8, "ABCDEFGHIJKLMNOP", 16);  // no terminating zero
   file().setValue("Tibbon by Quenmar/High Scores", stored);
   profile.read();
-  EXPECT_EQ(highScoreTable.entries[0].scoreValue, 12345);
-  EXPECT_EQ(highScoreTable.entries[0].waveReached, 12);
-  EXPECT_STREQ(highScoreTable.entries[0].playerName, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(world().highScores.entries[0].scoreValue, 12345);
+  EXPECT_EQ(world().highScores.entries[0].waveReached, 12);
+  EXPECT_STREQ(world().highScores.entries[0].playerName, "ABCDEFGHIJKLMNO");
 }
 
 TEST_F(HighScoreProfileTest, ANewEntryIsWrittenUnderHighScoresAtOnce) {
   profile.useForHighScores();
-  const std::optional<HighScoreTable> stored = storeInProfile({4200, 9, "TIBBON"});
+  const std::optional<HighScoreTable> stored = storeInProfile(world(), {4200, 9, "TIBBON"});
   ASSERT_TRUE(stored.has_value());
   HighScoreTable table{};
   table.entries[0] = {4200, 9, "TIBBON"};
@@ -102,13 +102,13 @@ TEST_F(HighScoreProfileTest, AProfileThatGoesIsNoLongerTheGamesStore) {
   {
     Settings goneSettings{};
     bool goneFullScreen = false;
-    GameProfile gone(goneSettings, goneFullScreen);
+    GameProfile gone(world(), goneSettings, goneFullScreen);
     gone.formPath(directory.path().toStdString());
     gone.useForHighScores();
   }
-  EXPECT_FALSE(storeInProfile({100, 2, "GONE"}).has_value());
+  EXPECT_FALSE(storeInProfile(world(), {100, 2, "GONE"}).has_value());
   profile.useForHighScores();
-  EXPECT_TRUE(storeInProfile({100, 2, "HERE"}).has_value());
+  EXPECT_TRUE(storeInProfile(world(), {100, 2, "HERE"}).has_value());
 }
 
 // Another program wrote the file since this one read it (QSettings of this process never saw it):
@@ -142,8 +142,8 @@ TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   profile.useForHighScores();
   QDir(directory.path()).mkdir("TIBBON.INI.merge.lock");
   testing::internal::CaptureStderr();
-  const std::optional<HighScoreTable> first = storeInProfile({700, 3, "FIRST"});
-  const std::optional<HighScoreTable> second = storeInProfile({900, 5, "SECOND"});
+  const std::optional<HighScoreTable> first = storeInProfile(world(), {700, 3, "FIRST"});
+  const std::optional<HighScoreTable> second = storeInProfile(world(), {900, 5, "SECOND"});
   testing::internal::GetCapturedStderr();
   ASSERT_TRUE(first.has_value());
   ASSERT_TRUE(second.has_value());
@@ -157,7 +157,7 @@ TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   EXPECT_FALSE(file().contains("Tibbon by Quenmar/High Scores"));
 
   QDir(directory.path()).rmdir("TIBBON.INI.merge.lock");
-  profile.save(world(), 0, 0);
+  profile.save(0, 0);
   HighScoreRecord record{};
   const QByteArray written = file().value("Tibbon by Quenmar/High Scores").toByteArray();
   ASSERT_EQ(written.size(), 240);
@@ -165,7 +165,7 @@ TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
   const HighScoreTable stored = highScoreTableOf(record);
   EXPECT_STREQ(stored.entries[0].playerName, "SECOND");
   EXPECT_STREQ(stored.entries[1].playerName, "FIRST");
-  EXPECT_STREQ(highScoreTable.entries[0].playerName, "SECOND");
+  EXPECT_STREQ(world().highScores.entries[0].playerName, "SECOND");
   EXPECT_EQ(window.errors().size(), 1u);
 }
 

@@ -73,7 +73,7 @@ class ProfileTest : public GameTest {
   // Each test's own: no path, lock or pending score of one test is there for the next.
   Settings settings{};
   bool fullScreenChosen = false;
-  GameProfile profile{settings, fullScreenChosen};
+  GameProfile profile{world(), settings, fullScreenChosen};
 };
 
 TEST_F(ProfileTest, TheFileLiesInTheStartUpDirectory) {
@@ -105,7 +105,7 @@ TEST_F(ProfileTest, ThePackagedPlaceIsTibbonInTheUserDataDirectoryMadeWhenMissin
     EXPECT_EQ(std::filesystem::status(c.expected).permissions(), std::filesystem::perms::owner_all);
     // Used as the game uses it, the file lands there and nowhere else.
     profile.formPath(profileDirectory(ProfilePlace::UserData));
-    profile.save(world(), 0, 0);
+    profile.save(0, 0);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(c.expected + "/TIBBON.INI")));
   }
   qputenv("HOME", savedHome);
@@ -124,14 +124,14 @@ TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedOnceOnTheStandardError) {
   profile.formPath(directory.filePath("plain").toStdString());
   testing::internal::CaptureStderr();
   profile.read();
-  profile.save(world(), 1, 2);
-  profile.save(world(), 3, 4);
+  profile.save(1, 2);
+  profile.save(3, 4);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tibbon: cannot write " + profile.path() + ": Not a directory\n");
 
   profile.formPath(directory.path().toStdString());
   testing::internal::CaptureStderr();
-  profile.save(world(), 1, 2);
+  profile.save(1, 2);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -180,7 +180,7 @@ TEST_F(ProfileTest, TheSaveWritesTheMarkAndThePositionAndKeepsTheHighScores) {
   store(settingsKey, bytes(12, 1));
   profile.read();
   settings.windowSize = 6;
-  profile.save(world(), -4, 1234);
+  profile.save(-4, 1234);
 
   QByteArray saved = stored(settingsKey).toByteArray();
   ASSERT_EQ(saved.size(), 20);
@@ -200,7 +200,7 @@ TEST_F(ProfileTest, ADamagedFileNeitherCrashesNorLosesTheRecordItStillHolds) {
   HighScoreRecord scoresRead = profile.read();
   expectDefaultSettings();
   EXPECT_TRUE(highScoresAre(scoresRead, scores));
-  profile.save(world(), 0, 0);
+  profile.save(0, 0);
   scoresRead = profile.read();
   EXPECT_TRUE(highScoresAre(scoresRead, scores));
   EXPECT_EQ(settings.saveMark[2], 32);
@@ -245,7 +245,7 @@ TEST_F(ProfileTest, AFileThatIsNoProfileGivesTheDefaultsAndIsLeftAsItWas) {
     expectDefaultSettings();
     EXPECT_TRUE(highScoresAre(scoresRead, QByteArray(highScoreRecordSize, 0)));
     EXPECT_FALSE(profile.file().insertHighScore({500, 3, "CAT"}).has_value());
-    profile.save(world(), 10, 20);
+    profile.save(10, 20);
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

@@ -21,7 +21,7 @@ void ShellTest::SetUp() {
   windows.loadGamePointer();
   windows.create(testGame, sound, run, [this] {
     const QPoint position = windowedFramePosition(*windows.frame());
-    profile.save(world(), position.x(), position.y());
+    profile.save(position.x(), position.y());
   });
 }
 

@@ -38,7 +38,7 @@ class ShellTest : public GameTest {
   Settings& settings = run.settings();
   bool& fullScreenChosen = run.fullScreenChosen();
   QTemporaryDir profileDirectory;
-  GameProfile profile{settings, fullScreenChosen, [this] { return run.programEnding(); }};
+  GameProfile profile{world(), settings, fullScreenChosen, [this] { return run.programEnding(); }};
   SoundDevice sound{settings};
   ProgramWindows windows;
 };

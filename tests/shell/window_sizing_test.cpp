@@ -68,13 +68,13 @@ TEST_F(WindowSizingTest, AStoredSizeOutsideTheRangeIsShownClampedAndSavedSo) {
   for (auto [storedSize, shown] : {std::pair{3, 4}, std::pair{12, 9}}) {
     SCOPED_TRACE(storedSize);
     settings.windowSize = storedSize;
-    profile.save(world(), 0, 0);
+    profile.save(0, 0);
     profile.read();
     applyWindowSize(*mainFrame(), commands(), run, settings.windowSize);
     updateWindowSizeMenu(*mainFrame(), settings.windowSize);
     EXPECT_EQ(clientWindow()->width(), 100 * shown);
     EXPECT_EQ(checkedSize(*mainFrame()), shown);
-    profile.save(world(), 0, 0);
+    profile.save(0, 0);
     profile.read();
     EXPECT_EQ(settings.windowSize, shown);
   }

@@ -26,7 +26,7 @@ TEST_F(BlockedWait, TheNameRequestIsNeverAnswered) {
   surface().resize(500, 502);
   resetViewTransform(surface());
   if (!shapesBuilt) buildShapeLibrary(surface(), randomOf(world()));
-  highScoreTable = {};
+  world().highScores = {};
   world().score = 1000;
   enterState(world(), GameState::GameOver);
   for (int tick = 0; tick < 25; ++tick) runGameTick(world());  // tick 20 asks for the name and waits
