@@ -6,9 +6,6 @@
 #include "render/surface.h"
 #include "render/surface_error.h"
 
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the library is built once a run.
-bool shapesBuilt = false;
-
 namespace {
 
 constexpr int sparksLargeDots = 50;
@@ -64,12 +61,12 @@ void buildShapeLibrary(Surface& surface, const RandomSource& random) {
       loadShape(surface, shape);
     }
   }
-  shapesBuilt = true;
+  surface.setShapesBuilt(true);
 }
 
 void deleteShapeLibrary(Surface& surface) {
-  if (!shapesBuilt) return;
+  if (!surface.shapesBuilt()) return;
   const auto shapes = libraryShapes();
   for (size_t i = shapes.size(); i-- > 0;) deleteShape(surface, segmentOf(shapes[i].id));
-  shapesBuilt = false;
+  surface.setShapesBuilt(false);
 }

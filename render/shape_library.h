@@ -56,8 +56,6 @@ std::span<const uint8_t> storedStream(ShapeId id);
 
 class Surface;
 
-extern bool shapesBuilt;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
 // A value in [0, n) from the game's random generator. The generator belongs to the world above
 // this layer, so the shape builder is handed it.
 using RandomSource = std::function<uint32_t(uint32_t n)>;
@@ -66,7 +64,7 @@ using RandomSource = std::function<uint32_t(uint32_t n)>;
 void buildSparksLargeShape(Surface& surface, const RandomSource& random);
 void deleteShape(Surface& surface, int32_t segmentId);
 
-// Builds every library segment into `surface` in the start-up order, then sets shapesBuilt.
+// Builds every library segment into `surface` in the start-up order, and says so on the surface.
 void buildShapeLibrary(Surface& surface, const RandomSource& random);
 // Deletes the library segments in the shutdown order, if they were built.
 void deleteShapeLibrary(Surface& surface);

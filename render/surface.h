@@ -138,6 +138,11 @@ class Surface {
   // The code of the most recent failing call (0 before any); a later success leaves it.
   uint32_t lastError() const { return lastError_; }
 
+  // Whether the shape library is built into this surface's segments: set by buildShapeLibrary,
+  // cleared by deleteShapeLibrary, which deletes only a library that was built.
+  bool shapesBuilt() const { return shapesBuilt_; }
+  void setShapesBuilt(bool built) { shapesBuilt_ = built; }
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
@@ -163,4 +168,5 @@ class Surface {
   int stroke_ = 1;
   uint32_t colour_ = 0xFFFFFF;
   mutable uint32_t lastError_ = 0;
+  bool shapesBuilt_ = false;
 };

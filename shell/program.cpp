@@ -208,7 +208,7 @@ void Program::shutDown() {
   }
   // No game ends any more: the kept games' store may go with the program.
   keepGamesIn(game_.world(), nullptr);
-  if (shapesBuilt) deleteShapeLibrary(game_.surface());
+  deleteShapeLibrary(game_.surface());
   closeHelpWindow();
   replayWatch_ = nullptr;
   windows_.destroy();

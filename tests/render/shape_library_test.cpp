@@ -98,7 +98,7 @@ class ShapeLibrary : public ::testing::Test {
 };
 
 TEST_F(ShapeLibrary, BuildsEveryShapeFromItsStreamAndDeletesThemAll) {
-  EXPECT_TRUE(shapesBuilt);
+  EXPECT_TRUE(surface().shapesBuilt());
   const Matrix big = placed(400, 400, 0, 0, 0);
   const int scratch = 198;
   for (const LibraryShape& shape : libraryShapes()) {
@@ -120,17 +120,17 @@ TEST_F(ShapeLibrary, BuildsEveryShapeFromItsStreamAndDeletesThemAll) {
   EXPECT_TRUE(window.errors().empty());
 
   deleteShapeLibrary(surface());
-  EXPECT_FALSE(shapesBuilt);
+  EXPECT_FALSE(surface().shapesBuilt());
   for (const LibraryShape& shape : libraryShapes()) {
     EXPECT_FALSE(surface().segmentExists(segmentOf(shape.id)));
   }
 }
 
 TEST_F(ShapeLibrary, DeletingAnUnbuiltLibraryLeavesTheSegmentsAlone) {
-  shapesBuilt = false;
+  surface().setShapesBuilt(false);
   deleteShapeLibrary(surface());
   EXPECT_TRUE(surface().segmentExists(segmentOf(ShapeId::Planet)));
-  shapesBuilt = true;
+  surface().setShapesBuilt(true);
 }
 
 // A segment that cannot be opened is reported and left out; the build goes on, and nothing
@@ -142,7 +142,7 @@ TEST_F(ShapeLibrary, SegmentsThatCannotBeOpenedAreReportedAndSkipped) {
   buildShapeLibrary(surface(), testRandom);
   ASSERT_TRUE(surface().closeSegment());
 
-  EXPECT_TRUE(shapesBuilt);
+  EXPECT_TRUE(surface().shapesBuilt());
   EXPECT_EQ(window.errors(),
             std::vector<std::string>(libraryShapes().size(), "Recording a shape failed (2002)"));
   for (const LibraryShape& shape : libraryShapes()) {

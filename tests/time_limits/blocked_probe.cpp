@@ -25,7 +25,7 @@ TEST_F(BlockedWait, TheNameRequestIsNeverAnswered) {
   RecordingWindow window;  // records the request and, unlike the screen tests' window, never answers
   surface().resize(500, 502);
   resetViewTransform(surface());
-  if (!shapesBuilt) buildShapeLibrary(surface(), randomOf(world()));
+  if (!surface().shapesBuilt()) buildShapeLibrary(surface(), randomOf(world()));
   world().highScores = {};
   world().score = 1000;
   enterState(world(), GameState::GameOver);
