@@ -105,7 +105,7 @@ Played playWholeGame(World& w, PaintingWindow& window, bool recorded) {
 void BM_RecordingAWholeGame(benchmark::State& state) {
   Game game;
   World& w = game.world();
-  PaintingWindow window;
+  PaintingWindow window{w.surface()};
   prepareSurface(w, 5);
   std::vector<double> withRecording, without;
   Played last;

@@ -40,7 +40,7 @@ void BM_TimedemoHeadless(benchmark::State& state) {
     state.SkipWithError(replayErrorText(*error).data());
     return;
   }
-  PaintingWindow window;
+  PaintingWindow window{w.surface()};
   prepareSurface(w, 9);
   std::vector<double> frames;
   double seconds = 0;

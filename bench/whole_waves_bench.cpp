@@ -170,7 +170,7 @@ double percentile(const std::vector<double>& sorted, int perThousand) {
 void BM_WholeWaves(benchmark::State& state) {
   Game game;
   World& w = game.world();
-  PaintingWindow window;
+  PaintingWindow window{w.surface()};
   prepareSurface(w, 9);
   std::vector<double> cpuTicks, wallTicks;  // seconds each
   double wall = 0;

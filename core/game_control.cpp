@@ -24,7 +24,7 @@ void startGame(World& w, int wave, int shield) {
   if (w.paused) endPause(w);
   GameLock lock(w.gameMutex, w.lockLimits.command);
   if (!lock) {
-    reportError("Unable to stop game!");
+    reportError(w.window(), "Unable to stop game!");
     return;
   }
   beginRecord(w, wave, shield);
@@ -51,7 +51,7 @@ void abandonGame(World& w, GameState screen) {
   // in time keeps its world and its state.
   GameLock lock(w.gameMutex, w.lockLimits.command);
   if (!lock) {
-    reportError("Unable to stop game!");
+    reportError(w.window(), "Unable to stop game!");
     return;
   }
   enterHighScoreOfLeftGame(w);

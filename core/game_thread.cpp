@@ -32,7 +32,7 @@ void runGameTick(World& w) {
     }
   }
   w.surface().present();
-  gameWindow().framePresented();
+  w.window().framePresented();
 }
 
 void gameThreadMain(GameLoop& loop, World& w) {

@@ -28,7 +28,7 @@ bool startReplay(World& w, ReplayRun& run) {
   if (w.paused) endPause(w);
   GameLock lock(w.gameMutex, GameLock::commandLimit);
   if (!lock) {
-    reportError("Unable to stop game!");
+    reportError(w.window(), "Unable to stop game!");
     return false;
   }
   endRecordLeft(w);
@@ -48,7 +48,7 @@ void stopReplay(World& w) {
   if (w.paused) endPause(w);
   GameLock lock(w.gameMutex, GameLock::commandLimit);
   if (!lock) {
-    reportError("Unable to stop game!");
+    reportError(w.window(), "Unable to stop game!");
     return;
   }
   ReplayRun& run = *w.replay;

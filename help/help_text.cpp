@@ -54,11 +54,11 @@ QString helpTextFromBytes(std::span<const uint8_t> bytes) {
   return text;
 }
 
-std::optional<QString> loadHelpText(int resourceId) {
+std::optional<QString> loadHelpText(int resourceId, GameWindow& errors) {
   registerHelpResources();
   const std::span<const uint8_t> page = findResource(resourceTypeHelp, resourceId);
   if (page.empty()) {
-    reportError("Error loading resource.");
+    reportError(errors, "Error loading resource.");
     return std::nullopt;
   }
   return helpTextFromBytes(page);

@@ -45,7 +45,7 @@ class Notebook final : public QTabWidget {
 
 }  // namespace
 
-HelpWindow::HelpWindow() {
+HelpWindow::HelpWindow(GameWindow& errors) : errors_(errors) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -145,7 +145,7 @@ void HelpWindow::turnToPage(int page) {
   status_->setText(statusLine());
   // Every turn loads the page afresh; a page that cannot be loaded leaves the text as it was.
   if (const int id = helpPages()[page].resourceId)
-    if (std::optional<QString> text = loadHelpText(id)) topic.view->setPlainText(*text);
+    if (std::optional<QString> text = loadHelpText(id, errors_)) topic.view->setPlainText(*text);
 }
 
 void HelpWindow::topicSelected(int topic) {
@@ -161,14 +161,14 @@ QString HelpWindow::statusLine() const {
       .arg(topic.name);
 }
 
-void showHelpWindow(QWidget* gameWindow) {
+void showHelpWindow(QWidget* gameWindow, GameWindow& errors) {
   if (openWindow) {
     if (openWindow->isMinimized()) openWindow->showNormal();
     openWindow->raise();
     openWindow->activateWindow();
     return;
   }
-  openWindow = new HelpWindow;
+  openWindow = new HelpWindow(errors);
   // The style keeps a picture of each button it draws, keyed by the palette's identity; every
   // window's own grey palette is a new identity, so without this each opening would leave its
   // pictures behind until the cache's 10 MB are full.

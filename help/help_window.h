@@ -7,13 +7,15 @@
 #include <QWidget>
 #include <vector>
 
+class GameWindow;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 
 class HelpWindow final : public QWidget {
  public:
-  HelpWindow();
+  // A page that cannot be loaded is reported in `errors`, which outlives the window.
+  explicit HelpWindow(GameWindow& errors);
 
   // Pages are counted through the whole notebook, in the order of helpPages().
   int currentPage() const { return currentPage_; }
@@ -34,6 +36,7 @@ class HelpWindow final : public QWidget {
   void buildPages();
   void topicSelected(int topic);
 
+  GameWindow& errors_;
   QTabWidget* notebook_;
   QLabel* status_;
   std::vector<Topic> topics_;
@@ -44,7 +47,7 @@ class HelpWindow final : public QWidget {
 // Showing help: opens the help window at the bottom-left of the game window's
 // screen, or brings the open one to the front and gives it the focus. The window goes when the
 // user closes it ("Done", Alt+D or the window's close button) or when `gameWindow` goes.
-void showHelpWindow(QWidget* gameWindow);
+void showHelpWindow(QWidget* gameWindow, GameWindow& errors);
 // The open help window, or null.
 HelpWindow* helpWindow();
 // Closes the help window if it is open; for the shutdown.

@@ -29,7 +29,7 @@ void Missile::draw() {
 }
 
 void fireMissile(const GameObject& firer) {
-  postSound(SoundId::MissileLaunch);
+  firer.world().window().playSound(SoundId::MissileLaunch);
   makeObject<Missile>(firer.world(), firer.x, firer.y);
 }
 

@@ -7,10 +7,10 @@
 
 #include "platform/game_window.h"
 
-void reportError(const std::string& text) { gameWindow().showError(text); }
+void reportError(GameWindow& window, const std::string& text) { window.showError(text); }
 
-void reportFailure(const std::string& what, long code) {
+void reportFailure(GameWindow& window, const std::string& what, long code) {
   char text[160];
   std::snprintf(text, sizeof text, "%s failed (%ld)", what.c_str(), code);
-  reportError(text);
+  reportError(window, text);
 }

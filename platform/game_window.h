@@ -37,11 +37,3 @@ class NullGameWindow : public GameWindow {
   void invalidate() override {}
   void showError(const std::string&) override {}
 };
-
-// The window in use; never null (a do-nothing window until one is set).
-GameWindow& gameWindow();
-// Sets the window in use; null restores the do-nothing window.
-void setGameWindow(GameWindow* window);
-
-// Asks the window to play a sound; the one way game code makes a sound.
-void postSound(SoundId id);

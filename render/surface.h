@@ -4,6 +4,7 @@
 // exclusive-or drawing into a back buffer, and a front buffer that takes only what changed.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/game_window.h"
 #include "render/matrix.h"
 #include "render/pixel_buffer.h"
 
@@ -143,6 +145,15 @@ class Surface {
   bool shapesBuilt() const { return shapesBuilt_; }
   void setShapesBuilt(bool built) { shapesBuilt_ = built; }
 
+  // The window the surface is shown in, which the game's requests go to (sounds, dialogs, error
+  // boxes, repaints); a do-nothing window while none is set. Any thread.
+  GameWindow& window() const {
+    GameWindow* const shown = window_.load();
+    return shown ? *shown : noWindow_;
+  }
+  // Shows the surface in `window` (null: none) from now on; the window outlives that.
+  void showIn(GameWindow* window) { window_.store(window); }
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
@@ -169,4 +180,6 @@ class Surface {
   uint32_t colour_ = 0xFFFFFF;
   mutable uint32_t lastError_ = 0;
   bool shapesBuilt_ = false;
+  std::atomic<GameWindow*> window_{nullptr};
+  mutable NullGameWindow noWindow_;
 };

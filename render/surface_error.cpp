@@ -32,5 +32,5 @@ void reportSurfaceError(const Surface& surface, SurfaceTask task) {
   char text[160];
   std::snprintf(text, sizeof text, "%s failed (%lX)", describe(task),
                 static_cast<unsigned long>(surface.lastError()));
-  reportError(text);
+  reportError(surface.window(), text);
 }

@@ -29,7 +29,7 @@ void resetViewTransform(Surface& surface) {
   // had is stored (and saved) without resizing the window, and the user-interface thread stores
   // it while this may run on the game thread.
   surface.setViewMatrix(viewTransformFor(playfieldWindowSize(surface)));
-  gameWindow().invalidate();
+  surface.window().invalidate();
 }
 
 void layOutPlayfield(Surface& surface, const FieldLayout& layout) {

@@ -19,7 +19,7 @@ void gameOverState(World& w) {
   ++w.stateTick;
   if (w.stateTick == 10) {
     makeObject<FadingText>(w, segmentOf(TextSegment::Line1), "GAME OVER", lightRed, 500, fullSize, 100);
-    gameWindow().enablePause(false);
+    w.window().enablePause(false);
   } else if (w.stateTick == highScoreEntryTick) {
     enterHighScore(w);
   } else if (w.stateTick == 131) {

@@ -46,7 +46,7 @@ void enterHighScore(World& w) {
 
   // Reset before posting: the dialog may be done before this thread starts to wait.
   w.dialogDoneEvent.reset();
-  gameWindow().askHighScoreName();
+  w.window().askHighScoreName();
   w.dialogDoneEvent.wait();
   // The ticks that passed while the dialog was open are dropped, not caught up.
   w.tickEvent.reset();

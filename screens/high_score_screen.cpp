@@ -38,7 +38,7 @@ void highScoresState(World& w) {
   ++w.stateTick;
   if (w.stateTick == 5) {
     stopGame(w);
-    postSound(SoundId::BigExplosion);
+    w.window().playSound(SoundId::BigExplosion);
     makeObject<LargeSparkBurst>(w, 0, 0);
     makeObject<FadingText>(w, segmentOf(TextSegment::HighScoresTitle), "HIGH SCORES", 0xFFFFFF, 800, 0x10000,
                            300);

@@ -21,7 +21,7 @@ using screen::fullSize;
 void incomingWaveState(World& w) {
   ++w.stateTick;
   if (w.stateTick == 1) {
-    gameWindow().enablePause(false);
+    w.window().enablePause(false);
     // The old number is erased under the old view, the new one drawn under the reset view.
     deleteKeptObject(w.kept.waveNumberText);
     ++w.waveNumber;
@@ -32,6 +32,6 @@ void incomingWaveState(World& w) {
     loadWaveParameters(w);
   } else if (w.stateTick == 66) {
     enterState(w, GameState::Playing);
-    gameWindow().enablePause(true);
+    w.window().enablePause(true);
   }
 }

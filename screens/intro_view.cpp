@@ -30,10 +30,10 @@ void moveView(Surface& surface, int32_t dx) {
 
 void zoomOutStep(Surface& surface) {
   scaleViewAboutOrigin(surface, zoomOutFactor);
-  gameWindow().invalidate();
+  surface.window().invalidate();
 }
 
 void panRightStep(Surface& surface) {
   moveView(surface, panStep);
-  gameWindow().invalidate();
+  surface.window().invalidate();
 }

@@ -75,7 +75,7 @@ const RestartTables& builtInRestartTables() {
   return tables;
 }
 
-bool checkRestartTables(const RestartTables& tables) {
+bool checkRestartTables(GameWindow& window, const RestartTables& tables) {
   bool agree = true;
   for (uint32_t i = 0; i < 32; ++i) {
     const uint32_t substituted = tables.substitution[i];
@@ -89,6 +89,7 @@ bool checkRestartTables(const RestartTables& tables) {
   for (char c = 'A'; c <= 'Z'; ++c) agree = agree && symbolMatches(c);
   if (!agree)
     reportError(
+        window,
         "Internal data error; executable file may be corrupt.  Try re-installing from original disk.");
   return agree;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+class GameWindow;
+
 // Bits 29..16 of every code value; codes made with another value are refused.
 inline constexpr uint32_t restartCheckValue = 10903;
 
@@ -35,6 +37,6 @@ struct RestartTables {
 
 const RestartTables& builtInRestartTables();
 
-// True when the tables agree with each other; otherwise reports the corrupt program and returns
-// false, and the start-up ends the program.
-bool checkRestartTables(const RestartTables& tables = builtInRestartTables());
+// True when the tables agree with each other; otherwise reports the corrupt program in `window`
+// and returns false, and the start-up ends the program.
+bool checkRestartTables(GameWindow& window, const RestartTables& tables = builtInRestartTables());

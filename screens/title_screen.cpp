@@ -57,13 +57,13 @@ void fade(World& w, int32_t segment, const char* text, uint32_t colour, int32_t 
 void clearForTitle(World& w) {
   // The game thread already holds the mutex; taking it again is allowed to its owner.
   stopGame(w);
-  gameWindow().enablePause(false);
+  w.window().enablePause(false);
   w.wave.speedLevel = titleSpeedLevel;
 }
 
 void showName(World& w) {
   fade(w, segmentOf(TextSegment::Line1), "TIBBON", white, 0, doubleSize, 350);
-  postSound(SoundId::Title);
+  w.window().playSound(SoundId::Title);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void fade(World& w, int32_t segment, const char* text, uint32_t colour, int32_t 
 // clang-format off
 const ScreenScriptEntry victoryScript[] = {
     {5,   [](World& w) {
-            postSound(SoundId::Victory);
+            w.window().playSound(SoundId::Victory);
             fade(w, segmentOf(TextSegment::Line1), "CONGRATULATIONS!", white, 400, fullSize, 255);
           }},
     {10,  [](World& w) { fade(w, segmentOf(TextSegment::Line2), "YOU'VE SUCCEEDED IN GIVING THE TIBBONS ENOUGH", cyan, -200, halfSize, 255); }},

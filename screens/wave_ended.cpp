@@ -38,7 +38,7 @@ void showBonus(World& w) {
   w.score += bonusOf(w.waveNumber);
   w.scoreChanged = true;
   updateScoreDisplay(w);
-  gameWindow().invalidate();
+  w.window().invalidate();
 }
 
 void showRestartCode(World& w) {
@@ -69,7 +69,7 @@ void waveEndedState(World& w) {
   ++w.stateTick;
   switch (w.stateTick) {
     case 1:
-      gameWindow().enablePause(false);
+      w.window().enablePause(false);
       break;
     case 10:
       showBonus(w);

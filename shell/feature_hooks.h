@@ -5,11 +5,12 @@
 #pragma once
 
 class GameCommands;
+class GameWindow;
 class QWidget;
 class WindowRun;
 
 // Start-up: checks the restart-code tables; false stops the start-up (the check has reported).
-bool checkRestartCodeTables();
+bool checkRestartCodeTables(GameWindow& window);
 
 // The Restart command: its dialog over `owner` and the game it restarts. True when the program is
 // to end.

@@ -60,7 +60,7 @@ void setFullScreen(MainFrame& frame, GameCommands& game, WindowRun& run, bool on
     moveFrameBack(frame);
   }
   frame.client()->layOutField(windowSize, on);
-  gameWindow().invalidate();
+  frame.client()->surface().window().invalidate();
   lock.reset();
   updateFullScreenMenu(frame);
 }

@@ -9,7 +9,7 @@
 #include "shell/name_dialog.h"
 #include "shell/restart_dialog.h"
 
-bool checkRestartCodeTables() { return checkRestartTables(); }
+bool checkRestartCodeTables(GameWindow& window) { return checkRestartTables(window); }
 
 bool restartCommand(QWidget* owner, WindowRun& run, GameCommands& game) {
   return game.restartGame(runRestartDialog(owner, run, game));

@@ -12,6 +12,7 @@
 #include "core/game_commands.h"
 #include "platform/game_window.h"
 #include "platform/sync.h"
+#include "render/surface.h"
 #include "render/view_transform.h"
 #include "shell/client_widget.h"
 #include "shell/feature_hooks.h"
@@ -124,7 +125,7 @@ void GameWindowEvents::toggleFullScreenCommand() {
   hooks_.settingsChanged();
 }
 void GameWindowEvents::togglePause() { game_->togglePause(); }
-void GameWindowEvents::showHelp() { gameWindow().showHelp(); }
+void GameWindowEvents::showHelp() { frame_.client()->surface().window().showHelp(); }
 void GameWindowEvents::leaveFullScreen() {
   setFullScreen(frame_, *game_, run_, false);
   hooks_.settingsChanged();

@@ -35,14 +35,17 @@ void ProgramWindows::create(Game& game, SoundOutput& sound, WindowRun& run,
   if (gamePointer_) frame_->client()->setCursor(*gamePointer_);
   window_ = std::make_unique<QtGameWindow>(*frame_, run, game.surface());
   MainFrame* frame = frame_.get();
+  QtGameWindow* window = window_.get();
   events_ = std::make_unique<GameWindowEvents>(
-      *frame_, window_.get(), run, game.commands(), sound,
-      WindowHooks{[frame] { showHelpWindow(frame); }, std::move(settingsChanged)});
-  setGameWindow(window_.get());
+      *frame_, window, run, game.commands(), sound,
+      WindowHooks{[frame, window] { showHelpWindow(frame, *window); }, std::move(settingsChanged)});
+  shownOn_ = &game.surface();
+  shownOn_->showIn(window);
 }
 
 void ProgramWindows::destroy() {
-  if (window_) setGameWindow(nullptr);
+  if (window_ && shownOn_) shownOn_->showIn(nullptr);
+  shownOn_ = nullptr;
   // The handler goes first: what the frame's teardown sends is no command of the player's.
   events_.reset();
   frame_.reset();

@@ -14,6 +14,7 @@ class GameWindowEvents;
 class MainFrame;
 class QtGameWindow;
 class SoundOutput;
+class Surface;
 class WindowRun;
 
 // What the run owns of its game window: its frame and client, the game-window interface on them,
@@ -46,6 +47,8 @@ class ProgramWindows {
 
  private:
   std::optional<QCursor> gamePointer_;
+  // The surface the window is shown for, between create() and destroy().
+  Surface* shownOn_ = nullptr;
   std::unique_ptr<MainFrame> frame_;
   std::unique_ptr<QtGameWindow> window_;
   std::unique_ptr<GameWindowEvents> events_;

@@ -560,8 +560,8 @@ std::optional<HighScoreTable> GameProfile::insertHighScore(const HighScoreEntry&
     tell = !programEnding_() && !std::exchange(failureTold_, true);
   }
   if (tell)
-    gameWindow().showError("Your high score could not be saved: " + profile_.lastFailure() +
-                           ".\n\nThe game tries again when a setting changes and when it ends.");
+    world_.window().showError("Your high score could not be saved: " + profile_.lastFailure() +
+                              ".\n\nThe game tries again when a setting changes and when it ends.");
   return world_.highScores;
 }
 

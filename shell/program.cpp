@@ -126,12 +126,12 @@ void Program::endWithTheEventLoopBroken(int status, void* hook) {
 // The order is fixed: the profile before the window (its size comes from there), the window and
 // its surface before the shapes are built into it, and the thread only when all it uses exists.
 bool Program::startUp(ProfilePlace profilePlace) {
-  setGameWindow(&startUpWindow_);
+  game_.surface().showIn(&startUpWindow_);
   soundStarted_ = false;
   Settings& settings = run_.settings();
   settings = Settings{};
   const std::string directory = profileDirectory(profilePlace);
-  if (!checkRestartCodeTables()) return false;
+  if (!checkRestartCodeTables(game_.surface().window())) return false;
   profile_.formPath(directory);
   profile_.read();
   profile_.useForHighScores();
@@ -156,11 +156,11 @@ bool Program::startUp(ProfilePlace profilePlace) {
   world.dialogDoneEvent.reset();
   world.tickEvent.reset();
   if (!startGameThread(game_.loop(), world)) {
-    reportError("Error creating thread.");
+    reportError(game_.surface().window(), "Error creating thread.");
     return false;
   }
   if (!startTickTimer(game_.loop(), world)) {
-    reportFailure("Starting the timer", 1);
+    reportFailure(game_.surface().window(), "Starting the timer", 1);
     return false;
   }
   timerStarted_ = true;
@@ -213,7 +213,7 @@ void Program::shutDown() {
   replayWatch_ = nullptr;
   windows_.destroy();
   // Also when the start-up stopped before the window: the start-up's window goes with this object.
-  setGameWindow(nullptr);
+  game_.surface().showIn(nullptr);
 }
 
 int Program::runGame(ProfilePlace profilePlace) {

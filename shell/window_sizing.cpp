@@ -74,7 +74,7 @@ void relayOutField(MainFrame& frame, GameCommands& game) {
   const GameLock lock = game.freezeForResize();
   if (!lock) return;
   frame.client()->layOutField(playfieldWindowSize(frame.client()->surface()), frame.showsFullScreenField());
-  gameWindow().invalidate();
+  frame.client()->surface().window().invalidate();
 }
 
 void updateWindowSizeMenu(MainFrame& frame, int windowSize) {

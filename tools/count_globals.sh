@@ -105,8 +105,10 @@ for folder in "${folders[@]}"; do
   statics=$(printf '%s' "$static_list" | grep -c . || true)
   # A kept variable is marked where it is declared first, and perhaps again where it is defined:
   # counted once, by its name.
-  # A NOLINTBEGIN/NOLINTEND block of the check marks each declaration in it.
+  # A NOLINTBEGIN/NOLINTEND block of the check marks each declaration in it, NOLINTNEXTLINE the next.
   kept=$(find "$root/$folder" \( -name '*.cpp' -o -name '*.h' \) -exec awk -v marker="$kept_marker" '
+      next_line { next_line = 0; print; next }
+      index($0, "NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)") { next_line = 1; next }
       index($0, "NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)") { block = 1; next }
       index($0, "NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)") { block = 0; next }
       index($0, marker) || (block && $0 ~ /;[ \t]*(\/\/.*)?$/ && $0 !~ /^[ \t]*\/\//) { print }' {} + |

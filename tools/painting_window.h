@@ -8,11 +8,15 @@
 #include <string>
 
 #include "platform/game_window.h"
+#include "render/surface.h"
 
 class PaintingWindow final : public GameWindow {
  public:
-  PaintingWindow() { setGameWindow(this); }
-  ~PaintingWindow() override { setGameWindow(nullptr); }
+  // The window `surface` is shown in, for as long as this lives.
+  explicit PaintingWindow(Surface& surface) : shownOn_(surface) { surface.showIn(this); }
+  ~PaintingWindow() override { shownOn_.showIn(nullptr); }
+  PaintingWindow(const PaintingWindow&) = delete;
+  PaintingWindow& operator=(const PaintingWindow&) = delete;
   void playSound(SoundId) override {}
   void askHighScoreName() override {}
   void showHelp() override {}
@@ -20,4 +24,7 @@ class PaintingWindow final : public GameWindow {
   void invalidate() override { invalidated = true; }
   void showError(const std::string& text) override { std::fprintf(stderr, "error box: %s\n", text.c_str()); }
   bool invalidated = false;
+
+ private:
+  Surface& shownOn_;
 };

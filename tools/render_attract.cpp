@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   std::stable_sort(shots.begin(), shots.end(),
                    [](const Shot& a, const Shot& b) { return a.screen < b.screen; });
 
-  PaintingWindow window;
+  PaintingWindow window{w.surface()};
   Surface& surface = w.surface();
   surface.resize(100 * n, 100 * n + 2);
   resetViewTransform(w.surface());

@@ -59,7 +59,7 @@ void Blast::collide(GameObject* other) {
   world().scoreChanged = true;
   const SoundId sound = other->destroySound;
   other->collide(this);
-  postSound(sound);
+  world().window().playSound(sound);
 }
 
 void fireBlast(World& w, Point pixel) {

@@ -13,7 +13,7 @@
 bool stopGame(World& w) {
   GameLock lock(w.gameMutex, w.lockLimits.command);
   if (!lock) {
-    reportError("Game not responding! Forcing termination.");
+    reportError(w.window(), "Game not responding! Forcing termination.");
     return false;
   }
   // A game stopped for another, or as the program ends, is kept as left.

@@ -42,7 +42,7 @@ void Planet::collide(GameObject* other) {
   // just destroyed in this same pass (one that overlaps both) is no fault and no contact.
   if (world().kept.shieldObject && world().kept.shieldObject->strength != 0) {
     if (!other || other->dead) return;
-    reportError("Internal error 0001. Report this error to Quenmar Development.");
+    reportError(world().window(), "Internal error 0001. Report this error to Quenmar Development.");
     world().kept.shieldObject->collide(other);
     return;
   }
@@ -50,6 +50,6 @@ void Planet::collide(GameObject* other) {
   if (other && !other->dead) other->collide(this);
   dead = true;
   enterState(world(), GameState::GameOver);
-  postSound(SoundId::BigExplosion);
+  world().window().playSound(SoundId::BigExplosion);
   makeObject<LargeSparkBurst>(world(), x, y);
 }

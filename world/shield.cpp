@@ -71,7 +71,7 @@ void Shield::collide(GameObject* other) {
     radius = 0;
   }
   other->collide(this);
-  postSound(SoundId::ShieldHit);
+  world().window().playSound(SoundId::ShieldHit);
 }
 
 void Shield::addShield(int32_t amount) {

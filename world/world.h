@@ -17,6 +17,7 @@
 #include "world/high_scores.h"
 
 class GameObject;
+class GameWindow;
 class ProfileStore;
 class Surface;
 class Shield;
@@ -75,6 +76,8 @@ class World {
   World& operator=(const World&) = delete;
 
   Surface& surface() const { return *surface_; }
+  // The window the world's surface is shown in: where the game's sounds and requests go.
+  GameWindow& window() const;
 
   // Every object, newest first, and the two groups that collide: each object is on the object
   // list and on at most one of the groups. The object list owns its objects.

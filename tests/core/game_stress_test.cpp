@@ -44,8 +44,10 @@ using Clock = std::chrono::steady_clock;
 // thread takes them, as in the real event loop.
 class QueueWindow final : public GameWindow {
  public:
-  QueueWindow() { setGameWindow(this); }
-  ~QueueWindow() override { setGameWindow(nullptr); }
+  explicit QueueWindow(Surface& surface) : shownOn_(surface) { surface.showIn(this); }
+  ~QueueWindow() override { shownOn_.showIn(nullptr); }
+  QueueWindow(const QueueWindow&) = delete;
+  QueueWindow& operator=(const QueueWindow&) = delete;
 
   enum Request { None, Sound, HighScoreName, Help, Paint };
 
@@ -77,6 +79,7 @@ class QueueWindow final : public GameWindow {
   }
 
  private:
+  Surface& shownOn_;
   void queue(Request request) {
     std::lock_guard guard(lock_);
     queue_.push_back(request);
@@ -239,7 +242,7 @@ void expectAWholeWorld(World& w) {
 using GameStress = GameTest;
 
 TEST_F(GameStress, TheGameThreadAndTimerAgainstAScriptedPlayerKeepTheWorldWhole) {
-  QueueWindow window;
+  QueueWindow window{surface()};
   storedWindowSize = 5;
   resizePlayfield(surface(), 5);
   buildShapeLibrary(surface(), randomOf(world()));
@@ -290,7 +293,7 @@ std::atomic<int> viewResets{0};
 // the surface, which changes only under the mutex, so the stored choice is never read there:
 // reading the setting there was a race the thread sanitizer found.
 TEST_F(GameStress, AWindowSizeStoredWhileTheGameTicksIsNotWhatTheViewIsMadeFor) {
-  QueueWindow window;
+  QueueWindow window{surface()};
   resizePlayfield(surface(), 5);
   viewResets = 0;
   StateTable states{};

@@ -36,9 +36,9 @@ TEST(HelpText, StoredLineEndsMeanNothingAnd0x19BreaksTheLine) {
 
 TEST(HelpText, AMissingPageIsReportedAndGivesNothing) {
   RecordingWindow window;
-  EXPECT_FALSE(loadHelpText(501).has_value());
+  EXPECT_FALSE(loadHelpText(501, window).has_value());
   EXPECT_EQ(window.errors(), std::vector<std::string>{"Error loading resource."});
-  EXPECT_TRUE(loadHelpText(510).has_value());
+  EXPECT_TRUE(loadHelpText(510, window).has_value());
   EXPECT_EQ(window.errors().size(), 1u);
 }
 
@@ -62,7 +62,8 @@ TEST(HelpText, EveryPageIsStoredInThePagesLayout) {
         EXPECT_EQ(text.substr(0, title.size() + 2), title + "\x19\x19");
       }
   }
-  const QString introduction = *loadHelpText(500);
+  RecordingWindow pages;
+  const QString introduction = *loadHelpText(500, pages);
   EXPECT_TRUE(introduction.contains("Version 1.00"));
   EXPECT_TRUE(introduction.contains("(an arcade-style action game)"));
 }

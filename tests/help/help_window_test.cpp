@@ -19,6 +19,7 @@
 
 #include "help/help_pages.h"
 #include "help/help_text.h"
+#include "platform/game_window.h"
 #include "platform/resources.h"
 
 namespace {
@@ -39,7 +40,7 @@ class HelpWindowTest : public testing::Test {
   static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   HelpWindow* open() {
-    showHelpWindow(&game_);
+    showHelpWindow(&game_, errors_);
     HelpWindow* help = helpWindow();
     EXPECT_NE(help, nullptr);
     if (help) {
@@ -55,6 +56,7 @@ class HelpWindowTest : public testing::Test {
   static QString statusText(HelpWindow& help) { return help.findChild<QLabel*>("status")->text(); }
 
   QWidget game_;
+  NullGameWindow errors_;
 };
 
 int helpWindowCount() {
@@ -72,7 +74,7 @@ TEST_F(HelpWindowTest, OpensOnTheIntroductionWithItsTitleAndSize) {
   EXPECT_EQ(help->windowTitle(), "Tibbon Online Help");
   EXPECT_EQ(help->currentPage(), 0);
   EXPECT_EQ(statusText(*help), "Page 1 of 1 in Introduction");
-  EXPECT_EQ(shownText(*help), *loadHelpText(500));
+  EXPECT_EQ(shownText(*help), *loadHelpText(500, errors_));
   EXPECT_TRUE(help->notebook()->isAncestorOf(QApplication::focusWidget()) ||
               QApplication::focusWidget() == help->notebook());
   // Sized from its font, and no child of the game window.
@@ -111,7 +113,7 @@ TEST_F(HelpWindowTest, PagesComeInOrderUnderTheirTopicsTabs) {
     EXPECT_EQ(notebook->currentIndex(), pages[i].tab);
     EXPECT_EQ(statusText(*help), pages[i].status);
     EXPECT_EQ(help->statusLine(), pages[i].status);
-    EXPECT_EQ(shownText(*help), *loadHelpText(pages[i].resourceId));
+    EXPECT_EQ(shownText(*help), *loadHelpText(pages[i].resourceId, errors_));
     next->click();
   }
   // Past the last page nothing turns; back goes one page at a time, across topics.
@@ -130,7 +132,7 @@ TEST_F(HelpWindowTest, PagesComeInOrderUnderTheirTopicsTabs) {
   EXPECT_EQ(statusText(*help), "Page 1 of 1 in Options Menu");
   notebook->setCurrentIndex(1);
   EXPECT_EQ(statusText(*help), "Page 1 of 3 in How To Play");
-  EXPECT_EQ(shownText(*help), *loadHelpText(510));
+  EXPECT_EQ(shownText(*help), *loadHelpText(510, errors_));
 }
 
 TEST_F(HelpWindowTest, OpensOnceAndComesToTheFrontWhenAskedAgain) {
@@ -140,7 +142,7 @@ TEST_F(HelpWindowTest, OpensOnceAndComesToTheFrontWhenAskedAgain) {
   game_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game_));
 
-  showHelpWindow(&game_);
+  showHelpWindow(&game_, errors_);
   EXPECT_EQ(helpWindow(), help);
   EXPECT_EQ(helpWindowCount(), 1);
   EXPECT_TRUE(QTest::qWaitForWindowActive(help));
@@ -148,7 +150,7 @@ TEST_F(HelpWindowTest, OpensOnceAndComesToTheFrontWhenAskedAgain) {
 
   // A minimised help window comes back.
   help->showMinimized();
-  showHelpWindow(&game_);
+  showHelpWindow(&game_, errors_);
   EXPECT_EQ(helpWindow(), help);
   EXPECT_FALSE(help->isMinimized());
 }
@@ -207,7 +209,7 @@ TEST_F(HelpWindowTest, StaysUsableWhileTheGameWindowShowsAModalDialog) {
 TEST_F(HelpWindowTest, GoesWithTheGameWindow) {
   auto game = std::make_unique<QWidget>();
   game->show();
-  showHelpWindow(game.get());
+  showHelpWindow(game.get(), errors_);
   ASSERT_NE(helpWindow(), nullptr);
   game.reset();
   EXPECT_EQ(helpWindow(), nullptr);
@@ -221,8 +223,8 @@ TEST_F(HelpWindowTest, OpeningAndClosingKeepsNothing) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "the sanitizer's allocator does not keep the counts below";
 #else
-  auto round = [] {
-    showHelpWindow(nullptr);
+  auto round = [this] {
+    showHelpWindow(nullptr, errors_);
     helpWindow()->grab();
     closeHelpWindow();
     flushDeletes();

@@ -70,7 +70,7 @@ class HostileTest : public GameTest {
 
   // A fresh world for each test.
   World& testWorld = world();
-  RecordingWindow window;
+  RecordingWindow window{surface()};
 };
 
 // Destroys whatever it touches, as a blast of unlimited power would, without scoring.

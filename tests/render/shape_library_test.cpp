@@ -91,10 +91,9 @@ class ShapeLibrary : public ::testing::Test {
     return static_cast<int>(std::count_if(image.begin(), image.end(), [](uint32_t p) { return p != 0; }));
   }
 
-  RecordingWindow window;
-
-  // A surface of the test's own, with the library built into it.
+  // A surface of the test's own, with the library built into it, and the window it is shown in.
   Surface surface_;
+  RecordingWindow window{surface_};
 };
 
 TEST_F(ShapeLibrary, BuildsEveryShapeFromItsStreamAndDeletesThemAll) {

@@ -71,9 +71,8 @@ class ViewAtSize : public ::testing::Test {
 
   void TearDown() override { surface().resize(0, 0); }
 
-  RecordingWindow window;
-
   Surface surface_;
+  RecordingWindow window{surface_};
 };
 
 TEST_F(ViewAtSize, ResetSetsTheViewForTheStoredSizeAndRepaints) {

@@ -180,7 +180,7 @@ TEST_F(HighScoreEntryTest, TheEntryJoinsTheTableAsStoredNowOrThisRunsWhenThereIs
 
 // The game thread really waits: nothing is stored until the user-interface side is done.
 TEST_F(HighScoreEntryTest, TheGameThreadWaitsForTheDialog) {
-  RecordingWindow slowWindow;  // records the request and answers nothing
+  RecordingWindow slowWindow{surface()};  // records the request and answers nothing
   world().score = 10;
   world().waveNumber = 3;
   std::thread game([this] { enterHighScore(world()); });

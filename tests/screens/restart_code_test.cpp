@@ -130,7 +130,7 @@ TEST(RestartCode, AHandMadeCodeIsHeldToTheLastWaveAndAFullShield) {
 
 TEST(RestartTables, TheBuiltInTablesAgree) {
   RecordingWindow window;
-  EXPECT_TRUE(checkRestartTables());
+  EXPECT_TRUE(checkRestartTables(window));
   EXPECT_TRUE(window.errors().empty());
 }
 
@@ -153,9 +153,9 @@ TEST(RestartTables, TheSelfCheckFailsWhenTheTablesDisagree) {
   for (auto corrupt : {+swapSubstitution, +swapInverse, +swapAlphabet, +wrongValue, +outOfRange}) {
     RecordingWindow window;
     TableCopy copy;
-    EXPECT_TRUE(checkRestartTables(copy.view()));
+    EXPECT_TRUE(checkRestartTables(window, copy.view()));
     corrupt(copy);
-    EXPECT_FALSE(checkRestartTables(copy.view()));
+    EXPECT_FALSE(checkRestartTables(window, copy.view()));
     EXPECT_EQ(window.errors(), std::vector<std::string>{message});
   }
 }

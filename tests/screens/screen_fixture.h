@@ -27,8 +27,8 @@
 // Records like RecordingWindow and plays the user-interface side of the name dialog at once.
 class AnsweringWindow final : public GameWindow {
  public:
-  explicit AnsweringWindow(World& w) : world_(w) { setGameWindow(this); }
-  ~AnsweringWindow() override { setGameWindow(nullptr); }
+  explicit AnsweringWindow(World& w) : world_(w) { w.surface().showIn(this); }
+  ~AnsweringWindow() override { world_.surface().showIn(nullptr); }
 
   void playSound(SoundId id) override { recorder.playSound(id); }
   void askHighScoreName() override {
@@ -42,7 +42,7 @@ class AnsweringWindow final : public GameWindow {
   void showError(const std::string& text) override { recorder.showError(text); }
 
   std::string typedName = "player";
-  RecordingWindow recorder;
+  RecordingWindow recorder;  // keeps what was asked of the window above, which the surface is shown in
 
  private:
   World& world_;

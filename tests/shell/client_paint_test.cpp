@@ -126,7 +126,7 @@ TEST_F(ClientPaintTest, AFrameThatChangesNoPixelWakesNoWindow) {
   PaintRecorder recorder(clientWindow());
   auto tick = [this] {
     surface().present();
-    gameWindow().framePresented();
+    surface().window().framePresented();
     QCoreApplication::processEvents();
   };
   tick();  // nothing drawn

@@ -235,7 +235,7 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
   });
   world().dialogDoneEvent.reset();
   std::thread gameThread([this] {
-    gameWindow().askHighScoreName();
+    surface().window().askHighScoreName();
     world().dialogDoneEvent.waitFor(std::chrono::seconds(10));
   });
   EXPECT_TRUE(QTest::qWaitFor([this] { return world().dialogDoneEvent.isPosted(); }, 10000));
@@ -249,7 +249,7 @@ TEST_F(NameDialogTest, TheNameRequestRunsTheDialogAndThenLetsTheGameThreadGoOn) 
 TEST_F(NameDialogTest, ARequestLeftAtTheEndIsAnsweredWithAnEmptyName) {
   setEnteredName(world(), "earlier");
   world().dialogDoneEvent.reset();
-  gameWindow().askHighScoreName();
+  surface().window().askHighScoreName();
   run.answerNameRequestsUnasked();
   EXPECT_TRUE(world().dialogDoneEvent.isPosted());
   EXPECT_STREQ(world().enteredName, "");

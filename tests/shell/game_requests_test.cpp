@@ -25,7 +25,7 @@ TEST_F(GameRequestsTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
   DialogDriver<NameDialog> player([](NameDialog& dialog) { dialog.doneButton()->click(); });
   world().dialogDoneEvent.reset();
   std::thread gameThread([this] {
-    gameWindow().askHighScoreName();
+    surface().window().askHighScoreName();
     world().dialogDoneEvent.waitFor(std::chrono::seconds(5));
   });
   EXPECT_TRUE(QTest::qWaitFor([this] { return world().dialogDoneEvent.isPosted(); }, 5000));
@@ -33,19 +33,19 @@ TEST_F(GameRequestsTest, TheNameRequestAlwaysLetsTheWaitingGameThreadGoOn) {
 }
 
 TEST_F(GameRequestsTest, MenuItemsChangedFromTheGameThreadChangeOnTheWindowsThread) {
-  std::thread([] { gameWindow().enablePause(false); }).join();
+  std::thread([this] { surface().window().enablePause(false); }).join();
   EXPECT_TRUE(menuItem(MenuItem::Pause)->isEnabled());  // not before the queue is served
   QCoreApplication::sendPostedEvents();
   EXPECT_FALSE(menuItem(MenuItem::Pause)->isEnabled());
-  gameWindow().enablePause(true);
+  surface().window().enablePause(true);
   EXPECT_TRUE(menuItem(MenuItem::Pause)->isEnabled());
 }
 
 TEST_F(GameRequestsTest, AnErrorFromTheGameThreadIsShownOnTheWindowsThreadWhileItWaits) {
   AnsweringRunner player(run, QMessageBox::Ok);
   std::atomic<bool> returned{false};
-  std::thread gameThread([&returned] {
-    reportFailure("Starting the timer", 8);
+  std::thread gameThread([this, &returned] {
+    reportFailure(surface().window(), "Starting the timer", 8);
     returned = true;
   });
   EXPECT_TRUE(QTest::qWaitFor([&player] { return !player.seen().empty(); }, 5000));

@@ -251,8 +251,8 @@ TEST_F(GameWindowEventsTest, EveryPlayedSoundReachesTheSoundOutputWithItsId) {
     settings.soundFlags = flags;
     sound.played.clear();
     // Posted as game code posts them, from the game thread.
-    std::thread([&posted] {
-      for (SoundId id : posted) postSound(id);
+    std::thread([this, &posted] {
+      for (SoundId id : posted) surface().window().playSound(id);
     }).join();
     EXPECT_TRUE(sound.played.empty());  // not before the window's queue is served
     QCoreApplication::sendPostedEvents();
@@ -271,9 +271,9 @@ TEST_F(GameWindowEventsTest, RequestsOfEveryKindAreServedInTheOrderMade) {
     dialog.doneButton()->click();
   });
   std::thread gameThread([this] {
-    gameWindow().playSound(SoundId::Explosion);
-    gameWindow().askHighScoreName();
-    gameWindow().playSound(SoundId::Title);
+    surface().window().playSound(SoundId::Explosion);
+    surface().window().askHighScoreName();
+    surface().window().playSound(SoundId::Title);
     game.nameDialogClosed.waitFor(std::chrono::seconds(10));
   });
   EXPECT_TRUE(QTest::qWaitFor([this] { return game.nameDialogClosed.isPosted(); }, 10000));
@@ -357,7 +357,7 @@ TEST_F(GameWindowEventsTest, APaintAsksTheGameToRepaintItsWorld) {
     if (held) mainFrame()->setWindowState(Qt::WindowMinimized);
     QCoreApplication::sendPostedEvents();
     game.repaints = 0;
-    gameWindow().invalidate();
+    surface().window().invalidate();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(game.repaints, 1);
   }

@@ -137,7 +137,7 @@ TEST_F(HighScoreProfileTest, TheInsertRanksIntoTheFileAsItIsNowNotAsItWasRead) {
 // A save that fails keeps the score pending and off the table on screen, tells the player once
 // where and why, and stores every pending score at the next save of the settings.
 TEST_F(HighScoreProfileTest, AFailedSaveIsToldOnceAndStoredAtTheNextSave) {
-  RecordingWindow window;
+  RecordingWindow window{surface()};
   profile.read();
   profile.useForHighScores();
   QDir(directory.path()).mkdir("TIBBON.INI.merge.lock");

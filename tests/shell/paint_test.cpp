@@ -19,8 +19,8 @@ TEST_F(PaintTest, WhileHeldTheWindowDrawsTheFrozenSceneOnce) {
   ASSERT_TRUE(holdGame(world()));
   world().repaintPending = false;
   // Two invalidations before the loop runs make one paint, as merged update regions did.
-  gameWindow().invalidate();
-  gameWindow().invalidate();
+  surface().window().invalidate();
+  surface().window().invalidate();
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(scene.draws, 1);
   EXPECT_TRUE(world().repaintPending);
@@ -31,7 +31,7 @@ TEST_F(PaintTest, WhenNotHeldOnlyTheNextTickRepaints) {
   ProbeObject scene(world());
   addToObjectList(&scene);
   world().repaintPending = false;
-  gameWindow().invalidate();
+  surface().window().invalidate();
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(scene.draws, 0);
   EXPECT_TRUE(world().repaintPending);
@@ -42,7 +42,7 @@ TEST_F(PaintTest, APaintAfterTheLastOneHasBeenTakenIsPaintedAgain) {
   addToObjectList(&scene);
   ASSERT_TRUE(holdGame(world()));
   for (int paint = 1; paint <= 2; ++paint) {
-    gameWindow().invalidate();
+    surface().window().invalidate();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(scene.draws, paint);
   }

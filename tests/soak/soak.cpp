@@ -82,8 +82,8 @@ int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(
 // one thread every wait for the mutex is granted.
 class SoakWindow final : public GameWindow {
  public:
-  explicit SoakWindow(World& w) : world_(w) { setGameWindow(this); }
-  ~SoakWindow() override { setGameWindow(nullptr); }
+  explicit SoakWindow(World& w) : world_(w) { w.surface().showIn(this); }
+  ~SoakWindow() override { world_.surface().showIn(nullptr); }
 
   void playSound(SoundId) override {}
   void showHelp() override {}

@@ -9,11 +9,19 @@
 #include <vector>
 
 #include "platform/game_window.h"
+#include "render/surface.h"
 
 class RecordingWindow final : public GameWindow {
  public:
-  RecordingWindow() { setGameWindow(this); }
-  ~RecordingWindow() override { setGameWindow(nullptr); }
+  // Shown in no surface: handed where a window is asked for.
+  RecordingWindow() = default;
+  // The window `surface` is shown in, for as long as this lives.
+  explicit RecordingWindow(Surface& surface) : shownOn_(&surface) { surface.showIn(this); }
+  ~RecordingWindow() override {
+    if (shownOn_) shownOn_->showIn(nullptr);
+  }
+  RecordingWindow(const RecordingWindow&) = delete;
+  RecordingWindow& operator=(const RecordingWindow&) = delete;
 
   void playSound(SoundId id) override;
   void askHighScoreName() override;
@@ -37,6 +45,7 @@ class RecordingWindow final : public GameWindow {
   void clear();
 
  private:
+  Surface* shownOn_ = nullptr;
   mutable std::mutex lock_;
   std::vector<Call> calls_;
   std::vector<bool> pauseChanges_;

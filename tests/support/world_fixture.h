@@ -72,5 +72,5 @@ class WorldTest : public GameTest {
   // A fresh world for each test; its state table starts empty.
   World& testWorld = world();
   StateTable states{};
-  RecordingWindow window;
+  RecordingWindow window{surface()};
 };

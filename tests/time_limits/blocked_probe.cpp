@@ -22,7 +22,8 @@ namespace {
 using BlockedWait = GameTest;
 
 TEST_F(BlockedWait, TheNameRequestIsNeverAnswered) {
-  RecordingWindow window;  // records the request and, unlike the screen tests' window, never answers
+  RecordingWindow window{
+      surface()};  // records the request and, unlike the screen tests' window, never answers
   surface().resize(500, 502);
   resetViewTransform(surface());
   if (!surface().shapesBuilt()) buildShapeLibrary(surface(), randomOf(world()));

@@ -59,7 +59,7 @@ class WorldTest : public GameTest {
   }
   World& testWorld = world();
   StateTable states{};
-  RecordingWindow window;
+  RecordingWindow window{surface()};
 };
 
 std::vector<int> ids(GameObject* head, bool group) {

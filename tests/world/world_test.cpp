@@ -47,7 +47,6 @@ bool onList(GameObject* head, GameObject* obj, bool group) {
 class WorldOwnership : public ::testing::Test {
  protected:
   void SetUp() override { deleted = 0; }
-  RecordingWindow window;
 };
 
 TEST_F(WorldOwnership, MakeObjectPutsEachKindOnTheObjectListAndItsOwnGroup) {
