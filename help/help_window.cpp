@@ -22,9 +22,6 @@
 
 namespace {
 
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): help opens once a run.
-QPointer<HelpWindow> openWindow;
-
 // The font of every part of the window, the title bar's being the desktop's own.
 QFont helpFont() {
   QFont font = QApplication::font();
@@ -161,32 +158,32 @@ QString HelpWindow::statusLine() const {
       .arg(topic.name);
 }
 
-void showHelpWindow(QWidget* gameWindow, GameWindow& errors) {
-  if (openWindow) {
-    if (openWindow->isMinimized()) openWindow->showNormal();
-    openWindow->raise();
-    openWindow->activateWindow();
+HelpWindows::~HelpWindows() { close(); }
+
+void HelpWindows::show(QWidget* gameWindow, GameWindow& errors) {
+  if (open_) {
+    if (open_->isMinimized()) open_->showNormal();
+    open_->raise();
+    open_->activateWindow();
     return;
   }
-  openWindow = new HelpWindow(errors);
+  open_ = new HelpWindow(errors);
   // The style keeps a picture of each button it draws, keyed by the palette's identity; every
   // window's own grey palette is a new identity, so without this each opening would leave its
   // pictures behind until the cache's 10 MB are full.
-  QObject::connect(openWindow, &QObject::destroyed, [] { QPixmapCache::clear(); });
+  QObject::connect(open_, &QObject::destroyed, [] { QPixmapCache::clear(); });
   // The help window is no child of the game window, so the game's window-modal dialogs leave
   // it usable; it still goes when the game window goes.
-  if (gameWindow) QObject::connect(gameWindow, &QObject::destroyed, openWindow, [] { closeHelpWindow(); });
+  if (gameWindow) QObject::connect(gameWindow, &QObject::destroyed, open_, [this] { close(); });
   QScreen* screen =
       gameWindow && gameWindow->screen() ? gameWindow->screen() : QGuiApplication::primaryScreen();
-  openWindow->show();
+  open_->show();
   // At the bottom-left corner of the screen, title bar and all (best effort: the desktop may
   // place windows itself).
   const QRect desk = screen->availableGeometry();
-  openWindow->move(desk.left(), desk.bottom() + 1 - openWindow->frameGeometry().height());
-  openWindow->raise();
-  openWindow->activateWindow();
+  open_->move(desk.left(), desk.bottom() + 1 - open_->frameGeometry().height());
+  open_->raise();
+  open_->activateWindow();
 }
 
-HelpWindow* helpWindow() { return openWindow; }
-
-void closeHelpWindow() { delete openWindow.data(); }
+void HelpWindows::close() { delete open_.data(); }

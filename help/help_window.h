@@ -4,6 +4,7 @@
 // beside the game window. It never touches the game or its mutex.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -44,11 +45,26 @@ class HelpWindow final : public QWidget {
   int currentPage_ = -1;
 };
 
-// Showing help: opens the help window at the bottom-left of the game window's
-// screen, or brings the open one to the front and gives it the focus. The window goes when the
-// user closes it ("Done", Alt+D or the window's close button) or when `gameWindow` goes.
-void showHelpWindow(QWidget* gameWindow, GameWindow& errors);
-// The open help window, or null.
-HelpWindow* helpWindow();
-// Closes the help window if it is open; for the shutdown.
-void closeHelpWindow();
+// The run's help window: at most one is open. User-interface thread only; closed before the
+// application goes.
+class HelpWindows {
+ public:
+  HelpWindows() = default;
+  // Closes the open window, if any.
+  ~HelpWindows();
+  HelpWindows(const HelpWindows&) = delete;
+  HelpWindows& operator=(const HelpWindows&) = delete;
+
+  // Showing help: opens the help window at the bottom-left of the game window's screen, or
+  // brings the open one to the front and gives it the focus. The window goes when the user
+  // closes it ("Done", Alt+D or the window's close button) or when `gameWindow` goes; a page
+  // that cannot be loaded is reported in `errors`.
+  void show(QWidget* gameWindow, GameWindow& errors);
+  // The open help window, or null.
+  HelpWindow* window() const { return open_; }
+  // Closes the help window if it is open; for the shutdown.
+  void close();
+
+ private:
+  QPointer<HelpWindow> open_;
+};

@@ -38,7 +38,7 @@ void ProgramWindows::create(Game& game, SoundOutput& sound, WindowRun& run,
   QtGameWindow* window = window_.get();
   events_ = std::make_unique<GameWindowEvents>(
       *frame_, window, run, game.commands(), sound,
-      WindowHooks{[frame, window] { showHelpWindow(frame, *window); }, std::move(settingsChanged)});
+      WindowHooks{[this, frame, window] { help_.show(frame, *window); }, std::move(settingsChanged)});
   shownOn_ = &game.surface();
   shownOn_->showIn(window);
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "help/help_window.h"
+
 class Game;
 class GameCommands;
 class GameWindowEvents;
@@ -40,6 +42,9 @@ class ProgramWindows {
   // Gives back every hold the user-interface thread has on `game`, the window's among them.
   void releaseAllHolds(GameCommands& game);
 
+  // The help window opened from the game window.
+  HelpWindows& help() { return help_; }
+
   // Null before create() and after destroy().
   MainFrame* frame() const { return frame_.get(); }
   GameWindowEvents* events() const { return events_.get(); }
@@ -47,6 +52,7 @@ class ProgramWindows {
 
  private:
   std::optional<QCursor> gamePointer_;
+  HelpWindows help_;
   // The surface the window is shown for, between create() and destroy().
   Surface* shownOn_ = nullptr;
   std::unique_ptr<MainFrame> frame_;

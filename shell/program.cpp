@@ -209,7 +209,7 @@ void Program::shutDown() {
   // No game ends any more: the kept games' store may go with the program.
   keepGamesIn(game_.world(), nullptr);
   deleteShapeLibrary(game_.surface());
-  closeHelpWindow();
+  windows_.help().close();
   replayWatch_ = nullptr;
   windows_.destroy();
   // Also when the start-up stopped before the window: the start-up's window goes with this object.

@@ -33,15 +33,15 @@ class HelpWindowTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&game_));
   }
   void TearDown() override {
-    closeHelpWindow();
+    help_.close();
     flushDeletes();
   }
 
   static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   HelpWindow* open() {
-    showHelpWindow(&game_, errors_);
-    HelpWindow* help = helpWindow();
+    help_.show(&game_, errors_);
+    HelpWindow* help = help_.window();
     EXPECT_NE(help, nullptr);
     if (help) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(help));
@@ -57,6 +57,7 @@ class HelpWindowTest : public testing::Test {
 
   QWidget game_;
   NullGameWindow errors_;
+  HelpWindows help_;
 };
 
 int helpWindowCount() {
@@ -142,16 +143,16 @@ TEST_F(HelpWindowTest, OpensOnceAndComesToTheFrontWhenAskedAgain) {
   game_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game_));
 
-  showHelpWindow(&game_, errors_);
-  EXPECT_EQ(helpWindow(), help);
+  help_.show(&game_, errors_);
+  EXPECT_EQ(help_.window(), help);
   EXPECT_EQ(helpWindowCount(), 1);
   EXPECT_TRUE(QTest::qWaitForWindowActive(help));
   EXPECT_EQ(help->currentPage(), 3);
 
   // A minimised help window comes back.
   help->showMinimized();
-  showHelpWindow(&game_, errors_);
-  EXPECT_EQ(helpWindow(), help);
+  help_.show(&game_, errors_);
+  EXPECT_EQ(help_.window(), help);
   EXPECT_FALSE(help->isMinimized());
 }
 
@@ -165,7 +166,7 @@ TEST_F(HelpWindowTest, DoneAltDAndClosingEndIt) {
     if (way == 2) help->findChild<QAbstractButton*>("done")->click();
     if (way == 3) help->close();
     flushDeletes();
-    EXPECT_EQ(helpWindow(), nullptr);
+    EXPECT_EQ(help_.window(), nullptr);
     EXPECT_EQ(helpWindowCount(), 0);
   }
   // The next Help command opens a new window on the first page.
@@ -181,7 +182,7 @@ TEST_F(HelpWindowTest, AltDInTheGameWindowLeavesItOpen) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&game_));
   QTest::keyClick(&game_, Qt::Key_D, Qt::AltModifier);
   flushDeletes();
-  EXPECT_EQ(helpWindow(), help);
+  EXPECT_EQ(help_.window(), help);
 }
 
 // The game's dialogs are modal to the game window only: the help window still takes keys.
@@ -209,10 +210,10 @@ TEST_F(HelpWindowTest, StaysUsableWhileTheGameWindowShowsAModalDialog) {
 TEST_F(HelpWindowTest, GoesWithTheGameWindow) {
   auto game = std::make_unique<QWidget>();
   game->show();
-  showHelpWindow(game.get(), errors_);
-  ASSERT_NE(helpWindow(), nullptr);
+  help_.show(game.get(), errors_);
+  ASSERT_NE(help_.window(), nullptr);
   game.reset();
-  EXPECT_EQ(helpWindow(), nullptr);
+  EXPECT_EQ(help_.window(), nullptr);
 }
 
 // Opening and closing the help window keeps nothing: after a few rounds for the caches of fonts
@@ -224,9 +225,9 @@ TEST_F(HelpWindowTest, OpeningAndClosingKeepsNothing) {
   GTEST_SKIP() << "the sanitizer's allocator does not keep the counts below";
 #else
   auto round = [this] {
-    showHelpWindow(nullptr, errors_);
-    helpWindow()->grab();
-    closeHelpWindow();
+    help_.show(nullptr, errors_);
+    help_.window()->grab();
+    help_.close();
     flushDeletes();
     // The window system's reports of each window wait in Qt's queue until the loop runs.
     QCoreApplication::processEvents();

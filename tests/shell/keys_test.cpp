@@ -28,7 +28,7 @@ class KeysTest : public ShellTest {
   }
   void TearDown() override {
     if (world().paused) endPause(world());
-    closeHelpWindow();
+    windows.help().close();
     ShellTest::TearDown();
   }
 
@@ -70,10 +70,10 @@ TEST_F(KeysTest, PAndPauseArePauseWhereTheCommandActs) {
 }
 
 TEST_F(KeysTest, F1OpensTheHelpWindow) {
-  ASSERT_EQ(helpWindow(), nullptr);
+  ASSERT_EQ(windows.help().window(), nullptr);
   press(Qt::Key_F1);
-  ASSERT_NE(helpWindow(), nullptr);
-  EXPECT_TRUE(helpWindow()->isVisible());
+  ASSERT_NE(windows.help().window(), nullptr);
+  EXPECT_TRUE(windows.help().window()->isVisible());
 }
 
 TEST_F(KeysTest, NoneReachesTheGameWhileOneOfItsDialogsIsOpen) {
@@ -84,7 +84,7 @@ TEST_F(KeysTest, NoneReachesTheGameWhileOneOfItsDialogsIsOpen) {
   for (Qt::Key key : {Qt::Key_P, Qt::Key_Pause, Qt::Key_F1}) {
     press(key);
     EXPECT_FALSE(world().paused) << QKeySequence(key).toString().toStdString();
-    EXPECT_EQ(helpWindow(), nullptr) << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(windows.help().window(), nullptr) << QKeySequence(key).toString().toStdString();
   }
   EXPECT_TRUE(box->isVisible());
   box->done(QMessageBox::No);
