@@ -22,6 +22,11 @@ frame_origin() {
   xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
 
+# A top-level window by its title ("Tibbon High Score"): its id, or nothing.
+window_id() { xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" '$2 == name || $0 ~ " " name " " {print $1; exit}'; }
+dialog_open() { [ -n "$(window_id "$1")" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(( $(window_id "$1") ))" ]; }
+
 # The client area at window size 5: 500 x 502 pixels at the bottom of the frame, below the menu.
 client_origin() {
   xwininfo -id "$(frame_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Height:/ {h=$2}
@@ -41,6 +46,12 @@ shows() { shoot && "$screen_text" shows "$work/client.ppm" "$@" >/dev/null; }
 click_at() {
   read -r cx cy <<<"$(client_origin)"
   xdotool mousemove "$(( cx + $1 ))" "$(( cy + 501 - $2 ))" click 1
+}
+
+# No white where the score number would stand (it is made when the score first changes).
+no_score_shown() {
+  shoot
+  [ "$(convert "$work/client.ppm" -crop 65x20+435+475 txt:- | grep -ci '#FFFFFF' || true)" = 0 ]
 }
 
 # True once the process has ended (a zombie counts: nobody may be there to reap it).

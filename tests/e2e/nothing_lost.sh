@@ -34,20 +34,8 @@ fail() {
   exit 1
 }
 
-window_id() { xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" '$2 == name || $0 ~ " " name " " {print $1; exit}'; }
 frame_id() { window_id Tibbon; }
-frame_viewable() {
-  local id
-  id=$(frame_id)
-  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null
-}
-dialog_open() { [ -n "$(window_id "$1")" ]; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(( $(window_id "$1") ))" ]; }
 ended() { ! kill -0 "$tibbon_pid" 2>/dev/null || grep -q zombie "/proc/$tibbon_pid/status" 2>/dev/null; }
-no_score_shown() {
-  shoot
-  [ "$(convert "$work/client.ppm" -crop 65x20+435+475 txt:- | grep -ci '#FFFFFF' || true)" = 0 ]
-}
 # Entry 0 of the "High Scores" value of the TIBBON.INI $1: score, wave and name.
 first_entry() {
   local b name="" i

@@ -70,13 +70,6 @@ shoot_held() {
   done
   return 1
 }
-# No white where the score number would stand (it is made when the score first changes).
-no_score_shown() {
-  shoot current
-  local white
-  white=$(convert "$work/client.ppm" -crop 65x20+435+475 txt:- | grep -ci '#FFFFFF' || true)
-  [ "$white" = 0 ]
-}
 # Esc to the game's window, which ends a replay.
 escape() {
   xdotool windowactivate --sync "$frame" 2>/dev/null || true

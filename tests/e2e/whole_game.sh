@@ -22,24 +22,9 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/game_window.sh"
 step() { echo "--- $*"; }
 
-window_id() { xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" '$2 == name || $0 ~ " " name " " {print $1; exit}'; }
 frame_id() { window_id Tibbon; }
-frame_viewable() {
-  local id
-  id=$(frame_id)
-  [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null
-}
-dialog_open() { [ -n "$(window_id "$1")" ]; }
 dialog_closed() { ! dialog_open "$1"; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(( $(window_id "$1") ))" ]; }
 
-# No white where the score number would stand (it is made when the score first changes).
-no_score_shown() {
-  shoot current
-  local white
-  white=$(convert "$work/client.ppm" -crop 65x20+435+475 txt:- | grep -ci '#FFFFFF' || true)
-  [ "$white" = 0 ]
-}
 # Entry 0 of the "High Scores" value of TIBBON.INI: score (4 bytes), wave (2), 2 more, then the
 # name (16, ended by a zero).
 first_entry() {
